@@ -1,0 +1,15 @@
+#pragma once
+// Escaping of blanks, TABs and line breaks in one-line file values, and "|" fields.
+
+#include <string>
+#include <string_view>
+
+namespace tw {
+
+std::string EncodeSR3(std::string_view text);
+std::string DecodeSR3(std::string_view text);
+// Field `position` of `line` split at every "|", from 0; -1 gives the empty text. A position
+// past the last field also gives the empty text rather than failing.
+std::string FieldValue(std::string_view line, int position);
+
+}  // namespace tw

@@ -1,0 +1,33 @@
+#pragma once
+// Paths: the files carry Windows paths, the programs run everywhere.
+
+#include <string>
+#include <string_view>
+
+namespace tw {
+
+// The platform's separator.
+char PathSeparator();
+// Backslashes become the platform separator (and the reverse nowhere).
+std::string NativePath(std::string_view path);
+// folder + separator + name, with no doubled separator when the folder already ends in one.
+std::string JoinPath(std::string_view folder, std::string_view name);
+// What "a name holding a drive letter and colon" means on this platform: an absolute path.
+bool IsAbsolutePath(std::string_view path);
+// The last path component (after the last "\" or "/").
+std::string FileNamePart(std::string_view path);
+// Everything before the last separator, without it.
+std::string FolderPart(std::string_view path);
+
+// The generator's default folders: its Windows folders on Windows, the same folders in the
+// default Wine prefix elsewhere. `leaf` is "SR3", "DATA" or "Data".
+std::string GeneratorFolder(std::string_view leaf);
+
+// Where the program runs from and what its command line said; set once at start.
+struct ProgramContext {
+    std::string programDir;
+    std::string commandLine;
+};
+ProgramContext& Program();
+
+}  // namespace tw

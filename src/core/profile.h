@@ -1,0 +1,42 @@
+#pragma once
+// The private-profile (INI) reader: one parse per file, answered key by key from a cache
+// that is dropped when the file's size or modification time changes.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace tw {
+
+constexpr size_t kProfileValueLimit = 4095;
+
+class ProfileFile {
+public:
+    // Parses INI text (CR LF or LF lines). Sections and keys match without regard to case;
+    // the first occurrence of a section and of a key wins; blanks around a value are dropped;
+    // a value is cut to 4,095 characters.
+    static ProfileFile Parse(std::string_view text);
+    // The value, or the empty text when the section or key is missing.
+    std::string Get(std::string_view section, std::string_view key) const;
+    bool Has(std::string_view section, std::string_view key) const;
+
+private:
+    std::unordered_map<std::string, std::unordered_map<std::string, std::string>> sections_;
+};
+
+// Reads one value of a file through the cache; a missing or unreadable file reads as empty.
+std::string ReadProfileString(const std::string& path, std::string_view section,
+                              std::string_view key);
+// The parsed file itself (shared, never null; empty when the file cannot be read).
+std::shared_ptr<const ProfileFile> OpenProfile(const std::string& path);
+// Forgets every cached file.
+void ClearProfileCache();
+
+// A bare settings-file name turned into a full path: the command line when one was given,
+// otherwise the program folder joined with the name.
+std::string INIFilePath(std::string_view name);
+// One value; a file name without a folder goes through INIFilePath first. Never fails.
+std::string GetINIString(std::string_view file, std::string_view section, std::string_view key);
+
+}  // namespace tw

@@ -1,0 +1,52 @@
+#pragma once
+// The engine's only ways out to the platform: prompts, randomness and per-user settings.
+// The program plugs in Qt services; tests plug in scripted ones.
+
+#include <string>
+#include <vector>
+
+namespace tw {
+
+struct FileDialogRequest {
+    std::string title;
+    std::string startFolder;
+    std::string filter;            // e.g. "State Files (*.srt)|*.srt"
+    std::string defaultExtension;  // without the dot
+    std::string fileName;          // suggested name
+};
+
+class Prompter {
+public:
+    virtual ~Prompter() = default;
+    // Modal message box with the program title as caption and one OK button.
+    virtual void Message(const std::string& text) = 0;
+    // Input box; Cancel answers the empty text.
+    virtual std::string Input(const std::string& prompt, const std::string& defaultText = {}) = 0;
+    // File dialogs; the empty text when the user cancels.
+    virtual std::string OpenFile(const FileDialogRequest& request) = 0;
+    virtual std::vector<std::string> OpenFiles(const FileDialogRequest& request) = 0;
+    virtual std::string SaveFile(const FileDialogRequest& request) = 0;
+    virtual void Beep() = 0;
+};
+
+// Uniform values in [0, 1) at single precision.
+class UniformSource {
+public:
+    virtual ~UniformSource() = default;
+    virtual float Next() = 0;
+};
+
+// Per-user text values by application, section and key.
+class UserSettings {
+public:
+    virtual ~UserSettings() = default;
+    // The empty text when the key is missing.
+    virtual std::string Get(const std::string& app, const std::string& section,
+                            const std::string& key) = 0;
+    virtual bool Has(const std::string& app, const std::string& section,
+                     const std::string& key) = 0;
+    virtual void Set(const std::string& app, const std::string& section, const std::string& key,
+                     const std::string& value) = 0;
+};
+
+}  // namespace tw

@@ -1,0 +1,37 @@
+#pragma once
+// The settings both programs read from tarnwick.ini; only Tarnwick writes them.
+
+#include <string>
+
+namespace tw {
+
+class Prompter;
+
+constexpr const char* kSettingsFileName = "tarnwick.ini";
+constexpr const char* kSettingsSection = "Tarnwick";
+
+struct Settings {
+    std::string SR3Dir;
+    std::string DatDir;
+    bool CloneInit = false;
+    bool DisableSRDR = false;
+};
+
+// A flag text: empty counts as "0"; on when anything other than exactly "0".
+bool FlagIsOn(const std::string& text);
+
+// Tarnwick's reading of the folders and flags. `SR3Dir` stays empty when the key is; the caller
+// opens the Options dialog between ReadSR3Dir and the rest.
+std::string ReadSR3Dir();
+void LoadSettingsAfterSR3Dir(Settings& settings);
+// Marrowfen's reading: its own defaults, flags not read.
+Settings LoadCritterSettings();
+
+// The five lines of tarnwick.ini.
+std::string SettingsFileText(const Settings& settings);
+// Rewrites tarnwick.ini in the program folder, atomically. On failure a message says so and
+// the old file is kept; returns whether the file was written.
+bool WriteSettingsFile(const std::string& sr3Dir, const std::string& datDir, bool cloneChecked,
+                       bool rollerChecked, Prompter& prompter);
+
+}  // namespace tw

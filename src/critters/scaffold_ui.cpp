@@ -1,0 +1,1 @@
+// Scaffolding until the editor window lands.

@@ -1,0 +1,1 @@
+// Scaffolding until the subsystem's sources land.

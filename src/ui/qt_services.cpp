@@ -1,0 +1,86 @@
+#include "ui/qt_services.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QStringList>
+
+#include "ui/qt_text.h"
+
+namespace tw {
+
+QString QtFilter(const std::string& filter) {
+    // "A (*.a)|*.a|B (*.b)|*.b": the descriptions are every other field.
+    QStringList parts = FromBytes(filter).split('|');
+    QStringList out;
+    for (int i = 0; i < parts.size(); i += 2) out << parts[i];
+    return out.join(";;");
+}
+
+void QtPrompter::Message(const std::string& text) {
+    QMessageBox box(QMessageBox::NoIcon, title_, FromBytes(text), QMessageBox::Ok, parent_);
+    box.exec();
+}
+
+std::string QtPrompter::Input(const std::string& prompt, const std::string& defaultText) {
+    bool ok = false;
+    QString answer = QInputDialog::getText(parent_, title_, FromBytes(prompt), QLineEdit::Normal,
+                                           FromBytes(defaultText), &ok);
+    return ok ? ToBytes(answer) : std::string();
+}
+
+static QFileDialog* MakeDialog(QWidget* parent, const FileDialogRequest& r) {
+    auto* dialog = new QFileDialog(parent, FromBytes(r.title), FromBytes(r.startFolder),
+                                   QtFilter(r.filter));
+    if (!r.defaultExtension.empty()) dialog->setDefaultSuffix(FromBytes(r.defaultExtension));
+    if (!r.fileName.empty()) dialog->selectFile(FromBytes(r.fileName));
+    return dialog;
+}
+
+std::string QtPrompter::OpenFile(const FileDialogRequest& request) {
+    std::unique_ptr<QFileDialog> dialog(MakeDialog(parent_, request));
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return {};
+    return ToBytes(dialog->selectedFiles().first());
+}
+
+std::vector<std::string> QtPrompter::OpenFiles(const FileDialogRequest& request) {
+    std::unique_ptr<QFileDialog> dialog(MakeDialog(parent_, request));
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::ExistingFiles);
+    std::vector<std::string> files;
+    if (dialog->exec() != QDialog::Accepted) return files;
+    for (const QString& f : dialog->selectedFiles()) files.push_back(ToBytes(f));
+    return files;
+}
+
+std::string QtPrompter::SaveFile(const FileDialogRequest& request) {
+    std::unique_ptr<QFileDialog> dialog(MakeDialog(parent_, request));
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return {};
+    return ToBytes(dialog->selectedFiles().first());
+}
+
+void QtPrompter::Beep() { QApplication::beep(); }
+
+std::string QtUserSettings::Get(const std::string& app, const std::string& section,
+                                const std::string& key) {
+    QSettings s(FromBytes(app), "Settings");
+    return ToBytes(s.value(FromBytes(section) + "/" + FromBytes(key)).toString());
+}
+
+bool QtUserSettings::Has(const std::string& app, const std::string& section,
+                         const std::string& key) {
+    QSettings s(FromBytes(app), "Settings");
+    return s.contains(FromBytes(section) + "/" + FromBytes(key));
+}
+
+void QtUserSettings::Set(const std::string& app, const std::string& section,
+                         const std::string& key, const std::string& value) {
+    QSettings s(FromBytes(app), "Settings");
+    s.setValue(FromBytes(section) + "/" + FromBytes(key), FromBytes(value));
+}
+
+}  // namespace tw

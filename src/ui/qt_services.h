@@ -1,0 +1,44 @@
+#pragma once
+// The Qt side of the engine's seams.
+
+#include <QSettings>
+#include <QString>
+
+#include "core/seams.h"
+
+class QWidget;
+
+namespace tw {
+
+// Message boxes carry the program title; dialogs are parented to the window set here.
+class QtPrompter : public Prompter {
+public:
+    explicit QtPrompter(QString title, QWidget* parent = nullptr)
+        : title_(std::move(title)), parent_(parent) {}
+    void SetParent(QWidget* parent) { parent_ = parent; }
+    void Message(const std::string& text) override;
+    std::string Input(const std::string& prompt, const std::string& defaultText = {}) override;
+    std::string OpenFile(const FileDialogRequest& request) override;
+    std::vector<std::string> OpenFiles(const FileDialogRequest& request) override;
+    std::string SaveFile(const FileDialogRequest& request) override;
+    void Beep() override;
+
+private:
+    QString title_;
+    QWidget* parent_;
+};
+
+// Per-user settings through QSettings: organisation = application, group = section.
+class QtUserSettings : public UserSettings {
+public:
+    std::string Get(const std::string& app, const std::string& section,
+                    const std::string& key) override;
+    bool Has(const std::string& app, const std::string& section, const std::string& key) override;
+    void Set(const std::string& app, const std::string& section, const std::string& key,
+             const std::string& value) override;
+};
+
+// "Name (*.ext)|*.ext" filters as the engine writes them, in Qt's form.
+QString QtFilter(const std::string& filter);
+
+}  // namespace tw
