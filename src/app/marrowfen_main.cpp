@@ -1,11 +1,32 @@
+// Marrowfen, the critter editor: reads the folders from tarnwick.ini (or the settings file the
+// command line names) and shows the editor. It never writes the settings file.
+
 #include <QApplication>
-#include <QMainWindow>
+#include <string>
+
+#include "core/paths.h"
+#include "core/settings.h"
+#include "critters/critter_window.h"
+#include "ui/qt_services.h"
+#include "ui/qt_text.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setObjectName("frmMain");
-    window.setWindowTitle("Marrowfen");
+    QApplication::setApplicationName(tw::kCritterProgramTitle);
+
+    // The whole command line, when given, names the settings file.
+    std::string commandLine;
+    for (int i = 1; i < argc; ++i) {
+        if (i > 1) commandLine += ' ';
+        commandLine += argv[i];
+    }
+    tw::Program() = {tw::ToBytes(QCoreApplication::applicationDirPath()), commandLine};
+
+    tw::Settings settings = tw::LoadCritterSettings();
+    tw::QtPrompter prompter(tw::kCritterProgramTitle);
+    tw::QtUserSettings userSettings;
+    tw::CritterWindow window(settings, prompter, userSettings);
+    prompter.SetParent(&window);
     window.show();
     return app.exec();
 }

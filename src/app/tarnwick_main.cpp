@@ -1,11 +1,47 @@
+// Tarnwick: the splash, the settings (the Options dialog on a first run), the main window.
+
 #include <QApplication>
-#include <QMainWindow>
+#include <QDir>
+
+#include "core/paths.h"
+#include "core/random.h"
+#include "import/loader_dialog.h"
+#include "ui/main_form.h"
+#include "ui/main_window.h"
+#include "ui/options_dialog.h"
+#include "ui/qt_services.h"
+#include "ui/qt_text.h"
+#include "ui/splash_window.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setObjectName("frmMain");
-    window.setWindowTitle("Tarnwick");
+    app.setApplicationName(tw::kProgramTitle);
+
+    tw::Program().programDir = tw::ToBytes(QDir::toNativeSeparators(app.applicationDirPath()));
+    tw::Program().commandLine = argc > 1 ? argv[1] : "";
+
+    tw::LoaderPrompter prompter(tw::kProgramTitle);
+    tw::ClockUniformSource random;  // the one seeding of every die of the run
+    tw::QtUserSettings store;
+
+    tw::SplashWindow splash;
+    splash.show();
+    app.processEvents();
+
+    tw::MainForm form(prompter, random, store);
+    form.LoadSettings([&] {
+        // The splash would hide the first-run dialog.
+        splash.hide();
+        tw::OptionsDialog options(form.settings, prompter);
+        options.exec();
+        splash.show();
+        app.processEvents();
+    });
+
+    tw::MainWindow window(form, prompter);
+    prompter.SetParent(&window);
+    window.LoadWindow();
+    splash.close();
     window.show();
     return app.exec();
 }

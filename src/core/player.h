@@ -87,10 +87,10 @@ struct Roster {
 
     // Used slots 1..100 in ascending order, wherever they lie.
     std::vector<int> UsedSlots() const {
-        std::vector<int> slots;
+        std::vector<int> used;  // not "slots": Qt views include this header
         for (int i = 1; i <= kMaxSlot; ++i)
-            if (Players[i].Used()) slots.push_back(i);
-        return slots;
+            if (Players[i].Used()) used.push_back(i);
+        return used;
     }
     Player& Current() { return Players[CurrentPCpointer]; }
     const Player& Current() const { return Players[CurrentPCpointer]; }

@@ -20,6 +20,9 @@ public:
     virtual ~Prompter() = default;
     // Modal message box with the program title as caption and one OK button.
     virtual void Message(const std::string& text) = 0;
+    // The same with an information icon (the Help menu's answer). Prompters without icons
+    // show it as a plain message.
+    virtual void InformationMessage(const std::string& text) { Message(text); }
     // Input box; Cancel answers the empty text.
     virtual std::string Input(const std::string& prompt, const std::string& defaultText = {}) = 0;
     // File dialogs; the empty text when the user cancels.

@@ -16,9 +16,11 @@ struct OrderTable {
     std::array<int16_t, kMaxSlot + 1> Order{};
 };
 
-// A uniform integer 1..n from one draw of the generator.
+// A uniform integer 1..n from one draw of the generator: the draw times 2,000,000,000, rounded
+// halves to even, modulo n, plus 1. n below 1 answers 1 without a draw.
 int16_t RandomInt(int16_t n, UniformSource& random);
 // A fresh initiative roll for the combatant (Physical or Astral by CurInitMode); not stored.
+// A sum beyond the 16-bit range (absurd dice counts) is held at the range's edge, never wrapped.
 int16_t RollInitiative(const Player& player, UniformSource& random);
 
 // The first position 1..100 whose entry is the slot, 0 when there is none.
@@ -26,6 +28,16 @@ int16_t FindOrderPos(const OrderTable& order, int slot);
 // Adds the slot at the first position holding 0 (after all others until the next sort).
 void AddToOrder(OrderTable& order, int slot);
 void SwapOrder(OrderTable& order, int i, int j);
+// The used slots in ascending slot order at positions 1, 2, ..., and 0 at every later position.
+void RebuildOrder(OrderTable& order, const Roster& roster);
+
+// FRSLT = RRSLT - TNDamMod for every used slot (a full damage track zeroes RRSLT and FRSLT),
+// then sorts positions 1..N: higher FRSLT, then higher CurReactAugmented, then higher
+// CurReactNatural first; combatants equal in all three keep their places. No grid redraw:
+// CombatTable::SortInitiative adds that.
+void SortOrder(OrderTable& order, Roster& roster);
+// Whether the combatant a ranks strictly above b in the order.
+bool RanksAbove(const Player& a, const Player& b);
 
 // Roster queries.
 int16_t CountPlayers(const Roster& roster);

@@ -23,6 +23,11 @@ void QtPrompter::Message(const std::string& text) {
     box.exec();
 }
 
+void QtPrompter::InformationMessage(const std::string& text) {
+    QMessageBox box(QMessageBox::Information, title_, FromBytes(text), QMessageBox::Ok, parent_);
+    box.exec();
+}
+
 std::string QtPrompter::Input(const std::string& prompt, const std::string& defaultText) {
     bool ok = false;
     QString answer = QInputDialog::getText(parent_, title_, FromBytes(prompt), QLineEdit::Normal,

@@ -16,7 +16,9 @@ public:
     explicit QtPrompter(QString title, QWidget* parent = nullptr)
         : title_(std::move(title)), parent_(parent) {}
     void SetParent(QWidget* parent) { parent_ = parent; }
+    QWidget* Parent() const { return parent_; }
     void Message(const std::string& text) override;
+    void InformationMessage(const std::string& text) override;
     std::string Input(const std::string& prompt, const std::string& defaultText = {}) override;
     std::string OpenFile(const FileDialogRequest& request) override;
     std::vector<std::string> OpenFiles(const FileDialogRequest& request) override;

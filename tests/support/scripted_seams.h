@@ -24,6 +24,7 @@ class ScriptedPrompter : public Prompter {
 public:
     std::vector<std::string> messages;  // every message shown, in order
     std::vector<std::string> prompts;   // every input-box prompt, in order
+    std::vector<std::string> informations;  // the messages shown with an information icon
     std::deque<std::string> inputs;     // next answers of input boxes
     std::deque<std::string> files;      // next answers of open/save dialogs
     std::deque<std::vector<std::string>> fileLists;
@@ -31,6 +32,10 @@ public:
     int beeps = 0;
 
     void Message(const std::string& text) override { messages.push_back(text); }
+    void InformationMessage(const std::string& text) override {
+        informations.push_back(text);
+        messages.push_back(text);
+    }
     std::string Input(const std::string& prompt, const std::string& = {}) override {
         prompts.push_back(prompt);
         if (inputs.empty()) {

@@ -1,0 +1,291 @@
+#include "critters/critter_editor.h"
+
+#include <cmath>
+
+#include "core/numbers.h"
+#include "core/paths.h"
+#include "core/seams.h"
+
+namespace tw {
+
+std::string& BoxText(Critter& c, CritterBox box) {
+    switch (box) {
+        case CritterBox::Type: return c.Type;
+        case CritterBox::Attr0: return c.Body;
+        case CritterBox::Attr1: return c.Quickness;
+        case CritterBox::Attr2: return c.Strength;
+        case CritterBox::Attr3: return c.Charisma;
+        case CritterBox::Attr4: return c.Intelligence;
+        case CritterBox::Attr5: return c.Willpower;
+        case CritterBox::Essence: return c.Essence;
+        case CritterBox::Reaction0: return c.ReactionNatural;
+        case CritterBox::Reaction1: return c.ReactionAugmented;
+        case CritterBox::Initiative: return c.InitiativeDice;
+        case CritterBox::Attacks: return c.Attacks;
+        case CritterBox::RunMult: return c.RunMult;
+        case CritterBox::Combat: return c.Combat;
+        case CritterBox::Astral: return c.DicePoolAstral;
+        case CritterBox::Spell: return c.DicePoolSpell;
+        case CritterBox::Karma: return c.KarmaPool;
+        case CritterBox::Notes: return c.Description;
+    }
+    return c.Type;
+}
+
+const std::string& BoxText(const Critter& c, CritterBox box) {
+    return BoxText(const_cast<Critter&>(c), box);
+}
+
+bool SelectsAllOnFocus(CritterBox box) { return box != CritterBox::Notes; }
+
+namespace {
+
+bool DerivesPools(CritterBox box) {
+    return (box >= CritterBox::Attr0 && box <= CritterBox::Attr5) || box == CritterBox::Essence;
+}
+
+bool IsIntegerBox(CritterBox box) {
+    return box == CritterBox::Reaction0 || box == CritterBox::Reaction1 ||
+           box == CritterBox::Initiative || box == CritterBox::RunMult;
+}
+
+// The multi-line boxes hold their line breaks as CR LF, whatever the view hands in.
+std::string CrLfLines(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == '\r') {
+            out += "\r\n";
+            if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        } else if (c == '\n') {
+            out += "\r\n";
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::string RoundedDown(double value) { return PlainDecimal(std::floor(value)); }
+
+std::string PlacementValue(double twips) { return PlainDecimal(static_cast<float>(twips)); }
+
+}  // namespace
+
+std::string NormalizeInteger(std::string_view text) {
+    if (!IsNumeric(text)) return "0";
+    std::optional<int16_t> value = ToInt16(LeadingNumber(text));
+    return value ? PlainDecimal(*value) : "0";
+}
+
+void RecalcPools(Critter& c) {
+    double qck = LeadingNumber(c.Quickness), cha = LeadingNumber(c.Charisma),
+           intel = LeadingNumber(c.Intelligence), wil = LeadingNumber(c.Willpower),
+           ess = LeadingNumber(c.Essence);
+    c.Combat = RoundedDown((qck + intel + wil) / 2);
+    c.DicePoolAstral = RoundedDown((intel + wil + cha) / 2);
+    c.DicePoolSpell = RoundedDown((intel + wil + ess) / 3);
+}
+
+WindowPlacement LoadCritterPlacement(UserSettings& settings) {
+    WindowPlacement p;
+    auto read = [&](const char* key, double fallback) {
+        std::string text = settings.Get(kCritterProgramTitle, "Settings", key);
+        return IsNumeric(text) ? LeadingNumber(text) : fallback;
+    };
+    p.left = read("MainLeft", 1000);
+    p.top = read("MainTop", 1000);
+    p.width = read("MainWidth", 6500);
+    p.height = read("MainHeight", 6500);
+    // The editor always opens at its own size; only the stored position lasts.
+    p.width = kCritterWindowWidth;
+    p.height = kCritterWindowHeight;
+    return p;
+}
+
+void StoreCritterPlacement(UserSettings& settings, const WindowPlacement& p, bool minimised) {
+    if (minimised) return;
+    settings.Set(kCritterProgramTitle, "Settings", "MainLeft", PlacementValue(p.left));
+    settings.Set(kCritterProgramTitle, "Settings", "MainTop", PlacementValue(p.top));
+    settings.Set(kCritterProgramTitle, "Settings", "MainWidth", PlacementValue(p.width));
+    settings.Set(kCritterProgramTitle, "Settings", "MainHeight", PlacementValue(p.height));
+}
+
+CritterEditor::CritterEditor(Settings settings, Prompter& prompter)
+    : settings_(std::move(settings)), prompter_(prompter) {}
+
+void CritterEditor::Init() {
+    ReferenceList powers = LoadPowerList(settings_.DatDir, prompter_);
+    ReferenceList weaknesses = LoadWeaknessList(settings_.DatDir, prompter_);
+    powerColumns_ = powers.columns;
+    weaknessColumns_ = weaknesses.columns;
+    form_.powerCatalogue = std::move(powers.entries);
+    form_.weaknessCatalogue = std::move(weaknesses.entries);
+    form_.selectedPower = form_.selectedWeakness = -1;
+    form_.tab = CritterTab::Attributes;
+}
+
+void CritterEditor::SetText(CritterBox box, std::string text) {
+    if (box == CritterBox::Attacks || box == CritterBox::Notes) text = CrLfLines(text);
+    std::string& field = BoxText(form_.critter, box);
+    if (field == text) return;  // no change, nothing runs
+    field = std::move(text);
+    if (DerivesPools(box)) RecalcPools(form_.critter);
+    if (IsIntegerBox(box)) field = NormalizeInteger(field);
+}
+
+void CritterEditor::SelectTab(CritterTab tab) { form_.tab = tab; }
+
+namespace {
+int Clamp(int row, size_t size) {
+    return row >= 0 && static_cast<size_t>(row) < size ? row : -1;
+}
+}  // namespace
+
+void CritterEditor::SelectPower(int row) {
+    form_.selectedPower = Clamp(row, form_.powerCatalogue.size());
+}
+void CritterEditor::SelectOwnPower(int row) {
+    form_.selectedOwnPower = Clamp(row, form_.critter.Powers.size());
+}
+void CritterEditor::SelectWeakness(int row) {
+    form_.selectedWeakness = Clamp(row, form_.weaknessCatalogue.size());
+}
+void CritterEditor::SelectOwnWeakness(int row) {
+    form_.selectedOwnWeakness = Clamp(row, form_.critter.Weaknesses.size());
+}
+
+void CritterEditor::FileNew() {
+    ClearCritter(form_.critter);
+    form_.selectedOwnPower = form_.selectedOwnWeakness = -1;
+}
+
+void CritterEditor::FileOpen() {
+    FileDialogRequest request;
+    request.title = "Open";
+    request.startFolder = settings_.SR3Dir;
+    request.filter = kCritterFileFilter;
+    request.defaultExtension = "sr3";
+    std::string path = prompter_.OpenFile(request);
+    if (path.empty()) return;
+    LoadSR3(path);
+}
+
+bool CritterEditor::FileSave() { return SaveCritter(form_.critter, settings_.SR3Dir, prompter_); }
+
+bool CritterEditor::FileSaveAs() {
+    FileDialogRequest request;
+    request.title = "Save As";
+    request.startFolder = settings_.SR3Dir;
+    request.filter = kCritterFileFilter;
+    request.defaultExtension = "sr3";
+    // A type that cannot be a file name suggests no name: the user names the file.
+    request.fileName = CritterFilePath(settings_.SR3Dir, form_.critter.Type);
+    std::string path = prompter_.SaveFile(request);
+    if (path.empty()) return false;
+    return WriteCritterFile(form_.critter, path, prompter_);
+}
+
+void CritterEditor::ToolbarButton(const std::string& key) {
+    if (key == "New")
+        FileNew();
+    else if (key == "Open")
+        FileOpen();
+    else if (key == "Save")
+        FileSaveAs();
+}
+
+void CritterEditor::FillFrom(const Critter& c) {
+    // Through the boxes, in the order the file is read, so their change rules run as they
+    // would for typed text; the stored pools come last and stand.
+    SetText(CritterBox::Type, c.Type);
+    SetText(CritterBox::RunMult, c.RunMult);
+    form_.critter.Weaknesses = c.Weaknesses;
+    form_.critter.Powers = c.Powers;
+    for (int i = 0; i < kAttributeCount; ++i)
+        SetText(static_cast<CritterBox>(static_cast<int>(CritterBox::Attr0) + i), c.Attribute(i));
+    SetText(CritterBox::Essence, c.Essence);
+    SetText(CritterBox::Initiative, c.InitiativeDice);
+    SetText(CritterBox::Attacks, c.Attacks);
+    SetText(CritterBox::Reaction0, c.ReactionNatural);
+    SetText(CritterBox::Reaction1, c.ReactionAugmented);
+    SetText(CritterBox::Combat, c.Combat);
+    SetText(CritterBox::Karma, c.KarmaPool);
+    SetText(CritterBox::Astral, c.DicePoolAstral);
+    SetText(CritterBox::Spell, c.DicePoolSpell);
+    SetText(CritterBox::Notes, c.Description);
+}
+
+bool CritterEditor::LoadSR3(const std::string& path) {
+    FileNew();
+    std::optional<Critter> loaded = tw::LoadSR3(path, prompter_);
+    if (!loaded) return false;
+    FillFrom(*loaded);
+    return true;
+}
+
+void CritterEditor::ToggleToolbar() { form_.toolbarVisible = !form_.toolbarVisible; }
+void CritterEditor::ToggleStatusBar() { form_.statusBarVisible = !form_.statusBarVisible; }
+void CritterEditor::HelpContents() { prompter_.Message(kHelpContentsMessage); }
+
+std::string CritterEditor::Specific(const std::string& entry) {
+    if (!HasArrow(entry)) return entry;
+    return FillArrow(entry, prompter_.Input(kSpecificPrompt));
+}
+
+void CritterEditor::AddPower() {
+    if (form_.selectedPower < 0) return;
+    std::string entry = Specific(form_.powerCatalogue[form_.selectedPower]);
+    std::optional<std::string> row = PowerRow(entry, powerColumns_);
+    if (!row) {
+        prompter_.Message(kBadEntryMessage);
+        return;
+    }
+    form_.critter.Powers.push_back(*row);
+}
+
+void CritterEditor::RemovePower() {
+    if (form_.selectedOwnPower < 0) return;
+    form_.critter.Powers.erase(form_.critter.Powers.begin() + form_.selectedOwnPower);
+    form_.selectedOwnPower = -1;
+}
+
+void CritterEditor::AddWeakness() {
+    if (form_.selectedWeakness < 0) return;
+    std::string entry = Specific(form_.weaknessCatalogue[form_.selectedWeakness]);
+    std::optional<std::string> row = WeaknessRow(entry);
+    if (!row) {
+        prompter_.Message(kBadEntryMessage);
+        return;
+    }
+    form_.critter.Weaknesses.push_back(*row);
+}
+
+void CritterEditor::RemoveWeakness() {
+    if (form_.selectedOwnWeakness < 0) return;
+    form_.critter.Weaknesses.erase(form_.critter.Weaknesses.begin() + form_.selectedOwnWeakness);
+    form_.selectedOwnWeakness = -1;
+}
+
+void CritterEditor::ClearKey() {
+    form_.key.clear();
+    focusRequest_ = "lstPowers";
+}
+
+void CritterEditor::KeyInPowers(int code) {
+    if (code == 13 || code == '.')
+        form_.key.clear();
+    else if (code == 8) {
+        if (!form_.key.empty()) form_.key.pop_back();
+    } else if (code > 31 && code < 256)
+        form_.key += static_cast<char>(code);
+}
+
+std::string CritterEditor::TakeFocusRequest() {
+    std::string request = std::move(focusRequest_);
+    focusRequest_.clear();
+    return request;
+}
+
+}  // namespace tw

@@ -1,0 +1,541 @@
+#include "critters/critter_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDate>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStyle>
+#include <QStyledItemDelegate>
+#include <QTabWidget>
+#include <QTextOption>
+#include <QTime>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "core/numbers.h"
+#include "ui/about_dialog.h"
+#include "ui/qt_text.h"
+
+namespace tw {
+
+namespace {
+
+constexpr double kTwipsPerInch = 1440.0;
+
+double Dpi(const QWidget* widget) {
+    const QScreen* screen = widget->screen() ? widget->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->logicalDotsPerInch() : 96.0;
+}
+int ToPixels(double twips, double dpi) {
+    return static_cast<int>(std::lround(twips * dpi / kTwipsPerInch));
+}
+double ToTwips(int pixels, double dpi) { return pixels * kTwipsPerInch / dpi; }
+
+// Dialog units across are a quarter of the average character width.
+qreal TabStopPixels(const QFontMetrics& metrics) {
+    return kListTabStopDialogUnits * metrics.averageCharWidth() / 4.0;
+}
+
+// Draws TAB-separated rows with a tab stop every 240 dialog units, as the lists show them.
+class TabStopDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem opt(option);
+        initStyleOption(&opt, index);
+        const QString text = opt.text;
+        opt.text.clear();
+        QStyle* style = opt.widget ? opt.widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
+        QRect area = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, opt.widget);
+        painter->save();
+        painter->setFont(opt.font);
+        painter->setPen(opt.palette.color(opt.state & QStyle::State_Selected
+                                              ? QPalette::HighlightedText
+                                              : QPalette::Text));
+        QTextOption layout;
+        layout.setTabStopDistance(TabStopPixels(opt.fontMetrics));
+        layout.setWrapMode(QTextOption::NoWrap);
+        layout.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        painter->drawText(QRectF(area), text, layout);
+        painter->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        const QFontMetrics& metrics = option.fontMetrics;
+        const qreal stop = TabStopPixels(metrics);
+        qreal x = 0;
+        const QStringList fields = index.data().toString().split('\t');
+        for (int i = 0; i < fields.size(); ++i) {
+            if (i > 0) x = (std::floor(x / stop) + 1) * stop;
+            x += metrics.horizontalAdvance(fields[i]);
+        }
+        size.setWidth(static_cast<int>(std::ceil(x)) + 8);
+        return size;
+    }
+};
+
+QListWidget* MakeList(const QString& name, QWidget* parent) {
+    auto* list = new QListWidget(parent);
+    list->setObjectName(name);
+    list->setItemDelegate(new TabStopDelegate(list));
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    return list;
+}
+
+void RenderList(QListWidget* list, const std::vector<std::string>& rows, int selected) {
+    bool same = list->count() == static_cast<int>(rows.size());
+    for (int i = 0; same && i < list->count(); ++i)
+        same = list->item(i)->text() == FromBytes(rows[i]);
+    if (!same) {
+        list->clear();
+        for (const std::string& row : rows) list->addItem(FromBytes(row));
+    }
+    if (list->currentRow() != selected || (selected < 0 && !list->selectedItems().isEmpty())) {
+        list->setCurrentRow(selected);
+        if (selected < 0) list->clearSelection();
+    }
+}
+
+// The multi-line boxes hold CR LF; the view edits plain line feeds.
+QString ViewLines(const std::string& text) { return FromBytes(ReplaceAll(text, "\r\n", "\n")); }
+
+QLabel* Caption(const QString& text, const QString& name, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    return label;
+}
+
+}  // namespace
+
+CritterWindow::CritterWindow(Settings settings, Prompter& prompter, UserSettings& userSettings,
+                             QWidget* parent)
+    : QMainWindow(parent),
+      editor_(std::move(settings), prompter),
+      prompter_(prompter),
+      userSettings_(userSettings) {
+    setObjectName("frmMain");
+    setWindowTitle(FromBytes(editor_.Form().caption));
+
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    auto* typeRow = new QHBoxLayout;
+    typeRow->addWidget(Caption("Type", "lblType", central));
+    typeRow->addWidget(Box(CritterBox::Type, "txtType", central), 1);
+    layout->addLayout(typeRow);
+
+    tabs_ = new QTabWidget(central);
+    tabs_->setObjectName("TabChar");
+    const char* pages[] = {"Attributes", "Powers", "Weakness", "Notes"};
+    QWidget* page[4];
+    for (int i = 0; i < 4; ++i) {
+        page[i] = new QWidget(tabs_);
+        page[i]->setObjectName(QString("TabChar_%1").arg(i));
+        tabs_->addTab(page[i], pages[i]);
+    }
+    BuildAttributesPage(page[0]);
+    BuildPowersPage(page[1]);
+    BuildWeaknessPage(page[2]);
+    BuildNotesPage(page[3]);
+    connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {
+        editor_.SelectTab(static_cast<CritterTab>(index));
+        Render();
+    });
+    layout->addWidget(tabs_, 1);
+    setCentralWidget(central);
+
+    BuildMenus();
+
+    // Load: the stored position, then the editor's own size.
+    WindowPlacement placement = LoadCritterPlacement(userSettings_);
+    double dpi = Dpi(this);
+    move(ToPixels(placement.left, dpi), ToPixels(placement.top, dpi));
+    resize(ToPixels(placement.width, dpi), ToPixels(placement.height, dpi));
+
+    editor_.Init();
+    Render();
+}
+
+CritterWindow::~CritterWindow() = default;
+
+QLineEdit* CritterWindow::Box(CritterBox box, const QString& name, QWidget* parent) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    boxes_[static_cast<int>(box)] = edit;
+    edit->installEventFilter(this);
+    connect(edit, &QLineEdit::textEdited, this, [this, box](const QString& text) {
+        editor_.SetText(box, ToBytes(text));
+        Render();
+    });
+    return edit;
+}
+
+void CritterWindow::BuildAttributesPage(QWidget* page) {
+    auto* layout = new QHBoxLayout(page);
+    auto* grid = new QGridLayout;
+    const char* names[kAttributeCount] = {"BOD", "QCK", "STR", "CHA", "INT", "WIL"};
+    for (int i = 0; i < kAttributeCount; ++i) {
+        int row = i / 3, col = (i % 3) * 2;
+        grid->addWidget(Caption(names[i], QString("lblAttr_%1").arg(i), page), row, col);
+        auto* edit = Box(static_cast<CritterBox>(static_cast<int>(CritterBox::Attr0) + i),
+                         QString("txtAttr_%1").arg(i), page);
+        edit->setMaximumWidth(60);
+        grid->addWidget(edit, row, col + 1);
+    }
+    grid->addWidget(Caption("Essence", "lblEssence", page), 2, 0);
+    grid->addWidget(Box(CritterBox::Essence, "txtEssence", page), 2, 1);
+    grid->addWidget(Caption("Reaction", "lblReaction_0", page), 2, 2);
+    grid->addWidget(Box(CritterBox::Reaction0, "txtReaction_0", page), 2, 3);
+
+    auto* initRow = new QHBoxLayout;
+    initRow->addWidget(Caption("Initiative = ", "lblInitiative", page));
+    initRow->addWidget(Caption("Reaction", "lblReaction_1", page));
+    auto* augmented = Box(CritterBox::Reaction1, "txtReaction_1", page);
+    augmented->setMaximumWidth(60);
+    initRow->addWidget(augmented);
+    initRow->addWidget(Caption("+", "lblPlus", page));
+    initRow->addWidget(Caption("Init D6", "lblInitDice", page));
+    auto* dice = Box(CritterBox::Initiative, "txtInitiative", page);
+    dice->setMaximumWidth(60);
+    initRow->addWidget(dice);
+    initRow->addStretch(1);
+    grid->addLayout(initRow, 3, 0, 1, 6);
+
+    grid->addWidget(Caption("Attacks", "lblAttacks", page), 4, 0, Qt::AlignTop);
+    auto* attacks = new QPlainTextEdit(page);
+    attacks->setObjectName("txtAttacks");
+    attacks->setTabChangesFocus(true);
+    attacks->installEventFilter(this);
+    boxes_[static_cast<int>(CritterBox::Attacks)] = attacks;
+    connect(attacks, &QPlainTextEdit::textChanged, this, [this, attacks] {
+        editor_.SetText(CritterBox::Attacks, ToBytes(attacks->toPlainText()));
+        Render();
+    });
+    grid->addWidget(attacks, 4, 1, 1, 5);
+    grid->addWidget(Caption("Run Multiplier", "lblRunMult", page), 5, 0, 1, 2);
+    grid->addWidget(Box(CritterBox::RunMult, "txtRunMult", page), 5, 2);
+    for (int col : {1, 3, 5}) grid->setColumnStretch(col, 1);
+    layout->addLayout(grid, 3);
+
+    auto* pools = new QGroupBox("POOLS", page);
+    pools->setObjectName("fraPools");
+    auto* poolGrid = new QGridLayout(pools);
+    struct Pool {
+        const char* caption;
+        CritterBox box;
+        const char* name;
+    } poolBoxes[] = {{"Combat", CritterBox::Combat, "txtCombat"},
+                     {"Astral", CritterBox::Astral, "txtAstral"},
+                     {"Spell", CritterBox::Spell, "txtSpell"},
+                     {"Karma", CritterBox::Karma, "txtKarma"}};
+    int row = 0;
+    for (const Pool& pool : poolBoxes) {
+        poolGrid->addWidget(Caption(pool.caption, QString("lbl") + pool.caption, pools), row, 0);
+        auto* edit = Box(pool.box, pool.name, pools);
+        edit->setMaximumWidth(60);
+        poolGrid->addWidget(edit, row++, 1);
+    }
+    poolGrid->setRowStretch(row, 1);
+    layout->addWidget(pools, 1);
+}
+
+void CritterWindow::BuildPowersPage(QWidget* page) {
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(Caption("Complete Listing", "lblPowers", page));
+    powers_ = MakeList("lstPowers", page);
+    powers_->installEventFilter(this);
+    layout->addWidget(powers_, 1);
+
+    auto* buttons = new QHBoxLayout;
+    key_ = new QLineEdit(page);
+    key_->setObjectName("txtKey");
+    key_->setReadOnly(true);  // it only shows what was typed in the listing
+    key_->setMaximumWidth(160);
+    buttons->addWidget(key_);
+    auto* clear = new QPushButton("Clear", page);
+    clear->setObjectName("cmdClear");
+    buttons->addWidget(clear);
+    buttons->addStretch(1);
+    auto* add = new QPushButton(">>", page);
+    add->setObjectName("cmdAddPowers");
+    buttons->addWidget(add);
+    auto* remove = new QPushButton("Delete", page);
+    remove->setObjectName("cmdPowersRemove");
+    buttons->addWidget(remove);
+    layout->addLayout(buttons);
+
+    layout->addWidget(Caption("Creature's Powers", "lblSelPowers", page));
+    ownPowers_ = MakeList("lstSelPowers", page);
+    layout->addWidget(ownPowers_, 1);
+
+    connect(powers_, &QListWidget::currentRowChanged, this, [this](int row) {
+        editor_.SelectPower(row);
+    });
+    connect(ownPowers_, &QListWidget::currentRowChanged, this, [this](int row) {
+        editor_.SelectOwnPower(row);
+    });
+    connect(powers_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+        editor_.SelectPower(powers_->row(item));
+        Run(&CritterEditor::AddPower);
+    });
+    connect(ownPowers_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+        editor_.SelectOwnPower(ownPowers_->row(item));
+        Run(&CritterEditor::RemovePower);
+    });
+    connect(add, &QPushButton::clicked, this, [this] { Run(&CritterEditor::AddPower); });
+    connect(remove, &QPushButton::clicked, this, [this] { Run(&CritterEditor::RemovePower); });
+    connect(clear, &QPushButton::clicked, this, [this] { Run(&CritterEditor::ClearKey); });
+}
+
+void CritterWindow::BuildWeaknessPage(QWidget* page) {
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(Caption("Complete Listing", "lblWeakness", page));
+    weaknesses_ = MakeList("lstWeakness", page);
+    layout->addWidget(weaknesses_, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    auto* add = new QPushButton(">>", page);
+    add->setObjectName("cmdWeakAdd");
+    buttons->addWidget(add);
+    auto* remove = new QPushButton("Delete", page);
+    remove->setObjectName("cmdWeakRemove");
+    buttons->addWidget(remove);
+    layout->addLayout(buttons);
+    layout->addWidget(Caption("Creature's Weakness", "lblSelWeakness", page));
+    ownWeaknesses_ = MakeList("lstSelWeakness", page);
+    layout->addWidget(ownWeaknesses_, 1);
+
+    connect(weaknesses_, &QListWidget::currentRowChanged, this, [this](int row) {
+        editor_.SelectWeakness(row);
+    });
+    connect(ownWeaknesses_, &QListWidget::currentRowChanged, this, [this](int row) {
+        editor_.SelectOwnWeakness(row);
+    });
+    connect(weaknesses_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+        editor_.SelectWeakness(weaknesses_->row(item));
+        Run(&CritterEditor::AddWeakness);
+    });
+    connect(ownWeaknesses_, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* item) {
+                editor_.SelectOwnWeakness(ownWeaknesses_->row(item));
+                Run(&CritterEditor::RemoveWeakness);
+            });
+    connect(add, &QPushButton::clicked, this, [this] { Run(&CritterEditor::AddWeakness); });
+    connect(remove, &QPushButton::clicked, this, [this] { Run(&CritterEditor::RemoveWeakness); });
+}
+
+void CritterWindow::BuildNotesPage(QWidget* page) {
+    auto* layout = new QVBoxLayout(page);
+    auto* notes = new QPlainTextEdit(page);
+    notes->setObjectName("txtNotes");
+    notes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    notes->setLineWrapMode(QPlainTextEdit::NoWrap);
+    boxes_[static_cast<int>(CritterBox::Notes)] = notes;
+    connect(notes, &QPlainTextEdit::textChanged, this, [this, notes] {
+        editor_.SetText(CritterBox::Notes, ToBytes(notes->toPlainText()));
+        Render();
+    });
+    layout->addWidget(notes, 1);
+    auto* hint = Caption(
+        "Remember that the description is going into the Racial Description box, so keep the "
+        "lines short and use <CR>.",
+        "lblNotesHint", page);
+    hint->setTextFormat(Qt::PlainText);
+    hint->setWordWrap(true);
+    layout->addWidget(hint);
+}
+
+void CritterWindow::BuildMenus() {
+    auto action = [this](QMenu* menu, const QString& name, const QString& text) {
+        auto* a = menu->addAction(text);
+        a->setObjectName(name);
+        return a;
+    };
+    QMenu* file = menuBar()->addMenu("&File");
+    file->setObjectName("mnuFile");
+    QAction* fileNew = action(file, "mnuFileNew", "&New");
+    fileNew->setShortcut(QKeySequence("Ctrl+N"));
+    QAction* fileOpen = action(file, "mnuFileOpen", "&Open...");
+    file->addSeparator()->setObjectName("mnuFileBar0");
+    QAction* fileSave = action(file, "mnuFileSave", "&Save");
+    QAction* fileSaveAs = action(file, "mnuFileSaveAs", "Save &As...");
+    QAction* fileExit = action(file, "mnuFileExit", "E&xit");
+    connect(fileNew, &QAction::triggered, this, [this] { Run(&CritterEditor::FileNew); });
+    connect(fileOpen, &QAction::triggered, this, [this] { Run(&CritterEditor::FileOpen); });
+    connect(fileSave, &QAction::triggered, this, [this] {
+        editor_.FileSave();
+        Render();
+    });
+    connect(fileSaveAs, &QAction::triggered, this, [this] {
+        editor_.FileSaveAs();
+        Render();
+    });
+    connect(fileExit, &QAction::triggered, this, &QWidget::close);
+
+    QMenu* view = menuBar()->addMenu("&View");
+    view->setObjectName("mnuView");
+    viewToolbar_ = action(view, "mnuViewToolbar", "&Toolbar");
+    viewToolbar_->setCheckable(true);
+    viewStatusBar_ = action(view, "mnuViewStatusBar", "Status &Bar");
+    viewStatusBar_->setCheckable(true);
+    connect(viewToolbar_, &QAction::triggered, this,
+            [this] { Run(&CritterEditor::ToggleToolbar); });
+    connect(viewStatusBar_, &QAction::triggered, this,
+            [this] { Run(&CritterEditor::ToggleStatusBar); });
+
+    QMenu* help = menuBar()->addMenu("&Help");
+    help->setObjectName("mnuHelp");
+    QAction* contents = action(help, "mnuHelpContents", "&Contents");
+    QAction* about = action(help, "mnuHelpAbout", "&About ");
+    connect(contents, &QAction::triggered, this, [this] { Run(&CritterEditor::HelpContents); });
+    connect(about, &QAction::triggered, this, &CritterWindow::ShowAbout);
+
+    toolBar_ = addToolBar("Toolbar");
+    toolBar_->setObjectName("tbToolBar");
+    toolBar_->setMovable(false);
+    struct Button {
+        const char* key;
+        QStyle::StandardPixmap icon;
+    } buttons[] = {{"New", QStyle::SP_FileIcon},
+                   {"Open", QStyle::SP_DialogOpenButton},
+                   {"Save", QStyle::SP_DialogSaveButton}};
+    for (const Button& b : buttons) {
+        QAction* a = toolBar_->addAction(style()->standardIcon(b.icon), b.key);
+        a->setObjectName(b.key);
+        a->setToolTip(b.key);
+        std::string key = b.key;
+        connect(a, &QAction::triggered, this, [this, key] {
+            editor_.ToolbarButton(key);
+            Render();
+        });
+    }
+
+    statusBar_ = statusBar();
+    statusBar_->setObjectName("sbStatusBar");
+    statusText_ = Caption("", "sbStatusBar_1", statusBar_);
+    date_ = Caption("", "sbStatusBar_2", statusBar_);
+    time_ = Caption("", "sbStatusBar_3", statusBar_);
+    statusBar_->addWidget(statusText_, 1);
+    statusBar_->addPermanentWidget(date_);
+    statusBar_->addPermanentWidget(time_);
+    // The date and time panels keep themselves current, as a status bar's clock does.
+    clock_ = new QTimer(this);
+    connect(clock_, &QTimer::timeout, this, &CritterWindow::UpdateClock);
+    clock_->start(1000);
+    UpdateClock();
+}
+
+void CritterWindow::UpdateClock() {
+    QLocale locale;
+    date_->setText(locale.toString(QDate::currentDate(), QLocale::ShortFormat));
+    time_->setText(locale.toString(QTime::currentTime(), QLocale::ShortFormat));
+}
+
+void CritterWindow::Run(void (CritterEditor::*command)()) {
+    (editor_.*command)();
+    Render();
+}
+
+void CritterWindow::ShowAbout() {
+    AboutDialog about(FromBytes(kCritterProgramTitle), "About Marrowfen", this);
+    about.SetPrompter(&prompter_);
+    about.exec();
+}
+
+void CritterWindow::Render() {
+    const CritterForm& form = editor_.Form();
+    std::vector<QObject*> blocked;
+    for (QObject* object : findChildren<QObject*>())
+        if (!object->signalsBlocked()) {
+            object->blockSignals(true);
+            blocked.push_back(object);
+        }
+
+    setWindowTitle(FromBytes(form.caption));
+    for (int i = 0; i < kCritterBoxCount; ++i) {
+        const std::string& text = BoxText(form.critter, static_cast<CritterBox>(i));
+        if (auto* edit = qobject_cast<QLineEdit*>(boxes_[i])) {
+            if (edit->text() != FromBytes(text)) edit->setText(FromBytes(text));
+        } else if (auto* multi = qobject_cast<QPlainTextEdit*>(boxes_[i])) {
+            if (multi->toPlainText() != ViewLines(text)) multi->setPlainText(ViewLines(text));
+        }
+    }
+    key_->setText(FromBytes(form.key));
+    RenderList(powers_, form.powerCatalogue, form.selectedPower);
+    RenderList(ownPowers_, form.critter.Powers, form.selectedOwnPower);
+    RenderList(weaknesses_, form.weaknessCatalogue, form.selectedWeakness);
+    RenderList(ownWeaknesses_, form.critter.Weaknesses, form.selectedOwnWeakness);
+    tabs_->setCurrentIndex(static_cast<int>(form.tab));
+    viewToolbar_->setChecked(form.toolbarVisible);
+    viewStatusBar_->setChecked(form.statusBarVisible);
+    toolBar_->setVisible(form.toolbarVisible);
+    statusBar_->setVisible(form.statusBarVisible);
+    statusText_->setText(FromBytes(form.statusText));
+
+    for (QObject* object : blocked) object->blockSignals(false);
+
+    std::string focus = editor_.TakeFocusRequest();
+    if (!focus.empty())
+        if (auto* widget = findChild<QWidget*>(FromBytes(focus))) widget->setFocus();
+}
+
+bool CritterWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == powers_ && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        int code = -1;
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+            code = 13;
+        else if (key->key() == Qt::Key_Backspace)
+            code = 8;
+        else if (key->text().size() == 1 && key->text()[0].isPrint())
+            code = static_cast<unsigned char>(ToBytes(key->text())[0]);
+        if (code >= 0) {
+            editor_.KeyInPowers(code);
+            key_->setText(FromBytes(editor_.Form().key));
+        }
+        return false;  // the list still handles the key as usual
+    }
+    if (event->type() == QEvent::FocusIn) {
+        for (int i = 0; i < kCritterBoxCount; ++i) {
+            if (boxes_[i] != watched || !SelectsAllOnFocus(static_cast<CritterBox>(i))) continue;
+            // After the click that brought the focus has placed the cursor.
+            if (auto* edit = qobject_cast<QLineEdit*>(boxes_[i]))
+                QTimer::singleShot(0, edit, &QLineEdit::selectAll);
+            else if (auto* multi = qobject_cast<QPlainTextEdit*>(boxes_[i]))
+                QTimer::singleShot(0, multi, &QPlainTextEdit::selectAll);
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void CritterWindow::closeEvent(QCloseEvent* event) {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window != this && window->isVisible()) window->close();
+    double dpi = Dpi(this);
+    WindowPlacement placement{ToTwips(pos().x(), dpi), ToTwips(pos().y(), dpi),
+                              ToTwips(width(), dpi), ToTwips(height(), dpi)};
+    StoreCritterPlacement(userSettings_, placement, isMinimized());
+    event->accept();
+}
+
+}  // namespace tw

@@ -1,1 +1,0 @@
-// Scaffolding until the subsystem's sources land.

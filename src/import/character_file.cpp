@@ -1,0 +1,423 @@
+#include "import/character_file.h"
+
+#include <array>
+
+#include "core/escaping.h"
+#include "core/files.h"
+#include "core/numbers.h"
+#include "core/paths.h"
+#include "core/profile.h"
+#include "core/seams.h"
+#include "core/settings.h"
+#include "import/fields.h"
+#include "initiative/initiative.h"
+
+namespace tw {
+
+namespace {
+
+constexpr std::array<const char*, 10> kAttributeKeys = {
+    "Body",      "Quickness", "Strength", "Charisma", "Intelligence",
+    "Willpower", "Essence",   "Magic",    "Reaction", "Initiative"};
+
+bool Contains(std::string_view text, std::string_view part) {
+    return text.find(part) != std::string_view::npos;
+}
+
+// A numbered list: prefix + first, first + 1, ... up to the first key whose decoded value is
+// empty, so a gap ends the list.
+std::vector<std::string> ReadList(const ProfileFile& file, std::string_view section,
+                                  const std::string& prefix, int first) {
+    std::vector<std::string> entries;
+    for (int n = first;; ++n) {
+        std::string value = DecodeSR3(file.Get(section, prefix + std::to_string(n)));
+        if (value.empty()) return entries;
+        entries.push_back(std::move(value));
+    }
+}
+
+// Natural and augmented value of an attribute: f0 + f1 + f2, and that plus f3.
+struct AttributeSums {
+    int16_t natural = 0, augmented = 0;
+};
+
+// An attribute value must be there and carry at least four fields.
+bool CheckAttribute(const ProfileFile& file, const char* key, std::string* error) {
+    if (!file.Has("Attributes", key)) {
+        *error = std::string("attribute ") + key + " is missing";
+        return false;
+    }
+    if (SplitAt(file.Get("Attributes", key), '|').size() < 4) {
+        *error = std::string("attribute ") + key + " has fewer than four fields";
+        return false;
+    }
+    return true;
+}
+
+std::optional<AttributeSums> Sums(const ProfileFile& file, const char* key, std::string* error) {
+    if (!CheckAttribute(file, key, error)) return std::nullopt;
+    auto fields = SplitAt(file.Get("Attributes", key), '|');
+    double natural = LeadingNumber(fields[0]) + LeadingNumber(fields[1]) + LeadingNumber(fields[2]);
+    auto n = ToInt16(natural);
+    auto a = ToInt16(natural + LeadingNumber(fields[3]));
+    if (!n || !a) {
+        *error = std::string("attribute ") + key + " is outside -32768..32767";
+        return std::nullopt;
+    }
+    return AttributeSums{*n, *a};
+}
+
+std::string Column(const GearTypeTable& gear, int type, const std::string& entry,
+                   std::string_view name) {
+    return FieldValue(entry, ColumnIndex(gear, type, name));
+}
+
+std::string Pad(std::string text, size_t width) {
+    if (text.size() < width) text.resize(width, ' ');
+    return text;  // a longer name is kept whole
+}
+
+std::string Join(const std::vector<std::string>& fields) {
+    std::string row;
+    for (size_t i = 0; i < fields.size(); ++i) {
+        if (i) row += '\t';
+        row += fields[i];
+    }
+    return row;
+}
+
+const std::string kBlanks80(80, ' ');
+
+// One gear entry into its row; false with `error` set for an entry of no known form.
+bool AddGear(CharacterRead& read, const GearTypeTable& gear, const std::string& entry, int number,
+             std::string* error) {
+    size_t tab = entry.find('\t');
+    if (tab == std::string::npos) {
+        *error = "gear entry Gear" + std::to_string(number) + " has no TAB";
+        return false;
+    }
+    auto tabFields = SplitAt(entry, '\t');
+    double typeValue = RoundHalfEven(LeadingNumber(SplitAt(tabFields[1], '|')[0]));
+    if (typeValue < 1 || typeValue > kMaxGearType) {
+        *error = "gear entry Gear" + std::to_string(number) + " has type " +
+                 PlainDecimal(typeValue) + ", outside 1 to 64";
+        return false;
+    }
+    const int type = static_cast<int>(typeValue);
+    const std::string name = Trim(tabFields[0]);
+    auto col = [&](std::string_view column) { return Column(gear, type, entry, column); };
+    CharacterSheet& sheet = read.Sheet;
+
+    std::string first, second, fourth, namePart = name + kBlanks80;
+    switch (type) {
+        case 1:
+            first = col("Damage");
+            second = col("Concealability") + "/" + col("Reach");
+            break;
+        case 2:
+            first = col("Damage");
+            second = col("Concealability") + "/" + col("Str.Min.");
+            break;
+        case 3:
+            namePart += " " + col("Accessories");
+            first = col("Damage");
+            second = col("Concealability") + "/" + col("Mode");
+            fourth = col("Ammunition");
+            break;
+        case 4:
+            first = col("Damage");
+            second = col("Intelligence") + "/" + col("Blast");
+            fourth = col("Scatter");
+            break;
+        case 5:
+            first = col("Damage");
+            second = col("Concealability");
+            break;
+        case 6:
+            first = col("Mount");
+            second = col("Concealability") + "/" + col("Rating");
+            break;
+        case 8:
+            read.ArmorList.push_back(Join({Pad(name, Contains(entry, "X:") ? 40 : 37),
+                                           col("Concealability"), col("Ballistic"),
+                                           col("Impact"), col("Weight")}));
+            return true;
+        case 26:
+            return true;  // not shown anywhere
+        default:
+            sheet.GearList.push_back(Join({namePart, col("Weight")}));
+            return true;
+    }
+    sheet.WeaponList.push_back(Join({namePart, first, second, "", fourth, col("Weight")}));
+    return true;
+}
+
+// The bone-lacing kind named by a cyberware entry; a later material test wins.
+int BoneLaceKind(const std::string& entry, int kind) {
+    static const std::array<std::pair<const char*, int>, 5> materials = {
+        {{"Cera", 4}, {"Tita", 5}, {"Alum", 3}, {"Plastic", 2}, {"Kevlar", 1}}};
+    for (const auto& [material, k] : materials)
+        if (Contains(entry, material)) kind = k;
+    return kind;
+}
+
+bool CheckPool(const std::string& text, const char* name, std::string* error) {
+    if (ToInt16(LeadingNumber(text))) return true;
+    *error = std::string(name) + " pool " + text + " is outside -32768..32767";
+    return false;
+}
+
+}  // namespace
+
+std::optional<CharacterRead> ReadCharacterFile(const std::string& path, const GearTypeTable& gear,
+                                               std::string* error) {
+    std::string reason;
+    if (!error) error = &reason;
+    if (!FileExists(path)) {
+        *error = "the file cannot be read";
+        return std::nullopt;
+    }
+    auto profile = OpenProfile(path);
+    const ProfileFile& file = *profile;
+
+    CharacterRead read;
+    CharacterSheet& sheet = read.Sheet;
+    sheet.Path = path;
+
+    std::array<std::string*, 10> attributes = {
+        &sheet.Body,      &sheet.Quickness, &sheet.Strength, &sheet.Charisma, &sheet.Intelligence,
+        &sheet.Willpower, &sheet.Essence,   &sheet.Magic,    &sheet.Reaction, &sheet.Initiative};
+    for (size_t i = 0; i < kAttributeKeys.size(); ++i) {
+        if (!CheckAttribute(file, kAttributeKeys[i], error)) return std::nullopt;
+        *attributes[i] = FormatAttribute(file.Get("Attributes", kAttributeKeys[i]));
+    }
+    // The import turns initiative and reaction into record counts.
+    if (!Sums(file, "Initiative", error) || !Sums(file, "Reaction", error)) return std::nullopt;
+
+    sheet.RunMult = file.Get("Race", "RunMult");
+    sheet.RaceName = file.Get("Race", "RaceName");
+    if (file.Get("System", "Generator") == "Critters") sheet.Attacks = file.Get("Attributes", "Attacks");
+
+    sheet.CombatPool = file.Get("Pools", "Combat");
+    sheet.ControlPool = file.Get("Pools", "Control");
+    sheet.HackingPool = file.Get("Pools", "Hacking");
+    sheet.SpellPool = file.Get("Pools", "Spell");
+    sheet.TaskPool = file.Get("Pools", "Task");
+    sheet.CombatPoolMod = file.Get("Pools", "CombatPoolMod");
+    sheet.KarmaPool = file.Get("Karma", "KarmaPool");
+    sheet.SpellPool = file.Get("Magic", "DicePoolSpell");
+    sheet.AstralPool = file.Get("Magic", "DicePoolAstral");
+    // The import turns these into record counts.
+    if (!CheckPool(sheet.CombatPool, "Combat", error) ||
+        !CheckPool(sheet.SpellPool, "Spell", error) ||
+        !CheckPool(sheet.AstralPool, "Astral", error) ||
+        !CheckPool(sheet.KarmaPool, "Karma", error))
+        return std::nullopt;
+
+    sheet.WeaponList.push_back("Unarmed" + kBlanks80 + "\t(STR)M Stun\t\t\t\t");
+
+    int number = 0;
+    for (const std::string& entry : ReadList(file, "Gear", "Gear", 0))
+        if (!AddGear(read, gear, entry, number++, error)) return std::nullopt;
+
+    number = 0;
+    for (const std::string& entry : ReadList(file, "Skills", "Skill", 0)) {
+        size_t tab = entry.find('\t');
+        size_t equals = entry.find('=');
+        if (tab == std::string::npos || (equals != std::string::npos && equals < tab)) {
+            *error = "skill entry Skill" + std::to_string(number) +
+                     (tab == std::string::npos ? " has no TAB" : " has \"=\" before its TAB");
+            return std::nullopt;
+        }
+        sheet.SkillList.push_back(entry.substr(0, equals));
+        ++number;
+    }
+
+    sheet.EdgeList = ReadList(file, "Edges", "Edge", 0);
+    for (const std::string& entry : ReadList(file, "Magic", "Spell", 0))
+        sheet.MagicList.push_back("SPL: " + entry);
+    for (const std::string& entry : ReadList(file, "Magic", "Power", 0)) {
+        auto fields = SplitAt(entry, '\t');
+        std::string rest;
+        if (fields[0].size() > 27) {
+            rest = fields[0].substr(27);
+            fields[0].resize(27);
+        }
+        sheet.MagicList.push_back("ADP: " + Join(fields));
+        if (!rest.empty()) sheet.MagicList.push_back("    " + rest);
+    }
+    for (const std::string& entry : ReadList(file, "Magic", "Geas", 1))
+        sheet.MagicList.push_back("GEA: " + entry);
+
+    // Vision: race and bioware give natural vision, cyberware then moves it to augmented.
+    sheet.RaceDescList = ReadList(file, "Race", "RaceDesc", 1);
+    for (const std::string& entry : sheet.RaceDescList) {
+        if (Contains(entry, "Thermographic")) read.natThermographic = true;
+        if (Contains(entry, "Low Light")) read.natLowLight = true;
+    }
+    for (const std::string& entry : ReadList(file, "Bioware", "Bio", 0)) {
+        sheet.ImplantList.push_back("BIO: " + entry);
+        if (Contains(entry, "Cat's Eyes")) read.natLowLight = true;
+    }
+    int laceKind = 0;
+    for (const std::string& entry : ReadList(file, "Cyberware", "Cyber", 0)) {
+        sheet.ImplantList.push_back("CYB: " + entry);
+        if (Contains(entry, "Bone Lace")) laceKind = BoneLaceKind(entry, laceKind);
+        if (Contains(entry, "Low-Light")) {
+            read.augLowLight = true;
+            read.natLowLight = false;
+        }
+        if (Contains(entry, "Thermographic")) {
+            read.augThermographic = true;
+            read.natThermographic = false;
+        }
+    }
+
+    const std::string impact = file.Get("Attributes", "e_armor_impactArmorMod");
+    const std::string ballistic = file.Get("Attributes", "e_armor_ballisticArmorMod");
+    if (RoundHalfEven(LeadingNumber(ballistic)) != 0 || LeadingNumber(impact) > 0) {
+        static const std::array<const char*, 6> weights = {"0", "5", "5", "10", "15", "15"};
+        read.ArmorList.push_back(Join({" Cyber:Bone Lace" + std::string(25, ' '), "-", ballistic,
+                                       impact, weights[laceKind]}));
+    }
+
+    sheet.ContactList = ReadList(file, "Contacts", "Contact", 0);
+
+    auto totals = ComputeArmor(read.ArmorList, sheet, DefaultWornMarks(read.ArmorList, sheet));
+    if (!totals) {
+        *error = "the worn armor adds up to a value outside -32768..32767";
+        return std::nullopt;
+    }
+    read.Armor = *totals;
+    return read;
+}
+
+std::string CharacterPath(const std::string& sr3Dir, const std::string& fileName) {
+    if (fileName.find(':') != std::string::npos || IsAbsolutePath(fileName)) return fileName;
+    return JoinPath(sr3Dir, fileName);
+}
+
+namespace {
+
+int16_t FindSheet(const SheetTable& sheets, const std::string& path) {
+    for (int i = 0; i <= sheets.SheetCount && i <= kMaxSheet; ++i)
+        if (sheets.Sheets[i].Path == path) return static_cast<int16_t>(i);
+    return -1;
+}
+
+void GiveFirstRead(Player& player, const CharacterRead& read) {
+    player.natThermographic = read.natThermographic;
+    player.natLowLight = read.natLowLight;
+    player.augThermographic = read.augThermographic;
+    player.augLowLight = read.augLowLight;
+    player.ArmorList = read.ArmorList;
+    player.ArmorBAL = read.Armor.BAL;
+    player.ArmorIMP = read.Armor.IMP;
+    player.ArmorCPmod = read.Armor.CPmod;
+    player.ArmorQCKmod = read.Armor.QCKmod;
+}
+
+const char* kSheetsFull = "the character sheets are full (50 different character files)";
+
+}  // namespace
+
+int16_t ParseCharacter(SheetTable& sheets, const GearTypeTable& gear, const std::string& path,
+                       Player& player, std::string* error) {
+    std::string reason;
+    if (!error) error = &reason;
+    int16_t found = FindSheet(sheets, path);
+    if (found >= 0) return found;
+    if (sheets.SheetCount >= kMaxSheet) {
+        *error = kSheetsFull;
+        return 0;
+    }
+    auto read = ReadCharacterFile(path, gear, error);
+    if (!read) return 0;
+    ++sheets.SheetCount;
+    sheets.Sheets[sheets.SheetCount] = std::move(read->Sheet);
+    GiveFirstRead(player, *read);
+    return sheets.SheetCount;
+}
+
+int16_t ImportCharacter(Roster& roster, OrderTable& order, SheetTable& sheets,
+                        const ReferenceTables& tables, const Settings& settings,
+                        const std::string& fileName, Prompter& prompter, UniformSource& random) {
+    const std::string path = CharacterPath(settings.SR3Dir, fileName);
+    auto refuse = [&](const std::string& why) -> int16_t {
+        prompter.Message("Cannot import " + path + ": " + why + ".");
+        return 0;
+    };
+
+    const int16_t slot = FirstFreeSlot(roster);
+    if (slot == 0) return refuse("the roster is full (100 combatants)");
+
+    // Everything is read and checked before the roster, the order table or the sheets
+    // change, so a refused file leaves them exactly as they were.
+    std::string error;
+    if (!FileExists(path)) return refuse("the file cannot be read");
+    auto profile = OpenProfile(path);
+    const ProfileFile& file = *profile;
+    auto initiative = Sums(file, "Initiative", &error);
+    if (!initiative) return refuse(error);
+    auto reaction = Sums(file, "Reaction", &error);
+    if (!reaction) return refuse(error);
+
+    std::optional<CharacterRead> read;
+    int16_t sheetIndex = FindSheet(sheets, path);
+    if (sheetIndex < 0) {
+        if (sheets.SheetCount >= kMaxSheet) return refuse(kSheetsFull);
+        read = ReadCharacterFile(path, tables.Gear, &error);
+        if (!read) return refuse(error);
+    }
+    const CharacterSheet& sheet = read ? read->Sheet : sheets.Sheets[sheetIndex];
+
+    Player player = roster.Players[slot];
+    auto asCount = [](const std::string& text) { return ToInt16(LeadingNumber(text)); };
+    auto kp = asCount(sheet.KarmaPool);
+    auto as = asCount(sheet.AstralPool);
+    auto cp = asCount(sheet.CombatPool);
+    auto sp = ToInt16(LeadingNumber(sheet.SpellPool) - player.SD);
+    if (!kp || !as || !cp || !sp) return refuse("a pool is outside -32768..32767");
+
+    const int16_t duplicates = CountByFilename(roster, path);
+    player.Name = file.Get("General", "CharName");
+    if (file.Get("System", "Finalize") != "True") player.Name += "(NF)";
+    if (duplicates > 0) player.Name += "::" + std::to_string(duplicates);
+    player.CurInitMode = 0;
+    player.CurInitNatural = initiative->natural;
+    player.CurInitAugmented = initiative->augmented;
+    player.CurReactNatural = reaction->natural;
+    player.CurReactAugmented = reaction->augmented;
+    player.CurDamPhysical = 0;
+    player.CurDamStun = 0;
+    player.DamCode = "00";
+    player.TNDamMod = 0;
+    player.RRSLT = RollInitiative(player, random);
+    player.Random = RandomInt(1000, random);
+    player.Filename = path;
+    player.NotesText = "Notes";
+    // Only the first combatant read from a file gets its vision and armor rows.
+    player.natThermographic = player.natLowLight = false;
+    player.augThermographic = player.augLowLight = false;
+    if (read) {
+        sheetIndex = static_cast<int16_t>(sheets.SheetCount + 1);
+        GiveFirstRead(player, *read);
+    }
+    player.SheetIndex = sheetIndex;
+    player.KP = *kp;
+    player.AS = *as;
+    player.CP = *cp;
+    player.SP = *sp;
+
+    if (read) {
+        sheets.Sheets[sheetIndex] = std::move(read->Sheet);
+        sheets.SheetCount = sheetIndex;
+    }
+    roster.InfoCnt = sheets.SheetCount;
+    roster.Players[slot] = std::move(player);
+    AddToOrder(order, slot);
+    roster.CurrentPCpointer = slot;
+    return slot;
+}
+
+}  // namespace tw

@@ -1,0 +1,52 @@
+#pragma once
+// The character-file reader: one file into a character sheet, and the import of one file as
+// a new combatant of the roster.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "core/player.h"
+#include "import/character_sheet.h"
+#include "import/reference_tables.h"
+
+namespace tw {
+
+class Prompter;
+class UniformSource;
+struct OrderTable;
+struct Settings;
+
+// What one reading of a file gives: the sheet, and what only the first combatant read from
+// that file receives (its armor rows and vision flags, its armor totals).
+struct CharacterRead {
+    CharacterSheet Sheet;
+    std::vector<std::string> ArmorList;
+    bool natThermographic = false, natLowLight = false;
+    bool augThermographic = false, augLowLight = false;
+    ArmorTotals Armor;
+};
+
+// Reads and checks one character file (through the cached profile reader). Empty, with the
+// reason in `error`, when the file cannot be read as a character.
+std::optional<CharacterRead> ReadCharacterFile(const std::string& path, const GearTypeTable& gear,
+                                               std::string* error);
+
+// The full path of a picked name: a name with a drive letter and colon, or an absolute path,
+// as it stands; a bare name inside SR3Dir.
+std::string CharacterPath(const std::string& sr3Dir, const std::string& fileName);
+
+// Index of the sheet for `path`, reading the file only when no sheet has that path. A fresh
+// read also gives `player` its armor rows, vision flags and armor totals. 0 (nothing changed)
+// when the file cannot be read as a character or the sheet table is full; `error` says why.
+int16_t ParseCharacter(SheetTable& sheets, const GearTypeTable& gear, const std::string& path,
+                       Player& player, std::string* error);
+
+// Imports one character file into the first free slot, adds it to the order table and makes
+// it the current combatant. Returns the slot, or 0 when refused: then one message names the
+// file and the reason, and roster, order table and sheets are as they were.
+int16_t ImportCharacter(Roster& roster, OrderTable& order, SheetTable& sheets,
+                        const ReferenceTables& tables, const Settings& settings,
+                        const std::string& fileName, Prompter& prompter, UniformSource& random);
+
+}  // namespace tw

@@ -1,0 +1,79 @@
+#pragma once
+// The character sheet read from one character file, the sheet table shared by the roster,
+// and the armor computation of worn rows.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tw {
+
+struct Player;
+
+constexpr int kMaxSheet = 50;
+
+struct CharacterSheet {
+    std::string Path;
+    std::string Body, Quickness, Strength, Charisma, Intelligence, Willpower, Essence, Magic,
+        Reaction, Initiative;
+    std::string RunMult;
+    std::string CombatPool, ControlPool, HackingPool, SpellPool, TaskPool, CombatPoolMod;
+    std::string AstralPool;
+    std::string KarmaPool;
+    std::vector<std::string> SkillList;    // name TAB rating
+    std::vector<std::string> MagicList;    // "SPL: ", "ADP: ", "GEA: " entries
+    std::vector<std::string> EdgeList;
+    std::string RaceName;
+    std::string Attacks;                   // critter files only
+    std::vector<std::string> ImplantList;  // "BIO: " then "CYB: " entries
+    std::vector<std::string> GearList;     // gear rows
+    std::vector<std::string> WeaponList;   // weapon rows, the unarmed row first
+    std::vector<std::string> ContactList;
+    std::vector<std::string> RaceDescList;
+};
+
+// Sheets 0..50; 0 is never filled. SheetCount is the highest index in use (the roster's
+// InfoCnt mirrors it).
+struct SheetTable {
+    std::array<CharacterSheet, kMaxSheet + 1> Sheets{};
+    int16_t SheetCount = 0;
+};
+
+// Empties a sheet (path and every list), so that a later import reads its file again.
+void ClearSheet(SheetTable& table, int index);
+
+// Display text of an attribute value "f0|f1|f2|f3...": f4 as it stands for exactly five
+// fields; else the natural value f0+f1+f2, followed by "(" augmented ")" when f3 is not 0.
+std::string FormatAttribute(std::string_view value);
+// The value of a displayed attribute: the augmented value of "4(6)", else the whole text;
+// empty counts as 0.
+double AttributeValue(std::string_view display);
+
+// Check marks of the armor, weapon and gear lists on display; position i is row i + 1.
+struct WornMarks {
+    std::vector<bool> armor, weapons, gear;
+};
+// The marks that showing a combatant sets: armor rows with "X:" or "Bone Lace" worn, weapon
+// and gear rows with "X:" carried.
+WornMarks DefaultWornMarks(const std::vector<std::string>& armorRows, const CharacterSheet& sheet);
+
+struct ArmorTotals {
+    int16_t BAL = 0, IMP = 0, CPmod = 0, QCKmod = 0;
+    double Weight = 0.0;
+};
+// Armor ratings, penalties and carried weight from the worn rows. Only positions that exist
+// both in the marks and in the rows are visited. Empty when a total leaves -32768..32767.
+std::optional<ArmorTotals> ComputeArmor(const std::vector<std::string>& armorRows,
+                                        const CharacterSheet& sheet, const WornMarks& marks);
+// The same, written into the combatant's ArmorBAL, ArmorIMP, ArmorCPmod, ArmorQCKmod.
+// Returns the totals, or empty (record unchanged) on a 16-bit overflow.
+std::optional<ArmorTotals> UpdateArmor(Player& player, const CharacterSheet& sheet,
+                                       const WornMarks& marks);
+
+// "#####.00" / "####.00": two decimals, no digit before the point for 0 ("." "00").
+std::string WeightText(double weight);
+
+}  // namespace tw

@@ -1,0 +1,55 @@
+#include "import/loader_dialog.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "ui/qt_text.h"
+
+namespace tw {
+
+LoaderDialog::LoaderDialog(const FileDialogRequest& request, QWidget* parent) : QDialog(parent) {
+    setObjectName("frmLoader");
+    setWindowTitle(FromBytes(request.title));
+    setModal(true);
+    auto* layout = new QVBoxLayout(this);
+    auto* hint = new QLabel("Multi Select Possible, Use Ctrl & Shift Selections", this);
+    hint->setObjectName("Label1");
+    QFont tahoma("Tahoma");
+    hint->setFont(tahoma);
+    layout->addWidget(hint);
+
+    QString start = FromBytes(request.startFolder);
+    if (start.isEmpty() || !QDir(start).exists()) start = QDir::currentPath();
+    files_ = new QFileDialog(this, QString(), start, QtFilter(request.filter));
+    files_->setObjectName("filesXML");
+    files_->setWindowFlags(Qt::Widget);
+    files_->setOption(QFileDialog::DontUseNativeDialog, true);
+    files_->setFileMode(QFileDialog::ExistingFiles);
+    files_->setAcceptMode(QFileDialog::AcceptOpen);
+    files_->setLabelText(QFileDialog::LookIn, "  Directory");
+    files_->setLabelText(QFileDialog::FileName, "   Files");
+    files_->setLabelText(QFileDialog::Accept, "Load");
+    files_->setLabelText(QFileDialog::Reject, "Cancel");
+    layout->addWidget(files_);
+    connect(files_, &QFileDialog::accepted, this, &QDialog::accept);
+    connect(files_, &QFileDialog::rejected, this, &QDialog::reject);
+    resize(640, 440);
+}
+
+std::vector<std::string> LoaderDialog::Picked() const {
+    std::vector<std::string> picked;
+    if (result() != QDialog::Accepted) return picked;
+    for (const QString& file : files_->selectedFiles())
+        picked.push_back(ToBytes(QDir::toNativeSeparators(file)));
+    return picked;
+}
+
+std::vector<std::string> LoaderPrompter::OpenFiles(const FileDialogRequest& request) {
+    LoaderDialog dialog(request, Parent());
+    dialog.exec();
+    return dialog.Picked();
+}
+
+}  // namespace tw

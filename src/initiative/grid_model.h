@@ -1,0 +1,55 @@
+#pragma once
+// The roster grid as plain data: the main window's GridX renders it cell by cell.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tw {
+
+struct Rgb {
+    uint8_t R = 255, G = 255, B = 255;
+    bool operator==(const Rgb&) const = default;
+};
+
+constexpr Rgb kWhite{255, 255, 255};
+constexpr Rgb kGreen{0, 255, 0};     // holds the current action
+constexpr Rgb kYellow{255, 255, 0};  // delaying
+constexpr Rgb kRed{255, 0, 0};       // inactive
+
+enum class RowColour { White, Green, Yellow, Red };
+Rgb ColourOf(RowColour colour);
+
+struct GridCell {
+    std::string Text;
+    Rgb Back = kWhite;
+};
+
+using GridRow = std::array<GridCell, 3>;
+
+// Key codes of a grid key press besides printable characters.
+constexpr int kKeyBackspace = 8;
+constexpr int kKeyEnter = 13;
+
+struct GridModel {
+    static constexpr int kColumns = 3;
+    static constexpr int kMinRows = 29;  // header row plus 28 combatant rows
+    // Row 0 is the fixed header ("Name", "Roll", "PM"); row p shows order position p.
+    // The grid grows past 28 combatants: row count = max(29, N + 2).
+    std::vector<GridRow> Rows;
+    std::array<int, 3> ColumnWidthsTwips{1850, 350, 350};
+    std::array<bool, 3> Centred{false, true, true};
+    int CurrentRow = 0;  // the current cell
+    int CurrentCol = 0;
+    int LastEditedRow = 0;  // typing in this row appends, elsewhere it starts afresh
+
+    GridModel();
+    int RowCount() const { return static_cast<int>(Rows.size()); }
+    // Grows or shrinks to the row count (never below kMinRows); new rows are blank and white.
+    void SetRowCount(int rows);
+    const std::string& Text(int row, int col) const { return Rows[row][col].Text; }
+    Rgb Colour(int row) const { return Rows[row][0].Back; }
+};
+
+}  // namespace tw

@@ -1,0 +1,35 @@
+#pragma once
+// The "Initiative / Mods" page of the detail panes: the five boxes and the mode option.
+
+#include <array>
+#include <string>
+
+#include "core/player.h"
+#include "core/seams.h"
+
+namespace tw {
+
+class CombatTable;
+
+struct InitPageForm {
+    std::array<std::string, 2> txtReac;  // 0 natural, 1 augmented reaction
+    std::array<std::string, 2> txtInit;  // 0 natural, 1 augmented initiative dice
+    std::string txtRRSLT;                // "Rolled Result (No Modifiers)"
+    int optInitMode = 0;                 // 0 "Physical", 1 "Astral"
+
+    // XFerPC: the boxes and the mode option from the record.
+    void Fill(const Player& player);
+    // cmdApply on the selected combatant: the augmented boxes and the rolled result are stored
+    // (leading number, 0 when none), then the roster is sorted. A value outside the 16-bit
+    // range is refused with a message, nothing stored; returns whether it was applied.
+    bool Apply(CombatTable& table);
+    // cmdCancel: the boxes again from the record.
+    void Cancel(const Player& player);
+    // cmdReRoll ("Reroll me"): store the augmented boxes as Apply does, roll, show the roll in
+    // txtRRSLT. No sort until Apply or a turn reset. Refused like Apply.
+    bool ReRollMe(Player& player, UniformSource& random, Prompter& prompter);
+    // optInitMode clicked: element 0 Physical, else Astral. Nothing is re-rolled.
+    void ClickInitMode(int element, Player& player);
+};
+
+}  // namespace tw

@@ -1,0 +1,45 @@
+#include "roller/dice.h"
+
+#include <cstdio>
+
+#include "core/numbers.h"
+#include "core/seams.h"
+
+namespace tw {
+
+int16_t RollDie(UniformSource& random) {
+    double r = static_cast<double>(random.Next());
+    auto x = static_cast<int32_t>(RoundHalfEven(r * 2000000000.0));
+    return static_cast<int16_t>(x % 6 + 1);
+}
+
+TestResult RollTest(int16_t n, double tn, UniformSource& random) {
+    TestResult result;
+    if (n > 0) result.totals.reserve(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        int32_t total = 0;
+        int16_t face = 0;
+        do {
+            face = RollDie(random);
+            if (face != 1) result.allOnes = false;
+            total += face;
+        } while (face == 6);
+        if (tn <= total) ++result.successes;
+        if (total > result.high) result.high = total;
+        result.totals.push_back(total);
+    }
+    return result;
+}
+
+std::string FormatTotals(const std::vector<int32_t>& totals) {
+    std::string text;
+    text.reserve(totals.size() * 3);
+    char buf[16];
+    for (int32_t t : totals) {
+        std::snprintf(buf, sizeof buf, "%02d ", static_cast<int>(t));
+        text += buf;
+    }
+    return text;
+}
+
+}  // namespace tw

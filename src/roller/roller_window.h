@@ -1,0 +1,103 @@
+#pragma once
+// srdr, the dice roller window: renders the roller's form and forwards every event to it. It is
+// created hidden at start-up, shown modeless, hidden by "Done" and closed only at exit.
+
+#include <QMainWindow>
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "roller/roller_form.h"
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+
+namespace tw {
+
+class RollerWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    // Builds and loads the window: visability.dat is read from `datDir` here.
+    RollerWindow(RollerHost& host, Prompter& prompter, UniformSource& random,
+                 const std::string& datDir, QWidget* parent = nullptr);
+
+    // The rules behind the window; changes made there are rendered when each command ends.
+    Roller& Engine() { return roller_; }
+    const RollerForm& Form() const { return roller_.Form(); }
+
+    // Shows the window modeless (centred on the screen the first time) and raises it.
+    void ShowRoller();
+
+    // Members the main window sets before it runs the tab handler.
+    const std::string& DamageCode() const { return roller_.DamageCode(); }
+    void SetDamageCode(const std::string& code) { roller_.SetDamageCode(code); }
+    int16_t BulletCount() const { return roller_.BulletCount(); }
+    void SetBulletCount(int16_t count) { roller_.SetBulletCount(count); }
+    void SetURCprimary(int16_t value) { roller_.SetURCprimary(value); }
+    void SetURCsecondary(int16_t value) { roller_.SetURCsecondary(value); }
+    void SetvNumDice(int16_t value) { roller_.SetvNumDice(value); }
+    void SetActiveTab(int tab) { roller_.SetActiveTab(tab); }
+    int ActiveTab() const { return roller_.Form().tabTest; }
+    void SetSkillCaption(const std::string& caption) { roller_.SetSkillCaption(caption); }
+    void tabTest_Click(int previousTab) { roller_.tabTest_Click(previousTab); }
+
+    // The program is ending: from now on the window may close.
+    void CloseForExit();
+
+    void Render();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Build();
+    QWidget* BuildRangedPage();
+    QWidget* BuildMeleePage();
+    QWidget* BuildDamagePage();
+    QWidget* BuildSkillPage();
+    QWidget* BuildPercepPage();
+    QWidget* BuildRightColumn();
+    QLineEdit* ModifierBox(int box, QWidget* parent);
+    QLabel* CaptionFor(int box, QWidget* parent);
+    QLineEdit* TextBox(const char* name, RollerText which, QWidget* parent);
+    void SelectAllOnFocus(QLineEdit* edit);
+
+    Roller roller_;
+    bool exiting_ = false;
+    bool shownOnce_ = false;
+
+    QLabel* lblName_ = nullptr;
+    QLabel* lblSkill_ = nullptr;
+    QTabWidget* tabTest_ = nullptr;
+    std::array<QLineEdit*, kRVarCount> txtRVar_{};
+    std::array<QLabel*, kRVarCount> captions_{};
+    QLineEdit* txtRangeTargetNumber_ = nullptr;
+    QLineEdit* txtMeleeNumber_ = nullptr;
+    QComboBox* cmbVisability_ = nullptr;
+    QComboBox* cmbVisability2_ = nullptr;
+    QComboBox* cmbAttackerMove_ = nullptr;
+    QLineEdit* txtDamCode_ = nullptr;
+    QLineEdit* txtLastSuccesses_ = nullptr;
+    QRadioButton* optArmorBAL_ = nullptr;
+    QRadioButton* optArmorIMP_ = nullptr;
+    QLabel* lblArmorBAL_ = nullptr;
+    QLabel* lblArmorIMP_ = nullptr;
+    QLabel* lblBody_ = nullptr;
+    std::array<QRadioButton*, 8> optDifficulty_{};
+    QLineEdit* txtNumDice_ = nullptr;
+    QLineEdit* txtTargetNum_ = nullptr;
+    QLineEdit* txtCPx_ = nullptr;
+    QPlainTextEdit* txtResult_ = nullptr;
+    QLineEdit* txtSuccess_ = nullptr;
+    QLineEdit* txtHighNumber_ = nullptr;
+    QLabel* lblRuleOfOne_ = nullptr;
+};
+
+}  // namespace tw

@@ -1,0 +1,327 @@
+#include "ui/main_form.h"
+
+#include <algorithm>
+
+#include "combat/pools.h"
+#include "core/numbers.h"
+#include "core/paths.h"
+#include "import/character_file.h"
+
+namespace tw {
+
+const char* const kHelpMessage =
+    "Unable to display Help Contents. There is no Help associated with this project.";
+const char* const kLoaderTitle = "Load SR3 Files";
+
+const std::vector<Menu>& MainMenus() {
+    using C = MainCommand;
+    static const std::vector<Menu> menus = {
+        {"&File",
+         {{"mnuFileNew", "&New", "Ctrl+N", C::FileNew},
+          {"mnuFileOpen", "&Open...", "", C::FileOpen},
+          {"mnuFileLoad", "&Load State File", "", C::FileLoad},
+          {"mnuFileSave", "&Save State File", "F4", C::FileSave},
+          {"mnuFileExit", "E&xit", "", C::FileExit}}},
+        {"&View",
+         {{"mnuViewGM", "&GM Screens", "Ctrl+G", C::ViewGM},
+          {"ShowRoller", "Show Roller", "F11", C::ShowRoller},
+          {"mnuViewStatusBar", "Status &Bar", "", C::ViewStatusBar, true},
+          {"-", "", "", C::ViewOptions},
+          {"mnuViewOptions", "&Options...", "", C::ViewOptions}}},
+        {"&Turn",
+         {{"mnuTReroll", "&ReRoll", "F5", C::TurnReRoll},
+          {"mnuTReset", "R&eset To Top", "F6", C::TurnReset},
+          {"mnuTPrev", "&Previous", "F7", C::TurnPrevious},
+          {"mnuTNext", "&Next", "F8", C::TurnNext},
+          {"-", "", "", C::TurnClear},
+          {"mnuTClear", "&Clear All Events", "", C::TurnClear}}},
+        {"&Player",
+         {{"mnuPDelay", "&Delay", "F9", C::PlayerDelay, true},
+          {"mnuPGrenade", "&Grenade", "", C::PlayerGrenade},
+          {"mnuPRocket", "Rocke&t", "", C::PlayerRocket},
+          {"mnuPInactive", "&Inactive", "F12", C::PlayerInactive, true},
+          {"-", "", "", C::PlayerMultiply},
+          {"mnuPMult", "&Multiply ", "Ctrl+Ins", C::PlayerMultiply},
+          {"mnuPRemove", "&Remove", "Del", C::PlayerRemove}}},
+        {"&Help",
+         {{"mnuHelpContents", "&Contents", "", C::HelpContents},
+          {"mnuHelpSearchForHelpOn", "&Search For Help On...", "", C::HelpSearch},
+          {"-", "", "", C::HelpAbout},
+          {"mnuHelpAbout", "&About ", "", C::HelpAbout}}},
+    };
+    return menus;
+}
+
+const std::vector<ToolbarButton>& MainToolbar() {
+    static const std::vector<ToolbarButton> buttons = {
+        {"New", "New", "New"},
+        {"Open", "Import Character", "Open"},
+        {"Reroll", "", "dice"},
+        {"Reset", "Reset to top", "ARW06UP"},
+        {"Prev", "Previous", "ARW06LT"},
+        {"Next", "Next", "ARW06RT"},
+        {"ClearFlag", "Clear All Events", "flag"},
+        {"Delay", "Toggle Delay", "stoplit2"},
+        {"Disable", "Toggle Active/Inactive", "slash"},
+        {"Grenade", "Grenade", "grenade"},
+        {"Rocket", "Rocket", "dart"},
+        {"Multiply", "Multiply character (NPC)", "multiple"},
+        {"Delete", "Delete Character", "Delete"},
+    };
+    return buttons;
+}
+
+const std::vector<std::string>& MainForm::PlayerPages() {
+    static const std::vector<std::string> pages = {"Base Stats", "Initiative / Mods",
+                                                   "Weapon Mods", "Notes"};
+    return pages;
+}
+
+const std::vector<std::string>& MainForm::InfoPages() {
+    static const std::vector<std::string> pages = {"At/Pls/Hlth", "Gear/Wpn.", "Skills",
+                                                   "Magic",       "Edge/Race", "Augments",
+                                                   "Contacts",    "Armor"};
+    return pages;
+}
+
+MainForm::MainForm(Prompter& prompter, UniformSource& random, UserSettings& store)
+    : table(roster, prompter, random, settings, *this),
+      prompter_(prompter),
+      random_(random),
+      store_(store) {}
+
+void MainForm::LoadSettings(const std::function<void()>& openOptions) {
+    settings.SR3Dir = ReadSR3Dir();
+    // First run: the dialog's Apply or OK sets SR3Dir in memory, and OK also writes the file
+    // that the data folder and flags are read from next.
+    if (settings.SR3Dir.empty() && openOptions) openOptions();
+    LoadSettingsAfterSR3Dir(settings);
+}
+
+Placement MainForm::Load() {
+    Placement opening = OpeningPlacement(store_);
+    TabPlayer = 0;
+    TabInfo = 0;
+    roster.NumPlayers = -1;
+    roster.InfoCnt = 0;
+    roster.RoundCount = 1;
+    LoadReferenceTables(tables, settings.DatDir, prompter_);
+    info.Init(JoinPath(settings.DatDir, "info.dat"), prompter_);
+    table.RefreshGrid();
+    table.lblPhase = "Phase";  // the label's caption until the first turn command
+    return opening;
+}
+
+void MainForm::Close(const Placement& current, bool minimised) {
+    StoreMainPlacement(store_, current, minimised);
+}
+
+bool MainForm::Enabled(MainCommand command) const {
+    switch (command) {
+        case MainCommand::FileLoad:
+        case MainCommand::FileSave:
+        case MainCommand::ViewGM:
+            return false;  // their windows come with later work
+        default:
+            return true;
+    }
+}
+
+bool MainForm::Run(MainCommand command) {
+    if (!Enabled(command)) return false;
+    switch (command) {
+        case MainCommand::FileNew:
+            table.FileNew();
+            return true;
+        case MainCommand::FileOpen:
+            FileOpen();
+            return true;
+        case MainCommand::ViewStatusBar:
+            ToggleStatusBar();
+            return true;
+        case MainCommand::TurnReRoll:
+            table.ReRollAll();
+            return true;
+        case MainCommand::TurnReset:
+            table.Reset();
+            return true;
+        case MainCommand::TurnPrevious:
+            table.Previous();
+            return true;
+        case MainCommand::TurnNext:
+            table.Next();
+            return true;
+        case MainCommand::TurnClear:
+            table.ClearAllEvents();
+            return true;
+        case MainCommand::PlayerDelay:
+            ToggleDelay();
+            return true;
+        case MainCommand::PlayerGrenade:
+            table.Grenade();
+            return true;
+        case MainCommand::PlayerRocket:
+            table.Rocket();
+            return true;
+        case MainCommand::PlayerInactive:
+            ToggleInactive();
+            return true;
+        case MainCommand::PlayerMultiply:
+            table.Multiply();
+            return true;
+        case MainCommand::PlayerRemove:
+            table.Remove();
+            return true;
+        case MainCommand::HelpContents:
+        case MainCommand::HelpSearch:
+            HelpContents();
+            return true;
+        default:
+            return false;  // the window's own: Exit, Options, About
+    }
+}
+
+bool MainForm::ToolbarClick(const std::string& key) {
+    using C = MainCommand;
+    static const std::vector<std::pair<std::string, MainCommand>> keys = {
+        {"New", C::FileNew},          {"Open", C::FileOpen},
+        {"Reroll", C::TurnReRoll},    {"Reset", C::TurnReset},
+        {"Prev", C::TurnPrevious},    {"Next", C::TurnNext},
+        {"ClearFlag", C::TurnClear},  {"Delay", C::PlayerDelay},
+        {"Disable", C::PlayerInactive}, {"Grenade", C::PlayerGrenade},
+        {"Rocket", C::PlayerRocket},  {"Multiply", C::PlayerMultiply},
+        {"Delete", C::PlayerRemove},
+    };
+    for (const auto& [name, command] : keys)
+        if (name == key) return Run(command);
+    return false;
+}
+
+void MainForm::FileOpen() {
+    FileDialogRequest request;
+    request.title = kLoaderTitle;
+    request.startFolder = NativePath(settings.SR3Dir);
+    request.filter = "SR3 Files (*.sr3)|*.sr3";
+    request.defaultExtension = "sr3";
+    std::vector<std::string> picked = prompter_.OpenFiles(request);
+    LoaderResult.clear();
+    for (const std::string& file : picked) {
+        // The folder on display becomes SR3Dir; the result holds bare names.
+        std::string folder = FolderPart(file);
+        if (!folder.empty()) settings.SR3Dir = folder;
+        LoaderResult += FileNamePart(file) + "|";
+    }
+    if (LoaderResult.empty()) return;
+    int lastSlot = 0;
+    size_t start = 0;
+    for (size_t bar = LoaderResult.find('|'); bar != std::string::npos;
+         start = bar + 1, bar = LoaderResult.find('|', start)) {
+        std::string name = LoaderResult.substr(start, bar - start);
+        int slot = ImportCharacter(roster, table.Order, sheets, tables, settings, name,
+                                   prompter_, random_);
+        if (slot > 0) lastSlot = slot;
+    }
+    // A refused import has said so and changed nothing; with none imported the turn goes on.
+    if (lastSlot == 0) return;
+    table.RefreshGrid();
+    roster.CurrentPCpointer = static_cast<int16_t>(lastSlot);
+    XFerPC(lastSlot);
+    table.Reset();
+}
+
+void MainForm::HelpContents() { prompter_.InformationMessage(kHelpMessage); }
+
+void MainForm::ToggleDelay() { mnuPDelay = table.Delay(mnuPDelay); }
+
+void MainForm::ToggleInactive() { mnuPInactive = table.Inactive(mnuPInactive); }
+
+void MainForm::InitApply() { initPage.Apply(table); }
+
+void MainForm::InitCancel() { initPage.Cancel(roster.Current()); }
+
+void MainForm::InitReRollMe() { initPage.ReRollMe(roster.Current(), random_, prompter_); }
+
+void MainForm::InitModeClick(int element) { initPage.ClickInitMode(element, roster.Current()); }
+
+void MainForm::SelectPlayerPage(int page) {
+    if (page >= 0 && page < static_cast<int>(PlayerPages().size())) TabPlayer = page;
+}
+
+void MainForm::SelectInfoPage(int page) {
+    if (page >= 0 && page < static_cast<int>(InfoPages().size())) TabInfo = page;
+}
+
+std::vector<std::string> MainForm::InformationText() const {
+    return InformationLines(Program().programDir);
+}
+
+void MainForm::XFerPC(int slot) {
+    roster.CurrentPCpointer = static_cast<int16_t>(slot);
+    const Player& p = roster.Players[slot];
+    lblName = p.Name;
+    initPage.Fill(p);
+    mnuPDelay = p.Delay;
+    mnuPInactive = p.inactive;
+    int pages = static_cast<int>(InfoPages().size());
+    TabInfo = p.lastTab >= 0 && p.lastTab < pages ? p.lastTab : 0;
+}
+
+void MainForm::StoreBox(const std::string& text, int16_t& field, const char* what) {
+    std::optional<int16_t> value = TextToInt16(text);
+    if (!value) {
+        prompter_.Message(std::string(what) + ": " + Trim(text) +
+                          " is outside -32768 to 32767; the old value " +
+                          std::to_string(field) + " is kept.");
+        return;
+    }
+    field = *value;
+}
+
+void MainForm::StorePC() {
+    Player& p = roster.Current();
+    p.Name = lblName;
+    p.lastTab = static_cast<int16_t>(TabInfo);
+    StoreBox(initPage.txtReac[0], p.CurReactNatural, "Natural reaction");
+    StoreBox(initPage.txtReac[1], p.CurReactAugmented, "Augmented reaction");
+    StoreBox(initPage.txtInit[0], p.CurInitNatural, "Natural initiative dice");
+    StoreBox(initPage.txtInit[1], p.CurInitAugmented, "Augmented initiative dice");
+    StoreBox(initPage.txtRRSLT, p.RRSLT, "Rolled result");
+}
+
+const Player* MainForm::SelectedCombatant() {
+    return roster.CurrentPCpointer >= 1 ? &roster.Current() : nullptr;
+}
+
+void MainForm::CP(int16_t n) { txtCP = ::tw::CP(roster, n); }
+
+int16_t MainForm::CheckPCAmbidexterity() {
+    int16_t level = 0;
+    if (roster.CurrentPCpointer < 1) return level;
+    int sheet = roster.Current().SheetIndex;
+    if (sheet < 1 || sheet > kMaxSheet) return level;
+    for (const std::string& edge : sheets.Sheets[sheet].EdgeList) {
+        if (edge.find("Ambidexterity") == std::string::npos) continue;
+        // A later match overrides an earlier one.
+        const char* grades[] = {"Ambidexterity-2", "Ambidexterity-4", "Ambidexterity-6",
+                                "Ambidexterity-8"};
+        for (int i = 0; i < 4; ++i)
+            if (edge.find(grades[i]) != std::string::npos) level = static_cast<int16_t>(i + 1);
+        break;
+    }
+    return level;
+}
+
+std::string MainForm::SelectedBody() {
+    if (roster.CurrentPCpointer < 1) return {};
+    int sheet = roster.Current().SheetIndex;
+    if (sheet < 1 || sheet > kMaxSheet) return {};
+    return sheets.Sheets[sheet].Body;
+}
+
+void MainForm::RefreshPools() { ::tw::RefreshPools(roster, sheets, prompter_); }
+
+void MainForm::AddLog(const std::string& line) { gmLog.push_back(line); }
+
+void MainForm::ClearSheet(int sheetIndex) { ::tw::ClearSheet(sheets, sheetIndex); }
+
+}  // namespace tw

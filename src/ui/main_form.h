@@ -1,0 +1,173 @@
+#pragma once
+// The main window's engine form: the whole desk of one run (settings, roster, turn table,
+// sheets, reference tables, info table) and every command of the menus, the toolbar, the
+// grid and the "Initiative / Mods" page. The main window renders it after each command.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/player.h"
+#include "core/seams.h"
+#include "core/settings.h"
+#include "import/character_sheet.h"
+#include "import/info_table.h"
+#include "import/reference_tables.h"
+#include "initiative/combat_table.h"
+#include "initiative/init_page.h"
+#include "roller/roller_host.h"
+#include "ui/window_placement.h"
+
+namespace tw {
+
+// Every command that a menu item or a toolbar button runs.
+enum class MainCommand {
+    FileNew,
+    FileOpen,
+    FileLoad,
+    FileSave,
+    FileExit,
+    ViewGM,
+    ShowRoller,
+    ViewStatusBar,
+    ViewOptions,
+    TurnReRoll,
+    TurnReset,
+    TurnPrevious,
+    TurnNext,
+    TurnClear,
+    PlayerDelay,
+    PlayerGrenade,
+    PlayerRocket,
+    PlayerInactive,
+    PlayerMultiply,
+    PlayerRemove,
+    HelpContents,
+    HelpSearch,
+    HelpAbout,
+};
+
+// One menu item: its name (the action's objectName), caption, shortcut in Qt's portable text
+// form ("" for none), whether it carries a check mark.
+struct MenuItem {
+    const char* Name;
+    const char* Caption;
+    const char* Shortcut;
+    MainCommand Command;
+    bool Checkable = false;
+};
+struct Menu {
+    const char* Caption;
+    std::vector<MenuItem> Items;  // a Name of "-" is a separator
+};
+const std::vector<Menu>& MainMenus();
+
+// One toolbar button: key (also its objectName), tool tip, picture key.
+struct ToolbarButton {
+    const char* Key;
+    const char* ToolTip;
+    const char* Picture;
+};
+const std::vector<ToolbarButton>& MainToolbar();
+
+extern const char* const kHelpMessage;
+extern const char* const kLoaderTitle;  // "Load SR3 Files"
+
+class MainForm : private TurnHooks, public RollerHost {
+public:
+    // Pages of the two tab sets, in order.
+    static const std::vector<std::string>& PlayerPages();
+    static const std::vector<std::string>& InfoPages();
+
+    MainForm(Prompter& prompter, UniformSource& random, UserSettings& store);
+    MainForm(const MainForm&) = delete;
+    MainForm& operator=(const MainForm&) = delete;
+
+    // Start-up steps 2 to 5: SR3Dir (the Options dialog through `openOptions` when it is
+    // empty), then DatDir and the two flags from the file.
+    void LoadSettings(const std::function<void()>& openOptions);
+    // The main window's load; returns where and how large it opens.
+    Placement Load();
+    // The main window's close: the position is stored unless minimised.
+    void Close(const Placement& current, bool minimised);
+
+    // The desk.
+    Settings settings;
+    Roster roster;
+    SheetTable sheets;
+    ReferenceTables tables;
+    Info info;
+    CombatTable table;
+
+    // What the window shows besides the table's grid and lblPhase.
+    std::string lblName;  // lblName, lblName2, lblNameX, lblNameY, lblNameZ
+    InitPageForm initPage;
+    bool mnuPDelay = false;
+    bool mnuPInactive = false;
+    bool mnuViewStatusBar = true;
+    int TabPlayer = 0;
+    int TabInfo = 0;
+    std::vector<std::string> gmLog;  // the GM window's log list
+    // The loader's last answer: the picked names, each followed by "|".
+    std::string LoaderResult;
+
+    // Runs a command that the engine owns. Commands that open a window of their own
+    // (Options, About, GM Screens, Show Roller, state files, Exit) are the window's and do
+    // nothing here; returns whether the command ran.
+    bool Run(MainCommand command);
+    // The toolbar dispatches on the button's key; a key not in the table does nothing.
+    bool ToolbarClick(const std::string& key);
+    // Whether a command is available now (later work is listed but disabled).
+    bool Enabled(MainCommand command) const;
+
+    // Individual commands.
+    void FileOpen();
+    void HelpContents();
+    void ToggleStatusBar() { mnuViewStatusBar = !mnuViewStatusBar; }
+    void ToggleDelay();
+    void ToggleInactive();
+
+    // The grid.
+    void GridClick(int row) { table.GridClick(row); }
+    void GridCurrentCell(int row, int col) { table.SetCurrentCell(row, col); }
+    void GridKeyPress(int key) { table.GridKeyPress(key); }
+
+    // The "Initiative / Mods" page.
+    void SetReac(int element, const std::string& text) { initPage.txtReac.at(element) = text; }
+    void SetInit(int element, const std::string& text) { initPage.txtInit.at(element) = text; }
+    void SetRRSLT(const std::string& text) { initPage.txtRRSLT = text; }
+    void InitApply();
+    void InitCancel();
+    void InitReRollMe();
+    void InitModeClick(int element);
+
+    void SelectPlayerPage(int page);
+    void SelectInfoPage(int page);
+
+    // The Information window's lines (tarnwick.txt of the program folder).
+    std::vector<std::string> InformationText() const;
+
+    // The turn hooks, public for the windows that show a combatant.
+    void XFerPC(int slot) override;
+    void StorePC() override;
+
+    // What the roller reads and the one way it changes the selected combatant.
+    const Player* SelectedCombatant() override;
+    void CP(int16_t n) override;
+    int16_t CheckPCAmbidexterity() override;
+    std::string SelectedBody() override;
+    std::string txtCP;  // the combat-pool box as CP left it
+
+private:
+    void RefreshPools() override;
+    void AddLog(const std::string& line) override;
+    void ClearSheet(int sheetIndex) override;
+    // A box of the page back into a 16-bit field: refused with a message, old value kept.
+    void StoreBox(const std::string& text, int16_t& field, const char* what);
+
+    Prompter& prompter_;
+    UniformSource& random_;
+    UserSettings& store_;
+};
+
+}  // namespace tw

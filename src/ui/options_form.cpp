@@ -1,0 +1,43 @@
+#include "ui/options_form.h"
+
+#include "core/seams.h"
+
+namespace tw {
+
+OptionsForm::OptionsForm(Settings& settings, Prompter& prompter)
+    : settings_(settings), prompter_(prompter) {}
+
+void OptionsForm::Load() {
+    DirListLocate = settings_.SR3Dir;
+    Dir2List = settings_.DatDir;
+    chkCloneInit = settings_.CloneInit;
+    chkDisableSRDR = settings_.DisableSRDR;
+    tbsOptions = 0;
+}
+
+void OptionsForm::ClickCloneInit(bool checked) {
+    chkCloneInit = checked;
+    settings_.CloneInit = checked;
+}
+
+void OptionsForm::SelectTab(int tab) {
+    if (tab >= 0 && tab < kTabCount) tbsOptions = tab;
+}
+
+void OptionsForm::NextTab() { tbsOptions = (tbsOptions + 1) % kTabCount; }
+
+void OptionsForm::PreviousTab() { tbsOptions = (tbsOptions + kTabCount - 1) % kTabCount; }
+
+void OptionsForm::Apply() {
+    settings_.SR3Dir = DirListLocate;
+    settings_.DatDir = Dir2List;
+    settings_.CloneInit = chkCloneInit;
+    settings_.DisableSRDR = chkDisableSRDR;
+}
+
+bool OptionsForm::Ok() {
+    Apply();
+    return WriteSettingsFile(DirListLocate, Dir2List, chkCloneInit, chkDisableSRDR, prompter_);
+}
+
+}  // namespace tw

@@ -1,0 +1,394 @@
+#include <gtest/gtest.h>
+
+#include "core/files.h"
+#include "core/paths.h"
+#include "critters/critter_editor.h"
+#include "support/scripted_seams.h"
+#include "support/temp_dir.h"
+
+namespace tw {
+namespace {
+
+using testing::MemorySettings;
+using testing::ScriptedPrompter;
+using testing::TempDir;
+
+constexpr const char* kPowers =
+    "0-1|Critter Powers|5|Type|Action|Range|Duration|Notes\r\n"
+    "Venom Bite|P|Exclusive|Touch|Instant|Paralysing venom\r\n"
+    "Elemental Strike (->)|P|Complex|LOS|Instant|Choose the element\r\n"
+    "Broken|P|Complex\r\n";
+constexpr const char* kWeaknesses =
+    "0-1|Critter Weaknesses|2|Severity|Effect\r\n"
+    "Allergy ->|Severe|Takes damage\r\n"
+    "Short|Mild\r\n";
+
+// An editor on a character folder and a data folder of its own.
+struct Desk {
+    TempDir dir;
+    ScriptedPrompter prompter;
+    CritterEditor editor;
+
+    explicit Desk(bool withWeaknesses = true)
+        : editor(Settings{JoinPath(dir.Path(), "sr3"), JoinPath(dir.Path(), "data")}, prompter) {
+        dir.Write("sr3/readme.txt", "");
+        dir.Write("data/cpowers.dat", kPowers);
+        if (withWeaknesses) dir.Write("data/cweak.dat", kWeaknesses);
+        editor.Init();
+    }
+    const Critter& critter() const { return editor.Form().critter; }
+};
+
+TEST(CritterEditor, StartsClearWithBothCatalogues) {
+    Desk desk;
+    const CritterForm& form = desk.editor.Form();
+    EXPECT_TRUE(desk.prompter.messages.empty());
+    EXPECT_EQ(form.critter, Critter{});
+    EXPECT_EQ(form.critter.Type, "Type");
+    EXPECT_EQ(form.critter.Attacks, "");
+    EXPECT_EQ(form.critter.Combat, "0");
+    EXPECT_EQ(form.powerCatalogue.size(), 3u);
+    EXPECT_EQ(form.weaknessCatalogue.size(), 2u);
+    EXPECT_EQ(form.tab, CritterTab::Attributes);
+    EXPECT_EQ(form.caption, "Marrowfen");
+    EXPECT_TRUE(form.toolbarVisible && form.statusBarVisible);
+}
+
+TEST(CritterEditor, MissingWeaknessFileSaysSoOnceAndThePowersStillLoad) {
+    Desk desk(false);
+    EXPECT_EQ(desk.prompter.messages,
+              std::vector<std::string>{"Missing CWEAK.DAT file not in DATA directory"});
+    EXPECT_EQ(desk.editor.Form().powerCatalogue.size(), 3u);
+    EXPECT_TRUE(desk.editor.Form().weaknessCatalogue.empty());
+}
+
+TEST(CritterEditor, PoolsFollowTheAttributes) {
+    Desk desk;
+    CritterEditor& e = desk.editor;
+    e.SetText(CritterBox::Attr1, "5");  // QCK
+    e.SetText(CritterBox::Attr4, "4");  // INT
+    e.SetText(CritterBox::Attr5, "4");  // WIL
+    EXPECT_EQ(desk.critter().Combat, "6");
+    e.SetText(CritterBox::Attr4, "5");
+    EXPECT_EQ(desk.critter().Combat, "7");
+    e.SetText(CritterBox::Attr3, "3");  // CHA
+    EXPECT_EQ(desk.critter().DicePoolAstral, "6");
+    e.SetText(CritterBox::Essence, "6");
+    EXPECT_EQ(desk.critter().DicePoolSpell, "5");
+
+    // Typed pools stand until the next attribute change; karma is never derived.
+    e.SetText(CritterBox::Combat, "12");
+    e.SetText(CritterBox::Karma, "3");
+    EXPECT_EQ(desk.critter().Combat, "12");
+    e.SetText(CritterBox::Attr0, "9");  // BOD takes no part, but is an attribute change
+    EXPECT_EQ(desk.critter().Combat, "7");
+    EXPECT_EQ(desk.critter().KarmaPool, "3");
+}
+
+TEST(CritterEditor, PoolsRoundDown) {
+    struct Case {
+        const char *qck, *intel, *wil, *cha, *essence, *combat, *astral, *spell;
+    } cases[] = {
+        {"1", "1", "1", "1", "1", "1", "1", "1"},
+        {"-1", "0", "0", "0", "-1", "-1", "0", "-1"},
+        {"2.6", "x", "0.5", "abc", "5.9", "1", "0", "2"},
+    };
+    for (const Case& c : cases) {
+        Critter critter;
+        critter.Quickness = c.qck;
+        critter.Intelligence = c.intel;
+        critter.Willpower = c.wil;
+        critter.Charisma = c.cha;
+        critter.Essence = c.essence;
+        RecalcPools(critter);
+        EXPECT_EQ(critter.Combat, c.combat) << c.qck;
+        EXPECT_EQ(critter.DicePoolAstral, c.astral) << c.qck;
+        EXPECT_EQ(critter.DicePoolSpell, c.spell) << c.qck;
+    }
+}
+
+TEST(CritterEditor, IntegerBoxesNormalise) {
+    struct Case {
+        const char *typed, *shown;
+    } cases[] = {
+        {"4x", "0"},  {"3.5", "4"},      {"2.5", "2"},          {"-2.5", "-2"}, {"", "0"},
+        {" 7 ", "7"}, {"+3", "3"},       {"32767", "32767"},    {"32768", "0"}, {"-", "0"},
+        {"x4", "0"},  {"-32768", "-32768"}, {"-32768.6", "0"},
+    };
+    for (CritterBox box : {CritterBox::Reaction0, CritterBox::Reaction1, CritterBox::Initiative,
+                           CritterBox::RunMult}) {
+        for (const Case& c : cases) {
+            Desk desk;
+            desk.editor.SetText(CritterBox::Initiative, "1");
+            desk.editor.SetText(box, c.typed);
+            EXPECT_EQ(BoxText(desk.critter(), box), c.shown) << c.typed;
+        }
+    }
+    // Other boxes keep what was typed.
+    Desk desk;
+    desk.editor.SetText(CritterBox::Attr0, "4x");
+    desk.editor.SetText(CritterBox::Type, "3.5");
+    EXPECT_EQ(desk.critter().Body, "4x");
+    EXPECT_EQ(desk.critter().Type, "3.5");
+}
+
+TEST(CritterEditor, MultiLineBoxesHoldCrLf) {
+    Desk desk;
+    desk.editor.SetText(CritterBox::Notes, "ab\ncd\r\nef\rg");
+    EXPECT_EQ(desk.critter().Description, "ab\r\ncd\r\nef\r\ng");
+    desk.editor.SetText(CritterBox::Attacks, "Bite\nClaw");
+    EXPECT_EQ(desk.critter().Attacks, "Bite\r\nClaw");
+}
+
+TEST(CritterEditor, FileNewClearsTheCritterButNotTheCatalogues) {
+    Desk desk;
+    CritterEditor& e = desk.editor;
+    e.SetText(CritterBox::Type, "Wolf");
+    e.SetText(CritterBox::Attr1, "5");
+    e.SetText(CritterBox::Notes, "Howls");
+    e.SelectPower(0);
+    e.AddPower();
+    e.SelectOwnPower(0);
+    e.FileNew();
+    EXPECT_EQ(desk.critter(), Critter{});
+    EXPECT_EQ(e.Form().selectedOwnPower, -1);
+    EXPECT_EQ(e.Form().powerCatalogue.size(), 3u);
+    e.ToolbarButton("New");
+    EXPECT_EQ(desk.critter(), Critter{});
+}
+
+TEST(CritterEditor, AddPowerBuildsTheTenFieldRow) {
+    Desk desk;
+    CritterEditor& e = desk.editor;
+    e.SelectPower(0);
+    e.AddPower();
+    ASSERT_EQ(desk.critter().Powers.size(), 1u);
+    EXPECT_EQ(desk.critter().Powers[0],
+              "Venom Bite\tP\t\tInstant\tTouch\tExclusive\t\t\t\tParalysing venom");
+    EXPECT_TRUE(desk.prompter.prompts.empty());
+}
+
+TEST(CritterEditor, ArrowAsksForTheSpecificForm) {
+    Desk desk;
+    CritterEditor& e = desk.editor;
+    desk.prompter.inputs = {"Fire", ""};
+    e.SelectPower(1);
+    e.AddPower();
+    e.AddPower();
+    EXPECT_EQ(desk.prompter.prompts, (std::vector<std::string>{" Enter specifically",
+                                                               " Enter specifically"}));
+    ASSERT_EQ(desk.critter().Powers.size(), 2u);
+    EXPECT_EQ(*ItemField(desk.critter().Powers[0], 0), "Elemental Strike ((Fire))");
+    EXPECT_EQ(*ItemField(desk.critter().Powers[1], 0), "Elemental Strike (())");
+
+    desk.prompter.inputs = {"Silver"};
+    e.SelectWeakness(0);
+    e.AddWeakness();
+    EXPECT_EQ(desk.critter().Weaknesses,
+              std::vector<std::string>{"Allergy (Silver)\t\t\t\tTakes damage\t"});
+}
+
+TEST(CritterEditor, NothingSelectedDoesNothing) {
+    Desk desk;
+    CritterEditor& e = desk.editor;
+    e.AddPower();
+    e.AddWeakness();
+    e.RemovePower();
+    e.RemoveWeakness();
+    EXPECT_EQ(desk.critter(), Critter{});
+    EXPECT_TRUE(desk.prompter.messages.empty());
+    EXPECT_TRUE(desk.prompter.prompts.empty());
+    // A row past the list is no selection either.
+    e.SelectWeakness(7);
+    e.AddWeakness();
+    EXPECT_TRUE(desk.critter().Weaknesses.empty());
+}
+
+TEST(CritterEditor, EntriesTooShortAreBadEntries) {
+    Desk desk;
+    CritterEditor& e = desk.editor;
+    e.SelectPower(2);
+    e.AddPower();
+    e.SelectWeakness(1);
+    e.AddWeakness();
+    EXPECT_EQ(desk.prompter.messages, (std::vector<std::string>{"Bad Entry", "Bad Entry"}));
+    EXPECT_TRUE(desk.critter().Powers.empty());
+    EXPECT_TRUE(desk.critter().Weaknesses.empty());
+}
+
+TEST(CritterEditor, DeleteRemovesTheSelectedEntry) {
+    Desk desk;
+    CritterEditor& e = desk.editor;
+    desk.prompter.inputs = {"Frost"};
+    e.SelectPower(0);
+    e.AddPower();
+    e.SelectPower(1);
+    e.AddPower();
+    e.SelectOwnPower(0);
+    e.RemovePower();
+    ASSERT_EQ(desk.critter().Powers.size(), 1u);
+    EXPECT_EQ(*ItemField(desk.critter().Powers[0], 0), "Elemental Strike ((Frost))");
+    EXPECT_EQ(e.Form().selectedOwnPower, -1);
+    e.RemovePower();  // nothing selected any more
+    EXPECT_EQ(desk.critter().Powers.size(), 1u);
+}
+
+TEST(CritterEditor, TypingInThePowerListingFillsTheKey) {
+    Desk desk;
+    CritterEditor& e = desk.editor;
+    struct Step {
+        int code;
+        const char* key;
+    } steps[] = {{'V', "V"}, {'e', "Ve"}, {' ', "Ve "}, {8, "Ve"},  {8, "V"}, {8, ""},
+                 {8, ""},    {'a', "a"},  {'.', ""},   {'b', "b"}, {13, ""}, {'c', "c"},
+                 {9, "c"},   {31, "c"},   {0xE9, "c\xE9"}};
+    for (const Step& s : steps) {
+        e.KeyInPowers(s.code);
+        EXPECT_EQ(e.Form().key, s.key) << s.code;
+    }
+    e.ClearKey();
+    EXPECT_EQ(e.Form().key, "");
+    EXPECT_EQ(e.TakeFocusRequest(), "lstPowers");
+    EXPECT_EQ(e.TakeFocusRequest(), "");
+}
+
+TEST(CritterEditor, FileSaveWritesWithoutAskingTheToolbarSaveAsks) {
+    Desk desk;
+    CritterEditor& e = desk.editor;
+    e.SetText(CritterBox::Type, "Giant Spider");
+    EXPECT_TRUE(e.FileSave());
+    EXPECT_TRUE(desk.prompter.dialogs.empty());
+    EXPECT_TRUE(FileExists(desk.dir.File("sr3/Giant Spider.sr3")));
+
+    desk.prompter.files = {desk.dir.File("elsewhere.sr3")};
+    e.ToolbarButton("Save");
+    ASSERT_EQ(desk.prompter.dialogs.size(), 1u);
+    const FileDialogRequest& r = desk.prompter.dialogs[0];
+    EXPECT_EQ(r.title, "Save As");
+    EXPECT_EQ(r.filter, "SR3 Files (*.sr3)|*.sr3");
+    EXPECT_EQ(r.startFolder, JoinPath(desk.dir.Path(), "sr3"));
+    EXPECT_EQ(r.fileName, JoinPath(desk.dir.Path(), "sr3/Giant Spider.sr3"));
+    EXPECT_TRUE(FileExists(desk.dir.File("elsewhere.sr3")));
+
+    // Cancelling writes nothing; an unknown key does nothing.
+    desk.prompter.files = {""};
+    EXPECT_FALSE(e.FileSaveAs());
+    e.ToolbarButton("Print");
+    EXPECT_EQ(desk.prompter.dialogs.size(), 2u);
+    EXPECT_TRUE(desk.prompter.messages.empty());
+}
+
+TEST(CritterEditor, UnsafeTypeIsRefusedBySaveAndSuggestsNoNameInSaveAs) {
+    Desk desk;
+    CritterEditor& e = desk.editor;
+    e.SetText(CritterBox::Type, "../Spider");
+    EXPECT_FALSE(e.FileSave());
+    ASSERT_EQ(desk.prompter.messages.size(), 1u);
+    EXPECT_FALSE(FileExists(desk.dir.File("Spider.sr3")));
+    desk.prompter.files = {desk.dir.File("sr3/chosen.sr3")};
+    EXPECT_TRUE(e.FileSaveAs());
+    EXPECT_EQ(desk.prompter.dialogs.back().fileName, "");
+    EXPECT_TRUE(FileExists(desk.dir.File("sr3/chosen.sr3")));
+}
+
+TEST(CritterEditor, OpenReadsThroughTheBoxRules) {
+    Desk desk;
+    CritterEditor& e = desk.editor;
+    std::string path = desk.dir.Write(
+        "sr3/hand.sr3",
+        "[System]\r\nGenerator=Critters\r\n[General]\r\nCharName=Bog Lurker\r\n"
+        "[Attributes]\r\nQuickness=0|0|0|0|5\r\nIntelligence=0|0|0|0|4\r\n"
+        "Willpower=0|0|0|0|4\r\nInitiative=2.5\r\nReaction=3|0|0|0|4x\r\n"
+        "[Pools]\r\nCombat=2\r\n[Race]\r\nRunMult=1.5\r\nRaceDesc1=Lurks>in_reeds\r\n");
+    e.SetText(CritterBox::Karma, "9");
+    desk.prompter.files = {path};
+    e.FileOpen();
+    ASSERT_EQ(desk.prompter.dialogs.size(), 1u);
+    EXPECT_EQ(desk.prompter.dialogs[0].title, "Open");
+    EXPECT_EQ(desk.prompter.dialogs[0].startFolder, JoinPath(desk.dir.Path(), "sr3"));
+    const Critter& c = desk.critter();
+    EXPECT_EQ(c.Type, "Bog Lurker");
+    EXPECT_EQ(c.Quickness, "5");
+    EXPECT_EQ(c.InitiativeDice, "2");
+    EXPECT_EQ(c.ReactionNatural, "3");
+    EXPECT_EQ(c.ReactionAugmented, "0");
+    EXPECT_EQ(c.RunMult, "2");
+    EXPECT_EQ(c.Combat, "2");        // the stored pool stands, not the derived 6
+    EXPECT_EQ(c.DicePoolAstral, "");  // missing keys read empty
+    EXPECT_EQ(c.KarmaPool, "");
+    EXPECT_EQ(c.Description, "Lurks>in reeds");
+    EXPECT_TRUE(desk.prompter.messages.empty());
+
+    // Cancel changes nothing; an invalid file leaves the editor cleared.
+    desk.prompter.files = {""};
+    e.FileOpen();
+    EXPECT_EQ(desk.critter().Type, "Bog Lurker");
+    desk.prompter.files = {desk.dir.Write("sr3/other.sr3", "[System]\r\nGenerator=Other\r\n")};
+    e.ToolbarButton("Open");
+    EXPECT_EQ(desk.prompter.messages, std::vector<std::string>{"Invalid Critters file"});
+    EXPECT_EQ(desk.critter(), Critter{});
+}
+
+TEST(CritterEditor, SavedAndOpenedAgainIsTheSameCritter) {
+    Desk desk;
+    CritterEditor& e = desk.editor;
+    e.SetText(CritterBox::Type, "Giant Spider");
+    for (int i = 0; i < kAttributeCount; ++i)
+        e.SetText(static_cast<CritterBox>(static_cast<int>(CritterBox::Attr0) + i),
+                  std::to_string(i + 2));
+    e.SetText(CritterBox::Reaction0, "4");
+    e.SetText(CritterBox::Reaction1, "6");
+    e.SetText(CritterBox::Combat, "11");
+    e.SetText(CritterBox::Attacks, "Bite");
+    desk.prompter.inputs = {"Fire"};
+    e.SelectPower(1);
+    e.AddPower();
+    Critter before = desk.critter();
+    ASSERT_TRUE(e.FileSave());
+    e.FileNew();
+    ASSERT_TRUE(e.LoadSR3(desk.dir.File("sr3/Giant Spider.sr3")));
+    EXPECT_EQ(desk.critter(), before);
+}
+
+TEST(CritterEditor, ViewTogglesAndHelp) {
+    Desk desk;
+    CritterEditor& e = desk.editor;
+    e.ToggleToolbar();
+    EXPECT_FALSE(e.Form().toolbarVisible);
+    EXPECT_TRUE(e.Form().statusBarVisible);
+    e.ToggleStatusBar();
+    e.ToggleToolbar();
+    EXPECT_TRUE(e.Form().toolbarVisible);
+    EXPECT_FALSE(e.Form().statusBarVisible);
+    e.HelpContents();
+    EXPECT_EQ(desk.prompter.messages,
+              std::vector<std::string>{"Unable to display Help Contents. There is no Help "
+                                       "associated with this project."});
+}
+
+TEST(CritterEditor, WindowPlacement) {
+    MemorySettings store;
+    WindowPlacement p = LoadCritterPlacement(store);
+    EXPECT_EQ(p.left, 1000);
+    EXPECT_EQ(p.top, 1000);
+    EXPECT_EQ(p.width, 8475);
+    EXPECT_EQ(p.height, 6285);
+
+    StoreCritterPlacement(store, {1500, 2250.5, 9000, 7000}, false);
+    EXPECT_EQ(store.Get("Marrowfen", "Settings", "MainLeft"), "1500");
+    EXPECT_EQ(store.Get("Marrowfen", "Settings", "MainTop"), "2250.5");
+    EXPECT_EQ(store.Get("Marrowfen", "Settings", "MainWidth"), "9000");
+    p = LoadCritterPlacement(store);
+    EXPECT_EQ(p.left, 1500);
+    EXPECT_EQ(p.top, 2250.5);
+    EXPECT_EQ(p.width, 8475);  // the stored size never takes effect
+
+    StoreCritterPlacement(store, {1, 2, 3, 4}, true);  // minimised: nothing stored
+    EXPECT_EQ(store.Get("Marrowfen", "Settings", "MainLeft"), "1500");
+
+    store.Set("Marrowfen", "Settings", "MainLeft", "left");
+    EXPECT_EQ(LoadCritterPlacement(store).left, 1000);
+}
+
+}  // namespace
+}  // namespace tw

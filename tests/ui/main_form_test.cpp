@@ -1,0 +1,288 @@
+#include <gtest/gtest.h>
+
+#include "core/files.h"
+#include "core/paths.h"
+#include "core/profile.h"
+#include "support/scripted_seams.h"
+#include "support/temp_dir.h"
+#include "ui/main_form.h"
+#include "ui/options_form.h"
+#include "ui/window_placement.h"
+
+namespace tw {
+namespace {
+
+// Every value makes RandomInt(6) come out as 6: round(2e9 / 1024) = 1953125, which is 5
+// modulo 6.
+constexpr float kSix = 1.0f / 1024.0f;
+
+std::string Demo(const std::string& name) {
+    return JoinPath(JoinPath(TARNWICK_EXAMPLES, "sr3"), name);
+}
+
+class MainFormTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Program() = {dir.Path(), ""};
+        for (int i = 0; i < 200; ++i) random.Push(kSix);
+    }
+    void TearDown() override {
+        Program() = {};
+        ClearProfileCache();
+    }
+    // The demo desk loaded as the main window's load does.
+    void LoadDemoDesk() {
+        form.settings.SR3Dir = JoinPath(TARNWICK_EXAMPLES, "sr3");
+        form.settings.DatDir = JoinPath(TARNWICK_EXAMPLES, "data");
+        form.Load();
+        ASSERT_TRUE(prompter.messages.empty()) << prompter.messages.front();
+    }
+    void Open(std::vector<std::string> files) {
+        prompter.fileLists.push_back(std::move(files));
+        form.Run(MainCommand::FileOpen);
+    }
+    std::string GridName(int row) const { return form.table.Grid.Text(row, 0); }
+
+    testing::TempDir dir;
+    testing::ScriptedPrompter prompter;
+    testing::ScriptedUniform random;
+    testing::MemorySettings store;
+    MainForm form{prompter, random, store};
+};
+
+TEST_F(MainFormTest, StartUpWithoutSettingsFileOpensOptionsAndUsesTheChosenFolders) {
+    int opened = 0;
+    form.LoadSettings([&] {
+        ++opened;
+        OptionsForm options(form.settings, prompter);
+        options.Load();
+        EXPECT_EQ(options.DirListLocate, "");
+        options.SetSR3Folder("/desk/sr3");
+        options.SetDatFolder("/desk/data");
+        options.ClickCloneInit(true);
+        EXPECT_TRUE(options.Ok());
+    });
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(dir.Read("tarnwick.ini"),
+              "[Tarnwick]\r\nSR3Dir=/desk/sr3\r\nDatDir=/desk/data\r\nCloneInit= 1 \r\n"
+              "DisableSRDR= 0 \r\n");
+    // The data folder and the flags are read after the dialog, from the file it wrote.
+    EXPECT_EQ(form.settings.SR3Dir, "/desk/sr3");
+    EXPECT_EQ(form.settings.DatDir, "/desk/data");
+    EXPECT_TRUE(form.settings.CloneInit);
+    EXPECT_FALSE(form.settings.DisableSRDR);
+}
+
+TEST_F(MainFormTest, StartUpWithAFolderSetSkipsTheDialogAndReadsTheCommandLineFile) {
+    std::string ini = dir.Write("elsewhere/desk.ini",
+                                "[tarnwick]\r\nsr3dir=/c\r\nDatDir=\r\nCloneInit= yes \r\n");
+    Program() = {dir.Path(), ini};
+    bool opened = false;
+    form.LoadSettings([&] { opened = true; });
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(form.settings.SR3Dir, "/c");
+    EXPECT_EQ(form.settings.DatDir, GeneratorFolder("DATA"));
+    EXPECT_TRUE(form.settings.CloneInit);
+}
+
+TEST_F(MainFormTest, CancelledFirstStartLeavesTheFolderEmpty) {
+    form.LoadSettings([&] {
+        OptionsForm options(form.settings, prompter);
+        options.Load();
+        options.SetSR3Folder("/typed but cancelled");
+    });
+    EXPECT_EQ(form.settings.SR3Dir, "");
+    EXPECT_FALSE(FileExists(dir.File("tarnwick.ini")));
+}
+
+TEST_F(MainFormTest, LoadResetsTheCountersAndAWrongDataFolderGivesFourMessages) {
+    form.roster.RoundCount = 9;
+    form.roster.NumPlayers = 4;
+    form.settings.DatDir = dir.File("nowhere");
+    form.Load();
+    EXPECT_EQ(form.roster.RoundCount, 1);
+    EXPECT_EQ(form.roster.NumPlayers, -1);
+    EXPECT_EQ(form.roster.InfoCnt, 0);
+    ASSERT_EQ(prompter.messages.size(), 4u);
+    EXPECT_NE(prompter.messages[0].find("Gear.DAT"), std::string::npos);
+    EXPECT_NE(prompter.messages[1].find("Range.dat"), std::string::npos);
+    EXPECT_NE(prompter.messages[2].find("Skillconv.dat"), std::string::npos);
+    EXPECT_EQ(prompter.messages[3], "Error opening: Info.dat");
+    EXPECT_EQ(form.table.lblPhase, "Phase");
+    EXPECT_EQ(form.table.Grid.Text(0, 0), "Name");
+}
+
+TEST_F(MainFormTest, StatusBarToggleAndHelpMessage) {
+    EXPECT_TRUE(form.mnuViewStatusBar);
+    form.Run(MainCommand::ViewStatusBar);
+    EXPECT_FALSE(form.mnuViewStatusBar);
+    form.Run(MainCommand::ViewStatusBar);
+    EXPECT_TRUE(form.mnuViewStatusBar);
+
+    form.Run(MainCommand::HelpContents);
+    form.Run(MainCommand::HelpSearch);
+    ASSERT_EQ(prompter.informations.size(), 2u);
+    for (const std::string& text : prompter.informations)
+        EXPECT_EQ(text,
+                  "Unable to display Help Contents. There is no Help associated with this "
+                  "project.");
+}
+
+TEST_F(MainFormTest, OpenImportsThePickedFilesAndPlaysAWholeTurn) {
+    LoadDemoDesk();
+    Open({Demo("vesna_kroll.sr3"), Demo("brekka_stone.sr3"), Demo("cadmus_reel.sr3")});
+    ASSERT_TRUE(prompter.messages.empty()) << prompter.messages.front();
+    ASSERT_EQ(prompter.dialogs.size(), 1u);
+    EXPECT_EQ(prompter.dialogs[0].title, "Load SR3 Files");
+    EXPECT_EQ(form.LoaderResult, "vesna_kroll.sr3|brekka_stone.sr3|cadmus_reel.sr3|");
+    EXPECT_EQ(form.settings.SR3Dir, JoinPath(TARNWICK_EXAMPLES, "sr3"));
+    // All dice show 6: Vesna 7 + 3 x 6, Brekka 6 + 2 x 6, Cadmus 5 + 6.
+    EXPECT_EQ(GridName(1), "Vesna Kroll");
+    EXPECT_EQ(form.table.Grid.Text(1, 1), "25");
+    EXPECT_EQ(GridName(2), "Brekka Stone");
+    EXPECT_EQ(form.table.Grid.Text(2, 1), "18");
+    EXPECT_EQ(GridName(3), "Cadmus Reel");
+    EXPECT_EQ(form.table.Grid.Text(3, 1), "11");
+    // The last import is shown, the turn reset.
+    EXPECT_EQ(form.lblName, "Cadmus Reel");
+    EXPECT_EQ(form.initPage.txtRRSLT, "11");
+    EXPECT_EQ(form.table.lblPhase, "Beginning of turn: Phase 0");
+    EXPECT_EQ(form.roster.RoundCount, 2);
+
+    struct Step {
+        std::string actor;
+        std::string phase;
+    };
+    const std::vector<Step> steps = {
+        {"Vesna Kroll", "NEW-Phase: 1"},  {"Brekka Stone", "NEW-Phase: 1"},
+        {"Cadmus Reel", "NEW-Phase: 1"},  {"Vesna Kroll", "NEW-Phase: 2"},
+        {"Brekka Stone", "NEW-Phase: 2"}, {"Cadmus Reel", "NEW-Phase: 2"},
+        {"Vesna Kroll", "NEW-Phase: 3"},  {"Vesna Kroll", "End of turn!"},
+    };
+    for (const Step& step : steps) {
+        form.ToolbarClick("Next");
+        EXPECT_EQ(form.table.lblPhase, step.phase);
+        EXPECT_EQ(form.lblName, step.actor) << step.phase;
+    }
+    EXPECT_EQ(prompter.beeps, 0);
+    // Previous browses the history.
+    form.Run(MainCommand::TurnPrevious);
+    EXPECT_EQ(form.table.lblPhase, "History-Phase: 2");
+}
+
+TEST_F(MainFormTest, OpenCancelledOrRefusedChangesNothing) {
+    LoadDemoDesk();
+    Open({});
+    EXPECT_EQ(form.LoaderResult, "");
+    EXPECT_EQ(form.roster.RoundCount, 1);
+    std::string bad = dir.Write("broken.sr3", "[General]\r\nCharName=Nobody\r\n");
+    Open({bad});
+    EXPECT_EQ(prompter.messages.size(), 1u);  // the import names the file and the fault
+    EXPECT_EQ(CountPlayers(form.roster), 0);
+    EXPECT_EQ(form.roster.RoundCount, 1);  // no turn reset for nothing imported
+    EXPECT_EQ(form.table.lblPhase, "Phase");
+}
+
+TEST_F(MainFormTest, GridClickStoresThePanesAndShowsTheRow) {
+    LoadDemoDesk();
+    Open({Demo("vesna_kroll.sr3"), Demo("brekka_stone.sr3")});
+    form.GridClick(1);
+    EXPECT_EQ(form.lblName, "Vesna Kroll");
+    EXPECT_EQ(form.initPage.txtReac[1], "7");
+    form.SelectInfoPage(3);
+    form.SetRRSLT("40000");  // outside 16 bits: refused when stored
+    form.SetReac(1, "9");
+    form.GridClick(2);
+    EXPECT_EQ(form.lblName, "Brekka Stone");
+    EXPECT_EQ(form.TabInfo, 0);
+    ASSERT_EQ(prompter.messages.size(), 1u);
+    EXPECT_NE(prompter.messages[0].find("40000"), std::string::npos);
+    const Player& vesna = form.roster.Players[1];
+    EXPECT_EQ(vesna.RRSLT, 25);
+    EXPECT_EQ(vesna.CurReactAugmented, 9);
+    form.GridClick(1);
+    EXPECT_EQ(form.TabInfo, 3);  // reopens on the page last stored
+    EXPECT_EQ(form.initPage.txtReac[1], "9");
+}
+
+TEST_F(MainFormTest, PlayerCommandsFollowTheSelectedCombatant) {
+    LoadDemoDesk();
+    Open({Demo("vesna_kroll.sr3"), Demo("brekka_stone.sr3")});
+    form.Run(MainCommand::TurnNext);  // Vesna acts
+    form.GridClick(2);                // Brekka shown, not acting
+    form.Run(MainCommand::PlayerDelay);
+    EXPECT_FALSE(form.mnuPDelay);
+    EXPECT_EQ(prompter.LastMessage(), "Can only delay on that player's turn");
+    form.Run(MainCommand::PlayerInactive);
+    EXPECT_TRUE(form.mnuPInactive);
+    EXPECT_EQ(form.table.Grid.Colour(2), kRed);
+    form.GridClick(1);
+    EXPECT_FALSE(form.mnuPInactive);
+    form.Run(MainCommand::PlayerDelay);  // Vesna holds the action
+    EXPECT_TRUE(form.mnuPDelay);
+    EXPECT_EQ(form.table.Grid.Colour(1), kYellow);
+
+    prompter.inputs.push_back("2");
+    form.Run(MainCommand::PlayerMultiply);
+    EXPECT_EQ(prompter.prompts.back(), " Enter number of additional copies needed");
+    EXPECT_EQ(CountPlayers(form.roster), 4);
+    EXPECT_EQ(GridName(4), "Vesna Kroll::2");
+
+    form.Run(MainCommand::PlayerRemove);
+    EXPECT_EQ(CountPlayers(form.roster), 3);
+    EXPECT_EQ(form.roster.CurrentPCpointer, 0);
+    EXPECT_EQ(form.lblName, "");
+    form.Run(MainCommand::FileNew);
+    EXPECT_EQ(CountPlayers(form.roster), 0);
+    EXPECT_EQ(GridName(1), "");
+}
+
+TEST_F(MainFormTest, ToolbarKeysAndDisabledCommands) {
+    LoadDemoDesk();
+    EXPECT_FALSE(form.ToolbarClick("Bogus"));
+    EXPECT_FALSE(form.ToolbarClick("next"));  // keys match exactly
+    EXPECT_TRUE(form.ToolbarClick("Reset"));
+    EXPECT_EQ(form.table.lblPhase, "Beginning of turn: Phase 0");
+    for (MainCommand later : {MainCommand::FileLoad, MainCommand::FileSave, MainCommand::ViewGM})
+        EXPECT_FALSE(form.Run(later));
+    // Every toolbar key reaches a command.
+    for (const ToolbarButton& button : MainToolbar()) {
+        if (std::string(button.Key) == "Open") prompter.fileLists.push_back({});
+        if (std::string(button.Key) == "Multiply") continue;  // needs a combatant
+        EXPECT_TRUE(form.ToolbarClick(button.Key)) << button.Key;
+    }
+}
+
+TEST(WindowPlacement, StoredPositionFixedSizeAndMinimisedClose) {
+    testing::MemorySettings store;
+    Placement first = OpeningPlacement(store);
+    EXPECT_EQ(first.Left, 1000);
+    EXPECT_EQ(first.Top, 1000);
+    EXPECT_EQ(first.Width, 11730);
+    EXPECT_EQ(first.Height, 8505);
+
+    StoreMainPlacement(store, {1440, 720.5, 9000, 7000}, false);
+    EXPECT_EQ(store.Get("Tarnwick", "Settings", "MainLeft"), "1440");
+    EXPECT_EQ(store.Get("Tarnwick", "Settings", "MainTop"), "720.5");
+    Placement back = OpeningPlacement(store);
+    EXPECT_EQ(back.Left, 1440);
+    EXPECT_EQ(back.Top, 720.5);
+    EXPECT_EQ(back.Width, 11730);  // the stored size is ignored
+    EXPECT_EQ(LoadMainPlacement(store).Width, 9000);
+
+    StoreMainPlacement(store, {5, 5, 5, 5}, true);  // minimised: nothing stored
+    EXPECT_EQ(LoadMainPlacement(store).Left, 1440);
+
+    store.Set("Tarnwick", "Settings", "MainLeft", "far left");
+    store.Set("Tarnwick", "Settings", "MainTop", "");
+    Placement odd = LoadMainPlacement(store);
+    EXPECT_EQ(odd.Left, 1000);
+    EXPECT_EQ(odd.Top, 1000);
+
+    EXPECT_EQ(TwipsToPixels(1440, 96), 96);
+    EXPECT_EQ(TwipsToPixels(11730, 96), 782);
+    EXPECT_DOUBLE_EQ(PixelsToTwips(96, 96), 1440);
+}
+
+}  // namespace
+}  // namespace tw

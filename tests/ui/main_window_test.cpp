@@ -1,0 +1,311 @@
+// The real main window on the demo desk, driven by keys, clicks and menu items.
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <memory>
+
+#include "core/files.h"
+#include "core/numbers.h"
+#include "core/paths.h"
+#include "core/profile.h"
+#include "support/scripted_seams.h"
+#include "ui/main_form.h"
+#include "ui/main_window.h"
+#include "ui/splash_window.h"
+
+using namespace tw;
+
+namespace {
+
+constexpr float kSix = 1.0f / 1024.0f;  // every die shows 6
+
+std::string Demo(const std::string& name) {
+    return JoinPath(JoinPath(TARNWICK_EXAMPLES, "sr3"), name);
+}
+
+QColor Back(QTableWidget* grid, int row) { return grid->item(row, 0)->background().color(); }
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<testing::ScriptedPrompter> prompter;
+    std::unique_ptr<testing::ScriptedUniform> random;
+    std::unique_ptr<testing::MemorySettings> store;
+    std::unique_ptr<MainForm> form;
+    std::unique_ptr<MainWindow> window;
+
+    QTableWidget* Grid() { return window->findChild<QTableWidget*>("GridX"); }
+    QLabel* Phase() { return window->findChild<QLabel*>("lblPhase"); }
+    QAction* Action(const char* name) { return window->findChild<QAction*>(name); }
+    void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(Grid(), static_cast<Qt::Key>(key), modifiers);
+    }
+    void ImportTwo() {
+        prompter->messages.clear();  // the data files' load is the engine tests' concern
+        prompter->fileLists.push_back({Demo("vesna_kroll.sr3"), Demo("brekka_stone.sr3")});
+        Action("mnuFileOpen")->trigger();
+        QVERIFY2(prompter->messages.empty(), prompter->LastMessage().c_str());
+    }
+
+private slots:
+    void init() {
+        Program() = {TARNWICK_EXAMPLES, ""};
+        prompter = std::make_unique<testing::ScriptedPrompter>();
+        random = std::make_unique<testing::ScriptedUniform>();
+        for (int i = 0; i < 200; ++i) random->Push(kSix);
+        store = std::make_unique<testing::MemorySettings>();
+        form = std::make_unique<MainForm>(*prompter, *random, *store);
+        form->settings.SR3Dir = JoinPath(TARNWICK_EXAMPLES, "sr3");
+        form->settings.DatDir = JoinPath(TARNWICK_EXAMPLES, "data");
+        window = std::make_unique<MainWindow>(*form, *prompter);
+        window->LoadWindow();
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        Grid()->setFocus();
+    }
+    void cleanup() {
+        window.reset();
+        form.reset();
+        Program() = {};
+        ClearProfileCache();
+    }
+
+    void menusCarryTheirNamesCaptionsAndShortcuts() {
+        struct Item {
+            const char* name;
+            const char* caption;
+            const char* shortcut;
+            bool enabled;
+        };
+        const Item items[] = {
+            {"mnuFileNew", "&New", "Ctrl+N", true},
+            {"mnuFileOpen", "&Open...", "", true},
+            {"mnuFileLoad", "&Load State File", "", false},
+            {"mnuFileSave", "&Save State File", "F4", false},
+            {"mnuFileExit", "E&xit", "", true},
+            {"mnuViewGM", "&GM Screens", "Ctrl+G", false},
+            {"ShowRoller", "Show Roller", "F11", true},
+            {"mnuViewStatusBar", "Status &Bar", "", true},
+            {"mnuViewOptions", "&Options...", "", true},
+            {"mnuTReroll", "&ReRoll", "F5", true},
+            {"mnuTReset", "R&eset To Top", "F6", true},
+            {"mnuTPrev", "&Previous", "F7", true},
+            {"mnuTNext", "&Next", "F8", true},
+            {"mnuTClear", "&Clear All Events", "", true},
+            {"mnuPDelay", "&Delay", "F9", true},
+            {"mnuPGrenade", "&Grenade", "", true},
+            {"mnuPRocket", "Rocke&t", "", true},
+            {"mnuPInactive", "&Inactive", "F12", true},
+            {"mnuPMult", "&Multiply ", "Ctrl+Ins", true},
+            {"mnuPRemove", "&Remove", "Del", true},
+            {"mnuHelpContents", "&Contents", "", true},
+            {"mnuHelpSearchForHelpOn", "&Search For Help On...", "", true},
+            {"mnuHelpAbout", "&About ", "", true},
+        };
+        for (const Item& item : items) {
+            QAction* a = Action(item.name);
+            QVERIFY2(a, item.name);
+            QCOMPARE(a->text(), QString(item.caption));
+            QCOMPARE(a->shortcut(), QKeySequence(item.shortcut));
+            QCOMPARE(a->isEnabled(), item.enabled);
+        }
+        QVERIFY(Action("mnuViewStatusBar")->isChecked());
+        QCOMPARE(window->windowTitle(), QString("Tarnwick"));
+
+        auto* bar = window->findChild<QToolBar*>("tbToolBar");
+        QVERIFY(bar);
+        QStringList keys, tips;
+        for (QAction* a : bar->actions()) {
+            keys << a->objectName();
+            tips << a->toolTip();
+            QVERIFY(!a->icon().isNull());
+        }
+        QCOMPARE(keys, QStringList({"New", "Open", "Reroll", "Reset", "Prev", "Next",
+                                    "ClearFlag", "Delay", "Disable", "Grenade", "Rocket",
+                                    "Multiply", "Delete"}));
+        QCOMPARE(tips, QStringList({"New", "Import Character", "", "Reset to top", "Previous",
+                                    "Next", "Clear All Events", "Toggle Delay",
+                                    "Toggle Active/Inactive", "Grenade", "Rocket",
+                                    "Multiply character (NPC)", "Delete Character"}));
+        auto* tabs = window->findChild<QTabWidget*>("TabPlayer");
+        QCOMPARE(tabs->count(), 4);
+        QCOMPARE(tabs->tabText(1), QString("Initiative / Mods"));
+        QCOMPARE(window->findChild<QTabWidget*>("TabInfo")->currentIndex(), 0);
+    }
+
+    void importThroughTheLoaderThenPlayTheTurnWithF8() {
+        ImportTwo();
+        QCOMPARE(prompter->dialogs.size(), size_t(1));
+        QCOMPARE(prompter->dialogs[0].title, std::string("Load SR3 Files"));
+        QTableWidget* grid = Grid();
+        QCOMPARE(grid->item(0, 0)->text(), QString("Vesna Kroll"));
+        QCOMPARE(grid->item(0, 1)->text(), QString("25"));
+        QCOMPARE(grid->item(1, 0)->text(), QString("Brekka Stone"));
+        QCOMPARE(grid->item(1, 1)->text(), QString("18"));
+        QCOMPARE(grid->item(2, 0)->text(), QString(""));
+        QCOMPARE(Phase()->text(), QString("Beginning of turn: Phase 0"));
+        QCOMPARE(window->findChild<QLabel*>("lblNameX")->text(), QString("Brekka Stone"));
+
+        Press(Qt::Key_F8);
+        QCOMPARE(Phase()->text(), QString("NEW-Phase: 1"));
+        QCOMPARE(window->findChild<QLabel*>("lblName")->text(), QString("Vesna Kroll"));
+        QCOMPARE(window->findChild<QLineEdit*>("txtRRSLT")->text(), QString("25"));
+        QStringList phases{Phase()->text()};
+        for (int i = 0; i < 20 && Phase()->text() != "End of turn!"; ++i) {
+            Press(Qt::Key_F8);
+            phases << Phase()->text();
+        }
+        QCOMPARE(phases, QStringList({"NEW-Phase: 1", "NEW-Phase: 1", "NEW-Phase: 2",
+                                      "NEW-Phase: 2", "NEW-Phase: 3", "End of turn!"}));
+        QCOMPARE(grid->item(0, 0)->text(), QString("Vesna Kroll"));
+        QCOMPARE(grid->item(1, 0)->text(), QString("Brekka Stone"));
+        for (int row = 0; row < 2; ++row) QCOMPARE(Back(grid, row), QColor(255, 255, 255));
+
+        // F6 starts the next turn; after a step the actor's row turns green on the next
+        // redraw, and Inactive (F12) paints the selected row red.
+        Press(Qt::Key_F6);
+        QCOMPARE(Phase()->text(), QString("Beginning of turn: Phase 0"));
+        Press(Qt::Key_F8);
+        Press(Qt::Key_F12);
+        QVERIFY(Action("mnuPInactive")->isChecked());
+        QCOMPARE(Back(grid, 0), QColor(255, 0, 0));
+        QCOMPARE(Back(grid, 1), QColor(255, 255, 255));
+    }
+
+    void gridClickDelAndCtrlInsert() {
+        ImportTwo();
+        QTableWidget* grid = Grid();
+        QRect cell = grid->visualItemRect(grid->item(0, 0));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+        QCOMPARE(window->findChild<QLabel*>("lblNameY")->text(), QString("Vesna Kroll"));
+        QCOMPARE(grid->currentColumn(), 1);
+
+        prompter->inputs.push_back("2");
+        Press(Qt::Key_Insert, Qt::ControlModifier);
+        QCOMPARE(prompter->prompts.size(), size_t(1));
+        QCOMPARE(prompter->prompts[0], std::string(" Enter number of additional copies needed"));
+        QCOMPARE(grid->item(2, 0)->text(), QString("Vesna Kroll::1"));
+        QCOMPARE(grid->item(3, 0)->text(), QString("Vesna Kroll::2"));
+        QCOMPARE(grid->item(3, 1)->text(), QString("25"));
+
+        Press(Qt::Key_Delete);
+        QCOMPARE(CountPlayers(form->roster), int16_t(3));
+        QCOMPARE(window->findChild<QLabel*>("lblName")->text(), QString(""));
+        // Nobody is selected now: a second Del says so.
+        Press(Qt::Key_Delete);
+        QCOMPARE(prompter->LastMessage(), std::string("Must click on PC first"));
+        QCOMPARE(CountPlayers(form->roster), int16_t(3));
+    }
+
+    void typingInTheGridEditsOnlyTheCell() {
+        ImportTwo();
+        QTableWidget* grid = Grid();
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                          grid->visualItemRect(grid->item(1, 0)).center());
+        QTest::keyClicks(grid, "12");
+        QCOMPARE(grid->item(1, 1)->text(), QString("12"));
+        QCOMPARE(form->roster.Players[2].RRSLT, int16_t(18));
+    }
+
+    void statusBarToggleHidesAndShows() {
+        QStatusBar* bar = window->findChild<QStatusBar*>("sbStatusBar");
+        QVERIFY(bar && bar->isVisible());
+        QCOMPARE(bar->findChild<QLabel*>("pnlStatus")->text(), QString("Status"));
+        QVERIFY(!bar->findChild<QLabel*>("pnlTime")->text().isEmpty());
+        Action("mnuViewStatusBar")->trigger();
+        QVERIFY(!bar->isVisible());
+        QVERIFY(!Action("mnuViewStatusBar")->isChecked());
+        Action("mnuViewStatusBar")->trigger();
+        QVERIFY(bar->isVisible());
+        QVERIFY(Action("mnuViewStatusBar")->isChecked());
+    }
+
+    void initiativePageApplyResorts() {
+        ImportTwo();
+        // Brekka is shown after the import.
+        auto* rrslt = window->findChild<QLineEdit*>("txtRRSLT");
+        rrslt->selectAll();
+        QTest::keyClicks(rrslt, "30");
+        QTest::mouseClick(window->findChild<QPushButton*>("cmdApply"), Qt::LeftButton);
+        QCOMPARE(Grid()->item(0, 0)->text(), QString("Brekka Stone"));
+        QCOMPARE(Grid()->item(0, 1)->text(), QString("30"));
+        QTest::mouseClick(window->findChild<QRadioButton*>("optInitMode_1"), Qt::LeftButton);
+        QCOMPARE(form->roster.Players[2].CurInitMode, 1);
+    }
+
+    void helpShowsTheInformationMessage() {
+        Action("mnuHelpContents")->trigger();
+        QCOMPARE(prompter->informations.size(), size_t(1));
+        QCOMPARE(prompter->informations[0],
+                 std::string("Unable to display Help Contents. There is no Help associated "
+                             "with this project."));
+    }
+
+    void modalWindowsOpenAndClose() {
+        // Each modal window is answered from a queued check once it is up.
+        struct Case {
+            const char* trigger;
+            const char* window;
+            const char* caption;
+        };
+        const Case cases[] = {{"mnuViewOptions", "frmOptions", "Options"},
+                              {"mnuHelpAbout", "frmAbout", "About Project1"},
+                              {"cmdModDisplay", "frmDisplay", "Information"}};
+        for (const Case& c : cases) {
+            QString seen;
+            int lines = -1;
+            QTimer::singleShot(0, [&] {
+                QWidget* modal = QApplication::activeModalWidget();
+                if (!modal) return;
+                seen = modal->objectName() + "|" + modal->windowTitle();
+                if (auto* list = modal->findChild<QListWidget*>("lstDisplay"))
+                    lines = list->count();
+                static_cast<QDialog*>(modal)->reject();
+            });
+            if (QAction* a = Action(c.trigger))
+                a->trigger();
+            else
+                QTest::mouseClick(window->findChild<QPushButton*>(c.trigger), Qt::LeftButton);
+            QCOMPARE(seen, QString(c.window) + "|" + c.caption);
+            if (QString(c.window) == "frmDisplay") {
+                auto text = ReadLines(JoinPath(TARNWICK_EXAMPLES, "tarnwick.txt"));
+                QVERIFY(text && !text->empty());
+                QCOMPARE(lines, int(text->size()));
+            }
+        }
+    }
+
+    void closeStoresThePosition() {
+        window->move(150, 120);
+        window->close();
+        QVERIFY(store->Has("Tarnwick", "Settings", "MainLeft"));
+        QVERIFY(store->Has("Tarnwick", "Settings", "MainHeight"));
+        QVERIFY(LeadingNumber(store->Get("Tarnwick", "Settings", "MainWidth")) > 0);
+    }
+
+    void splashShowsTitleAndVersion() {
+        SplashWindow splash;
+        QCOMPARE(splash.findChild<QLabel*>("lblProductName")->text(), QString("Tarnwick"));
+        QCOMPARE(splash.findChild<QLabel*>("lblVersion")->text(), QString("Version 1.0.6"));
+        QVERIFY(!splash.findChild<QLabel*>("imgLogo")->pixmap().isNull());
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "core/files.h"
+#include "core/paths.h"
+#include "core/profile.h"
+#include "support/scripted_seams.h"
+#include "support/temp_dir.h"
+#include "ui/options_form.h"
+
+namespace tw {
+namespace {
+
+class OptionsFormTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Program() = {dir.Path(), ""};
+        settings = {"/chars", "/dat", false, true};
+    }
+    void TearDown() override { Program() = {}; }
+
+    testing::TempDir dir;
+    testing::ScriptedPrompter prompter;
+    Settings settings;
+};
+
+TEST_F(OptionsFormTest, LoadShowsTheSettingsAndOkWritesTheFile) {
+    OptionsForm form(settings, prompter);
+    form.Load();
+    EXPECT_EQ(form.DirListLocate, "/chars");
+    EXPECT_EQ(form.Dir2List, "/dat");
+    EXPECT_FALSE(form.chkCloneInit);
+    EXPECT_TRUE(form.chkDisableSRDR);
+    form.SetSR3Folder("/new chars");
+    form.ClickDisableSRDR(false);
+    ASSERT_TRUE(form.Ok());
+    EXPECT_EQ(settings.SR3Dir, "/new chars");
+    EXPECT_FALSE(settings.DisableSRDR);
+    EXPECT_EQ(dir.Read("tarnwick.ini"),
+              "[Tarnwick]\r\nSR3Dir=/new chars\r\nDatDir=/dat\r\nCloneInit= 0 \r\n"
+              "DisableSRDR= 0 \r\n");
+    EXPECT_TRUE(prompter.messages.empty());
+}
+
+TEST_F(OptionsFormTest, ApplyAndTheCloneBoxActWithoutWritingTheFile) {
+    OptionsForm form(settings, prompter);
+    form.Load();
+    form.SetSR3Folder("/applied");
+    form.SetDatFolder("/applied data");
+    form.Apply();
+    // The clone box takes effect at the click, before any OK or Cancel.
+    form.ClickCloneInit(true);
+    EXPECT_TRUE(settings.CloneInit);
+    // Cancel is closing the dialog without OK: the applied values stay, no file appears.
+    EXPECT_EQ(settings.SR3Dir, "/applied");
+    EXPECT_EQ(settings.DatDir, "/applied data");
+    EXPECT_FALSE(FileExists(dir.File("tarnwick.ini")));
+}
+
+TEST_F(OptionsFormTest, FailedWriteKeepsTheOldFileAndReportsFailure) {
+    dir.Write("tarnwick.ini", "old");
+    Program() = {dir.File("no such folder"), ""};
+    OptionsForm form(settings, prompter);
+    form.Load();
+    EXPECT_FALSE(form.Ok());
+    ASSERT_EQ(prompter.messages.size(), 1u);
+    EXPECT_NE(prompter.messages[0].find("could not be saved"), std::string::npos);
+    EXPECT_EQ(dir.Read("tarnwick.ini"), "old");
+}
+
+TEST_F(OptionsFormTest, TabKeysWrapAtBothEnds) {
+    OptionsForm form(settings, prompter);
+    form.Load();
+    struct Step {
+        bool next;
+        int tab;
+    };
+    for (Step s : {Step{true, 1}, Step{true, 0}, Step{false, 1}, Step{false, 0}}) {
+        if (s.next)
+            form.NextTab();
+        else
+            form.PreviousTab();
+        EXPECT_EQ(form.tbsOptions, s.tab);
+    }
+    form.SelectTab(7);  // no such tab
+    EXPECT_EQ(form.tbsOptions, 0);
+}
+
+}  // namespace
+}  // namespace tw
