@@ -1,7 +1,5 @@
 #include "roller/dice.h"
 
-#include <cstdio>
-
 #include "core/numbers.h"
 #include "core/seams.h"
 
@@ -34,10 +32,10 @@ TestResult RollTest(int16_t n, double tn, UniformSource& random) {
 std::string FormatTotals(const std::vector<int32_t>& totals) {
     std::string text;
     text.reserve(totals.size() * 3);
-    char buf[16];
     for (int32_t t : totals) {
-        std::snprintf(buf, sizeof buf, "%02d ", static_cast<int>(t));
-        text += buf;
+        if (t >= 0 && t < 10) text += '0';
+        text += std::to_string(t);
+        text += ' ';
     }
     return text;
 }

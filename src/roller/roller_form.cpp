@@ -11,10 +11,9 @@
 
 namespace tw {
 
-const std::array<const char*, kRollerTabCount> kRollerTabTitles = {
-    "Ranged", "Melee", "Damage", "Skill", "Percep", "Magic"};
-const std::array<const char*, 5> kPercepTabTitles = {"Sight", "Sound", "Smell", "Touch",
-                                                     "Taste"};
+const std::array<const char*, kRollerTabCount> kRollerTabTitles = {"Ranged", "Melee",  "Damage",
+                                                                   "Skill",  "Percep", "Magic"};
+const std::array<const char*, 5> kPercepTabTitles = {"Sight", "Sound", "Smell", "Touch", "Taste"};
 
 const std::vector<ModifierCaption> kModifierCaptions = {
     {0, "", "Uncomp. Recoil"},
@@ -62,8 +61,22 @@ const std::array<Difficulty, 8> kDifficulties = {{
 
 bool CaptionClickable(int box) {
     switch (box) {
-        case 1: case 3: case 4: case 5: case 10: case 11: case 14: case 15: case 16: case 19:
-        case 20: case 21: case 22: case 23: case 25: case 26:
+        case 1:
+        case 3:
+        case 4:
+        case 5:
+        case 10:
+        case 11:
+        case 14:
+        case 15:
+        case 16:
+        case 19:
+        case 20:
+        case 21:
+        case 22:
+        case 23:
+        case 25:
+        case 26:
             return true;
         default:
             return false;
@@ -254,11 +267,23 @@ void Roller::LoadRangedModifiers() {
         twoPrim = 2;
         twoSec = 2;
         switch (host_.CheckPCAmbidexterity()) {
-            case 1: twoPrim = 1; break;
-            case 2: twoPrim = 1; twoSec = 1; break;
-            case 3: twoPrim = 0; twoSec = 1; break;
-            case 4: twoPrim = 0; twoSec = 0; break;
-            default: break;
+            case 1:
+                twoPrim = 1;
+                break;
+            case 2:
+                twoPrim = 1;
+                twoSec = 1;
+                break;
+            case 3:
+                twoPrim = 0;
+                twoSec = 1;
+                break;
+            case 4:
+                twoPrim = 0;
+                twoSec = 0;
+                break;
+            default:
+                break;
         }
     }
     if (weapon == 1 || weapon == 2) {
@@ -308,6 +333,9 @@ void Roller::LoadDamageTab() {
     form_.lblArmorIMP = "IMP = " + PlainDecimal(p.ArmorIMP);
     form_.lblArmorBAL = "BAL = " + PlainDecimal(p.ArmorBAL);
     form_.lblBody = "BOD = " + host_.SelectedBody();
+    // The burst box first: otherwise the dodge preset would miss the rounds whenever no other
+    // box happened to change while the tab was cleared.
+    UpdateBurstModifier();
     PressDodgeSet();
 }
 
@@ -342,16 +370,36 @@ void Roller::ChooseArmor(bool ballistic) {
 void Roller::TypeText(RollerText box, const std::string& text) {
     Command c(*this);
     switch (box) {
-        case RollerText::NumDice: SetNumDice(text); break;
-        case RollerText::TargetNum: form_.txtTargetNum = text; break;
-        case RollerText::CPx: form_.txtCPx = text; break;
-        case RollerText::Result: form_.txtResult = text; break;
-        case RollerText::Success: form_.txtSuccess = text; break;
-        case RollerText::HighNumber: form_.txtHighNumber = text; break;
-        case RollerText::LastSuccesses: form_.txtLastSuccesses = text; break;
-        case RollerText::DamCode: SetDamCode(text); break;
-        case RollerText::RangeTargetNumber: form_.txtRangeTargetNumber = text; break;
-        case RollerText::MeleeNumber: form_.txtMeleeNumber = text; break;
+        case RollerText::NumDice:
+            SetNumDice(text);
+            break;
+        case RollerText::TargetNum:
+            form_.txtTargetNum = text;
+            break;
+        case RollerText::CPx:
+            form_.txtCPx = text;
+            break;
+        case RollerText::Result:
+            form_.txtResult = text;
+            break;
+        case RollerText::Success:
+            form_.txtSuccess = text;
+            break;
+        case RollerText::HighNumber:
+            form_.txtHighNumber = text;
+            break;
+        case RollerText::LastSuccesses:
+            form_.txtLastSuccesses = text;
+            break;
+        case RollerText::DamCode:
+            SetDamCode(text);
+            break;
+        case RollerText::RangeTargetNumber:
+            form_.txtRangeTargetNumber = text;
+            break;
+        case RollerText::MeleeNumber:
+            form_.txtMeleeNumber = text;
+            break;
     }
 }
 
@@ -374,30 +422,64 @@ void Roller::ClickPaired(int box, int partner, int step, int limit) {
 void Roller::ClickCaption(int box) {
     Command c(*this);
     switch (box) {
-        case 1: SetModifier(1, NextInCycle(Box(1), {"0", "+4", "+8"})); break;
-        case 3: SetModifier(3, Signed(BoxValue(3) + 2)); break;
-        case 4: SetModifier(4, NextInCycle(Box(4), {"0", "+2", "-1"})); break;
-        case 5: SetModifier(5, Signed(BoxValue(5) + 2)); break;
-        case 10: SetModifier(10, PlainDecimal(BoxValue(10) - 1)); break;
-        case 11: SetModifier(11, NextInCycle(Box(11), {"0", "+4"})); break;
-        case 14: SetModifier(14, NextInCycle(Box(14), {"0", "+4"})); break;
-        case 15: ClickPaired(15, 16, -1, -4); break;
-        case 16: ClickPaired(16, 15, +1, 4); break;
-        case 19: ClickPaired(19, 20, -1, -4); break;
-        case 20: ClickPaired(20, 19, +1, 4); break;
-        case 21: SetModifier(21, PlainDecimal(BoxValue(21) + 2)); break;
-        case 22: SetModifier(22, NextInCycle(Box(22), {"0", "-1"})); break;
-        case 23: SetModifier(23, NextInCycle(Box(23), {"0", "-2"})); break;
-        case 25: SetModifier(25, PlainDecimal(BoxValue(25) + 1)); break;
-        case 26: SetModifier(26, PlainDecimal(BoxValue(26) + 1)); break;
-        default: break;
+        case 1:
+            SetModifier(1, NextInCycle(Box(1), {"0", "+4", "+8"}));
+            break;
+        case 3:
+            SetModifier(3, Signed(BoxValue(3) + 2));
+            break;
+        case 4:
+            SetModifier(4, NextInCycle(Box(4), {"0", "+2", "-1"}));
+            break;
+        case 5:
+            SetModifier(5, Signed(BoxValue(5) + 2));
+            break;
+        case 10:
+            SetModifier(10, PlainDecimal(BoxValue(10) - 1));
+            break;
+        case 11:
+            SetModifier(11, NextInCycle(Box(11), {"0", "+4"}));
+            break;
+        case 14:
+            SetModifier(14, NextInCycle(Box(14), {"0", "+4"}));
+            break;
+        case 15:
+            ClickPaired(15, 16, -1, -4);
+            break;
+        case 16:
+            ClickPaired(16, 15, +1, 4);
+            break;
+        case 19:
+            ClickPaired(19, 20, -1, -4);
+            break;
+        case 20:
+            ClickPaired(20, 19, +1, 4);
+            break;
+        case 21:
+            SetModifier(21, PlainDecimal(BoxValue(21) + 2));
+            break;
+        case 22:
+            SetModifier(22, NextInCycle(Box(22), {"0", "-1"}));
+            break;
+        case 23:
+            SetModifier(23, NextInCycle(Box(23), {"0", "-2"}));
+            break;
+        case 25:
+            SetModifier(25, PlainDecimal(BoxValue(25) + 1));
+            break;
+        case 26:
+            SetModifier(26, PlainDecimal(BoxValue(26) + 1));
+            break;
+        default:
+            break;
     }
 }
 
 void Roller::ChooseVisibility(int list, int index) {
     Command c(*this);
     if (index < 0 || index >= static_cast<int>(visibility_.entries.size())) return;
-    std::string value = VisibilityValue(visibility_.entries[static_cast<size_t>(index)], Selected());
+    std::string value =
+        VisibilityValue(visibility_.entries[static_cast<size_t>(index)], Selected());
     (list == 0 ? form_.cmbVisabilityIndex : form_.cmbVisability2Index) = index;
     SetModifier(2, value);
     SetModifier(17, value);

@@ -32,7 +32,9 @@ extern const std::array<const char*, 5> kPercepTabTitles;
 
 // Modifier boxes txtRVar 0..26: 0..12 Ranged, 14..23 Melee, 25 and 26 Damage.
 constexpr int kRVarCount = 27;
-constexpr bool RVarExists(int box) { return box >= 0 && box < kRVarCount && box != 13 && box != 24; }
+constexpr bool RVarExists(int box) {
+    return box >= 0 && box < kRVarCount && box != 13 && box != 24;
+}
 
 // The caption beside a modifier box; `control` is empty where the caption has no name of its
 // own. Boxes 2, 6 and 17 stand beside lists instead.

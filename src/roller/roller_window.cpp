@@ -111,6 +111,7 @@ void RollerWindow::Build() {
     auto* body = new QHBoxLayout;
     tabTest_ = new QTabWidget(central);
     tabTest_->setObjectName("tabTest");
+    tabTest_->setUsesScrollButtons(false);  // all six tabs in sight
     tabTest_->addTab(BuildRangedPage(), kRollerTabTitles[0]);
     tabTest_->addTab(BuildMeleePage(), kRollerTabTitles[1]);
     tabTest_->addTab(BuildDamagePage(), kRollerTabTitles[2]);
@@ -408,9 +409,8 @@ QWidget* RollerWindow::BuildRightColumn() {
     txtResult_->setObjectName("txtResult");
     txtResult_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtResult_->setFixedHeight(90);
-    connect(txtResult_, &QPlainTextEdit::textChanged, this, [this] {
-        roller_.TypeText(RollerText::Result, ToBytes(txtResult_->toPlainText()));
-    });
+    connect(txtResult_, &QPlainTextEdit::textChanged, this,
+            [this] { roller_.TypeText(RollerText::Result, ToBytes(txtResult_->toPlainText())); });
     layout->addWidget(txtResult_);
 
     auto* rollButton = Button("&Roll", "cmdRoll", column);
@@ -449,9 +449,8 @@ QWidget* RollerWindow::BuildRightColumn() {
 void RollerWindow::Render() {
     if (!tabTest_) return;
     const RollerForm& f = roller_.Form();
-    std::vector<QObject*> widgets = {tabTest_,        cmbVisability_,  cmbVisability2_,
-                                     cmbAttackerMove_, txtResult_,     optArmorBAL_,
-                                     optArmorIMP_};
+    std::vector<QObject*> widgets = {tabTest_,   cmbVisability_, cmbVisability2_, cmbAttackerMove_,
+                                     txtResult_, optArmorBAL_,   optArmorIMP_};
     std::vector<QSignalBlocker> blockers;
     blockers.reserve(widgets.size());
     for (QObject* w : widgets) blockers.emplace_back(w);

@@ -1,3 +1,5 @@
+#include "roller/dice.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -5,7 +7,6 @@
 #include <map>
 
 #include "core/random.h"
-#include "roller/dice.h"
 #include "roller_fakes.h"
 
 namespace tw {
@@ -20,11 +21,11 @@ TEST(Dice, FaceFormulaOnExactDraws) {
         int face;
     } cases[] = {
         {0.0f, 1},
-        {0.5f, 5},                      // 1,000,000,000 mod 6 = 4
-        {0.99999994f, 4},               // the largest draw below 1: 1,999,999,881
-        {1.0f / 2048, 3},               // 976,562.5: the tie goes to the even 976,562
-        {3.0f / 2048, 3},               // 2,929,687.5 rounds up to the even neighbour
-        {0.3f, 1},                      // 600,000,023.84 rounds to 600,000,024
+        {0.5f, 5},         // 1,000,000,000 mod 6 = 4
+        {0.99999994f, 4},  // the largest draw below 1: 1,999,999,881
+        {1.0f / 2048, 3},  // 976,562.5: the tie goes to the even 976,562
+        {3.0f / 2048, 3},  // 2,929,687.5 rounds up to the even neighbour
+        {0.3f, 1},         // 600,000,023.84 rounds to 600,000,024
         {testing::DrawForFace(6), 6},
     };
     for (const auto& c : cases) {
@@ -56,9 +57,23 @@ TEST(Dice, RollTestOnScriptedFaces) {
         {"target 4.5: five succeeds", 1, 4.5, {5}, {5}, 1, 5, false, "05 "},
         {"three first faces of one", 3, 4, {1, 1, 1}, {1, 1, 1}, 0, 1, true, "01 01 01 "},
         {"a six then one clears it", 3, 4, {1, 1, 6, 1}, {1, 1, 7}, 1, 7, false, "01 01 07 "},
-        {"three digits from 100", 1, 4,
-         {6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 4}, {100}, 1, 100, false, "100 "},
-        {"the target is reached exactly", 4, 5, {5, 4, 6, 3, 2}, {5, 4, 9, 2}, 2, 9, false,
+        {"three digits from 100",
+         1,
+         4,
+         {6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 4},
+         {100},
+         1,
+         100,
+         false,
+         "100 "},
+        {"the target is reached exactly",
+         4,
+         5,
+         {5, 4, 6, 3, 2},
+         {5, 4, 9, 2},
+         2,
+         9,
+         false,
          "05 04 09 02 "},
     };
     for (const auto& c : cases) {
@@ -78,8 +93,11 @@ TEST(Dice, RollTestOnScriptedFaces) {
 // 6k+1..6k+5 with (1/6)^(k+1) each, never a multiple of 6. Fixed seed: the outcome is fixed.
 TEST(Dice, GeneratorFollowsTheExplodingDieLaw) {
     ClockUniformSource random(20240611);
-    constexpr int kDice = 60000;
-    TestResult r = RollTest(kDice, 4, random);
+    constexpr int kDice = 60000;  // two rolls: one holds at most 32767 dice
+    TestResult r = RollTest(kDice / 2, 4, random);
+    TestResult second = RollTest(kDice / 2, 4, random);
+    r.totals.insert(r.totals.end(), second.totals.begin(), second.totals.end());
+    r.successes = static_cast<int16_t>(r.successes + second.successes);
     ASSERT_EQ(r.totals.size(), static_cast<size_t>(kDice));
 
     // Categories: 1..5, 7..11, 13..17 one each, and everything from 19 up pooled.

@@ -142,8 +142,8 @@ TEST_F(RollerTest, NumberOfDiceKeepsOnlyItsWholeNumber) {
     struct Case {
         const char* typed;
         const char* shown;
-    } cases[] = {{"2.5", "2"}, {"3.5", "4"}, {"abc", "0"}, {"7 dice", "7"}, {"+4", "4"},
-                 {"-2.5", "-2"}, {"", "0"},   {" 12", "12"}, {"40000", "40000"}};
+    } cases[] = {{"2.5", "2"},   {"3.5", "4"}, {"abc", "0"},  {"7 dice", "7"},   {"+4", "4"},
+                 {"-2.5", "-2"}, {"", "0"},    {" 12", "12"}, {"40000", "40000"}};
     for (const auto& c : cases) {
         roller->TypeText(RollerText::NumDice, c.typed);
         EXPECT_EQ(F().txtNumDice, c.shown) << c.typed;
@@ -163,9 +163,9 @@ TEST_F(RollerTest, PlusAndMinusButtons) {
         int button;
         const char* after;
     } cases[] = {
-        {true, "0", 1, "0"},      {true, "3", 1, "2"},      {true, "1", 1, "0"},
-        {true, "abc", 0, "1"},    {true, "9", 0, "10"},     {false, "4.5", 0, "5.5"},
-        {false, "4.5", 1, "3.5"}, {false, "1", 1, "0"},     {false, "0.5", 1, "0"},
+        {true, "0", 1, "0"},      {true, "3", 1, "2"},  {true, "1", 1, "0"},
+        {true, "abc", 0, "1"},    {true, "9", 0, "10"}, {false, "4.5", 0, "5.5"},
+        {false, "4.5", 1, "3.5"}, {false, "1", 1, "0"}, {false, "0.5", 1, "0"},
         {false, "-3", 0, "-2"},   {false, "x", 0, "1"},
     };
     for (const auto& c : cases) {
@@ -344,8 +344,8 @@ TEST_F(RollerTest, RangedTabFillsFromTheCombatant) {
         const char* box0;
         const char* box12;
     } cases[] = {
-        {1, 0, "3", "4"}, {2, 1, "5", "5"}, {1, 2, "3", "6"},
-        {2, 3, "5", "9"}, {0, 7, "leave", "leave"},  // neither weapon, no range band
+        {1, 0, "3", "4"}, {2, 1, "5", "5"},     {1, 2, "3", "6"},
+        {2, 3, "5", "9"}, {0, 7, "leave", "0"},  // neither weapon, no range band
     };
     for (const auto& c : cases) {
         p.SkillWeapType = c.weapType;
@@ -359,7 +359,10 @@ TEST_F(RollerTest, RangedTabFillsFromTheCombatant) {
         EXPECT_EQ(Box(7), "2");
         EXPECT_EQ(F().txtCPx, "6");
         EXPECT_EQ(F().lblName, "Vessa Quill");
-        if (c.weapType == 0) EXPECT_EQ(Box(8), "leave");
+        // Boxes 8 and 12 are cleared by the tab change and only refilled when they apply.
+        if (c.weapType == 0) {
+            EXPECT_EQ(Box(8), "0");
+        }
     }
 }
 
@@ -450,6 +453,8 @@ TEST_F(RollerTest, TabChangeRules) {
     roller->ChooseVisibility(0, 1);  // Mist, normal vision: "1"
     GoTo(kRangedTab);
     for (int box : {1, 3, 4, 5, 10, 11}) Click(box);
+    ASSERT_EQ(F().txtTargetNum, "23");
+    roller->TypeText(RollerText::TargetNum, "4");
     roller->TypeText(RollerText::NumDice, "3");
     PushFaces(random, {5, 5, 2});
     roller->PressRoll();
@@ -531,12 +536,12 @@ TEST_F(RollerTest, DamageCodeByTabAndRounds) {
         const char* shown;
         int power;
     } cases[] = {
-        {"9M", 1, kDamageTab, "9M", 9},          {"9M", 3, kDamageTab, "11S", 11},
-        {"9M", 6, kDamageTab, "14D", 14},        {"9M", 10, kDamageTab, "18D", 18},
-        {"6L Stun", 2, kDamageTab, "7L", 7},     {"10S", 0, kDamageTab, "10S", 10},
-        {"100M", 3, kDamageTab, "100M", 0},      {"(STR)M Stun", 0, kDamageTab, "(STR)M Stun", 0},
-        {"9M", 0, kRangedTab, "0", 0},           {"9M", 3, kRangedTab, "11S", 11},
-        {"9M", 3, kMeleeTab, "9M", 9},           {"(STR)M Stun", 0, kMeleeTab, "(STR)M Stun", 0},
+        {"9M", 1, kDamageTab, "9M", 9},      {"9M", 3, kDamageTab, "11S", 11},
+        {"9M", 6, kDamageTab, "14D", 14},    {"9M", 10, kDamageTab, "18D", 18},
+        {"6L Stun", 2, kDamageTab, "7L", 7}, {"10S", 0, kDamageTab, "10S", 10},
+        {"100M", 3, kDamageTab, "100M", 0},  {"(STR)M Stun", 0, kDamageTab, "(STR)M Stun", 0},
+        {"9M", 0, kRangedTab, "0", 0},       {"9M", 3, kRangedTab, "11S", 11},
+        {"9M", 3, kMeleeTab, "9M", 9},       {"(STR)M Stun", 0, kMeleeTab, "(STR)M Stun", 0},
         {"9M", 3, kSkillTab, "11S", 11},
     };
     for (const auto& c : cases) {
@@ -556,6 +561,7 @@ TEST_F(RollerTest, DamageCodeByTabAndRounds) {
 TEST_F(RollerTest, DodgeTest) {
     host.player.CP = 4;
     roller->SetBulletCount(7);
+    // Straight from the start, when clearing the tabs changes no box at all.
     GoTo(kDamageTab);
     EXPECT_EQ(Box(25), "2");
     EXPECT_EQ(Box(26), "0");
@@ -571,6 +577,10 @@ TEST_F(RollerTest, DodgeTest) {
     Click(26, 2);
     roller->PressDodgeSet();
     EXPECT_EQ(F().txtTargetNum, "8");
+    // And from the Ranged tab, whose range box changes when the tabs are cleared.
+    GoTo(kRangedTab);
+    GoTo(kDamageTab);
+    EXPECT_EQ(F().txtTargetNum, "6");
 }
 
 TEST_F(RollerTest, BodyTest) {

@@ -1,3 +1,5 @@
+#include "roller/roller_window.h"
+
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
@@ -10,7 +12,6 @@
 #include <QTest>
 #include <memory>
 
-#include "roller/roller_window.h"
 #include "roller_fakes.h"
 #include "support/temp_dir.h"
 
@@ -81,16 +82,16 @@ private slots:
              {"txtNumDice", "txtTargetNum", "txtCPx", "txtSuccess", "txtHighNumber",
               "txtLastSuccesses", "txtDamCode", "txtRangeTargetNumber", "txtMeleeNumber"})
             Find<QLineEdit>(name);
-        for (const char* name : {"cmdRoll", "cmdHide", "cmdZero_0", "cmdZero_1", "cmdZero_2",
-                                 "cmdDicePlusMinus_0", "cmdDicePlusMinus_1", "cmdTargetPlusMinus_0",
-                                 "cmdTargetPlusMinus_1", "cmdCPplusMinus_0", "cmdCPplusMinus_1",
-                                 "cmdDodgeSet", "cmdBodySet"})
+        for (const char* name :
+             {"cmdRoll", "cmdHide", "cmdZero_0", "cmdZero_1", "cmdZero_2", "cmdDicePlusMinus_0",
+              "cmdDicePlusMinus_1", "cmdTargetPlusMinus_0", "cmdTargetPlusMinus_1",
+              "cmdCPplusMinus_0", "cmdCPplusMinus_1", "cmdDodgeSet", "cmdBodySet"})
             Find<QPushButton>(name);
-        for (const char* name : {"lblName", "lblSkill", "lblRuleOfOne", "Label3", "Label4",
-                                 "Label5", "Label6", "Label7", "lblTarRun", "Label8", "Label9",
-                                 "Label10", "Label11", "Label15", "Label16", "Label18",
-                                 "Label19", "lblBurstMod", "lblShotgunMod", "lblArmorBAL",
-                                 "lblArmorIMP", "lblBody"})
+        for (const char* name :
+             {"lblName",       "lblSkill",    "lblRuleOfOne", "Label3",  "Label4",  "Label5",
+              "Label6",        "Label7",      "lblTarRun",    "Label8",  "Label9",  "Label10",
+              "Label11",       "Label15",     "Label16",      "Label18", "Label19", "lblBurstMod",
+              "lblShotgunMod", "lblArmorBAL", "lblArmorIMP",  "lblBody"})
             Find<QLabel>(name);
         for (const char* name : {"cmbVisability", "cmbVisability2", "cmbAttackerMove"})
             Find<QComboBox>(name);
@@ -125,9 +126,10 @@ private slots:
         QCOMPARE(host.cpCalls, std::vector<int16_t>{0});
 
         // Ctrl+R rolls too; all ones shows the notice.
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
         Type("txtNumDice", "2");
         PushFaces(random, {1, 1});
-        QTest::keyClick(window.get(), Qt::Key_R, Qt::ControlModifier);
+        QTest::keyClick(Find<QLineEdit>("txtNumDice"), Qt::Key_R, Qt::ControlModifier);
         QCOMPARE(Find<QPlainTextEdit>("txtResult")->toPlainText(), QString("01 01 "));
         QVERIFY(Find<QLabel>("lblRuleOfOne")->isVisible());
     }
@@ -136,9 +138,10 @@ private slots:
         window->ShowRoller();
         window->tabTest_Click(0);  // wounds 2 and range 4 from the combatant
         QCOMPARE(Text("txtTargetNum"), QString("6"));
-        PushFaces(random, {5, 5, 5, 5});
+        PushFaces(random, {6, 2, 5, 6, 1, 3});
         QTest::mouseClick(Find<QPushButton>("cmdRoll"), Qt::LeftButton);
-        QCOMPARE(Text("txtSuccess"), QString("4"));
+        QCOMPARE(Find<QPlainTextEdit>("txtResult")->toPlainText(), QString("08 05 07 03 "));
+        QCOMPARE(Text("txtSuccess"), QString("2"));
         QTest::mouseClick(Find<QLabel>("Label7"), Qt::LeftButton);
         QCOMPARE(Text("txtRVar_1"), QString("+4"));
         QCOMPARE(Text("txtRangeTargetNumber"), QString("10"));
@@ -152,7 +155,7 @@ private slots:
         QCOMPARE(Text("txtRVar_18"), QString("2"));
         QCOMPARE(Text("txtTargetNum"), QString("6"));
         QCOMPARE(Find<QLabel>("lblName")->text(), QString("Orrin Tace"));
-        QCOMPARE(Text("txtLastSuccesses"), QString("4"));
+        QCOMPARE(Text("txtLastSuccesses"), QString("2"));
 
         // Friends in melee: clamp and strike-through as the user sees them.
         for (int i = 0; i < 6; ++i) QTest::mouseClick(Find<QLabel>("Label10"), Qt::LeftButton);
@@ -166,7 +169,9 @@ private slots:
         // The Skill tab keeps dice and target.
         tabs->setCurrentIndex(3);
         QCOMPARE(Text("txtTargetNum"), QString("5"));
-        QTest::mouseClick(Find<QRadioButton>("optDifficulty_6"), Qt::LeftButton);
+        auto* extreme = Find<QRadioButton>("optDifficulty_6");
+        QTest::mouseClick(extreme, Qt::LeftButton, {}, QPoint(8, extreme->height() / 2));
+        QVERIFY(extreme->isChecked());
         QCOMPARE(Text("txtTargetNum"), QString("9"));
     }
 

@@ -1,7 +1,8 @@
+#include "roller/visibility.h"
+
 #include <gtest/gtest.h>
 
 #include "core/player.h"
-#include "roller/visibility.h"
 #include "support/scripted_seams.h"
 #include "support/temp_dir.h"
 
@@ -31,7 +32,8 @@ TEST(VisibilityTable, ElevenEntriesAtMost) {
         VisibilityTable t = LoadVisibilityTable(dir.Path(), prompter);
         EXPECT_EQ(t.entries.size(), c.loaded) << c.entries;
         if (c.message) {
-            EXPECT_EQ(prompter.messages, std::vector<std::string>{"Error loading : visability.dat"});
+            EXPECT_EQ(prompter.messages,
+                      std::vector<std::string>{"Error loading : visability.dat"});
         } else {
             EXPECT_TRUE(prompter.messages.empty());
         }

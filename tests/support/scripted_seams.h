@@ -81,10 +81,9 @@ public:
     ScriptedUniform() = default;
     explicit ScriptedUniform(std::vector<float> values) : values_(values.begin(), values.end()) {}
     void Push(float v) { values_.push_back(v); }
-    // The value that makes a roll of `faces`-sided dice come out as `face` (1-based).
-    void PushFace(int face, int faces = 6) {
-        values_.push_back((static_cast<float>(face) - 0.5f) / static_cast<float>(faces));
-    }
+    // The draw that makes RandomInt(n) or a die come out as `face` (1-based): the draw times
+    // 2,000,000,000, rounded, modulo n is face - 1 for every n above face - 1.
+    void PushFace(int face) { values_.push_back(static_cast<float>((face - 1) / 2e9)); }
     float Next() override {
         if (values_.empty()) {
             TW_SCRIPT_FAILURE(std::string("random sequence ran out"));
