@@ -56,39 +56,48 @@ std::string CharacterText(int n) {
     t += "[Race]\r\n";
     kv("RaceName", "Human");
     kv("RunMult", "x3");
-    for (int i = 1; i <= 4; ++i) kv("RaceDesc" + std::to_string(i), tw::EncodeSR3("Line of lore " + std::to_string(i)));
+    for (int i = 1; i <= 4; ++i)
+        kv("RaceDesc" + std::to_string(i), tw::EncodeSR3("Line of lore " + std::to_string(i)));
     t += "[Pools]\r\n";
-    for (const char* key : {"Combat", "Control", "Hacking", "Spell", "Task", "CombatPoolMod"}) kv(key, "6");
+    for (const char* key : {"Combat", "Control", "Hacking", "Spell", "Task", "CombatPoolMod"})
+        kv(key, "6");
     t += "[Karma]\r\n";
     kv("KarmaPool", "3");
     t += "[Magic]\r\n";
     kv("DicePoolSpell", "5");
     kv("DicePoolAstral", "5");
     for (int i = 0; i < 8; ++i)
-        kv("Spell" + std::to_string(i), tw::EncodeSR3("Spell " + std::to_string(i) + "\tCombat\tWillpower\tI\tLOS\t(F/2)M\t4\t\t\tnone"));
+        kv("Spell" + std::to_string(i),
+           tw::EncodeSR3("Spell " + std::to_string(i) +
+                         "\tCombat\tWillpower\tI\tLOS\t(F/2)M\t4\t\t\tnone"));
     t += "[Gear]\r\n";
     static const char* kinds[] = {"1|8|1|(STR+1)L|.5|3/24hrs|40",
                                   "3|5|12(c)|SA|9M|1.5|3/36hrs|650|Smartlink",
                                   "8|8|4|2|2|2/36hrs|700", "30|4|.1|3/24hrs|3000"};
     for (int i = 0; i < 60; ++i)
         kv("Gear" + std::to_string(i),
-           tw::EncodeSR3((i % 3 == 0 ? "X:" : "") + std::string("Item number ") + std::to_string(i) +
-                         " (Cls)\t" + kinds[i % 4]));
+           tw::EncodeSR3((i % 3 == 0 ? "X:" : "") + std::string("Item number ") +
+                         std::to_string(i) + " (Cls)\t" + kinds[i % 4]));
     t += "[Skills]\r\n";
     for (int i = 0; i < 40; ++i)
         kv("Skill" + std::to_string(i),
            tw::EncodeSR3("Skill " + std::to_string(i) + (i % 5 == 0 ? " (KNO)" : "") + "\t[" +
                          std::to_string(1 + i % 6) + "]=Active|5|notes"));
     t += "[Edges]\r\n";
-    for (int i = 0; i < 4; ++i) kv("Edge" + std::to_string(i), tw::EncodeSR3("Edge " + std::to_string(i) + "\tEdge\t2\tnote\t"));
+    for (int i = 0; i < 4; ++i)
+        kv("Edge" + std::to_string(i),
+           tw::EncodeSR3("Edge " + std::to_string(i) + "\tEdge\t2\tnote\t"));
     t += "[Cyberware]\r\n";
     kv("Cyber0", tw::EncodeSR3("Bone Lace (Plastic)\tStandard\t.5"));
     kv("Cyber1", tw::EncodeSR3("Low-Light Eyes\tStandard\t.2"));
     t += "[Contacts]\r\n";
     for (int i = 0; i < 6; ++i)
-        kv("Contact" + std::to_string(i), tw::EncodeSR3("Contact " + std::to_string(i) + "\tContact\tFixer\t\tBar Owner\t2"));
+        kv("Contact" + std::to_string(i),
+           tw::EncodeSR3("Contact " + std::to_string(i) + "\tContact\tFixer\t\tBar Owner\t2"));
     t += "[Notes]\r\n";
-    for (int i = 0; i < 20; ++i) kv("Note" + std::to_string(i), tw::EncodeSR3("A line of notes that nobody reads " + std::to_string(i)));
+    for (int i = 0; i < 20; ++i)
+        kv("Note" + std::to_string(i),
+           tw::EncodeSR3("A line of notes that nobody reads " + std::to_string(i)));
     return t;
 }
 
@@ -98,11 +107,13 @@ struct Desk {
     tw::Settings settings;
 
     Desk() {
-        folder = fs::temp_directory_path() / ("tarnwick-bench-import-" + std::to_string(std::random_device{}()));
+        folder = fs::temp_directory_path() /
+                 ("tarnwick-bench-import-" + std::to_string(std::random_device{}()));
         fs::create_directories(folder);
         std::ofstream(folder / "gear.dat", std::ios::binary) << kGearDat;
         for (int i = 0; i < 50; ++i)
-            std::ofstream(folder / ("c" + std::to_string(i) + ".sr3"), std::ios::binary) << CharacterText(i);
+            std::ofstream(folder / ("c" + std::to_string(i) + ".sr3"), std::ios::binary)
+                << CharacterText(i);
         SilentPrompter prompter;
         tw::LoadGearTypes(tables.Gear, folder.string(), prompter);
         settings.SR3Dir = folder.string();

@@ -39,12 +39,24 @@ bool PressPoolButton(PoolBoxes& boxes, PoolButton button, Player& player, Prompt
             return StoreCombatPool(boxes, PlusOne(boxes.CP), player, prompter);
         case PoolButton::CPnegative:
             return StoreCombatPool(boxes, MinusOne(boxes.CP), player, prompter);
-        case PoolButton::SPplus: boxes.SP = PlusOne(boxes.SP); return true;
-        case PoolButton::SPnegative: boxes.SP = MinusOne(boxes.SP); return true;
-        case PoolButton::ADplus: boxes.AS = PlusOne(boxes.AS); return true;
-        case PoolButton::ASnegative: boxes.AS = MinusOne(boxes.AS); return true;
-        case PoolButton::KPplus: boxes.KP = PlusOne(boxes.KP); return true;
-        case PoolButton::KPnegative: boxes.KP = MinusOne(boxes.KP); return true;
+        case PoolButton::SPplus:
+            boxes.SP = PlusOne(boxes.SP);
+            return true;
+        case PoolButton::SPnegative:
+            boxes.SP = MinusOne(boxes.SP);
+            return true;
+        case PoolButton::ADplus:
+            boxes.AS = PlusOne(boxes.AS);
+            return true;
+        case PoolButton::ASnegative:
+            boxes.AS = MinusOne(boxes.AS);
+            return true;
+        case PoolButton::KPplus:
+            boxes.KP = PlusOne(boxes.KP);
+            return true;
+        case PoolButton::KPnegative:
+            boxes.KP = MinusOne(boxes.KP);
+            return true;
         case PoolButton::SDplus:
             // A die for spell defense comes out of the spell pool.
             if (LeadingNumber(boxes.SP) <= 0.0) return false;

@@ -24,11 +24,16 @@ struct PoolBoxes {
 };
 
 enum class PoolButton {
-    CPplus, CPnegative,  // cmdCPplus, cmdCPnegative: also write CP into the record
-    SPplus, SPnegative,  // cmdSPplus, cmdSPnegative
-    SDplus, SDnegative,  // cmdSDplus, cmdSDnegative: move one die between SP and SD
-    ADplus, ASnegative,  // cmdADplus, cmdASnegative (astral pool)
-    KPplus, KPnegative,  // cmdKPplus, cmdKPnegative
+    CPplus,
+    CPnegative,  // cmdCPplus, cmdCPnegative: also write CP into the record
+    SPplus,
+    SPnegative,  // cmdSPplus, cmdSPnegative
+    SDplus,
+    SDnegative,  // cmdSDplus, cmdSDnegative: move one die between SP and SD
+    ADplus,
+    ASnegative,  // cmdADplus, cmdASnegative (astral pool)
+    KPplus,
+    KPnegative,  // cmdKPplus, cmdKPnegative
 };
 
 // One click of a pool button on the boxes of the shown combatant `player`. The combat-pool

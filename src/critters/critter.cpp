@@ -10,7 +10,7 @@
 namespace tw {
 
 const char* const kAttributeKeys[kAttributeCount] = {"Body",     "Quickness",    "Strength",
-                                                      "Charisma", "Intelligence", "Willpower"};
+                                                     "Charisma", "Intelligence", "Willpower"};
 
 std::string& Critter::Attribute(int index) {
     std::string* fields[kAttributeCount] = {&Body,     &Quickness,    &Strength,
@@ -109,8 +109,8 @@ std::string CritterTypeProblem(std::string_view type) {
         unsigned char u = static_cast<unsigned char>(c);
         if (kForbidden.find(c) != std::string_view::npos || u < 32) {
             std::string shown = u < 32 ? "a control character" : "\"" + std::string(1, c) + "\"";
-            return "The critter type \"" + OneLine(type) + "\" cannot be used as a file name: " +
-                   "it holds " + shown +
+            return "The critter type \"" + OneLine(type) +
+                   "\" cannot be used as a file name: " + "it holds " + shown +
                    ". A type may not hold / \\ : * ? \" < > |. Change the type and save again.";
         }
     }

@@ -22,9 +22,9 @@ struct Critter {
     std::string Attacks;
     std::string RunMult = "0";
     std::string Combat = "0", DicePoolAstral = "0", DicePoolSpell = "0", KarmaPool = "0";
-    std::vector<std::string> Powers;      // TAB-separated fields each
+    std::vector<std::string> Powers;  // TAB-separated fields each
     std::vector<std::string> Weaknesses;
-    std::string Description;              // line breaks as CR LF
+    std::string Description;  // line breaks as CR LF
 
     // The six attributes by index, Body (0) to Willpower (5).
     std::string& Attribute(int index);

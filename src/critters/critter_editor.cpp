@@ -10,24 +10,42 @@ namespace tw {
 
 std::string& BoxText(Critter& c, CritterBox box) {
     switch (box) {
-        case CritterBox::Type: return c.Type;
-        case CritterBox::Attr0: return c.Body;
-        case CritterBox::Attr1: return c.Quickness;
-        case CritterBox::Attr2: return c.Strength;
-        case CritterBox::Attr3: return c.Charisma;
-        case CritterBox::Attr4: return c.Intelligence;
-        case CritterBox::Attr5: return c.Willpower;
-        case CritterBox::Essence: return c.Essence;
-        case CritterBox::Reaction0: return c.ReactionNatural;
-        case CritterBox::Reaction1: return c.ReactionAugmented;
-        case CritterBox::Initiative: return c.InitiativeDice;
-        case CritterBox::Attacks: return c.Attacks;
-        case CritterBox::RunMult: return c.RunMult;
-        case CritterBox::Combat: return c.Combat;
-        case CritterBox::Astral: return c.DicePoolAstral;
-        case CritterBox::Spell: return c.DicePoolSpell;
-        case CritterBox::Karma: return c.KarmaPool;
-        case CritterBox::Notes: return c.Description;
+        case CritterBox::Type:
+            return c.Type;
+        case CritterBox::Attr0:
+            return c.Body;
+        case CritterBox::Attr1:
+            return c.Quickness;
+        case CritterBox::Attr2:
+            return c.Strength;
+        case CritterBox::Attr3:
+            return c.Charisma;
+        case CritterBox::Attr4:
+            return c.Intelligence;
+        case CritterBox::Attr5:
+            return c.Willpower;
+        case CritterBox::Essence:
+            return c.Essence;
+        case CritterBox::Reaction0:
+            return c.ReactionNatural;
+        case CritterBox::Reaction1:
+            return c.ReactionAugmented;
+        case CritterBox::Initiative:
+            return c.InitiativeDice;
+        case CritterBox::Attacks:
+            return c.Attacks;
+        case CritterBox::RunMult:
+            return c.RunMult;
+        case CritterBox::Combat:
+            return c.Combat;
+        case CritterBox::Astral:
+            return c.DicePoolAstral;
+        case CritterBox::Spell:
+            return c.DicePoolSpell;
+        case CritterBox::Karma:
+            return c.KarmaPool;
+        case CritterBox::Notes:
+            return c.Description;
     }
     return c.Type;
 }
@@ -138,9 +156,7 @@ void CritterEditor::SetText(CritterBox box, std::string text) {
 void CritterEditor::SelectTab(CritterTab tab) { form_.tab = tab; }
 
 namespace {
-int Clamp(int row, size_t size) {
-    return row >= 0 && static_cast<size_t>(row) < size ? row : -1;
-}
+int Clamp(int row, size_t size) { return row >= 0 && static_cast<size_t>(row) < size ? row : -1; }
 }  // namespace
 
 void CritterEditor::SelectPower(int row) {

@@ -63,14 +63,14 @@ enum class CritterTab { Attributes = 0, Powers = 1, Weakness = 2, Notes = 3 };
 
 struct CritterForm {
     std::string caption = kCritterProgramTitle;
-    Critter critter;                  // the boxes and the creature's two lists
-    std::string key;                  // txtKey: what was typed in the complete power listing
+    Critter critter;  // the boxes and the creature's two lists
+    std::string key;  // txtKey: what was typed in the complete power listing
     std::vector<std::string> powerCatalogue;     // lstPowers
     std::vector<std::string> weaknessCatalogue;  // lstWeakness
-    int selectedPower = -1;         // in lstPowers
-    int selectedOwnPower = -1;      // in lstSelPowers
-    int selectedWeakness = -1;      // in lstWeakness
-    int selectedOwnWeakness = -1;   // in lstSelWeakness
+    int selectedPower = -1;                      // in lstPowers
+    int selectedOwnPower = -1;                   // in lstSelPowers
+    int selectedWeakness = -1;                   // in lstWeakness
+    int selectedOwnWeakness = -1;                // in lstSelWeakness
     CritterTab tab = CritterTab::Attributes;
     bool toolbarVisible = true;
     bool statusBarVisible = true;

@@ -68,9 +68,8 @@ public:
         QRect area = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, opt.widget);
         painter->save();
         painter->setFont(opt.font);
-        painter->setPen(opt.palette.color(opt.state & QStyle::State_Selected
-                                              ? QPalette::HighlightedText
-                                              : QPalette::Text));
+        painter->setPen(opt.palette.color(
+            opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
         QTextOption layout;
         layout.setTabStopDistance(TabStopPixels(opt.fontMetrics));
         layout.setWrapMode(QTextOption::NoWrap);
@@ -103,13 +102,14 @@ QListWidget* MakeList(const QString& name, QWidget* parent) {
     return list;
 }
 
-void RenderList(QListWidget* list, const std::vector<std::string>& rows, int selected) {
-    bool same = list->count() == static_cast<int>(rows.size());
-    for (int i = 0; same && i < list->count(); ++i)
-        same = list->item(i)->text() == FromBytes(rows[i]);
-    if (!same) {
+// Refills the list only when its rows changed since the last render (`shown` remembers them),
+// so a keystroke elsewhere costs no walk through the catalogues.
+void RenderList(QListWidget* list, const std::vector<std::string>& rows,
+                std::vector<std::string>& shown, int selected) {
+    if (rows != shown || list->count() != static_cast<int>(rows.size())) {
         list->clear();
         for (const std::string& row : rows) list->addItem(FromBytes(row));
+        shown = rows;
     }
     if (list->currentRow() != selected || (selected < 0 && !list->selectedItems().isEmpty())) {
         list->setCurrentRow(selected);
@@ -181,6 +181,7 @@ CritterWindow::~CritterWindow() = default;
 QLineEdit* CritterWindow::Box(CritterBox box, const QString& name, QWidget* parent) {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(name);
+    if (box != CritterBox::Type) edit->setFixedWidth(56);
     boxes_[static_cast<int>(box)] = edit;
     edit->installEventFilter(this);
     connect(edit, &QLineEdit::textEdited, this, [this, box](const QString& text) {
@@ -197,10 +198,9 @@ void CritterWindow::BuildAttributesPage(QWidget* page) {
     for (int i = 0; i < kAttributeCount; ++i) {
         int row = i / 3, col = (i % 3) * 2;
         grid->addWidget(Caption(names[i], QString("lblAttr_%1").arg(i), page), row, col);
-        auto* edit = Box(static_cast<CritterBox>(static_cast<int>(CritterBox::Attr0) + i),
-                         QString("txtAttr_%1").arg(i), page);
-        edit->setMaximumWidth(60);
-        grid->addWidget(edit, row, col + 1);
+        grid->addWidget(Box(static_cast<CritterBox>(static_cast<int>(CritterBox::Attr0) + i),
+                            QString("txtAttr_%1").arg(i), page),
+                        row, col + 1);
     }
     grid->addWidget(Caption("Essence", "lblEssence", page), 2, 0);
     grid->addWidget(Box(CritterBox::Essence, "txtEssence", page), 2, 1);
@@ -210,14 +210,10 @@ void CritterWindow::BuildAttributesPage(QWidget* page) {
     auto* initRow = new QHBoxLayout;
     initRow->addWidget(Caption("Initiative = ", "lblInitiative", page));
     initRow->addWidget(Caption("Reaction", "lblReaction_1", page));
-    auto* augmented = Box(CritterBox::Reaction1, "txtReaction_1", page);
-    augmented->setMaximumWidth(60);
-    initRow->addWidget(augmented);
+    initRow->addWidget(Box(CritterBox::Reaction1, "txtReaction_1", page));
     initRow->addWidget(Caption("+", "lblPlus", page));
     initRow->addWidget(Caption("Init D6", "lblInitDice", page));
-    auto* dice = Box(CritterBox::Initiative, "txtInitiative", page);
-    dice->setMaximumWidth(60);
-    initRow->addWidget(dice);
+    initRow->addWidget(Box(CritterBox::Initiative, "txtInitiative", page));
     initRow->addStretch(1);
     grid->addLayout(initRow, 3, 0, 1, 6);
 
@@ -231,10 +227,10 @@ void CritterWindow::BuildAttributesPage(QWidget* page) {
         editor_.SetText(CritterBox::Attacks, ToBytes(attacks->toPlainText()));
         Render();
     });
-    grid->addWidget(attacks, 4, 1, 1, 5);
+    grid->addWidget(attacks, 4, 1, 1, 6);
     grid->addWidget(Caption("Run Multiplier", "lblRunMult", page), 5, 0, 1, 2);
-    grid->addWidget(Box(CritterBox::RunMult, "txtRunMult", page), 5, 2);
-    for (int col : {1, 3, 5}) grid->setColumnStretch(col, 1);
+    grid->addWidget(Box(CritterBox::RunMult, "txtRunMult", page), 5, 2, 1, 2);
+    grid->setColumnStretch(6, 1);
     layout->addLayout(grid, 3);
 
     auto* pools = new QGroupBox("POOLS", page);
@@ -251,9 +247,7 @@ void CritterWindow::BuildAttributesPage(QWidget* page) {
     int row = 0;
     for (const Pool& pool : poolBoxes) {
         poolGrid->addWidget(Caption(pool.caption, QString("lbl") + pool.caption, pools), row, 0);
-        auto* edit = Box(pool.box, pool.name, pools);
-        edit->setMaximumWidth(60);
-        poolGrid->addWidget(edit, row++, 1);
+        poolGrid->addWidget(Box(pool.box, pool.name, pools), row++, 1);
     }
     poolGrid->setRowStretch(row, 1);
     layout->addWidget(pools, 1);
@@ -288,12 +282,10 @@ void CritterWindow::BuildPowersPage(QWidget* page) {
     ownPowers_ = MakeList("lstSelPowers", page);
     layout->addWidget(ownPowers_, 1);
 
-    connect(powers_, &QListWidget::currentRowChanged, this, [this](int row) {
-        editor_.SelectPower(row);
-    });
-    connect(ownPowers_, &QListWidget::currentRowChanged, this, [this](int row) {
-        editor_.SelectOwnPower(row);
-    });
+    connect(powers_, &QListWidget::currentRowChanged, this,
+            [this](int row) { editor_.SelectPower(row); });
+    connect(ownPowers_, &QListWidget::currentRowChanged, this,
+            [this](int row) { editor_.SelectOwnPower(row); });
     connect(powers_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
         editor_.SelectPower(powers_->row(item));
         Run(&CritterEditor::AddPower);
@@ -325,21 +317,18 @@ void CritterWindow::BuildWeaknessPage(QWidget* page) {
     ownWeaknesses_ = MakeList("lstSelWeakness", page);
     layout->addWidget(ownWeaknesses_, 1);
 
-    connect(weaknesses_, &QListWidget::currentRowChanged, this, [this](int row) {
-        editor_.SelectWeakness(row);
-    });
-    connect(ownWeaknesses_, &QListWidget::currentRowChanged, this, [this](int row) {
-        editor_.SelectOwnWeakness(row);
-    });
+    connect(weaknesses_, &QListWidget::currentRowChanged, this,
+            [this](int row) { editor_.SelectWeakness(row); });
+    connect(ownWeaknesses_, &QListWidget::currentRowChanged, this,
+            [this](int row) { editor_.SelectOwnWeakness(row); });
     connect(weaknesses_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
         editor_.SelectWeakness(weaknesses_->row(item));
         Run(&CritterEditor::AddWeakness);
     });
-    connect(ownWeaknesses_, &QListWidget::itemDoubleClicked, this,
-            [this](QListWidgetItem* item) {
-                editor_.SelectOwnWeakness(ownWeaknesses_->row(item));
-                Run(&CritterEditor::RemoveWeakness);
-            });
+    connect(ownWeaknesses_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+        editor_.SelectOwnWeakness(ownWeaknesses_->row(item));
+        Run(&CritterEditor::RemoveWeakness);
+    });
     connect(add, &QPushButton::clicked, this, [this] { Run(&CritterEditor::AddWeakness); });
     connect(remove, &QPushButton::clicked, this, [this] { Run(&CritterEditor::RemoveWeakness); });
 }
@@ -349,7 +338,6 @@ void CritterWindow::BuildNotesPage(QWidget* page) {
     auto* notes = new QPlainTextEdit(page);
     notes->setObjectName("txtNotes");
     notes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    notes->setLineWrapMode(QPlainTextEdit::NoWrap);
     boxes_[static_cast<int>(CritterBox::Notes)] = notes;
     connect(notes, &QPlainTextEdit::textChanged, this, [this, notes] {
         editor_.SetText(CritterBox::Notes, ToBytes(notes->toPlainText()));
@@ -481,10 +469,10 @@ void CritterWindow::Render() {
         }
     }
     key_->setText(FromBytes(form.key));
-    RenderList(powers_, form.powerCatalogue, form.selectedPower);
-    RenderList(ownPowers_, form.critter.Powers, form.selectedOwnPower);
-    RenderList(weaknesses_, form.weaknessCatalogue, form.selectedWeakness);
-    RenderList(ownWeaknesses_, form.critter.Weaknesses, form.selectedOwnWeakness);
+    RenderList(powers_, form.powerCatalogue, shownRows_[0], form.selectedPower);
+    RenderList(ownPowers_, form.critter.Powers, shownRows_[1], form.selectedOwnPower);
+    RenderList(weaknesses_, form.weaknessCatalogue, shownRows_[2], form.selectedWeakness);
+    RenderList(ownWeaknesses_, form.critter.Weaknesses, shownRows_[3], form.selectedOwnWeakness);
     tabs_->setCurrentIndex(static_cast<int>(form.tab));
     viewToolbar_->setChecked(form.toolbarVisible);
     viewStatusBar_->setChecked(form.statusBarVisible);

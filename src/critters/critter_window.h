@@ -4,6 +4,8 @@
 #include <QMainWindow>
 #include <array>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "critters/critter_editor.h"
 
@@ -71,6 +73,9 @@ private:
     QAction* viewToolbar_ = nullptr;
     QAction* viewStatusBar_ = nullptr;
     QTimer* clock_ = nullptr;
+    // The rows each list showed at the last render: lstPowers, lstSelPowers, lstWeakness,
+    // lstSelWeakness.
+    std::array<std::vector<std::string>, 4> shownRows_{};
 };
 
 }  // namespace tw

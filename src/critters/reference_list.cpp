@@ -102,11 +102,9 @@ std::optional<std::string> PowerRow(std::string_view entry, const ColumnTable& p
     auto column = [&](std::string_view name) {
         return ItemField(entry, FindColumn(powerColumns, name));
     };
-    std::optional<std::string> fields[10] = {ItemField(entry, 0),  column("Type"),
-                                             std::string(),        column("Duration"),
-                                             column("Range"),      column("Action"),
-                                             std::string(),        std::string(),
-                                             std::string(),        column("Notes")};
+    std::optional<std::string> fields[10] = {
+        ItemField(entry, 0), column("Type"), std::string(), column("Duration"), column("Range"),
+        column("Action"),    std::string(),  std::string(), std::string(),      column("Notes")};
     std::string row;
     for (int i = 0; i < 10; ++i) {
         if (!fields[i]) return std::nullopt;

@@ -1,5 +1,6 @@
 #include "import/character_file.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/escaping.h"
@@ -138,9 +139,9 @@ bool AddGear(CharacterRead& read, const GearTypeTable& gear, const std::string& 
             second = col("Concealability") + "/" + col("Rating");
             break;
         case 8:
-            read.ArmorList.push_back(Join({Pad(name, Contains(entry, "X:") ? 40 : 37),
-                                           col("Concealability"), col("Ballistic"),
-                                           col("Impact"), col("Weight")}));
+            read.ArmorList.push_back(
+                Join({Pad(name, Contains(entry, "X:") ? 40 : 37), col("Concealability"),
+                      col("Ballistic"), col("Impact"), col("Weight")}));
             return true;
         case 26:
             return true;  // not shown anywhere
@@ -196,7 +197,8 @@ std::optional<CharacterRead> ReadCharacterFile(const std::string& path, const Ge
 
     sheet.RunMult = file.Get("Race", "RunMult");
     sheet.RaceName = file.Get("Race", "RaceName");
-    if (file.Get("System", "Generator") == "Critters") sheet.Attacks = file.Get("Attributes", "Attacks");
+    if (file.Get("System", "Generator") == "Critters")
+        sheet.Attacks = file.Get("Attributes", "Attacks");
 
     sheet.CombatPool = file.Get("Pools", "Combat");
     sheet.ControlPool = file.Get("Pools", "Control");
@@ -305,6 +307,15 @@ int16_t FindSheet(const SheetTable& sheets, const std::string& path) {
     return -1;
 }
 
+// Where a newly read file goes: after the highest sheet in use, or, once all 50 entries have
+// been used, into an entry that was freed when its last combatant left the roster.
+int16_t NewSheetIndex(const SheetTable& sheets) {
+    if (sheets.SheetCount < kMaxSheet) return static_cast<int16_t>(sheets.SheetCount + 1);
+    for (int i = 1; i <= kMaxSheet; ++i)
+        if (sheets.Sheets[i].Path.empty()) return static_cast<int16_t>(i);
+    return 0;
+}
+
 void GiveFirstRead(Player& player, const CharacterRead& read) {
     player.natThermographic = read.natThermographic;
     player.natLowLight = read.natLowLight;
@@ -317,7 +328,7 @@ void GiveFirstRead(Player& player, const CharacterRead& read) {
     player.ArmorQCKmod = read.Armor.QCKmod;
 }
 
-const char* kSheetsFull = "the character sheets are full (50 different character files)";
+const char* kSheetsFull = "all 50 character sheets are in use";
 
 }  // namespace
 
@@ -327,16 +338,17 @@ int16_t ParseCharacter(SheetTable& sheets, const GearTypeTable& gear, const std:
     if (!error) error = &reason;
     int16_t found = FindSheet(sheets, path);
     if (found >= 0) return found;
-    if (sheets.SheetCount >= kMaxSheet) {
+    const int16_t index = NewSheetIndex(sheets);
+    if (index == 0) {
         *error = kSheetsFull;
         return 0;
     }
     auto read = ReadCharacterFile(path, gear, error);
     if (!read) return 0;
-    ++sheets.SheetCount;
-    sheets.Sheets[sheets.SheetCount] = std::move(read->Sheet);
+    sheets.Sheets[index] = std::move(read->Sheet);
+    sheets.SheetCount = std::max(sheets.SheetCount, index);
     GiveFirstRead(player, *read);
-    return sheets.SheetCount;
+    return index;
 }
 
 int16_t ImportCharacter(Roster& roster, OrderTable& order, SheetTable& sheets,
@@ -365,7 +377,7 @@ int16_t ImportCharacter(Roster& roster, OrderTable& order, SheetTable& sheets,
     std::optional<CharacterRead> read;
     int16_t sheetIndex = FindSheet(sheets, path);
     if (sheetIndex < 0) {
-        if (sheets.SheetCount >= kMaxSheet) return refuse(kSheetsFull);
+        if (NewSheetIndex(sheets) == 0) return refuse(kSheetsFull);
         read = ReadCharacterFile(path, tables.Gear, &error);
         if (!read) return refuse(error);
     }
@@ -400,7 +412,7 @@ int16_t ImportCharacter(Roster& roster, OrderTable& order, SheetTable& sheets,
     player.natThermographic = player.natLowLight = false;
     player.augThermographic = player.augLowLight = false;
     if (read) {
-        sheetIndex = static_cast<int16_t>(sheets.SheetCount + 1);
+        sheetIndex = NewSheetIndex(sheets);
         GiveFirstRead(player, *read);
     }
     player.SheetIndex = sheetIndex;
@@ -411,7 +423,7 @@ int16_t ImportCharacter(Roster& roster, OrderTable& order, SheetTable& sheets,
 
     if (read) {
         sheets.Sheets[sheetIndex] = std::move(read->Sheet);
-        sheets.SheetCount = sheetIndex;
+        sheets.SheetCount = std::max(sheets.SheetCount, sheetIndex);
     }
     roster.InfoCnt = sheets.SheetCount;
     roster.Players[slot] = std::move(player);

@@ -37,8 +37,10 @@ std::optional<CharacterRead> ReadCharacterFile(const std::string& path, const Ge
 std::string CharacterPath(const std::string& sr3Dir, const std::string& fileName);
 
 // Index of the sheet for `path`, reading the file only when no sheet has that path. A fresh
-// read also gives `player` its armor rows, vision flags and armor totals. 0 (nothing changed)
-// when the file cannot be read as a character or the sheet table is full; `error` says why.
+// read also gives `player` its armor rows, vision flags and armor totals. A new sheet goes
+// after the highest one in use; once all 50 have been used, into one freed by ClearSheet.
+// 0 (nothing changed) when the file cannot be read as a character or every sheet is in use;
+// `error` says why.
 int16_t ParseCharacter(SheetTable& sheets, const GearTypeTable& gear, const std::string& path,
                        Player& player, std::string* error);
 

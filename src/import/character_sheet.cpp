@@ -63,8 +63,7 @@ bool Within16(double v) { return v >= -32768.0 && v <= 32767.0; }
 
 }  // namespace
 
-WornMarks DefaultWornMarks(const std::vector<std::string>& armorRows,
-                           const CharacterSheet& sheet) {
+WornMarks DefaultWornMarks(const std::vector<std::string>& armorRows, const CharacterSheet& sheet) {
     return WornMarks{Marks(armorRows, true), Marks(sheet.WeaponList, false),
                      Marks(sheet.GearList, false)};
 }

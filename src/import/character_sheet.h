@@ -23,8 +23,8 @@ struct CharacterSheet {
     std::string CombatPool, ControlPool, HackingPool, SpellPool, TaskPool, CombatPoolMod;
     std::string AstralPool;
     std::string KarmaPool;
-    std::vector<std::string> SkillList;    // name TAB rating
-    std::vector<std::string> MagicList;    // "SPL: ", "ADP: ", "GEA: " entries
+    std::vector<std::string> SkillList;  // name TAB rating
+    std::vector<std::string> MagicList;  // "SPL: ", "ADP: ", "GEA: " entries
     std::vector<std::string> EdgeList;
     std::string RaceName;
     std::string Attacks;                   // critter files only

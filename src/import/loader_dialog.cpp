@@ -1,8 +1,10 @@
 #include "import/loader_dialog.h"
 
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "ui/qt_text.h"
@@ -32,6 +34,13 @@ LoaderDialog::LoaderDialog(const FileDialogRequest& request, QWidget* parent) : 
     files_->setLabelText(QFileDialog::FileName, "   Files");
     files_->setLabelText(QFileDialog::Accept, "Load");
     files_->setLabelText(QFileDialog::Reject, "Cancel");
+    if (auto* box = files_->findChild<QDialogButtonBox*>()) {
+        for (QAbstractButton* b : box->buttons()) {
+            QDialogButtonBox::ButtonRole role = box->buttonRole(b);
+            if (role == QDialogButtonBox::AcceptRole) b->setObjectName("cmdLoad");
+            if (role == QDialogButtonBox::RejectRole) b->setObjectName("cmdCancel");
+        }
+    }
     layout->addWidget(files_);
     connect(files_, &QFileDialog::accepted, this, &QDialog::accept);
     connect(files_, &QFileDialog::rejected, this, &QDialog::reject);

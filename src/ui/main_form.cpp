@@ -72,15 +72,14 @@ const std::vector<ToolbarButton>& MainToolbar() {
 }
 
 const std::vector<std::string>& MainForm::PlayerPages() {
-    static const std::vector<std::string> pages = {"Base Stats", "Initiative / Mods",
-                                                   "Weapon Mods", "Notes"};
+    static const std::vector<std::string> pages = {"Base Stats", "Initiative / Mods", "Weapon Mods",
+                                                   "Notes"};
     return pages;
 }
 
 const std::vector<std::string>& MainForm::InfoPages() {
-    static const std::vector<std::string> pages = {"At/Pls/Hlth", "Gear/Wpn.", "Skills",
-                                                   "Magic",       "Edge/Race", "Augments",
-                                                   "Contacts",    "Armor"};
+    static const std::vector<std::string> pages = {"At/Pls/Hlth", "Gear/Wpn.", "Skills",   "Magic",
+                                                   "Edge/Race",   "Augments",  "Contacts", "Armor"};
     return pages;
 }
 
@@ -184,12 +183,10 @@ bool MainForm::Run(MainCommand command) {
 bool MainForm::ToolbarClick(const std::string& key) {
     using C = MainCommand;
     static const std::vector<std::pair<std::string, MainCommand>> keys = {
-        {"New", C::FileNew},          {"Open", C::FileOpen},
-        {"Reroll", C::TurnReRoll},    {"Reset", C::TurnReset},
-        {"Prev", C::TurnPrevious},    {"Next", C::TurnNext},
-        {"ClearFlag", C::TurnClear},  {"Delay", C::PlayerDelay},
-        {"Disable", C::PlayerInactive}, {"Grenade", C::PlayerGrenade},
-        {"Rocket", C::PlayerRocket},  {"Multiply", C::PlayerMultiply},
+        {"New", C::FileNew},           {"Open", C::FileOpen},       {"Reroll", C::TurnReRoll},
+        {"Reset", C::TurnReset},       {"Prev", C::TurnPrevious},   {"Next", C::TurnNext},
+        {"ClearFlag", C::TurnClear},   {"Delay", C::PlayerDelay},   {"Disable", C::PlayerInactive},
+        {"Grenade", C::PlayerGrenade}, {"Rocket", C::PlayerRocket}, {"Multiply", C::PlayerMultiply},
         {"Delete", C::PlayerRemove},
     };
     for (const auto& [name, command] : keys)
@@ -217,8 +214,8 @@ void MainForm::FileOpen() {
     for (size_t bar = LoaderResult.find('|'); bar != std::string::npos;
          start = bar + 1, bar = LoaderResult.find('|', start)) {
         std::string name = LoaderResult.substr(start, bar - start);
-        int slot = ImportCharacter(roster, table.Order, sheets, tables, settings, name,
-                                   prompter_, random_);
+        int slot = ImportCharacter(roster, table.Order, sheets, tables, settings, name, prompter_,
+                                   random_);
         if (slot > 0) lastSlot = slot;
     }
     // A refused import has said so and changed nothing; with none imported the turn goes on.
@@ -270,8 +267,8 @@ void MainForm::StoreBox(const std::string& text, int16_t& field, const char* wha
     std::optional<int16_t> value = TextToInt16(text);
     if (!value) {
         prompter_.Message(std::string(what) + ": " + Trim(text) +
-                          " is outside -32768 to 32767; the old value " +
-                          std::to_string(field) + " is kept.");
+                          " is outside -32768 to 32767; the old value " + std::to_string(field) +
+                          " is kept.");
         return;
     }
     field = *value;

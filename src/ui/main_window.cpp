@@ -310,10 +310,12 @@ void MainWindow::LoadWindow() {
     // Room for the three columns and the scroll bar.
     int width = 4;
     for (int c = 0; c < GridModel::kColumns; ++c) width += grid_->columnWidth(c);
-    grid_->setMinimumWidth(width + grid_->verticalScrollBar()->sizeHint().width());
+    width += grid_->verticalScrollBar()->sizeHint().width() + 2 * grid_->frameWidth();
+    grid_->setFixedWidth(width);
+    grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 6);
     // The roller lives from here to exit, shown and hidden.
-    roller_ = new RollerWindow(form_, prompter_, form_.table.GetRandom(), form_.settings.DatDir,
-                               this);
+    roller_ =
+        new RollerWindow(form_, prompter_, form_.table.GetRandom(), form_.settings.DatDir, this);
     roller_->hide();
     Render();
 }

@@ -43,6 +43,7 @@ OptionsDialog::OptionsDialog(Settings& settings, Prompter& prompter, QWidget* pa
     auto* browse1 = new QPushButton("...", page0);
     browse1->setObjectName("cmdBrowseSR3");
     browse1->setToolTip("Choose the folder of the character files");
+    browse1->setFixedWidth(36);
     auto* label2 = new QLabel("DAT  Directory", page0);
     label2->setObjectName("Label2");
     datBox_ = new QLineEdit(page0);
@@ -50,6 +51,7 @@ OptionsDialog::OptionsDialog(Settings& settings, Prompter& prompter, QWidget* pa
     auto* browse2 = new QPushButton("...", page0);
     browse2->setObjectName("cmdBrowseDat");
     browse2->setToolTip("Choose the folder of the data files");
+    browse2->setFixedWidth(36);
     auto* label3 =
         new QLabel("Set the correct directories for both and click on the OK button", page0);
     label3->setObjectName("Label3");
@@ -146,8 +148,8 @@ void OptionsDialog::Render() {
 void OptionsDialog::Browse(QLineEdit* box, bool sr3) {
     QString start = box->text();
     if (start.isEmpty() || !QDir(start).exists()) start = FromBytes(Program().programDir);
-    QString folder = QFileDialog::getExistingDirectory(
-        this, sr3 ? "SR3 Directory" : "DAT  Directory", start);
+    QString folder =
+        QFileDialog::getExistingDirectory(this, sr3 ? "SR3 Directory" : "DAT  Directory", start);
     if (folder.isEmpty()) return;
     folder = QDir::toNativeSeparators(folder);
     if (sr3)

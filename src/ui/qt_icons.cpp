@@ -26,8 +26,8 @@ void Arrow(QPainter& p, double angleDegrees) {
 
 void Page(QPainter& p, double x, double y, double w, double h) {
     QPolygonF page;
-    page << QPointF(x, y) << QPointF(x + w - 6, y) << QPointF(x + w, y + 6)
-         << QPointF(x + w, y + h) << QPointF(x, y + h);
+    page << QPointF(x, y) << QPointF(x + w - 6, y) << QPointF(x + w, y + 6) << QPointF(x + w, y + h)
+         << QPointF(x, y + h);
     p.setBrush(Qt::white);
     p.setPen(QPen(QColor(60, 60, 60), 1.5));
     p.drawPolygon(page);
@@ -137,8 +137,8 @@ void Draw(QPainter& p, const QString& key) {
 }  // namespace
 
 QIcon ToolbarIcon(const QString& pictureKey) {
-    static const QStringList known = {"New",     "Open",     "dice",    "ARW06UP", "ARW06LT",
-                                      "ARW06RT", "flag",     "stoplit2", "slash",  "grenade",
+    static const QStringList known = {"New",     "Open",     "dice",     "ARW06UP", "ARW06LT",
+                                      "ARW06RT", "flag",     "stoplit2", "slash",   "grenade",
                                       "dart",    "multiple", "Delete"};
     if (!known.contains(pictureKey)) return QIcon();
     QPixmap pixmap(kSize, kSize);

@@ -36,8 +36,8 @@ std::string QtPrompter::Input(const std::string& prompt, const std::string& defa
 }
 
 static QFileDialog* MakeDialog(QWidget* parent, const FileDialogRequest& r) {
-    auto* dialog = new QFileDialog(parent, FromBytes(r.title), FromBytes(r.startFolder),
-                                   QtFilter(r.filter));
+    auto* dialog =
+        new QFileDialog(parent, FromBytes(r.title), FromBytes(r.startFolder), QtFilter(r.filter));
     if (!r.defaultExtension.empty()) dialog->setDefaultSuffix(FromBytes(r.defaultExtension));
     if (!r.fileName.empty()) dialog->selectFile(FromBytes(r.fileName));
     return dialog;
@@ -82,8 +82,8 @@ bool QtUserSettings::Has(const std::string& app, const std::string& section,
     return s.contains(FromBytes(section) + "/" + FromBytes(key));
 }
 
-void QtUserSettings::Set(const std::string& app, const std::string& section,
-                         const std::string& key, const std::string& value) {
+void QtUserSettings::Set(const std::string& app, const std::string& section, const std::string& key,
+                         const std::string& value) {
     QSettings s(FromBytes(app), "Settings");
     s.setValue(FromBytes(section) + "/" + FromBytes(key), FromBytes(value));
 }

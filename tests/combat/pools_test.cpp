@@ -1,6 +1,7 @@
+#include "combat/pools.h"
+
 #include <gtest/gtest.h>
 
-#include "combat/pools.h"
 #include "import/character_sheet.h"
 #include "support/scripted_seams.h"
 
@@ -15,10 +16,11 @@ TEST(Pools, PlusAndMinusOnBoxTexts) {
         const char* plus;
         const char* minus;
     } cases[] = {
-        {"0", "1", "0"},     {"5", "6", "4"},         {"abc", "1", "0"},
-        {"0.5", "1.5", "0"},  // one half rounds to 0: nothing to take
-        {"1.5", "2.5", "0.5"},  // one and a half rounds to 2
-        {"2.5", "3.5", "1.5"},  {" 3 ", "4", "2"}, {"-2", "-1", "0"}, {"", "1", "0"},
+        {"0", "1", "0"},       {"5", "6", "4"},
+        {"abc", "1", "0"},     {"0.5", "1.5", "0"},  // one half rounds to 0: nothing to take
+        {"1.5", "2.5", "0.5"},                       // one and a half rounds to 2
+        {"2.5", "3.5", "1.5"}, {" 3 ", "4", "2"},
+        {"-2", "-1", "0"},     {"", "1", "0"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(PlusOne(c.box), c.plus) << c.box;

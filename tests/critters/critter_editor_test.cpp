@@ -1,8 +1,9 @@
+#include "critters/critter_editor.h"
+
 #include <gtest/gtest.h>
 
 #include "core/files.h"
 #include "core/paths.h"
-#include "critters/critter_editor.h"
 #include "support/scripted_seams.h"
 #include "support/temp_dir.h"
 
@@ -111,8 +112,8 @@ TEST(CritterEditor, IntegerBoxesNormalise) {
     struct Case {
         const char *typed, *shown;
     } cases[] = {
-        {"4x", "0"},  {"3.5", "4"},      {"2.5", "2"},          {"-2.5", "-2"}, {"", "0"},
-        {" 7 ", "7"}, {"+3", "3"},       {"32767", "32767"},    {"32768", "0"}, {"-", "0"},
+        {"4x", "0"},  {"3.5", "4"},         {"2.5", "2"},       {"-2.5", "-2"}, {"", "0"},
+        {" 7 ", "7"}, {"+3", "3"},          {"32767", "32767"}, {"32768", "0"}, {"-", "0"},
         {"x4", "0"},  {"-32768", "-32768"}, {"-32768.6", "0"},
     };
     for (CritterBox box : {CritterBox::Reaction0, CritterBox::Reaction1, CritterBox::Initiative,
@@ -175,8 +176,8 @@ TEST(CritterEditor, ArrowAsksForTheSpecificForm) {
     e.SelectPower(1);
     e.AddPower();
     e.AddPower();
-    EXPECT_EQ(desk.prompter.prompts, (std::vector<std::string>{" Enter specifically",
-                                                               " Enter specifically"}));
+    EXPECT_EQ(desk.prompter.prompts,
+              (std::vector<std::string>{" Enter specifically", " Enter specifically"}));
     ASSERT_EQ(desk.critter().Powers.size(), 2u);
     EXPECT_EQ(*ItemField(desk.critter().Powers[0], 0), "Elemental Strike ((Fire))");
     EXPECT_EQ(*ItemField(desk.critter().Powers[1], 0), "Elemental Strike (())");
@@ -239,9 +240,9 @@ TEST(CritterEditor, TypingInThePowerListingFillsTheKey) {
     struct Step {
         int code;
         const char* key;
-    } steps[] = {{'V', "V"}, {'e', "Ve"}, {' ', "Ve "}, {8, "Ve"},  {8, "V"}, {8, ""},
-                 {8, ""},    {'a', "a"},  {'.', ""},   {'b', "b"}, {13, ""}, {'c', "c"},
-                 {9, "c"},   {31, "c"},   {0xE9, "c\xE9"}};
+    } steps[] = {{'V', "V"}, {'e', "Ve"}, {' ', "Ve "}, {8, "Ve"}, {8, "V"},
+                 {8, ""},    {8, ""},     {'a', "a"},   {'.', ""}, {'b', "b"},
+                 {13, ""},   {'c', "c"},  {9, "c"},     {31, "c"}, {0xE9, "c\xE9"}};
     for (const Step& s : steps) {
         e.KeyInPowers(s.code);
         EXPECT_EQ(e.Form().key, s.key) << s.code;
@@ -313,7 +314,7 @@ TEST(CritterEditor, OpenReadsThroughTheBoxRules) {
     EXPECT_EQ(c.ReactionNatural, "3");
     EXPECT_EQ(c.ReactionAugmented, "0");
     EXPECT_EQ(c.RunMult, "2");
-    EXPECT_EQ(c.Combat, "2");        // the stored pool stands, not the derived 6
+    EXPECT_EQ(c.Combat, "2");         // the stored pool stands, not the derived 6
     EXPECT_EQ(c.DicePoolAstral, "");  // missing keys read empty
     EXPECT_EQ(c.KarmaPool, "");
     EXPECT_EQ(c.Description, "Lurks>in reeds");

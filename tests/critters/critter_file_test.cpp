@@ -122,8 +122,7 @@ TEST(CritterFile, ReactionDifference) {
     struct Case {
         const char *natural, *augmented, *line;
     } cases[] = {
-        {"4", "6", "Reaction=4|0|0|2|6"},
-        {"4", "3", "Reaction=4|0|0|-1|3"},
+        {"4", "6", "Reaction=4|0|0|2|6"},     {"4", "3", "Reaction=4|0|0|-1|3"},
         {"2", "4.5", "Reaction=2|0|0|2|4.5"},  // 2.5 rounds to the even 2
         {"2", "5.5", "Reaction=2|0|0|4|5.5"},  // 3.5 rounds to the even 4
         {"x", "3", "Reaction=x|0|0|3|3"},      // no number counts as 0
@@ -235,8 +234,9 @@ TEST(CritterFile, ReadsFieldsOfHandWrittenValues) {
 }
 
 TEST(CritterFile, TypesThatCannotNameAFileAreRefused) {
-    const char* bad[] = {"../Spider", "inner/Spider", "a/b", "a\\b", "C:Spider", "Sp*der", "Spider?",
-                         "\"Spider\"", "<Spider>", "Spi|der", "", ".", "..", "...", "Tab\tbed"};
+    const char* bad[] = {"../Spider", "inner/Spider", "a/b",      "a\\b",    "C:Spider", "Sp*der",
+                         "Spider?",   "\"Spider\"",   "<Spider>", "Spi|der", "",         ".",
+                         "..",        "...",          "Tab\tbed"};
     auto entries = [](const std::string& folder) {
         return std::distance(std::filesystem::directory_iterator(folder),
                              std::filesystem::directory_iterator());

@@ -1,6 +1,7 @@
+#include "critters/reference_list.h"
+
 #include <gtest/gtest.h>
 
-#include "critters/reference_list.h"
 #include "support/scripted_seams.h"
 #include "support/temp_dir.h"
 
@@ -23,8 +24,7 @@ TEST(ReferenceList, ReadsHeadersAndItemsInFileOrder) {
     ScriptedPrompter prompter;
     ReferenceList list = LoadPowerList(dir.Path(), prompter);
     EXPECT_TRUE(prompter.messages.empty());
-    EXPECT_EQ(list.entries, (std::vector<std::string>{"Web\tP\tLOS\tSticky",
-                                                      "\tOld Style\tM\tSelf",
+    EXPECT_EQ(list.entries, (std::vector<std::string>{"Web\tP\tLOS\tSticky", "\tOld Style\tM\tSelf",
                                                       "Armor 1\tP\tSelf"}));
     EXPECT_EQ(list.columns[1].name, "Critter Powers");
     EXPECT_EQ(list.columns[1].count, 3);
@@ -39,24 +39,22 @@ TEST(ReferenceList, AFaultyFileEndsTheReadingWithItsMessage) {
     struct Case {
         const char* line;  // the bad line, after one good item
     } cases[] = {
-        {"0-11|Too High|0"},
-        {"0-1|Wide|31|" },
-        {"0-1|Short|3|A|B"},
-        {"0-1|No count"},
-        {"0|No dash|0"},
+        {"0-11|Too High|0"}, {"0-1|Wide|31|"}, {"0-1|Short|3|A|B"},
+        {"0-1|No count"},    {"0|No dash|0"},
     };
     for (const Case& c : cases) {
         for (bool powers : {true, false}) {
             TempDir dir;
-            std::string text = std::string("0-1|P|1|Type\r\nFirst|P\r\n") + c.line +
-                               "\r\nNever|P\r\n";
+            std::string text =
+                std::string("0-1|P|1|Type\r\nFirst|P\r\n") + c.line + "\r\nNever|P\r\n";
             dir.Write(powers ? "cpowers.dat" : "cweak.dat", text);
             ScriptedPrompter prompter;
-            ReferenceList list =
-                powers ? LoadPowerList(dir.Path(), prompter) : LoadWeaknessList(dir.Path(), prompter);
-            EXPECT_EQ(prompter.messages,
-                      std::vector<std::string>{powers ? "Missing CPower file not DATA Directory"
-                                                      : "Missing CWEAK.DAT file not in DATA directory"})
+            ReferenceList list = powers ? LoadPowerList(dir.Path(), prompter)
+                                        : LoadWeaknessList(dir.Path(), prompter);
+            EXPECT_EQ(
+                prompter.messages,
+                std::vector<std::string>{powers ? "Missing CPower file not DATA Directory"
+                                                : "Missing CWEAK.DAT file not in DATA directory"})
                 << c.line;
             EXPECT_EQ(list.entries, std::vector<std::string>{"First\tP"}) << c.line;
         }

@@ -1,3 +1,5 @@
+#include "import/character_file.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +11,6 @@
 #include "core/numbers.h"
 #include "core/profile.h"
 #include "core/settings.h"
-#include "import/character_file.h"
 #include "initiative/initiative.h"
 #include "support/scripted_seams.h"
 #include "support/temp_dir.h"
@@ -75,8 +76,8 @@ TEST_F(ImportTest, RecordFieldsFromTheFile) {
     EXPECT_EQ(p.Filename, dir.File("kit.sr3"));
     EXPECT_EQ(p.CurInitMode, 0);
     EXPECT_EQ(p.CurInitNatural, 1);
-    EXPECT_EQ(p.CurInitAugmented, 4);  // 3.5 rounds to the even 4
-    EXPECT_EQ(p.CurReactNatural, 6);   // 5.5 rounds to 6
+    EXPECT_EQ(p.CurInitAugmented, 4);   // 3.5 rounds to the even 4
+    EXPECT_EQ(p.CurReactNatural, 6);    // 5.5 rounds to 6
     EXPECT_EQ(p.CurReactAugmented, 8);  // 7.5 rounds to 8
     EXPECT_EQ(p.DamCode, "00");
     EXPECT_EQ(p.NotesText, "Notes");
@@ -143,13 +144,16 @@ TEST_F(ImportTest, NotFinalisedUnlessExactlyTrue) {
     struct Case {
         const char* value;  // nullptr: key missing
         const char* name;
-    } cases[] = {{"True", "Nell"}, {"true", "Nell(NF)"}, {"False", "Nell(NF)"}, {nullptr, "Nell(NF)"}};
+    } cases[] = {
+        {"True", "Nell"}, {"true", "Nell(NF)"}, {"False", "Nell(NF)"}, {nullptr, "Nell(NF)"}};
     int n = 0;
     for (const auto& c : cases) {
         CharacterBuilder b;
         b.Set("General", "CharName", "Nell");
-        if (c.value) b.Set("System", "Finalize", c.value);
-        else b.Remove("System", "Finalize");
+        if (c.value)
+            b.Set("System", "Finalize", c.value);
+        else
+            b.Remove("System", "Finalize");
         std::string file = "nell" + std::to_string(n++) + ".sr3";
         Write(file, b);
         EXPECT_EQ(Imported(file).Name, c.name) << (c.value ? c.value : "(missing)");
@@ -178,10 +182,10 @@ TEST_F(ImportTest, AttributeDisplayTexts) {
         const char* value;
         const char* shown;
     } cases[] = {
-        {"0|0|0|0|5", "5"},       {"3|1|0|2", "4(6)"},   {"3|1|0|0", "4"},
-        {"6|0|0|-3.85", "6(2.15)"}, {"02|0|0|0", "2"},  {"0|0|0|0|0", "0"},
-        {"4|0|0|1|x|y", "4(5)"},   // six fields: the generator form
-        {"5|0|0|1|", ""},          // five fields with an empty last field: shown as it stands
+        {"0|0|0|0|5", "5"},         {"3|1|0|2", "4(6)"}, {"3|1|0|0", "4"},
+        {"6|0|0|-3.85", "6(2.15)"}, {"02|0|0|0", "2"},   {"0|0|0|0|0", "0"},
+        {"4|0|0|1|x|y", "4(5)"},  // six fields: the generator form
+        {"5|0|0|1|", ""},         // five fields with an empty last field: shown as it stands
     };
     for (const auto& c : cases) EXPECT_EQ(FormatAttribute(c.value), c.shown) << c.value;
 
@@ -197,22 +201,16 @@ TEST_F(ImportTest, AttributeDisplayTexts) {
 }
 
 TEST_F(ImportTest, RowsOfEveryGearKind) {
-    Write("kit.sr3",
-          CharacterBuilder().List(
-              "Gear", "Gear", 0,
-              {" X:Blade \t1|4|1|5M|1.5|2/24hrs|100",
-               "Longbow\t2|3|4|6M|2|400",
-               "X:Vesper (HPist)\t3|5|12(c)|SA|9M|1.5|650|Smartlink",
-               "Grenade\t4|0|-1/m|1D6|10S|.25",
-               "Star\t5|8|(STR)L|.25",
-               "Turret Gun\t6|Pintle|2|3|10",
-               "Long Coat\t8|8|4|2|2|700",
-               "X:Vest\t8|10|2|1|1|200",
-               "A Very Long Name For A Coat Of Steel Plates\t8|9|5|3|3|850",
-               "Explosive Rounds\t7|8|+1|.25",
-               "Middle Lifestyle\t26|5000",
-               "X:Radio\t30|4|.1|3000",
-               "Rope\t12|9|3"}));
+    Write(
+        "kit.sr3",
+        CharacterBuilder().List(
+            "Gear", "Gear", 0,
+            {" X:Blade \t1|4|1|5M|1.5|2/24hrs|100", "Longbow\t2|3|4|6M|2|400",
+             "X:Vesper (HPist)\t3|5|12(c)|SA|9M|1.5|650|Smartlink", "Grenade\t4|0|-1/m|1D6|10S|.25",
+             "Star\t5|8|(STR)L|.25", "Turret Gun\t6|Pintle|2|3|10", "Long Coat\t8|8|4|2|2|700",
+             "X:Vest\t8|10|2|1|1|200", "A Very Long Name For A Coat Of Steel Plates\t8|9|5|3|3|850",
+             "Explosive Rounds\t7|8|+1|.25", "Middle Lifestyle\t26|5000", "X:Radio\t30|4|.1|3000",
+             "Rope\t12|9|3"}));
     const CharacterSheet& s = SheetOf(Imported("kit.sr3"));
     EXPECT_EQ(s.WeaponList,
               (std::vector<std::string>{
@@ -225,12 +223,13 @@ TEST_F(ImportTest, RowsOfEveryGearKind) {
                   "Turret Gun" + kBlanks80 + "\tPintle\t2/3\t\t\t10",
               }));
     const Player& p = roster.Players[1];
-    EXPECT_EQ(p.ArmorList,
-              (std::vector<std::string>{
-                  "Long Coat" + std::string(28, ' ') + "\t8\t4\t2\t2",
-                  "X:Vest" + std::string(34, ' ') + "\t10\t2\t1\t1",
-                  "A Very Long Name For A Coat Of Steel Plates\t9\t5\t3\t3",  // longer than 37: kept
-              }));
+    EXPECT_EQ(
+        p.ArmorList,
+        (std::vector<std::string>{
+            "Long Coat" + std::string(28, ' ') + "\t8\t4\t2\t2",
+            "X:Vest" + std::string(34, ' ') + "\t10\t2\t1\t1",
+            "A Very Long Name For A Coat Of Steel Plates\t9\t5\t3\t3",  // longer than 37: kept
+        }));
     // Type 26 is in no list; 7, 30 and any other type are gear rows; a column the type
     // lacks (type 12 has none here) reads empty.
     EXPECT_EQ(s.GearList, (std::vector<std::string>{"Explosive Rounds" + kBlanks80 + "\t.25",
@@ -264,8 +263,8 @@ TEST_F(ImportTest, SkillsMagicImplantsAndContacts) {
               .List("Skills", "Skill", 0, {"Sorcery (Combat)\t[5/7]=Active|5", "Lore (KNO)\t[3]"})
               .List("Magic", "Spell", 0, {"Mind Spike\tCombat"})
               .List("Magic", "Power", 0,
-                    {"Heightened Reflex Response Training\t2\t3",   // 35 characters
-                     "Exactly Twenty-Seven Chars!\t1",               // 27: not split
+                    {"Heightened Reflex Response Training\t2\t3",  // 35 characters
+                     "Exactly Twenty-Seven Chars!\t1",             // 27: not split
                      "Quick Strike"})
               .List("Magic", "Geas", 1, {"Chant aloud"})
               .List("Bioware", "Bio", 0, {"Fibre Toner 1"})
@@ -288,6 +287,35 @@ TEST_F(ImportTest, SkillsMagicImplantsAndContacts) {
 
     Write("plain.sr3", CharacterBuilder().Set("Attributes", "Attacks", "Bite"));
     EXPECT_EQ(SheetOf(Imported("plain.sr3")).Attacks, "");  // only critter files carry attacks
+}
+
+TEST_F(ImportTest, CritterFileReadsWithTheSameRules) {
+    CharacterBuilder critter;
+    critter.Set("General", "CharName", "Cave Spider")
+        .Set("System", "Generator", "Critters")
+        .Set("Race", "RaceName", "Cave Spider")
+        .Set("Attributes", "Body", "0|0|0|0|6")
+        .Set("Attributes", "Magic", "0|0|0|0|0")
+        .Set("Attributes", "Reaction", "5|0|0|2|7")
+        .Set("Attributes", "Initiative", "2|0|0|0|2")
+        .Set("Attributes", "Attacks", "8S, -1 Reach")
+        .Set("Pools", "Combat", "4")
+        .List("Magic", "Spell", 0, {"Venom"})
+        .List("Edges", "Edge", 0, {"Allergy (Fire)"});
+    Write("spider.sr3", critter);
+    const Player& p = Imported("spider.sr3");
+    const CharacterSheet& s = SheetOf(p);
+    EXPECT_EQ(p.Name, "Cave Spider");
+    EXPECT_EQ(p.CurReactNatural, 5);
+    EXPECT_EQ(p.CurReactAugmented, 7);
+    EXPECT_EQ(p.CurInitNatural, 2);
+    EXPECT_EQ(p.CurInitAugmented, 2);
+    EXPECT_EQ(p.CP, 4);
+    EXPECT_EQ(s.Body, "6");
+    EXPECT_EQ(s.Reaction, "7");
+    EXPECT_EQ(s.Attacks, "8S, -1 Reach");
+    EXPECT_EQ(s.MagicList, std::vector<std::string>{"SPL: Venom"});
+    EXPECT_EQ(s.EdgeList, std::vector<std::string>{"Allergy (Fire)"});
 }
 
 TEST_F(ImportTest, VisionFlagsFollowRaceBiowareThenCyberware) {
@@ -324,7 +352,7 @@ TEST_F(ImportTest, BoneLacingRowByMaterial) {
         const char* cyber;  // nullptr: none
         const char* impact;
         const char* ballistic;
-        const char* row;    // nullptr: no row
+        const char* row;  // nullptr: no row
     } cases[] = {
         {"Bone Lace (Plastic)", "1", "0", "\t-\t0\t1\t5"},
         {"Bone Lace (Ceramic)", "2", "1", "\t-\t1\t2\t15"},
@@ -332,8 +360,8 @@ TEST_F(ImportTest, BoneLacingRowByMaterial) {
         {"Bone Lace (Aluminium)", "1", "1", "\t-\t1\t1\t10"},
         {"Bone Lace (Kevlar)", "1", "0", "\t-\t0\t1\t5"},
         {"Bone Lace (Ceramic over Kevlar)", "2", "1", "\t-\t1\t2\t5"},  // the later test wins
-        {"Plastic Bone Frame", "1", "0", "\t-\t0\t1\t0"},  // no "Bone Lace": kind 0
-        {nullptr, "0", "0.4", nullptr},                    // rounds to 0 and no impact
+        {"Plastic Bone Frame", "1", "0", "\t-\t0\t1\t0"},               // no "Bone Lace": kind 0
+        {nullptr, "0", "0.4", nullptr},                                 // rounds to 0 and no impact
         {nullptr, "-1", "0.6", "\t-\t0.6\t-1\t0"},
     };
     int n = 0;
@@ -383,14 +411,32 @@ TEST(ArmorComputation, PrimaryArmorHalvesTheRest) {
     const std::string lace = " Cyber:Bone Lace" + std::string(25, ' ');
     const ArmorCase cases[] = {
         {"two armors", {"A\t8\t5\t3\t2", "B\t8\t3\t1\t1"}, {true, true}, "4", 7, 3, 1, 4},
-        {"equal ballistic: the first is primary", {"A\t8\t4\t1\t1", "B\t8\t4\t3\t1"},
-         {true, true}, "0", 6, 3, 3, 8},
-        {"bone lacing adds in full", {"A\t8\t4\t2\t1", lace + "\t-\t0\t2\t5"}, {true, true},
-         "9", 4, 4, 0, 0},
+        {"equal ballistic: the first is primary",
+         {"A\t8\t4\t1\t1", "B\t8\t4\t3\t1"},
+         {true, true},
+         "0",
+         6,
+         3,
+         3,
+         8},
+        {"bone lacing adds in full",
+         {"A\t8\t4\t2\t1", lace + "\t-\t0\t2\t5"},
+         {true, true},
+         "9",
+         4,
+         4,
+         0,
+         0},
         {"strength 3(5) counts 5", {"A\t8\t9\t1\t1"}, {true}, "3(5)", 9, 1, 2, 4},
         {"nothing worn", {"A\t8\t9\t1\t1"}, {false}, "2", 0, 0, 0, 0},
-        {"no ballistic: position 0 is primary", {"A\t8\t0\t3\t1", "B\t8\t0\t3\t1"},
-         {true, true}, "", 0, 5, 2, 0},
+        {"no ballistic: position 0 is primary",
+         {"A\t8\t0\t3\t1", "B\t8\t0\t3\t1"},
+         {true, true},
+         "",
+         0,
+         5,
+         2,
+         0},
         {"more marks than rows", {"A\t8\t2\t2\t1"}, {true, true, true}, "0", 2, 2, 1, 2},
     };
     for (const auto& c : cases) {
@@ -466,7 +512,8 @@ TEST_F(ImportTest, MalformedFilesAreRefusedAndChangeNothing) {
         {"skill with = first",
          CharacterBuilder().List("Skills", "Skill", 0, {"Guns\t[3]", "Odd=Name\t[4]"}),
          "skill entry Skill1 has \"=\" before its TAB"},
-        {"initiative beyond 16 bits", CharacterBuilder().Set("Attributes", "Initiative", "40000|0|0|0"),
+        {"initiative beyond 16 bits",
+         CharacterBuilder().Set("Attributes", "Initiative", "40000|0|0|0"),
          "attribute Initiative is outside -32768..32767"},
         {"reaction beyond 16 bits", CharacterBuilder().Set("Attributes", "Reaction", "4|0|0|32767"),
          "attribute Reaction is outside -32768..32767"},
@@ -517,8 +564,9 @@ TEST_F(ImportTest, FullRosterIsRefused) {
     }
     std::string path = Write("late.sr3", CharacterBuilder());
     EXPECT_EQ(Import("late.sr3"), 0);
-    EXPECT_EQ(prompter.messages, std::vector<std::string>{"Cannot import " + path +
-                                                          ": the roster is full (100 combatants)."});
+    EXPECT_EQ(prompter.messages,
+              std::vector<std::string>{"Cannot import " + path +
+                                       ": the roster is full (100 combatants)."});
     EXPECT_EQ(sheets.SheetCount, 0);
     EXPECT_EQ(order.Order[1], 0);
     EXPECT_EQ(roster.CurrentPCpointer, 0);
@@ -533,9 +581,8 @@ TEST_F(ImportTest, FullSheetTableRefusesOnlyNewFiles) {
     EXPECT_EQ(sheets.SheetCount, 50);
     std::string path = Write("c51.sr3", CharacterBuilder());
     EXPECT_EQ(Import("c51.sr3"), 0);
-    EXPECT_EQ(prompter.messages,
-              std::vector<std::string>{"Cannot import " + path +
-                                       ": the character sheets are full (50 different character files)."});
+    EXPECT_EQ(prompter.messages, std::vector<std::string>{"Cannot import " + path +
+                                                          ": all 50 character sheets are in use."});
     EXPECT_EQ(roster.UsedSlots().size(), 50u);
     EXPECT_EQ(order.Order[51], 0);
     prompter.messages.clear();
@@ -543,6 +590,14 @@ TEST_F(ImportTest, FullSheetTableRefusesOnlyNewFiles) {
     const Player& again = Imported("c7.sr3");
     EXPECT_EQ(again.SheetIndex, 7);
     EXPECT_EQ(again.Name, "Test Runner::1");
+    // Once the last combatant of a sheet has left, a new file takes that entry.
+    roster.Players[3].Name.clear();
+    roster.Players[3].SheetIndex = 0;
+    ClearSheet(sheets, 3);
+    const Player& late = Imported("c51.sr3");
+    EXPECT_EQ(late.SheetIndex, 3);
+    EXPECT_EQ(sheets.Sheets[3].Path, path);
+    EXPECT_EQ(sheets.SheetCount, 50);
 }
 
 TEST_F(ImportTest, AFreedSheetIsReadAgainIntoANewEntry) {
@@ -566,8 +621,13 @@ TEST_F(ImportTest, EveryDemoCharacterImportsWithoutMessage) {
         SCOPED_TRACE(name);
         const Player& p = Imported(name);
         EXPECT_FALSE(p.Name.empty());
-        EXPECT_GT(SheetOf(p).WeaponList.size(), 1u);
-        EXPECT_FALSE(SheetOf(p).SkillList.empty());
+        // Critters bring their attack text; characters bring weapons and skills.
+        if (OpenProfile(p.Filename)->Get("System", "Generator") == "Critters") {
+            EXPECT_FALSE(SheetOf(p).Attacks.empty());
+        } else {
+            EXPECT_GT(SheetOf(p).WeaponList.size(), 1u);
+            EXPECT_FALSE(SheetOf(p).SkillList.empty());
+        }
     }
     // Together they show every kind of row and flag.
     bool laced = false, worn = false, unworn = false, nf = false, split = false, ambi = false;

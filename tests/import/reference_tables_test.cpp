@@ -1,7 +1,8 @@
+#include "import/reference_tables.h"
+
 #include <gtest/gtest.h>
 
 #include "import/info_table.h"
-#include "import/reference_tables.h"
 #include "support/scripted_seams.h"
 #include "support/temp_dir.h"
 
@@ -28,8 +29,8 @@ TEST(ReferenceTables, WrongDataFolderGivesFourMessagesInOrder) {
     Info info;
     info.Init(dir.File("nowhere/info.dat"), prompter);
     EXPECT_EQ(prompter.messages,
-              (std::vector<std::string>{kGearLoadMessage, kRangeLoadMessage,
-                                        kConversionLoadMessage, "Error opening: Info.dat"}));
+              (std::vector<std::string>{kGearLoadMessage, kRangeLoadMessage, kConversionLoadMessage,
+                                        "Error opening: Info.dat"}));
     EXPECT_EQ(info.EntryCount(), 0);
     EXPECT_EQ(info.ReplyInfo("anything"), "");
     // The conversion table stays at row 0, which is empty: nothing matches.
@@ -44,7 +45,7 @@ struct BadFile {
 
 TEST(ReferenceTables, EveryReadErrorEndsItsLoaderWithItsMessage) {
     const BadFile cases[] = {
-        {"gear.dat", "0-3|Firearms|2|Damage|Weight\r\nbroken header\r\n"},   // no "-"
+        {"gear.dat", "0-3|Firearms|2|Damage|Weight\r\nbroken header\r\n"},  // no "-"
         {"gear.dat", "0-65|Beyond|1|Weight\r\n"},                           // type > 64
         {"gear.dat", "0-x|Letters|1|Weight\r\n"},                           // type not a number
         {"gear.dat", "0-3|Firearms|31|A\r\n"},                              // count > 30
@@ -78,7 +79,8 @@ TEST(ReferenceTables, TooManyRowsIsAnError) {
     TempDir dir;
     std::string ranges, conversions;
     for (int i = 0; i < 52; ++i) ranges += "1|R" + std::to_string(i) + "|1|2|3|4\r\n";
-    for (int i = 0; i < 66; ++i) conversions += "S" + std::to_string(i) + "|(P" + std::to_string(i) + ")\r\n";
+    for (int i = 0; i < 66; ++i)
+        conversions += "S" + std::to_string(i) + "|(P" + std::to_string(i) + ")\r\n";
     dir.Write("range.dat", ranges);
     dir.Write("skilconv.dat", conversions);
     ScriptedPrompter prompter;
@@ -100,7 +102,7 @@ TEST(GearTypes, HeadersSetColumnsAndItemLinesAreSkipped) {
               "! catalogue\r\n"
               "\r\n"
               "0-3|Firearms|2|Damage|Weight\r\n"
-              "3|0-5|Thrown|1|Weight\r\n"           // an item line: never a header
+              "3|0-5|Thrown|1|Weight\r\n"  // an item line: never a header
               "9-9|Odd|1|Weight\r\n"
               "0-5|Thrown|2|Concealability|Damage\r\n"
               "0-3|Firearms|1|Concealability\r\n");  // overwrites type 3
@@ -141,7 +143,7 @@ TEST(Ranges, NamesFitTenCharactersAndLimitsRound) {
     EXPECT_EQ(table.Rows[0].RangeName, "Hold      ");
     EXPECT_EQ(table.Rows[1].RangeName, "Twelve-Cha");
     EXPECT_EQ(table.Rows[0].ExtremeRange, 50);
-    EXPECT_EQ(table.Rows[1].ShortRange, 2);   // halves to even
+    EXPECT_EQ(table.Rows[1].ShortRange, 2);  // halves to even
     EXPECT_EQ(table.Rows[1].MediumRange, 4);
     EXPECT_EQ(table.Rows[1].LongRange, 4);
     EXPECT_EQ(table.Rows[1].ExtremeRange, -1);
@@ -179,7 +181,8 @@ TEST(SkillConversions, FirstRowThenFirstPatternWins) {
 
 std::string InfoEntries(int count) {
     std::string text = "! descriptions\r\n";
-    for (int i = 0; i < count; ++i) text += "Key" + std::to_string(i) + "X|Text " + std::to_string(i) + "\r\n";
+    for (int i = 0; i < count; ++i)
+        text += "Key" + std::to_string(i) + "X|Text " + std::to_string(i) + "\r\n";
     return text;
 }
 
@@ -192,9 +195,9 @@ TEST(InfoTable, TheTwoHundredFirstEntryStopsTheReading) {
         Info info;
         info.Init(dir.File("info.dat"), prompter);
         EXPECT_EQ(info.EntryCount(), std::min(count, 201));
-        EXPECT_EQ(prompter.messages,
-                  count > 200 ? std::vector<std::string>{"Error opening: Info.dat"}
-                              : std::vector<std::string>{});
+        EXPECT_EQ(prompter.messages, count > 200
+                                         ? std::vector<std::string>{"Error opening: Info.dat"}
+                                         : std::vector<std::string>{});
         EXPECT_EQ(info.ReplyInfo("Key199X"), "Text 199");
         EXPECT_EQ(info.ReplyInfo("Key200X"), count > 200 ? "Text 200" : "");
         EXPECT_EQ(info.ReplyInfo("Key201X"), "");

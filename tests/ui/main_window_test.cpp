@@ -1,5 +1,7 @@
 // The real main window on the demo desk, driven by keys, clicks and menu items.
 
+#include "ui/main_window.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -21,9 +23,9 @@
 #include "core/numbers.h"
 #include "core/paths.h"
 #include "core/profile.h"
+#include "roller/roller_window.h"
 #include "support/scripted_seams.h"
 #include "ui/main_form.h"
-#include "ui/main_window.h"
 #include "ui/splash_window.h"
 
 using namespace tw;
@@ -136,9 +138,9 @@ private slots:
             tips << a->toolTip();
             QVERIFY(!a->icon().isNull());
         }
-        QCOMPARE(keys, QStringList({"New", "Open", "Reroll", "Reset", "Prev", "Next",
-                                    "ClearFlag", "Delay", "Disable", "Grenade", "Rocket",
-                                    "Multiply", "Delete"}));
+        QCOMPARE(keys,
+                 QStringList({"New", "Open", "Reroll", "Reset", "Prev", "Next", "ClearFlag",
+                              "Delay", "Disable", "Grenade", "Rocket", "Multiply", "Delete"}));
         QCOMPARE(tips, QStringList({"New", "Import Character", "", "Reset to top", "Previous",
                                     "Next", "Clear All Events", "Toggle Delay",
                                     "Toggle Active/Inactive", "Grenade", "Rocket",
@@ -247,6 +249,18 @@ private slots:
         QCOMPARE(Grid()->item(0, 1)->text(), QString("30"));
         QTest::mouseClick(window->findChild<QRadioButton*>("optInitMode_1"), Qt::LeftButton);
         QCOMPARE(form->roster.Players[2].CurInitMode, 1);
+    }
+
+    void f11ShowsTheRollerOnItsSkillTabAndExitClosesIt() {
+        ImportTwo();
+        RollerWindow* roller = window->Roller();
+        QVERIFY(roller && !roller->isVisible());
+        Press(Qt::Key_F11);
+        QVERIFY(roller->isVisible());
+        QCOMPARE(roller->ActiveTab(), 2);
+        Action("mnuFileExit")->trigger();
+        QVERIFY(!roller->isVisible());
+        QVERIFY(!window->isVisible());
     }
 
     void helpShowsTheInformationMessage() {

@@ -1,3 +1,5 @@
+#include "ui/options_form.h"
+
 #include <gtest/gtest.h>
 
 #include "core/files.h"
@@ -5,7 +7,6 @@
 #include "core/profile.h"
 #include "support/scripted_seams.h"
 #include "support/temp_dir.h"
-#include "ui/options_form.h"
 
 namespace tw {
 namespace {

@@ -1,0 +1,78 @@
+// frmOptions driven through its controls.
+
+#include "ui/options_dialog.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+
+#include "core/files.h"
+#include "core/paths.h"
+#include "support/scripted_seams.h"
+#include "support/temp_dir.h"
+
+using namespace tw;
+
+class OptionsDialogTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void typedFoldersAndOkWriteTheFile() {
+        testing::TempDir dir;
+        Program() = {dir.Path(), ""};
+        testing::ScriptedPrompter prompter;
+        Settings settings;
+        OptionsDialog dialog(settings, prompter);
+        dialog.show();
+        QCOMPARE(dialog.windowTitle(), QString("Options"));
+        auto* sr3 = dialog.findChild<QLineEdit*>("DirListLocate");
+        auto* dat = dialog.findChild<QLineEdit*>("Dir2List");
+        QCOMPARE(sr3->text(), QString(""));
+        QTest::keyClicks(sr3, "/desk/sr3");
+        QTest::keyClicks(dat, "/desk/data");
+        QTest::mouseClick(dialog.findChild<QCheckBox*>("chkCloneInit"), Qt::LeftButton);
+        QVERIFY(settings.CloneInit);  // at once, before OK
+        QVERIFY(settings.SR3Dir.empty());
+        QTest::mouseClick(dialog.findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
+        QVERIFY(dialog.Written());
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(settings.SR3Dir, std::string("/desk/sr3"));
+        QCOMPARE(dir.Read("tarnwick.ini"),
+                 std::string("[Tarnwick]\r\nSR3Dir=/desk/sr3\r\nDatDir=/desk/data\r\n"
+                             "CloneInit= 1 \r\nDisableSRDR= 0 \r\n"));
+        Program() = {};
+    }
+
+    void failedWriteKeepsTheDialogOpen() {
+        testing::TempDir dir;
+        Program() = {dir.File("missing"), ""};
+        testing::ScriptedPrompter prompter;
+        Settings settings{"/a", "/b", false, false};
+        OptionsDialog dialog(settings, prompter);
+        dialog.show();
+        QTest::mouseClick(dialog.findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
+        QVERIFY(!dialog.Written());
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(prompter.messages.size(), size_t(1));
+        Program() = {};
+    }
+
+    void tabsShowOnlyTheirPage() {
+        testing::ScriptedPrompter prompter;
+        Settings settings;
+        OptionsDialog dialog(settings, prompter);
+        dialog.show();
+        auto* page0 = dialog.findChild<QWidget*>("picOptions_0");
+        auto* page1 = dialog.findChild<QWidget*>("picOptions_1");
+        QVERIFY(page0->isVisible() && !page1->isVisible());
+        dialog.findChild<QTabBar*>("tbsOptions")->setCurrentIndex(1);
+        QVERIFY(!page0->isVisible() && page1->isVisible() && page1->isEnabled());
+        QVERIFY(!page0->isEnabled());
+        QCOMPARE(dialog.Form().tbsOptions, 1);
+    }
+};
+
+QTEST_MAIN(OptionsDialogTest)
+#include "options_dialog_test.moc"
