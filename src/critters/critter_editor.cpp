@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "core/numbers.h"
-#include "core/paths.h"
 #include "core/seams.h"
 
 namespace tw {

@@ -20,8 +20,10 @@ inline constexpr const char* kHelpContentsMessage =
     "Unable to display Help Contents. There is no Help associated with this project.";
 inline constexpr const char* kSpecificPrompt = " Enter specifically";
 inline constexpr const char* kBadEntryMessage = "Bad Entry";
-// The three TAB-separated lists set a tab stop every 240 dialog units.
+// lstPowers, lstSelPowers and lstWeakness set a tab stop every 240 dialog units;
+// lstSelWeakness keeps a list's usual stops, every 32 dialog units.
 constexpr int kListTabStopDialogUnits = 240;
+constexpr int kPlainListTabStopDialogUnits = 32;
 
 // The text boxes of the editor, by the critter field each one holds.
 enum class CritterBox {

@@ -48,14 +48,15 @@ int ToPixels(double twips, double dpi) {
 double ToTwips(int pixels, double dpi) { return pixels * kTwipsPerInch / dpi; }
 
 // Dialog units across are a quarter of the average character width.
-qreal TabStopPixels(const QFontMetrics& metrics) {
-    return kListTabStopDialogUnits * metrics.averageCharWidth() / 4.0;
+qreal TabStopPixels(const QFontMetrics& metrics, int dialogUnits) {
+    return dialogUnits * metrics.averageCharWidth() / 4.0;
 }
 
 // Draws TAB-separated rows with a tab stop every 240 dialog units, as the lists show them.
 class TabStopDelegate : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    TabStopDelegate(int dialogUnits, QObject* parent)
+        : QStyledItemDelegate(parent), dialogUnits_(dialogUnits) {}
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
@@ -71,7 +72,7 @@ public:
         painter->setPen(opt.palette.color(
             opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
         QTextOption layout;
-        layout.setTabStopDistance(TabStopPixels(opt.fontMetrics));
+        layout.setTabStopDistance(TabStopPixels(opt.fontMetrics, dialogUnits_));
         layout.setWrapMode(QTextOption::NoWrap);
         layout.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         painter->drawText(QRectF(area), text, layout);
@@ -81,7 +82,7 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         QSize size = QStyledItemDelegate::sizeHint(option, index);
         const QFontMetrics& metrics = option.fontMetrics;
-        const qreal stop = TabStopPixels(metrics);
+        const qreal stop = TabStopPixels(metrics, dialogUnits_);
         qreal x = 0;
         const QStringList fields = index.data().toString().split('\t');
         for (int i = 0; i < fields.size(); ++i) {
@@ -91,12 +92,16 @@ public:
         size.setWidth(static_cast<int>(std::ceil(x)) + 8);
         return size;
     }
+
+private:
+    int dialogUnits_;
 };
 
-QListWidget* MakeList(const QString& name, QWidget* parent) {
+QListWidget* MakeList(const QString& name, QWidget* parent,
+                      int tabStopDialogUnits = kListTabStopDialogUnits) {
     auto* list = new QListWidget(parent);
     list->setObjectName(name);
-    list->setItemDelegate(new TabStopDelegate(list));
+    list->setItemDelegate(new TabStopDelegate(tabStopDialogUnits, list));
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     return list;
@@ -314,7 +319,7 @@ void CritterWindow::BuildWeaknessPage(QWidget* page) {
     buttons->addWidget(remove);
     layout->addLayout(buttons);
     layout->addWidget(Caption("Creature's Weakness", "lblSelWeakness", page));
-    ownWeaknesses_ = MakeList("lstSelWeakness", page);
+    ownWeaknesses_ = MakeList("lstSelWeakness", page, kPlainListTabStopDialogUnits);
     layout->addWidget(ownWeaknesses_, 1);
 
     connect(weaknesses_, &QListWidget::currentRowChanged, this,
