@@ -111,10 +111,10 @@ std::string NextInCycle(const std::string& text, std::initializer_list<const cha
     return text;
 }
 
-// Boxes 3 and 5 show a leading "+"; a sum that is not positive is written plainly, since "+-2"
-// would read as 0 in the totals.
+// Boxes 3 and 5 show a leading "+"; a negative sum is written plainly, since "+-2" would read
+// as 0 in the totals.
 std::string Signed(double value) {
-    return value > 0 ? "+" + PlainDecimal(value) : PlainDecimal(value);
+    return value >= 0 ? "+" + PlainDecimal(value) : PlainDecimal(value);
 }
 
 }  // namespace
@@ -157,8 +157,9 @@ void Roller::SetModifier(int box, const std::string& text) {
 
 void Roller::SetNumDice(const std::string& text) { form_.txtNumDice = NormalizeDiceText(text); }
 
+// The power always follows the text the box ends up with, even when an assignment repeats it:
+// a staged power whose code has no level ("101S") must not outlive the staging.
 void Roller::SetDamCode(const std::string& text) {
-    if (form_.txtDamCode == text) return;
     form_.txtDamCode = text;
     damagePower_ = 0;
     DamageLevel l = FindDamageLevel(text);

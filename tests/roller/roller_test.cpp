@@ -239,10 +239,13 @@ TEST_F(RollerTest, CyclingAndTogglingCaptions) {
     roller->TypeModifier(1, "5");
     Click(1);
     EXPECT_EQ(Box(1), "5");
-    // Adding captions take the value; a sum that is not positive carries no "+".
+    // Adding captions take the value; only a negative sum carries no "+".
     roller->TypeModifier(3, "-6");
     Click(3);
     EXPECT_EQ(Box(3), "-4");
+    roller->TypeModifier(3, "-2");
+    Click(3);
+    EXPECT_EQ(Box(3), "+0");
     roller->TypeModifier(5, "x");
     Click(5);
     EXPECT_EQ(Box(5), "+2");
@@ -536,13 +539,23 @@ TEST_F(RollerTest, DamageCodeByTabAndRounds) {
         const char* shown;
         int power;
     } cases[] = {
-        {"9M", 1, kDamageTab, "9M", 9},      {"9M", 3, kDamageTab, "11S", 11},
-        {"9M", 6, kDamageTab, "14D", 14},    {"9M", 10, kDamageTab, "18D", 18},
-        {"6L Stun", 2, kDamageTab, "7L", 7}, {"10S", 0, kDamageTab, "10S", 10},
-        {"100M", 3, kDamageTab, "100M", 0},  {"(STR)M Stun", 0, kDamageTab, "(STR)M Stun", 0},
-        {"9M", 0, kRangedTab, "0", 0},       {"9M", 3, kRangedTab, "11S", 11},
-        {"9M", 3, kMeleeTab, "9M", 9},       {"(STR)M Stun", 0, kMeleeTab, "(STR)M Stun", 0},
+        {"9M", 1, kDamageTab, "9M", 9},
+        {"9M", 3, kDamageTab, "11S", 11},
+        {"9M", 6, kDamageTab, "14D", 14},
+        {"9M", 10, kDamageTab, "18D", 18},
+        {"6L Stun", 2, kDamageTab, "7L", 7},
+        {"10S", 0, kDamageTab, "10S", 10},
+        {"100M", 3, kDamageTab, "100M", 0},
+        {"(STR)M Stun", 0, kDamageTab, "(STR)M Stun", 0},
+        {"9M", 0, kRangedTab, "0", 0},
+        {"9M", 3, kRangedTab, "11S", 11},
+        {"9M", 3, kMeleeTab, "9M", 9},
+        {"(STR)M Stun", 0, kMeleeTab, "(STR)M Stun", 0},
         {"9M", 3, kSkillTab, "11S", 11},
+        // Staged past two digits the level letter stands fourth: power 0, also when the tab
+        // handler runs again over the box that already shows that code.
+        {"98M", 3, kDamageTab, "100S", 0},
+        {"98M", 3, kDamageTab, "100S", 0},
     };
     for (const auto& c : cases) {
         roller->SetDamageCode(c.code);
