@@ -2,6 +2,7 @@
 // command line names) and shows the editor. It never writes the settings file.
 
 #include <QApplication>
+#include <QDir>
 #include <string>
 
 #include "core/paths.h"
@@ -20,7 +21,9 @@ int main(int argc, char** argv) {
         if (i > 1) commandLine += ' ';
         commandLine += argv[i];
     }
-    tw::Program() = {tw::ToBytes(QCoreApplication::applicationDirPath()), commandLine};
+    // The program folder in the platform's own form, as Tarnwick keeps it.
+    tw::Program() = {tw::ToBytes(QDir::toNativeSeparators(QCoreApplication::applicationDirPath())),
+                     commandLine};
 
     tw::Settings settings = tw::LoadCritterSettings();
     tw::QtPrompter prompter(tw::kCritterProgramTitle);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <string>
 
 #include "core/paths.h"
 #include "core/random.h"
@@ -18,7 +19,13 @@ int main(int argc, char** argv) {
     app.setApplicationName(tw::kProgramTitle);
 
     tw::Program().programDir = tw::ToBytes(QDir::toNativeSeparators(app.applicationDirPath()));
-    tw::Program().commandLine = argc > 1 ? argv[1] : "";
+    // The whole command line names the settings file, blanks and all.
+    std::string commandLine;
+    for (int i = 1; i < argc; ++i) {
+        if (i > 1) commandLine += ' ';
+        commandLine += argv[i];
+    }
+    tw::Program().commandLine = commandLine;
 
     tw::LoaderPrompter prompter(tw::kProgramTitle);
     tw::ClockUniformSource random;  // the one seeding of every die of the run
@@ -29,6 +36,7 @@ int main(int argc, char** argv) {
     app.processEvents();
 
     tw::MainForm form(prompter, random, store);
+    prompter.SetCharacterFolder(&form.settings.SR3Dir);
     form.LoadSettings([&] {
         // The splash would hide the first-run dialog.
         splash.hide();

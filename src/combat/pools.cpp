@@ -73,7 +73,9 @@ bool PressPoolButton(PoolBoxes& boxes, PoolButton button, Player& player, Prompt
 }
 
 std::string CP(Roster& roster, int16_t n) {
-    roster.Current().CP = n;
+    // A pointer beyond the roster (say from a damaged state file) selects nobody.
+    if (roster.CurrentPCpointer >= 0 && roster.CurrentPCpointer <= kMaxSlot)
+        roster.Current().CP = n;
     return PlainDecimal(n);
 }
 

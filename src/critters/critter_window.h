@@ -13,6 +13,7 @@ class QAction;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
@@ -38,6 +39,8 @@ public:
     CritterEditor& Editor() { return editor_; }
     // Shows the form as it is now; signals are blocked meanwhile.
     void Render();
+    // No bar menu of its own: the View marks alone decide which bars are shown.
+    QMenu* createPopupMenu() override { return nullptr; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;

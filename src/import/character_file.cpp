@@ -168,19 +168,9 @@ bool CheckPool(const std::string& text, const char* name, std::string* error) {
     return false;
 }
 
-}  // namespace
-
-std::optional<CharacterRead> ReadCharacterFile(const std::string& path, const GearTypeTable& gear,
-                                               std::string* error) {
-    std::string reason;
-    if (!error) error = &reason;
-    if (!FileExists(path)) {
-        *error = "the file cannot be read";
-        return std::nullopt;
-    }
-    auto profile = OpenProfile(path);
-    const ProfileFile& file = *profile;
-
+// The whole read of one parsed file; the import hands in the file it has already opened.
+std::optional<CharacterRead> ReadFromProfile(const ProfileFile& file, const std::string& path,
+                                             const GearTypeTable& gear, std::string* error) {
     CharacterRead read;
     CharacterSheet& sheet = read.Sheet;
     sheet.Path = path;
@@ -294,6 +284,19 @@ std::optional<CharacterRead> ReadCharacterFile(const std::string& path, const Ge
     return read;
 }
 
+}  // namespace
+
+std::optional<CharacterRead> ReadCharacterFile(const std::string& path, const GearTypeTable& gear,
+                                               std::string* error) {
+    std::string reason;
+    if (!error) error = &reason;
+    if (!FileExists(path)) {
+        *error = "the file cannot be read";
+        return std::nullopt;
+    }
+    return ReadFromProfile(*OpenProfile(path), path, gear, error);
+}
+
 std::string CharacterPath(const std::string& sr3Dir, const std::string& fileName) {
     if (fileName.find(':') != std::string::npos || IsAbsolutePath(fileName)) return fileName;
     return JoinPath(sr3Dir, fileName);
@@ -378,7 +381,7 @@ int16_t ImportCharacter(Roster& roster, OrderTable& order, SheetTable& sheets,
     int16_t sheetIndex = FindSheet(sheets, path);
     if (sheetIndex < 0) {
         if (NewSheetIndex(sheets) == 0) return refuse(kSheetsFull);
-        read = ReadCharacterFile(path, tables.Gear, &error);
+        read = ReadFromProfile(file, path, tables.Gear, &error);
         if (!read) return refuse(error);
     }
     const CharacterSheet& sheet = read ? read->Sheet : sheets.Sheets[sheetIndex];
@@ -394,6 +397,8 @@ int16_t ImportCharacter(Roster& roster, OrderTable& order, SheetTable& sheets,
     const int16_t duplicates = CountByFilename(roster, path);
     player.Name = file.Get("General", "CharName");
     if (file.Get("System", "Finalize") != "True") player.Name += "(NF)";
+    // A nameless combatant would hold a slot and a sheet while the roster counts it as free.
+    if (player.Name.empty()) return refuse("the file names no character (CharName is empty)");
     if (duplicates > 0) player.Name += "::" + std::to_string(duplicates);
     player.CurInitMode = 0;
     player.CurInitNatural = initiative->natural;

@@ -39,6 +39,7 @@ LoaderDialog::LoaderDialog(const FileDialogRequest& request, QWidget* parent) : 
             QDialogButtonBox::ButtonRole role = box->buttonRole(b);
             if (role == QDialogButtonBox::AcceptRole) b->setObjectName("cmdLoad");
             if (role == QDialogButtonBox::RejectRole) b->setObjectName("cmdCancel");
+            b->setFont(tahoma);
         }
     }
     layout->addWidget(files_);
@@ -55,9 +56,14 @@ std::vector<std::string> LoaderDialog::Picked() const {
     return picked;
 }
 
+std::string LoaderDialog::Directory() const {
+    return ToBytes(QDir::toNativeSeparators(files_->directory().absolutePath()));
+}
+
 std::vector<std::string> LoaderPrompter::OpenFiles(const FileDialogRequest& request) {
     LoaderDialog dialog(request, Parent());
     dialog.exec();
+    if (sr3Dir_) *sr3Dir_ = dialog.Directory();
     return dialog.Picked();
 }
 

@@ -19,16 +19,24 @@ public:
     LoaderDialog(const FileDialogRequest& request, QWidget* parent = nullptr);
     // The full paths of the picked files, in list order; none after Cancel.
     std::vector<std::string> Picked() const;
+    // The folder on display, however the dialog was closed.
+    std::string Directory() const;
 
 private:
     QFileDialog* files_;
 };
 
-// Tarnwick's prompter: QtPrompter, with multi-file picks in frmLoader.
+// Tarnwick's prompter: QtPrompter, with multi-file picks in frmLoader. The folder on display
+// when the loader closes (Load or Cancel) becomes the character folder, so the next loader
+// opens there.
 class LoaderPrompter : public QtPrompter {
 public:
     using QtPrompter::QtPrompter;
+    void SetCharacterFolder(std::string* sr3Dir) { sr3Dir_ = sr3Dir; }
     std::vector<std::string> OpenFiles(const FileDialogRequest& request) override;
+
+private:
+    std::string* sr3Dir_ = nullptr;
 };
 
 }  // namespace tw

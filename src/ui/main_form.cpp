@@ -92,8 +92,12 @@ MainForm::MainForm(Prompter& prompter, UniformSource& random, UserSettings& stor
 void MainForm::LoadSettings(const std::function<void()>& openOptions) {
     settings.SR3Dir = ReadSR3Dir();
     // First run: the dialog's Apply or OK sets SR3Dir in memory, and OK also writes the file
-    // that the data folder and flags are read from next.
-    if (settings.SR3Dir.empty() && openOptions) openOptions();
+    // that the data folder and flags are read from next. The dialog shows what the file
+    // already holds, so an OK there does not wipe a data folder that was set.
+    if (settings.SR3Dir.empty() && openOptions) {
+        LoadSettingsAfterSR3Dir(settings);
+        openOptions();
+    }
     LoadSettingsAfterSR3Dir(settings);
 }
 

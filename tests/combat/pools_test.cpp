@@ -92,6 +92,12 @@ TEST(Pools, RollerWriteBackSetsTheSelectedCombatant) {
     EXPECT_EQ(CP(roster, 3), "3");
     EXPECT_EQ(roster.Players[4].CP, 3);
     EXPECT_EQ(roster.Players[0].CP, 0);
+    // A pointer outside the roster writes no record; the box still shows the value.
+    for (int16_t pointer : {-1, 101}) {
+        roster.CurrentPCpointer = pointer;
+        EXPECT_EQ(CP(roster, 2), "2");
+    }
+    EXPECT_EQ(roster.Players[4].CP, 3);
 }
 
 TEST(Pools, RefreshReachesEveryUsedSlotAndKeepsSpellDefense) {

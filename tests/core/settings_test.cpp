@@ -1,10 +1,11 @@
+#include "core/settings.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "core/paths.h"
 #include "core/profile.h"
-#include "core/settings.h"
 #include "support/scripted_seams.h"
 #include "support/temp_dir.h"
 
@@ -34,6 +35,21 @@ TEST(Settings, WritesExactlyFiveLinesAndReadsThemBack) {
     EXPECT_EQ(s.DatDir, "/data");
     EXPECT_TRUE(s.CloneInit);
     EXPECT_FALSE(s.DisableSRDR);
+    Program() = {};
+}
+
+TEST(Settings, CommandLineFileIsReadButTheProgramFolderIsWritten) {
+    testing::TempDir dir;
+    const std::string named = "[Tarnwick]\r\nSR3Dir=/from the argument\r\n";
+    std::string other = dir.Write("elsewhere/other desk.ini", named);
+    Program() = {dir.Path(), other};
+    EXPECT_EQ(ReadSR3Dir(), "/from the argument");
+    testing::ScriptedPrompter prompter;
+    ASSERT_TRUE(WriteSettingsFile("/chosen", "/data", false, true, prompter));
+    EXPECT_EQ(dir.Read("tarnwick.ini"),
+              "[Tarnwick]\r\nSR3Dir=/chosen\r\nDatDir=/data\r\nCloneInit= 0 \r\n"
+              "DisableSRDR= 1 \r\n");
+    EXPECT_EQ(dir.Read("elsewhere/other desk.ini"), named);
     Program() = {};
 }
 

@@ -258,6 +258,16 @@ void CritterWindowTest::viewMenuShowsAndHidesTheBars() {
     status->trigger();
     QVERIFY(status->isChecked());
     QVERIFY(desk.Find<QStatusBar>("sbStatusBar")->isVisible());
+    // Whatever the window's own bar menu offers (a right click on the toolbar) must not hide a
+    // bar behind the back of its View mark.
+    toolbar->trigger();
+    QVERIFY(toolbar->isChecked() && desk.Find<QToolBar>("tbToolBar")->isVisible());
+    std::unique_ptr<QMenu> popup(desk.window->createPopupMenu());
+    if (popup)
+        for (QAction* offered : popup->actions())
+            if (offered->isCheckable()) offered->trigger();
+    QCOMPARE(desk.Find<QToolBar>("tbToolBar")->isVisible(), toolbar->isChecked());
+    QCOMPARE(desk.Find<QStatusBar>("sbStatusBar")->isVisible(), status->isChecked());
     QCOMPARE(desk.Find<QLabel>("sbStatusBar_1")->text(), QString("Status"));
     QVERIFY(!desk.Find<QLabel>("sbStatusBar_2")->text().isEmpty());
     QVERIFY(!desk.Find<QLabel>("sbStatusBar_3")->text().isEmpty());

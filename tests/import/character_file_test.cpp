@@ -493,6 +493,7 @@ TEST_F(ImportTest, MalformedFilesAreRefusedAndChangeNothing) {
         const char* what;
         CharacterBuilder file;
         const char* reason;
+        bool sheetReadable = false;  // refused by the import, though the sheet reads
     };
     std::vector<Case> cases = {
         {"missing attribute", CharacterBuilder().Remove("Attributes", "Willpower"),
@@ -519,6 +520,8 @@ TEST_F(ImportTest, MalformedFilesAreRefusedAndChangeNothing) {
          "attribute Reaction is outside -32768..32767"},
         {"pool beyond 16 bits", CharacterBuilder().Set("Pools", "Combat", "70000"),
          "Combat pool 70000 is outside -32768..32767"},
+        {"no name", CharacterBuilder().Remove("General", "CharName"),
+         "the file names no character (CharName is empty)", true},
         {"armor beyond 16 bits",
          CharacterBuilder().List("Gear", "Gear", 0, {"X:Wall\t8|1|40000|1|1|0"}),
          "the worn armor adds up to a value outside -32768..32767"},
@@ -546,6 +549,7 @@ TEST_F(ImportTest, MalformedFilesAreRefusedAndChangeNothing) {
         EXPECT_EQ(sheets.SheetCount, countBefore);
         EXPECT_EQ(sheets.Sheets[1].Path, sheetPathBefore);
         EXPECT_EQ(sheets.Sheets[2].Path, "");
+        if (c.sheetReadable) continue;
         Player scratch;
         std::string error;
         EXPECT_EQ(ParseCharacter(sheets, tables.Gear, path, scratch, &error), 0);
@@ -632,17 +636,34 @@ TEST_F(ImportTest, EveryDemoCharacterImportsWithoutMessage) {
     // Together they show every kind of row and flag.
     bool laced = false, worn = false, unworn = false, nf = false, split = false, ambi = false;
     bool natLow = false, augLow = false, natThermo = false, augThermo = false;
+    bool spell = false, geas = false, knowledge = false, specialised = false, contact = false;
+    bool bio = false, cyber = false;
     std::set<int> gearTypes;
     for (int slot : roster.UsedSlots()) {
         const Player& p = roster.Players[slot];
         const CharacterSheet& s = SheetOf(p);
         for (const auto& row : p.ArmorList) {
-            laced |= row.find("Bone Lace") != std::string::npos;
-            (row.find("X:") == 0 ? worn : unworn) = true;
+            if (row.find("Bone Lace") != std::string::npos)
+                laced = true;  // worn whatever its mark: neither kind of armor row
+            else
+                (row.find("X:") == 0 ? worn : unworn) = true;
         }
         nf |= p.Name.find("(NF)") != std::string::npos;
-        for (const auto& m : s.MagicList) split |= m.rfind("    ", 0) == 0;
+        for (const auto& m : s.MagicList) {
+            split |= m.rfind("    ", 0) == 0;
+            spell |= m.rfind("SPL: ", 0) == 0;
+            geas |= m.rfind("GEA: ", 0) == 0;
+        }
         for (const auto& e : s.EdgeList) ambi |= e.find("Ambidexterity-4") != std::string::npos;
+        for (const auto& skill : s.SkillList) {
+            knowledge |= skill.find("(KNO)") != std::string::npos;
+            specialised |= skill.find('/') != std::string::npos;  // rating "[5/7]"
+        }
+        contact |= !s.ContactList.empty();
+        for (const auto& i : s.ImplantList) {
+            bio |= i.rfind("BIO: ", 0) == 0;
+            cyber |= i.rfind("CYB: ", 0) == 0;
+        }
         natLow |= p.natLowLight;
         augLow |= p.augLowLight;
         natThermo |= p.natThermographic;
@@ -655,6 +676,7 @@ TEST_F(ImportTest, EveryDemoCharacterImportsWithoutMessage) {
         }
     }
     EXPECT_TRUE(laced && worn && unworn && nf && split && ambi);
+    EXPECT_TRUE(spell && geas && knowledge && specialised && contact && bio && cyber);
     EXPECT_TRUE(natLow && augLow && natThermo && augThermo);
     for (int type : {1, 2, 3, 4, 5, 6, 7, 8, 26, 30}) EXPECT_TRUE(gearTypes.count(type)) << type;
 }

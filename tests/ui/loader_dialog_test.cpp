@@ -2,9 +2,11 @@
 
 #include "import/loader_dialog.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "core/paths.h"
 #include "support/scripted_seams.h"
@@ -38,6 +40,35 @@ private slots:
         QCOMPARE(picked.size(), size_t(1));
         QCOMPARE(FileNamePart(picked[0]), std::string("a.sr3"));
         QCOMPARE(FolderPart(picked[0]), dir.Path());
+    }
+
+    // The folder on display when the loader closes, by Load or by Cancel, becomes the
+    // character folder, so the next loader opens there.
+    void theFolderOnDisplayBecomesTheCharacterFolder() {
+        testing::TempDir dir;
+        dir.Write("party/c.sr3", "[General]\r\n");
+        std::string sr3Dir = dir.Path();
+        LoaderPrompter prompter("Tarnwick");
+        prompter.SetCharacterFolder(&sr3Dir);
+        for (bool load : {false, true}) {
+            FileDialogRequest request{"Load SR3 Files", sr3Dir, "SR3 Files (*.sr3)|*.sr3", "sr3",
+                                      ""};
+            QString startedIn;
+            QTimer::singleShot(0, [&] {
+                auto* loader = qobject_cast<LoaderDialog*>(QApplication::activeModalWidget());
+                if (!loader) return;
+                auto* files = loader->findChild<QFileDialog*>("filesXML");
+                startedIn = files->directory().absolutePath();
+                files->setDirectory(QString::fromStdString(dir.File("party")));
+                if (load) files->selectFile("c.sr3");
+                QTest::mouseClick(loader->findChild<QPushButton*>(load ? "cmdLoad" : "cmdCancel"),
+                                  Qt::LeftButton);
+            });
+            std::vector<std::string> picked = prompter.OpenFiles(request);
+            QCOMPARE(picked.size(), size_t(load ? 1 : 0));
+            QCOMPARE(sr3Dir, dir.File("party"));
+            QCOMPARE(startedIn, QString::fromStdString(load ? dir.File("party") : dir.Path()));
+        }
     }
 };
 

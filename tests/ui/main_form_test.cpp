@@ -86,6 +86,24 @@ TEST_F(MainFormTest, StartUpWithAFolderSetSkipsTheDialogAndReadsTheCommandLineFi
     EXPECT_TRUE(form.settings.CloneInit);
 }
 
+TEST_F(MainFormTest, FirstStartDialogShowsTheDataFolderAndFlagsTheFileHolds) {
+    dir.Write("tarnwick.ini", "[Tarnwick]\r\nSR3Dir=\r\nDatDir=/kept data\r\nDisableSRDR= 1 \r\n");
+    form.LoadSettings([&] {
+        OptionsForm options(form.settings, prompter);
+        options.Load();
+        EXPECT_EQ(options.DirListLocate, "");
+        EXPECT_EQ(options.Dir2List, "/kept data");
+        EXPECT_TRUE(options.chkDisableSRDR);
+        options.SetSR3Folder("/desk/sr3");
+        EXPECT_TRUE(options.Ok());
+    });
+    EXPECT_EQ(dir.Read("tarnwick.ini"),
+              "[Tarnwick]\r\nSR3Dir=/desk/sr3\r\nDatDir=/kept data\r\nCloneInit= 0 \r\n"
+              "DisableSRDR= 1 \r\n");
+    EXPECT_EQ(form.settings.DatDir, "/kept data");
+    EXPECT_TRUE(form.settings.DisableSRDR);
+}
+
 TEST_F(MainFormTest, CancelledFirstStartLeavesTheFolderEmpty) {
     form.LoadSettings([&] {
         OptionsForm options(form.settings, prompter);

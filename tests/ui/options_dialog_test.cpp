@@ -71,6 +71,17 @@ private slots:
         QVERIFY(!page0->isVisible() && page1->isVisible() && page1->isEnabled());
         QVERIFY(!page0->isEnabled());
         QCOMPARE(dialog.Form().tbsOptions, 1);
+        // Ctrl+Tab and Ctrl+Shift+Tab step through the tabs and wrap.
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        auto* tabs = dialog.findChild<QTabBar*>("tbsOptions");
+        QTest::keyClick(&dialog, Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(tabs->currentIndex(), 0);
+        QVERIFY(page0->isVisible() && !page1->isVisible());
+        QTest::keyClick(&dialog, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(tabs->currentIndex(), 1);
+        QTest::keyClick(&dialog, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(tabs->currentIndex(), 0);
     }
 };
 
