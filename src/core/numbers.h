@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tw {
 
@@ -40,6 +41,9 @@ bool IEquals(std::string_view a, std::string_view b);
 size_t IFind(std::string_view haystack, std::string_view needle, size_t from = 0);
 bool StartsWith(std::string_view text, std::string_view prefix);
 bool IStartsWith(std::string_view text, std::string_view prefix);
+// Every piece between separators; two adjacent separators give an empty piece, a text without
+// the separator is one piece, the empty text is one empty piece.
+std::vector<std::string> SplitAt(std::string_view text, char separator);
 // Replaces every occurrence, left to right.
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 

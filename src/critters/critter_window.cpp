@@ -30,6 +30,7 @@
 
 #include "core/numbers.h"
 #include "ui/about_dialog.h"
+#include "ui/qt_status_clock.h"
 #include "ui/qt_text.h"
 
 namespace tw {
@@ -426,22 +427,8 @@ void CritterWindow::BuildMenus() {
     statusBar_ = statusBar();
     statusBar_->setObjectName("sbStatusBar");
     statusText_ = Caption("", "sbStatusBar_1", statusBar_);
-    date_ = Caption("", "sbStatusBar_2", statusBar_);
-    time_ = Caption("", "sbStatusBar_3", statusBar_);
     statusBar_->addWidget(statusText_, 1);
-    statusBar_->addPermanentWidget(date_);
-    statusBar_->addPermanentWidget(time_);
-    // The date and time panels keep themselves current, as a status bar's clock does.
-    clock_ = new QTimer(this);
-    connect(clock_, &QTimer::timeout, this, &CritterWindow::UpdateClock);
-    clock_->start(1000);
-    UpdateClock();
-}
-
-void CritterWindow::UpdateClock() {
-    QLocale locale;
-    date_->setText(locale.toString(QDate::currentDate(), QLocale::ShortFormat));
-    time_->setText(locale.toString(QTime::currentTime(), QLocale::ShortFormat));
+    new StatusClock(statusBar_, "sbStatusBar_2", "sbStatusBar_3");
 }
 
 void CritterWindow::Run(void (CritterEditor::*command)()) {

@@ -55,7 +55,6 @@ private:
     QLineEdit* Box(CritterBox box, const QString& name, QWidget* parent);
     void Run(void (CritterEditor::*command)());
     void ShowAbout();
-    void UpdateClock();
 
     CritterEditor editor_;
     Prompter& prompter_;
@@ -71,11 +70,8 @@ private:
     QToolBar* toolBar_ = nullptr;
     QStatusBar* statusBar_ = nullptr;
     QLabel* statusText_ = nullptr;
-    QLabel* date_ = nullptr;
-    QLabel* time_ = nullptr;
     QAction* viewToolbar_ = nullptr;
     QAction* viewStatusBar_ = nullptr;
-    QTimer* clock_ = nullptr;
     // The rows each list showed at the last render: lstPowers, lstSelPowers, lstWeakness,
     // lstSelWeakness.
     std::array<std::vector<std::string>, 4> shownRows_{};

@@ -9,27 +9,13 @@ namespace tw {
 
 namespace {
 
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> fields;
-    size_t start = 0;
-    while (true) {
-        size_t at = text.find(separator, start);
-        if (at == std::string_view::npos) {
-            fields.push_back(text.substr(start));
-            return fields;
-        }
-        fields.push_back(text.substr(start, at - start));
-        start = at + 1;
-    }
-}
-
 // Stores one type header; false when the header cannot be read.
 bool ReadHeader(std::string_view line, ColumnTable& table) {
-    std::vector<std::string_view> fields = Split(line, '|');
+    std::vector<std::string> fields = SplitAt(line, '|');
     if (fields.size() < 3) return false;
     size_t dash = fields[0].find('-');
-    if (dash == std::string_view::npos) return false;
-    std::optional<int16_t> type = TextToInt16(fields[0].substr(dash + 1));
+    if (dash == std::string::npos) return false;
+    std::optional<int16_t> type = TextToInt16(std::string_view(fields[0]).substr(dash + 1));
     if (!type || *type < 0 || *type > kMaxColumnType) return false;
     std::optional<int16_t> count = TextToInt16(fields[2]);
     if (!count || *count < 0 || *count > kMaxColumns) return false;
@@ -87,7 +73,7 @@ int FindColumn(const ColumnTable& table, std::string_view name) {
 std::optional<std::string> ItemField(std::string_view entry, int n) {
     if (n == -1) return std::string();
     if (n < 0) return std::nullopt;
-    std::vector<std::string_view> fields = Split(entry, '\t');
+    std::vector<std::string> fields = SplitAt(entry, '\t');
     if (static_cast<size_t>(n) >= fields.size()) return std::nullopt;
     return std::string(fields[n]);
 }
@@ -115,7 +101,7 @@ std::optional<std::string> PowerRow(std::string_view entry, const ColumnTable& p
 }
 
 std::optional<std::string> WeaknessRow(std::string_view entry) {
-    std::vector<std::string_view> fields = Split(entry, '\t');
+    std::vector<std::string> fields = SplitAt(entry, '\t');
     if (fields.size() < 3) return std::nullopt;
     return std::string(fields[0]) + "\t\t\t\t" + std::string(fields[2]) + "\t";
 }

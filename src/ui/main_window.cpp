@@ -31,6 +31,7 @@
 #include "ui/display_dialog.h"
 #include "ui/options_dialog.h"
 #include "ui/qt_icons.h"
+#include "ui/qt_status_clock.h"
 #include "ui/qt_text.h"
 
 namespace tw {
@@ -275,23 +276,8 @@ void MainWindow::BuildStatusBar() {
     bar->setObjectName("sbStatusBar");
     auto* status = new QLabel("Status", bar);
     status->setObjectName("pnlStatus");
-    date_ = new QLabel(bar);
-    date_->setObjectName("pnlDate");
-    time_ = new QLabel(bar);
-    time_->setObjectName("pnlTime");
     bar->addWidget(status, 1);
-    bar->addPermanentWidget(date_);
-    bar->addPermanentWidget(time_);
-    clock_ = new QTimer(this);
-    connect(clock_, &QTimer::timeout, this, &MainWindow::UpdateClock);
-    clock_->start(1000);
-    UpdateClock();
-}
-
-void MainWindow::UpdateClock() {
-    QLocale locale;
-    date_->setText(locale.toString(QDate::currentDate(), QLocale::ShortFormat));
-    time_->setText(locale.toString(QTime::currentTime(), QLocale::ShortFormat));
+    new StatusClock(bar, "pnlDate", "pnlTime");
 }
 
 double MainWindow::Dpi() const {

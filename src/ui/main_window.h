@@ -46,7 +46,6 @@ private:
     void BuildStatusBar();
     QWidget* BuildInitPage();
     void RenderGrid();
-    void UpdateClock();
     double Dpi() const;
 
     MainForm& form_;
@@ -61,9 +60,6 @@ private:
     std::array<QLineEdit*, 2> init_{};
     QLineEdit* rrslt_ = nullptr;
     std::array<QRadioButton*, 2> mode_{};
-    QLabel* date_ = nullptr;
-    QLabel* time_ = nullptr;
-    QTimer* clock_ = nullptr;
     RollerWindow* roller_ = nullptr;
     bool rendering_ = false;
 };
