@@ -14,21 +14,11 @@
 #include "core/settings.h"
 #include "import/character_file.h"
 #include "initiative/initiative.h"
+#include "quiet_prompter.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-class SilentPrompter : public tw::Prompter {
-public:
-    int messages = 0;
-    void Message(const std::string&) override { ++messages; }
-    std::string Input(const std::string&, const std::string&) override { return {}; }
-    std::string OpenFile(const tw::FileDialogRequest&) override { return {}; }
-    std::vector<std::string> OpenFiles(const tw::FileDialogRequest&) override { return {}; }
-    std::string SaveFile(const tw::FileDialogRequest&) override { return {}; }
-    void Beep() override {}
-};
 
 const char* kGearDat =
     "0-1|Melee|6|Concealability|Reach|Damage|Weight|Availability|Cost\r\n"
@@ -114,7 +104,7 @@ struct Desk {
         for (int i = 0; i < 50; ++i)
             std::ofstream(folder / ("c" + std::to_string(i) + ".sr3"), std::ios::binary)
                 << CharacterText(i);
-        SilentPrompter prompter;
+        tw::bench::QuietPrompter prompter;
         tw::LoadGearTypes(tables.Gear, folder.string(), prompter);
         settings.SR3Dir = folder.string();
     }
@@ -127,7 +117,7 @@ struct Desk {
 void BM_Import100From50Files(benchmark::State& state) {
     Desk desk;
     tw::ClockUniformSource random(7);
-    SilentPrompter prompter;
+    tw::bench::QuietPrompter prompter;
     for (auto _ : state) {
         state.PauseTiming();
         tw::ClearProfileCache();  // every file is read from disk, as at a fresh start

@@ -8,18 +8,9 @@
 
 #include "core/random.h"
 #include "initiative/combat_table.h"
+#include "quiet_prompter.h"
 
 namespace {
-
-class QuietPrompter : public tw::Prompter {
-public:
-    void Message(const std::string&) override {}
-    std::string Input(const std::string&, const std::string&) override { return {}; }
-    std::string OpenFile(const tw::FileDialogRequest&) override { return {}; }
-    std::vector<std::string> OpenFiles(const tw::FileDialogRequest&) override { return {}; }
-    std::string SaveFile(const tw::FileDialogRequest&) override { return {}; }
-    void Beep() override {}
-};
 
 struct QuietHooks : tw::TurnHooks {
     void StorePC() override {}
@@ -31,7 +22,7 @@ struct QuietHooks : tw::TurnHooks {
 
 struct Desk {
     tw::Roster roster;
-    QuietPrompter prompter;
+    tw::bench::QuietPrompter prompter;
     tw::ClockUniformSource random{12345};
     tw::Settings settings;
     QuietHooks hooks;

@@ -8,21 +8,12 @@
 #include <tuple>
 
 #include "core/random.h"
+#include "quiet_prompter.h"
 #include "ui/main_form.h"
 
 namespace {
 
 using namespace tw;
-
-class QuietPrompter : public Prompter {
-public:
-    void Message(const std::string&) override {}
-    std::string Input(const std::string&, const std::string&) override { return "1"; }
-    std::string OpenFile(const FileDialogRequest&) override { return {}; }
-    std::vector<std::string> OpenFiles(const FileDialogRequest&) override { return {}; }
-    std::string SaveFile(const FileDialogRequest&) override { return {}; }
-    void Beep() override {}
-};
 
 class NoStore : public UserSettings {
 public:
@@ -35,7 +26,7 @@ public:
 };
 
 struct Desk {
-    QuietPrompter prompter;
+    tw::bench::QuietPrompter prompter{"1"};  // one copy per Multiply
     ClockUniformSource random{12345};
     NoStore store;
     MainForm form{prompter, random, store};

@@ -7,20 +7,11 @@
 #include "core/player.h"
 #include "core/random.h"
 #include "core/seams.h"
+#include "quiet_prompter.h"
 #include "roller/dice.h"
 #include "roller/roller_form.h"
 
 namespace {
-
-class QuietPrompter : public tw::Prompter {
-public:
-    void Message(const std::string&) override {}
-    std::string Input(const std::string&, const std::string&) override { return {}; }
-    std::string OpenFile(const tw::FileDialogRequest&) override { return {}; }
-    std::vector<std::string> OpenFiles(const tw::FileDialogRequest&) override { return {}; }
-    std::string SaveFile(const tw::FileDialogRequest&) override { return {}; }
-    void Beep() override {}
-};
 
 class BenchHost : public tw::RollerHost {
 public:
@@ -44,7 +35,7 @@ BENCHMARK(BM_RollThousandDice)->Unit(benchmark::kMicrosecond);
 // The Roll button with 1,000 dice: roll, result text, pool hand-back.
 void BM_RollButtonThousandDice(benchmark::State& state) {
     tw::ClockUniformSource random(7);
-    QuietPrompter prompter;
+    tw::bench::QuietPrompter prompter;
     BenchHost host;
     tw::Roller roller(host, prompter, random);
     roller.TypeText(tw::RollerText::NumDice, "1000");
@@ -59,7 +50,7 @@ BENCHMARK(BM_RollButtonThousandDice)->Unit(benchmark::kMicrosecond);
 // the totals recomputed after each change.
 void BM_RangedTabRetotal(benchmark::State& state) {
     tw::ClockUniformSource random(7);
-    QuietPrompter prompter;
+    tw::bench::QuietPrompter prompter;
     BenchHost host;
     host.player.Name = "Bench Runner";
     host.player.SkillWeapType = 1;

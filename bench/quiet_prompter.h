@@ -1,0 +1,27 @@
+#pragma once
+// A prompter that answers without a window, for the benchmarks: it counts messages and
+// answers every input box with the same text.
+
+#include <string>
+#include <vector>
+
+#include "core/seams.h"
+
+namespace tw::bench {
+
+class QuietPrompter : public Prompter {
+public:
+    explicit QuietPrompter(std::string inputAnswer = {}) : inputAnswer_(std::move(inputAnswer)) {}
+    int messages = 0;
+    void Message(const std::string&) override { ++messages; }
+    std::string Input(const std::string&, const std::string&) override { return inputAnswer_; }
+    std::string OpenFile(const FileDialogRequest&) override { return {}; }
+    std::vector<std::string> OpenFiles(const FileDialogRequest&) override { return {}; }
+    std::string SaveFile(const FileDialogRequest&) override { return {}; }
+    void Beep() override {}
+
+private:
+    std::string inputAnswer_;
+};
+
+}  // namespace tw::bench
