@@ -444,9 +444,14 @@ void CritterWindow::ShowAbout() {
 
 void CritterWindow::Render() {
     const CritterForm& form = editor_.Form();
+    // Only the controls the window listens to fall silent: the lists' models and the tab
+    // strip's own bar must still tell their views what changed, or the screen shows stale rows.
+    std::vector<QObject*> listened(boxes_.begin(), boxes_.end());
+    listened.insert(listened.end(), {key_, tabs_, powers_, ownPowers_, weaknesses_, ownWeaknesses_,
+                                     viewToolbar_, viewStatusBar_});
     std::vector<QObject*> blocked;
-    for (QObject* object : findChildren<QObject*>())
-        if (!object->signalsBlocked()) {
+    for (QObject* object : listened)
+        if (object && !object->signalsBlocked()) {
             object->blockSignals(true);
             blocked.push_back(object);
         }

@@ -83,6 +83,7 @@ private slots:
     void fileSaveWritesAndTheToolbarSaveAsks();
     void missingWeaknessFileSaysSoOnce();
     void powersAreAddedAndDeleted();
+    void creatureListsShowTheRowsTheyHold();
     void weaknessAddWithNothingSelectedDoesNothing();
     void typingInThePowerListingShowsInTheKey();
     void viewMenuShowsAndHidesTheBars();
@@ -210,6 +211,48 @@ void CritterWindowTest::powersAreAddedAndDeleted() {
     QCOMPARE(own->count(), 1);
     QVERIFY(own->item(0)->text().startsWith("Venom Bite\t"));
     QCOMPARE(desk.window->Editor().Form().critter.Powers.size(), size_t(1));
+}
+
+// The rows must reach the screen, not only the list's model: a view that never heard of
+// its new rows paints an empty list.
+void CritterWindowTest::creatureListsShowTheRowsTheyHold() {
+    Desk desk;
+    desk.Open();
+    auto shown = [](QListWidget* list) {
+        QCoreApplication::processEvents();
+        QStringList rows;
+        for (int i = 0; i < list->count(); ++i) {
+            QRect rect = list->visualItemRect(list->item(i));
+            if (!rect.isEmpty() && list->itemAt(rect.center()) == list->item(i))
+                rows << list->item(i)->text().section('\t', 0, 0);
+        }
+        return rows;
+    };
+    QTabWidget* tabs = desk.Find<QTabWidget>("TabChar");
+    QListWidget* ownPowers = desk.Find<QListWidget>("lstSelPowers");
+    QListWidget* ownWeaknesses = desk.Find<QListWidget>("lstSelWeakness");
+    tabs->setCurrentIndex(1);
+    desk.Find<QListWidget>("lstPowers")->setCurrentRow(0);
+    QTest::mouseClick(desk.Find<QPushButton>("cmdAddPowers"), Qt::LeftButton);
+    QCOMPARE(shown(ownPowers), QStringList{"Venom Bite"});
+    tabs->setCurrentIndex(2);
+    desk.Find<QListWidget>("lstWeakness")->setCurrentRow(0);
+    QTest::mouseClick(desk.Find<QPushButton>("cmdWeakAdd"), Qt::LeftButton);
+    QCOMPARE(shown(ownWeaknesses), QStringList{"Light Sensitivity"});
+
+    // A critter read from a file shows its lists, and a deleted row leaves the screen.
+    desk.Find<QAction>("mnuFileSave")->trigger();
+    desk.Find<QAction>("mnuFileNew")->trigger();
+    QCOMPARE(shown(ownWeaknesses), QStringList{});
+    desk.prompter.files = {desk.dir.File("sr3/Type.sr3")};
+    desk.Find<QAction>("mnuFileOpen")->trigger();
+    QCOMPARE(shown(ownWeaknesses), QStringList{"Light Sensitivity"});
+    tabs->setCurrentIndex(1);
+    QCOMPARE(shown(ownPowers), QStringList{"Venom Bite"});
+    ownPowers->setCurrentRow(0);
+    QTest::mouseClick(desk.Find<QPushButton>("cmdPowersRemove"), Qt::LeftButton);
+    QCOMPARE(shown(ownPowers), QStringList{});
+    QVERIFY(desk.prompter.messages.empty());
 }
 
 void CritterWindowTest::weaknessAddWithNothingSelectedDoesNothing() {
