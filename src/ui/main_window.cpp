@@ -94,6 +94,9 @@ MainWindow::MainWindow(MainForm& form, Prompter& prompter, QWidget* parent)
     phase_ = new QLabel("Phase", phaseFrame);
     phase_->setObjectName("lblPhase");
     phase_->setAlignment(Qt::AlignCenter);
+    // The label follows the grid's width instead of widening the column with its text.
+    phase_->setWordWrap(true);
+    phase_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     QFont phaseFont = phase_->font();
     phaseFont.setBold(true);
     phase_->setFont(phaseFont);

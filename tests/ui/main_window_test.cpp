@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -23,6 +24,7 @@
 #include "core/numbers.h"
 #include "core/paths.h"
 #include "core/profile.h"
+#include "import/loader_dialog.h"
 #include "roller/roller_window.h"
 #include "support/scripted_seams.h"
 #include "ui/main_form.h"
@@ -39,6 +41,17 @@ std::string Demo(const std::string& name) {
 }
 
 QColor Back(QTableWidget* grid, int row) { return grid->item(row, 0)->background().color(); }
+
+// The program's own prompter, with the real frmLoader, whose messages are recorded instead of
+// shown.
+class RecordingLoaderPrompter : public LoaderPrompter {
+public:
+    using LoaderPrompter::LoaderPrompter;
+    std::vector<std::string> messages;
+    void Message(const std::string& text) override { messages.push_back(text); }
+    void InformationMessage(const std::string& text) override { messages.push_back(text); }
+    void Beep() override {}
+};
 
 }  // namespace
 
@@ -188,6 +201,50 @@ private slots:
         QVERIFY(Action("mnuPInactive")->isChecked());
         QCOMPARE(Back(grid, 0), QColor(255, 0, 0));
         QCOMPARE(Back(grid, 1), QColor(255, 255, 255));
+    }
+
+    void theRealLoaderImportsAndNextPaintsTheActorGreen() {
+        RecordingLoaderPrompter loaderPrompter("Tarnwick");
+        MainForm desk(loaderPrompter, *random, *store);
+        desk.settings.SR3Dir = JoinPath(TARNWICK_EXAMPLES, "sr3");
+        desk.settings.DatDir = JoinPath(TARNWICK_EXAMPLES, "data");
+        loaderPrompter.SetCharacterFolder(&desk.settings.SR3Dir);
+        MainWindow main(desk, loaderPrompter);
+        loaderPrompter.SetParent(&main);
+        main.LoadWindow();
+        main.show();
+        loaderPrompter.messages.clear();
+
+        QString title;
+        QTimer::singleShot(0, [&] {
+            auto* loader = qobject_cast<LoaderDialog*>(QApplication::activeModalWidget());
+            if (!loader) return;
+            title = loader->windowTitle();
+            auto* files = loader->findChild<QFileDialog*>("filesXML");
+            files->findChild<QLineEdit*>("fileNameEdit")
+                ->setText("\"vesna_kroll.sr3\" \"brekka_stone.sr3\"");
+            QTest::mouseClick(loader->findChild<QPushButton*>("cmdLoad"), Qt::LeftButton);
+        });
+        main.findChild<QAction*>("mnuFileOpen")->trigger();
+        QCOMPARE(title, QString("Load SR3 Files"));
+        QVERIFY(loaderPrompter.messages.empty());
+        auto* grid = main.findChild<QTableWidget*>("GridX");
+        auto* phase = main.findChild<QLabel*>("lblPhase");
+        QCOMPARE(grid->item(0, 0)->text(), QString("Vesna Kroll"));
+        QCOMPARE(grid->item(1, 0)->text(), QString("Brekka Stone"));
+        QCOMPARE(phase->text(), QString("Beginning of turn: Phase 0"));
+
+        // Each actor's row is green while it holds the action, the other row white.
+        const struct {
+            const char* phase;
+            int green;
+        } steps[] = {{"NEW-Phase: 1", 0}, {"NEW-Phase: 1", 1}, {"NEW-Phase: 2", 0}};
+        for (const auto& step : steps) {
+            main.findChild<QAction*>("mnuTNext")->trigger();
+            QCOMPARE(phase->text(), QString(step.phase));
+            QCOMPARE(Back(grid, step.green), QColor(0, 255, 0));
+            QCOMPARE(Back(grid, 1 - step.green), QColor(255, 255, 255));
+        }
     }
 
     void gridClickDelAndCtrlInsert() {
