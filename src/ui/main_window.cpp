@@ -390,7 +390,11 @@ void MainWindow::RenderGrid() {
                 grid_->setItem(r, c, item);
             }
             QString text = FromBytes(row[c].Text);
-            if (item->text() != text) item->setText(text);
+            if (item->text() != text) {
+                item->setText(text);
+                // The name column is narrow: the whole name shows on hovering.
+                if (c == 0) item->setToolTip(text);
+            }
             QColor back(row[c].Back.R, row[c].Back.G, row[c].Back.B);
             if (item->background().color() != back || item->background().style() == Qt::NoBrush)
                 item->setBackground(back);
