@@ -147,7 +147,7 @@ TEST_F(TurnTest, DelayArrivesAtTheNextPassInBothForms) {
         table.Order = OrderTable{};
         prompter.messages.clear();
         int a = Add("A", 25);
-        int b = Add("B", 18);
+        Add("B", 18);
         table.Reset();
         ASSERT_EQ(NextName(), "A");
         EXPECT_TRUE(table.Delay(false));
