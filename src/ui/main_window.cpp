@@ -261,8 +261,9 @@ void MainWindow::BuildToolbar() {
     auto* bar = addToolBar("Toolbar");
     bar->setObjectName("tbToolBar");
     bar->setMovable(false);
+    auto* images = new ImageList(this);
     for (const ToolbarButton& button : MainToolbar()) {
-        QAction* a = bar->addAction(ToolbarIcon(button.Picture), FromBytes(button.ToolTip));
+        QAction* a = bar->addAction(images->Picture(button.Picture), FromBytes(button.ToolTip));
         a->setObjectName(button.Key);
         a->setToolTip(FromBytes(button.ToolTip));
         std::string key = button.Key;

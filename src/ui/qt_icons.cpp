@@ -136,11 +136,19 @@ void Draw(QPainter& p, const QString& key) {
 
 }  // namespace
 
+namespace {
+const QStringList kPictureKeys = {"New",     "Open",     "dice",     "ARW06UP", "ARW06LT",
+                                  "ARW06RT", "flag",     "stoplit2", "slash",   "grenade",
+                                  "dart",    "multiple", "Delete"};
+}  // namespace
+
+ImageList::ImageList(QObject* parent) : QObject(parent) {
+    setObjectName("imlToolbarIcons");
+    for (const QString& key : kPictureKeys) pictures_.insert(key, ToolbarIcon(key));
+}
+
 QIcon ToolbarIcon(const QString& pictureKey) {
-    static const QStringList known = {"New",     "Open",     "dice",     "ARW06UP", "ARW06LT",
-                                      "ARW06RT", "flag",     "stoplit2", "slash",   "grenade",
-                                      "dart",    "multiple", "Delete"};
-    if (!known.contains(pictureKey)) return QIcon();
+    if (!kPictureKeys.contains(pictureKey)) return QIcon();
     QPixmap pixmap(kSize, kSize);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);

@@ -1,7 +1,9 @@
 #pragma once
 // The program's own pictures, drawn at run time: toolbar buttons, the splash logo.
 
+#include <QHash>
 #include <QIcon>
+#include <QObject>
 #include <QPixmap>
 #include <QString>
 
@@ -10,6 +12,17 @@ namespace tw {
 // The toolbar picture of a picture key ("New", "Open", "dice", "ARW06UP", ...); an empty
 // icon for an unknown key.
 QIcon ToolbarIcon(const QString& pictureKey);
+// The toolbar's image list (imlToolbarIcons): every picture drawn once, looked up by key.
+class ImageList : public QObject {
+public:
+    explicit ImageList(QObject* parent = nullptr);
+    // An empty icon for a key the list does not hold.
+    QIcon Picture(const QString& key) const { return pictures_.value(key); }
+
+private:
+    QHash<QString, QIcon> pictures_;
+};
+
 // The splash and window logo: crossed blades over a shield.
 QPixmap LogoPixmap(int size);
 

@@ -38,6 +38,7 @@ std::string QtPrompter::Input(const std::string& prompt, const std::string& defa
 static QFileDialog* MakeDialog(QWidget* parent, const FileDialogRequest& r) {
     auto* dialog =
         new QFileDialog(parent, FromBytes(r.title), FromBytes(r.startFolder), QtFilter(r.filter));
+    dialog->setObjectName("dlgCommonDialog");
     if (!r.defaultExtension.empty()) dialog->setDefaultSuffix(FromBytes(r.defaultExtension));
     if (!r.fileName.empty()) dialog->selectFile(FromBytes(r.fileName));
     return dialog;

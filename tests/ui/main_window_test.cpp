@@ -158,6 +158,8 @@ private slots:
                                     "Next", "Clear All Events", "Toggle Delay",
                                     "Toggle Active/Inactive", "Grenade", "Rocket",
                                     "Multiply character (NPC)", "Delete Character"}));
+        // The pictures come from the window's image list, by picture key.
+        QVERIFY(window->findChild<QObject*>("imlToolbarIcons"));
         auto* tabs = window->findChild<QTabWidget*>("TabPlayer");
         QCOMPARE(tabs->count(), 4);
         QCOMPARE(tabs->tabText(1), QString("Initiative / Mods"));
