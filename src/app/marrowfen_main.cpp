@@ -15,15 +15,10 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(tw::kCritterProgramTitle);
 
-    // The whole command line, when given, names the settings file.
-    std::string commandLine;
-    for (int i = 1; i < argc; ++i) {
-        if (i > 1) commandLine += ' ';
-        commandLine += argv[i];
-    }
-    // The program folder in the platform's own form, as Tarnwick keeps it.
+    // The program folder in the platform's own form, as Tarnwick keeps it; the whole command
+    // line, when given, names the settings file.
     tw::Program() = {tw::ToBytes(QDir::toNativeSeparators(QCoreApplication::applicationDirPath())),
-                     commandLine};
+                     tw::CommandLineText(argc, argv)};
 
     tw::Settings settings = tw::LoadCritterSettings();
     tw::QtPrompter prompter(tw::kCritterProgramTitle);

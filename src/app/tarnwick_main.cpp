@@ -20,12 +20,7 @@ int main(int argc, char** argv) {
 
     tw::Program().programDir = tw::ToBytes(QDir::toNativeSeparators(app.applicationDirPath()));
     // The whole command line names the settings file, blanks and all.
-    std::string commandLine;
-    for (int i = 1; i < argc; ++i) {
-        if (i > 1) commandLine += ' ';
-        commandLine += argv[i];
-    }
-    tw::Program().commandLine = commandLine;
+    tw::Program().commandLine = tw::CommandLineText(argc, argv);
 
     tw::LoaderPrompter prompter(tw::kProgramTitle);
     tw::ClockUniformSource random;  // the one seeding of every die of the run

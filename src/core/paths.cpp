@@ -64,4 +64,13 @@ ProgramContext& Program() {
     return context;
 }
 
+std::string CommandLineText(int argc, const char* const* argv) {
+    std::string line;
+    for (int i = 1; i < argc; ++i) {
+        if (i > 1) line += ' ';
+        line += argv[i];
+    }
+    return line;
+}
+
 }  // namespace tw

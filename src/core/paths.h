@@ -29,5 +29,8 @@ struct ProgramContext {
     std::string commandLine;
 };
 ProgramContext& Program();
+// The command line as the programs keep it: the arguments after the program's own name, joined
+// by single blanks (a settings file named with blanks in it comes back whole).
+std::string CommandLineText(int argc, const char* const* argv);
 
 }  // namespace tw

@@ -224,6 +224,16 @@ void Roller::tabTest_Click(int /*previousTab*/) {
     }
 }
 
+void Roller::OpenFromMenu() {
+    Command c(*this);
+    SetActiveTab(kDamageTab);
+    tabTest_Click(kRangedTab);
+}
+
+bool Roller::SelectsAllOnFocus(RollerText box) {
+    return box == RollerText::NumDice || box == RollerText::TargetNum;
+}
+
 void Roller::ClearTest() {
     Command c(*this);
     for (int box = 1; box < kRVarCount; ++box)

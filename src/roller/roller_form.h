@@ -142,6 +142,11 @@ public:
     void SetSkillCaption(const std::string& caption);
     // The tab handler for the tab that is active now; the argument is not used.
     void tabTest_Click(int previousTab);
+    // The main window's own Show Roller command: the Damage tab, then its tab handler.
+    void OpenFromMenu();
+    // Whether a text box selects its whole text when it gets the focus (the modifier boxes do
+    // as well).
+    static bool SelectsAllOnFocus(RollerText box);
 
     // User events.
     void SelectTab(int tab);  // a click on the tab strip: a change runs the tab handler

@@ -169,6 +169,7 @@ QLineEdit* RollerWindow::TextBox(const char* name, RollerText which, QWidget* pa
     edit->setObjectName(name);
     edit->setFixedWidth(kBoxWidth);
     edit->setAlignment(Qt::AlignRight);
+    if (Roller::SelectsAllOnFocus(which)) SelectAllOnFocus(edit);
     connect(edit, &QLineEdit::textEdited, this,
             [this, which](const QString& t) { roller_.TypeText(which, ToBytes(t)); });
     return edit;
@@ -377,7 +378,6 @@ QWidget* RollerWindow::BuildRightColumn() {
     dice->setObjectName("frmNumDice");
     auto* dg = new QGridLayout(dice);
     txtNumDice_ = TextBox("txtNumDice", RollerText::NumDice, dice);
-    SelectAllOnFocus(txtNumDice_);
     dg->addWidget(txtNumDice_, 0, 0);
     plusMinus(dg, 0, "cmdDicePlusMinus", dice, &Roller::PressDicePlusMinus);
     auto* gm1 = new QLabel("GM Adjust", dice);
@@ -397,7 +397,6 @@ QWidget* RollerWindow::BuildRightColumn() {
     target->setObjectName("frmTargetNum");
     auto* tg = new QGridLayout(target);
     txtTargetNum_ = TextBox("txtTargetNum", RollerText::TargetNum, target);
-    SelectAllOnFocus(txtTargetNum_);
     tg->addWidget(txtTargetNum_, 0, 0);
     plusMinus(tg, 0, "cmdTargetPlusMinus", target, &Roller::PressTargetPlusMinus);
     auto* gm2 = new QLabel("GM Adjust", target);

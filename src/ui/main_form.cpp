@@ -130,6 +130,19 @@ bool MainForm::Enabled(MainCommand command) const {
     }
 }
 
+bool MainForm::Checked(MainCommand command) const {
+    switch (command) {
+        case MainCommand::PlayerDelay:
+            return mnuPDelay;
+        case MainCommand::PlayerInactive:
+            return mnuPInactive;
+        case MainCommand::ViewStatusBar:
+            return mnuViewStatusBar;
+        default:
+            return false;
+    }
+}
+
 bool MainForm::Run(MainCommand command) {
     if (!Enabled(command)) return false;
     switch (command) {

@@ -119,6 +119,9 @@ public:
     bool ToolbarClick(const std::string& key);
     // Whether a command is available now (later work is listed but disabled).
     bool Enabled(MainCommand command) const;
+    // The check mark of a command's menu item: Delay and Inactive follow the selected
+    // combatant, Status Bar the bar; every other item carries none.
+    bool Checked(MainCommand command) const;
 
     // Individual commands.
     void FileOpen();

@@ -323,9 +323,7 @@ void MainWindow::RunCommand(MainCommand command) {
         case MainCommand::ShowRoller:
             if (roller_) {
                 roller_->ShowRoller();
-                roller_->SetActiveTab(2);
-                roller_->tabTest_Click(0);
-                roller_->Render();
+                roller_->Engine().OpenFromMenu();
             }
             break;
         case MainCommand::HelpAbout: {
@@ -357,10 +355,9 @@ void MainWindow::Render() {
         mode_[i]->setChecked(form_.initPage.optInitMode == i);
     }
     for (auto& [command, action] : actions_) {
+        if (!action->isCheckable()) continue;
         QSignalBlocker b(action);
-        if (command == MainCommand::PlayerDelay) action->setChecked(form_.mnuPDelay);
-        if (command == MainCommand::PlayerInactive) action->setChecked(form_.mnuPInactive);
-        if (command == MainCommand::ViewStatusBar) action->setChecked(form_.mnuViewStatusBar);
+        action->setChecked(form_.Checked(command));
     }
     statusBar()->setVisible(form_.mnuViewStatusBar);
     {
@@ -375,9 +372,12 @@ void MainWindow::Render() {
 void MainWindow::RenderGrid() {
     QSignalBlocker block(grid_);
     const GridModel& model = form_.table.Grid;
-    QStringList header;
-    for (const GridCell& cell : model.Rows[0]) header << FromBytes(cell.Text);
-    grid_->setHorizontalHeaderLabels(header);
+    for (int c = 0; c < GridModel::kColumns; ++c) {
+        QString text = FromBytes(model.Rows[0][c].Text);
+        QTableWidgetItem* head = grid_->horizontalHeaderItem(c);
+        if (!head || head->text() != text)
+            grid_->setHorizontalHeaderItem(c, new QTableWidgetItem(text));
+    }
     int rows = model.RowCount() - 1;
     grid_->setRowCount(rows);
     for (int r = 0; r < rows; ++r) {

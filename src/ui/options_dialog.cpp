@@ -14,7 +14,6 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
-#include "core/paths.h"
 #include "ui/qt_text.h"
 
 namespace tw {
@@ -103,8 +102,8 @@ OptionsDialog::OptionsDialog(Settings& settings, Prompter& prompter, QWidget* pa
             [this](const QString& t) { form_.SetSR3Folder(ToBytes(t)); });
     connect(datBox_, &QLineEdit::textEdited, this,
             [this](const QString& t) { form_.SetDatFolder(ToBytes(t)); });
-    connect(browse1, &QPushButton::clicked, this, [this] { Browse(sr3Box_, true); });
-    connect(browse2, &QPushButton::clicked, this, [this] { Browse(datBox_, false); });
+    connect(browse1, &QPushButton::clicked, this, [this] { Browse(true); });
+    connect(browse2, &QPushButton::clicked, this, [this] { Browse(false); });
     connect(clone_, &QCheckBox::toggled, this, [this](bool on) { form_.ClickCloneInit(on); });
     connect(roller_, &QCheckBox::toggled, this, [this](bool on) { form_.ClickDisableSRDR(on); });
     connect(apply, &QPushButton::clicked, this, [this] { form_.Apply(); });
@@ -145,9 +144,8 @@ void OptionsDialog::Render() {
     roller_->setChecked(form_.chkDisableSRDR);
 }
 
-void OptionsDialog::Browse(QLineEdit* box, bool sr3) {
-    QString start = box->text();
-    if (start.isEmpty() || !QDir(start).exists()) start = FromBytes(Program().programDir);
+void OptionsDialog::Browse(bool sr3) {
+    QString start = FromBytes(form_.BrowseStart(sr3));
     QString folder =
         QFileDialog::getExistingDirectory(this, sr3 ? "SR3 Directory" : "DAT  Directory", start);
     if (folder.isEmpty()) return;

@@ -23,7 +23,7 @@ public:
 
 private:
     void Render();
-    void Browse(QLineEdit* box, bool sr3);
+    void Browse(bool sr3);
 
     OptionsForm form_;
     bool written_ = false;

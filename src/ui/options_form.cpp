@@ -1,5 +1,7 @@
 #include "ui/options_form.h"
 
+#include "core/files.h"
+#include "core/paths.h"
 #include "core/seams.h"
 
 namespace tw {
@@ -22,6 +24,11 @@ void OptionsForm::ClickCloneInit(bool checked) {
 
 void OptionsForm::SelectTab(int tab) {
     if (tab >= 0 && tab < kTabCount) tbsOptions = tab;
+}
+
+std::string OptionsForm::BrowseStart(bool sr3) const {
+    const std::string& folder = sr3 ? DirListLocate : Dir2List;
+    return DirectoryExists(folder) ? folder : Program().programDir;
 }
 
 void OptionsForm::NextTab() { tbsOptions = (tbsOptions + 1) % kTabCount; }

@@ -34,5 +34,15 @@ TEST(Paths, JoinWithoutDoubledSeparators) {
     EXPECT_EQ(FolderPart("/x/y.sr3"), "/x");
 }
 
+TEST(Paths, CommandLineJoinsTheArgumentsAfterTheProgramName) {
+    const char* none[] = {"tarnwick"};
+    const char* spaced[] = {"tarnwick", "/home/gm/my", "desk.ini"};
+    const char* one[] = {"tarnwick", "/a/b.ini"};
+    EXPECT_EQ(CommandLineText(1, none), "");
+    EXPECT_EQ(CommandLineText(0, none), "");
+    EXPECT_EQ(CommandLineText(3, spaced), "/home/gm/my desk.ini");
+    EXPECT_EQ(CommandLineText(2, one), "/a/b.ini");
+}
+
 }  // namespace
 }  // namespace tw

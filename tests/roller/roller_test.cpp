@@ -640,6 +640,45 @@ TEST_F(RollerTest, EveryOutsideCommandRendersOnce) {
     EXPECT_EQ(renders, 4);
 }
 
+TEST_F(RollerTest, ShowRollerCommandOpensTheDamageTabThroughItsHandler) {
+    roller->SetDamageCode("9M");
+    roller->SetBulletCount(3);
+    roller->TypeText(RollerText::Result, "01 02 ");
+    roller->TypeText(RollerText::Success, "2");
+    int renders = 0;
+    roller->SetChangedListener([&] { ++renders; });
+    roller->OpenFromMenu();
+    EXPECT_EQ(F().tabTest, kDamageTab);
+    // The handler ran: results cleared, the combatant named, the code staged by the rounds.
+    EXPECT_EQ(F().txtResult, "");
+    EXPECT_EQ(F().txtSuccess, "0");
+    EXPECT_EQ(F().lblName, "Vessa Quill");
+    EXPECT_EQ(F().txtDamCode, "11S");
+    EXPECT_EQ(F().lblSkill, "Dodge Test");
+    EXPECT_EQ(renders, 1);
+    // From the Damage tab already, it runs again all the same.
+    roller->TypeText(RollerText::Result, "03 ");
+    roller->OpenFromMenu();
+    EXPECT_EQ(F().txtResult, "");
+}
+
+TEST(RollerFocus, OnlyTheDiceAndTargetBoxesSelectAllOfTheText) {
+    const std::pair<RollerText, bool> cases[] = {
+        {RollerText::NumDice, true},
+        {RollerText::TargetNum, true},
+        {RollerText::CPx, false},
+        {RollerText::Result, false},
+        {RollerText::Success, false},
+        {RollerText::HighNumber, false},
+        {RollerText::LastSuccesses, false},
+        {RollerText::DamCode, false},
+        {RollerText::RangeTargetNumber, false},
+        {RollerText::MeleeNumber, false},
+    };
+    for (const auto& [box, selects] : cases)
+        EXPECT_EQ(Roller::SelectsAllOnFocus(box), selects) << static_cast<int>(box);
+}
+
 TEST_F(RollerTest, NoCombatantReadsAsABlankRecord) {
     host.hasCombatant = false;
     GoTo(kRangedTab);

@@ -147,6 +147,28 @@ TEST_F(MainFormTest, StatusBarToggleAndHelpMessage) {
                   "project.");
 }
 
+TEST_F(MainFormTest, CheckMarksFollowTheirFlagsOnly) {
+    // Every checkable menu item has its flag; the others never show a mark.
+    for (const Menu& menu : MainMenus())
+        for (const MenuItem& item : menu.Items) {
+            if (item.Checkable) continue;
+            EXPECT_FALSE(form.Checked(item.Command)) << item.Name;
+        }
+    EXPECT_TRUE(form.Checked(MainCommand::ViewStatusBar));
+    form.Run(MainCommand::ViewStatusBar);
+    EXPECT_FALSE(form.Checked(MainCommand::ViewStatusBar));
+    struct Case {
+        bool delay, inactive;
+    } cases[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+    for (const Case& c : cases) {
+        form.mnuPDelay = c.delay;
+        form.mnuPInactive = c.inactive;
+        EXPECT_EQ(form.Checked(MainCommand::PlayerDelay), c.delay);
+        EXPECT_EQ(form.Checked(MainCommand::PlayerInactive), c.inactive);
+        EXPECT_FALSE(form.Checked(MainCommand::ViewStatusBar));
+    }
+}
+
 TEST_F(MainFormTest, OpenImportsThePickedFilesAndPlaysAWholeTurn) {
     LoadDemoDesk();
     Open({Demo("vesna_kroll.sr3"), Demo("brekka_stone.sr3"), Demo("cadmus_reel.sr3")});

@@ -310,7 +310,7 @@ private slots:
         QCOMPARE(form->roster.Players[2].CurInitMode, 1);
     }
 
-    void f11ShowsTheRollerOnItsSkillTabAndExitClosesIt() {
+    void f11ShowsTheRollerOnItsDamageTabAndExitClosesIt() {
         ImportTwo();
         RollerWindow* roller = window->Roller();
         QVERIFY(roller && !roller->isVisible());

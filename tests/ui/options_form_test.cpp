@@ -68,6 +68,25 @@ TEST_F(OptionsFormTest, FailedWriteKeepsTheOldFileAndReportsFailure) {
     EXPECT_EQ(dir.Read("tarnwick.ini"), "old");
 }
 
+TEST_F(OptionsFormTest, FolderChooserStartsInAnExistingBoxFolderElseTheProgramFolder) {
+    std::string chars = dir.Write("chars/readme.txt", "x");
+    OptionsForm form(settings, prompter);
+    form.Load();
+    struct Case {
+        std::string sr3, dat, sr3Start, datStart;
+    } cases[] = {
+        {FolderPart(chars), "", FolderPart(chars), dir.Path()},
+        {"", FolderPart(chars), dir.Path(), FolderPart(chars)},
+        {JoinPath(dir.Path(), "missing"), chars, dir.Path(), dir.Path()},  // a file is no folder
+    };
+    for (const Case& c : cases) {
+        form.SetSR3Folder(c.sr3);
+        form.SetDatFolder(c.dat);
+        EXPECT_EQ(form.BrowseStart(true), c.sr3Start) << c.sr3;
+        EXPECT_EQ(form.BrowseStart(false), c.datStart) << c.dat;
+    }
+}
+
 TEST_F(OptionsFormTest, TabKeysWrapAtBothEnds) {
     OptionsForm form(settings, prompter);
     form.Load();
