@@ -86,8 +86,6 @@ std::string CrLfLines(std::string_view text) {
 
 std::string RoundedDown(double value) { return PlainDecimal(std::floor(value)); }
 
-std::string PlacementValue(double twips) { return PlainDecimal(static_cast<float>(twips)); }
-
 }  // namespace
 
 std::string NormalizeInteger(std::string_view text) {
@@ -105,28 +103,13 @@ void RecalcPools(Critter& c) {
     c.DicePoolSpell = RoundedDown((intel + wil + ess) / 3);
 }
 
-WindowPlacement LoadCritterPlacement(UserSettings& settings) {
-    WindowPlacement p;
-    auto read = [&](const char* key, double fallback) {
-        std::string text = settings.Get(kCritterProgramTitle, "Settings", key);
-        return IsNumeric(text) ? LeadingNumber(text) : fallback;
-    };
-    p.left = read("MainLeft", 1000);
-    p.top = read("MainTop", 1000);
-    p.width = read("MainWidth", 6500);
-    p.height = read("MainHeight", 6500);
-    // The editor always opens at its own size; only the stored position lasts.
-    p.width = kCritterWindowWidth;
-    p.height = kCritterWindowHeight;
-    return p;
+Placement LoadCritterPlacement(UserSettings& settings) {
+    return OpeningPlacement(settings, kCritterProgramTitle, kCritterWindowWidth,
+                            kCritterWindowHeight);
 }
 
-void StoreCritterPlacement(UserSettings& settings, const WindowPlacement& p, bool minimised) {
-    if (minimised) return;
-    settings.Set(kCritterProgramTitle, "Settings", "MainLeft", PlacementValue(p.left));
-    settings.Set(kCritterProgramTitle, "Settings", "MainTop", PlacementValue(p.top));
-    settings.Set(kCritterProgramTitle, "Settings", "MainWidth", PlacementValue(p.width));
-    settings.Set(kCritterProgramTitle, "Settings", "MainHeight", PlacementValue(p.height));
+void StoreCritterPlacement(UserSettings& settings, const Placement& p, bool minimised) {
+    StorePlacement(settings, kCritterProgramTitle, p, minimised);
 }
 
 CritterEditor::CritterEditor(Settings settings, Prompter& prompter)

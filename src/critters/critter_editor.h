@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/settings.h"
+#include "core/window_placement.h"
 #include "critters/critter.h"
 #include "critters/reference_list.h"
 
@@ -79,19 +80,14 @@ struct CritterForm {
     std::string statusText = "Status";
 };
 
-// Window position and size in twips.
-struct WindowPlacement {
-    double left = 1000, top = 1000, width = 6500, height = 6500;
-};
 constexpr double kCritterWindowWidth = 8475;
 constexpr double kCritterWindowHeight = 6285;
 
 // The stored position (defaults 1000, 1000; a stored value that is not a number counts as
 // missing); the size is always the editor's fixed opening size.
-WindowPlacement LoadCritterPlacement(UserSettings& settings);
+Placement LoadCritterPlacement(UserSettings& settings);
 // Stores the position and size unless the window is minimised.
-void StoreCritterPlacement(UserSettings& settings, const WindowPlacement& placement,
-                           bool minimised);
+void StoreCritterPlacement(UserSettings& settings, const Placement& placement, bool minimised);
 
 class CritterEditor {
 public:

@@ -37,16 +37,10 @@ namespace tw {
 
 namespace {
 
-constexpr double kTwipsPerInch = 1440.0;
-
 double Dpi(const QWidget* widget) {
     const QScreen* screen = widget->screen() ? widget->screen() : QGuiApplication::primaryScreen();
     return screen ? screen->logicalDotsPerInch() : 96.0;
 }
-int ToPixels(double twips, double dpi) {
-    return static_cast<int>(std::lround(twips * dpi / kTwipsPerInch));
-}
-double ToTwips(int pixels, double dpi) { return pixels * kTwipsPerInch / dpi; }
 
 // Dialog units across are a quarter of the average character width.
 qreal TabStopPixels(const QFontMetrics& metrics, int dialogUnits) {
@@ -173,10 +167,10 @@ CritterWindow::CritterWindow(Settings settings, Prompter& prompter, UserSettings
     BuildMenus();
 
     // Load: the stored position, then the editor's own size.
-    WindowPlacement placement = LoadCritterPlacement(userSettings_);
+    Placement placement = LoadCritterPlacement(userSettings_);
     double dpi = Dpi(this);
-    move(ToPixels(placement.left, dpi), ToPixels(placement.top, dpi));
-    resize(ToPixels(placement.width, dpi), ToPixels(placement.height, dpi));
+    move(TwipsToPixels(placement.Left, dpi), TwipsToPixels(placement.Top, dpi));
+    resize(TwipsToPixels(placement.Width, dpi), TwipsToPixels(placement.Height, dpi));
 
     editor_.Init();
     Render();
@@ -517,8 +511,8 @@ void CritterWindow::closeEvent(QCloseEvent* event) {
     for (QWidget* window : QApplication::topLevelWidgets())
         if (window != this && window->isVisible()) window->close();
     double dpi = Dpi(this);
-    WindowPlacement placement{ToTwips(pos().x(), dpi), ToTwips(pos().y(), dpi),
-                              ToTwips(width(), dpi), ToTwips(height(), dpi)};
+    Placement placement{PixelsToTwips(pos().x(), dpi), PixelsToTwips(pos().y(), dpi),
+                        PixelsToTwips(width(), dpi), PixelsToTwips(height(), dpi)};
     StoreCritterPlacement(userSettings_, placement, isMinimized());
     event->accept();
 }

@@ -369,26 +369,26 @@ TEST(CritterEditor, ViewTogglesAndHelp) {
 
 TEST(CritterEditor, WindowPlacement) {
     MemorySettings store;
-    WindowPlacement p = LoadCritterPlacement(store);
-    EXPECT_EQ(p.left, 1000);
-    EXPECT_EQ(p.top, 1000);
-    EXPECT_EQ(p.width, 8475);
-    EXPECT_EQ(p.height, 6285);
+    Placement p = LoadCritterPlacement(store);
+    EXPECT_EQ(p.Left, 1000);
+    EXPECT_EQ(p.Top, 1000);
+    EXPECT_EQ(p.Width, 8475);
+    EXPECT_EQ(p.Height, 6285);
 
     StoreCritterPlacement(store, {1500, 2250.5, 9000, 7000}, false);
     EXPECT_EQ(store.Get("Marrowfen", "Settings", "MainLeft"), "1500");
     EXPECT_EQ(store.Get("Marrowfen", "Settings", "MainTop"), "2250.5");
     EXPECT_EQ(store.Get("Marrowfen", "Settings", "MainWidth"), "9000");
     p = LoadCritterPlacement(store);
-    EXPECT_EQ(p.left, 1500);
-    EXPECT_EQ(p.top, 2250.5);
-    EXPECT_EQ(p.width, 8475);  // the stored size never takes effect
+    EXPECT_EQ(p.Left, 1500);
+    EXPECT_EQ(p.Top, 2250.5);
+    EXPECT_EQ(p.Width, 8475);  // the stored size never takes effect
 
     StoreCritterPlacement(store, {1, 2, 3, 4}, true);  // minimised: nothing stored
     EXPECT_EQ(store.Get("Marrowfen", "Settings", "MainLeft"), "1500");
 
     store.Set("Marrowfen", "Settings", "MainLeft", "left");
-    EXPECT_EQ(LoadCritterPlacement(store).left, 1000);
+    EXPECT_EQ(LoadCritterPlacement(store).Left, 1000);
 }
 
 }  // namespace

@@ -1,0 +1,56 @@
+#include "core/window_placement.h"
+
+#include <cmath>
+
+#include "core/numbers.h"
+#include "core/seams.h"
+
+namespace tw {
+
+namespace {
+
+constexpr const char* kSection = "Settings";
+
+void ReadValue(UserSettings& store, const std::string& program, const char* key, double& value) {
+    std::string text = store.Get(program, kSection, key);
+    if (IsNumeric(text)) value = LeadingNumber(text);
+}
+
+// Stored as the decimal text of a single-precision number.
+std::string SingleText(double value) { return PlainDecimal(static_cast<float>(value)); }
+
+}  // namespace
+
+Placement LoadPlacement(UserSettings& store, const std::string& program) {
+    Placement p;
+    ReadValue(store, program, "MainLeft", p.Left);
+    ReadValue(store, program, "MainTop", p.Top);
+    ReadValue(store, program, "MainWidth", p.Width);
+    ReadValue(store, program, "MainHeight", p.Height);
+    return p;
+}
+
+Placement OpeningPlacement(UserSettings& store, const std::string& program, double width,
+                           double height) {
+    Placement p = LoadPlacement(store, program);
+    p.Width = width;
+    p.Height = height;
+    return p;
+}
+
+void StorePlacement(UserSettings& store, const std::string& program, const Placement& p,
+                    bool minimised) {
+    if (minimised) return;
+    store.Set(program, kSection, "MainLeft", SingleText(p.Left));
+    store.Set(program, kSection, "MainTop", SingleText(p.Top));
+    store.Set(program, kSection, "MainWidth", SingleText(p.Width));
+    store.Set(program, kSection, "MainHeight", SingleText(p.Height));
+}
+
+int TwipsToPixels(double twips, double dpi) {
+    return static_cast<int>(std::lround(twips * dpi / kTwipsPerInch));
+}
+
+double PixelsToTwips(int pixels, double dpi) { return pixels * kTwipsPerInch / dpi; }
+
+}  // namespace tw
