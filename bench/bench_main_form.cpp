@@ -9,7 +9,7 @@
 
 #include "core/random.h"
 #include "quiet_prompter.h"
-#include "ui/main_form.h"
+#include "desk/main_form.h"
 
 namespace {
 

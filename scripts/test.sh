@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Builds every test with AddressSanitizer and UndefinedBehaviorSanitizer and runs them all.
+# Checks the layout of every source file, builds every test with AddressSanitizer (leak
+# detection on) and UndefinedBehaviorSanitizer and runs them all.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
+(cd "$root" && git ls-files -z -- '*.h' '*.cpp' | xargs -0 clang-format-14 --dry-run -Werror)
 build="$root/build/test"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTARNWICK_SANITIZE=ON \
-      -DTARNWICK_TESTS=ON -DTARNWICK_BENCH=ON
+      -DTARNWICK_TESTS=ON
 cmake --build "$build"
 export QT_QPA_PLATFORM=offscreen
-export ASAN_OPTIONS=detect_leaks=0
+export ASAN_OPTIONS=detect_leaks=1
 cd "$build" && ctest --output-on-failure -j "$(nproc)"

@@ -8,8 +8,8 @@
 #include "core/paths.h"
 #include "core/settings.h"
 #include "critters/critter_window.h"
-#include "ui/qt_services.h"
-#include "ui/qt_text.h"
+#include "qt/qt_services.h"
+#include "qt/qt_text.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

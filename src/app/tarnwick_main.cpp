@@ -7,11 +7,11 @@
 #include "core/paths.h"
 #include "core/random.h"
 #include "import/loader_dialog.h"
-#include "ui/main_form.h"
+#include "desk/main_form.h"
 #include "ui/main_window.h"
 #include "ui/options_dialog.h"
-#include "ui/qt_services.h"
-#include "ui/qt_text.h"
+#include "qt/qt_services.h"
+#include "qt/qt_text.h"
 #include "ui/splash_window.h"
 
 int main(int argc, char** argv) {

@@ -29,9 +29,9 @@
 #include <cmath>
 
 #include "core/numbers.h"
-#include "ui/about_dialog.h"
-#include "ui/qt_status_clock.h"
-#include "ui/qt_text.h"
+#include "qt/about_dialog.h"
+#include "qt/qt_status_clock.h"
+#include "qt/qt_text.h"
 
 namespace tw {
 

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/qt_text.h"
+#include "qt/qt_text.h"
 
 namespace tw {
 

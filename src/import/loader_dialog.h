@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/seams.h"
-#include "ui/qt_services.h"
+#include "qt/qt_services.h"
 
 class QFileDialog;
 

@@ -22,8 +22,8 @@
 #include <QVBoxLayout>
 #include <vector>
 
-#include "ui/about_dialog.h"
-#include "ui/qt_text.h"
+#include "qt/about_dialog.h"
+#include "qt/qt_text.h"
 
 namespace tw {
 

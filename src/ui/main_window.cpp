@@ -27,12 +27,12 @@
 #include <QVBoxLayout>
 
 #include "roller/roller_window.h"
-#include "ui/about_dialog.h"
+#include "qt/about_dialog.h"
 #include "ui/display_dialog.h"
 #include "ui/options_dialog.h"
-#include "ui/qt_icons.h"
-#include "ui/qt_status_clock.h"
-#include "ui/qt_text.h"
+#include "qt/qt_icons.h"
+#include "qt/qt_status_clock.h"
+#include "qt/qt_text.h"
 
 namespace tw {
 

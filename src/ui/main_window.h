@@ -6,7 +6,7 @@
 #include <array>
 #include <map>
 
-#include "ui/main_form.h"
+#include "desk/main_form.h"
 
 class QAction;
 class QLabel;

@@ -14,7 +14,7 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
-#include "ui/qt_text.h"
+#include "qt/qt_text.h"
 
 namespace tw {
 

@@ -3,7 +3,7 @@
 
 #include <QDialog>
 
-#include "ui/options_form.h"
+#include "desk/options_form.h"
 
 class QCheckBox;
 class QLineEdit;

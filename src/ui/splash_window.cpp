@@ -6,10 +6,10 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "ui/program_info.h"
-#include "ui/qt_icons.h"
-#include "ui/qt_text.h"
-#include "ui/window_placement.h"
+#include "core/program_info.h"
+#include "qt/qt_icons.h"
+#include "qt/qt_text.h"
+#include "desk/main_placement.h"
 
 namespace tw {
 

@@ -20,8 +20,8 @@
 #include "core/paths.h"
 #include "support/scripted_seams.h"
 #include "support/temp_dir.h"
-#include "ui/about_dialog.h"
-#include "ui/qt_text.h"
+#include "qt/about_dialog.h"
+#include "qt/qt_text.h"
 
 using tw::CritterWindow;
 using tw::testing::MemorySettings;

@@ -27,7 +27,7 @@
 #include "import/loader_dialog.h"
 #include "roller/roller_window.h"
 #include "support/scripted_seams.h"
-#include "ui/main_form.h"
+#include "desk/main_form.h"
 #include "ui/splash_window.h"
 
 using namespace tw;

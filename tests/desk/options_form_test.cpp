@@ -1,4 +1,4 @@
-#include "ui/options_form.h"
+#include "desk/options_form.h"
 
 #include <gtest/gtest.h>
 

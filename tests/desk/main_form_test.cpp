@@ -1,4 +1,4 @@
-#include "ui/main_form.h"
+#include "desk/main_form.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include "core/profile.h"
 #include "support/scripted_seams.h"
 #include "support/temp_dir.h"
-#include "ui/options_form.h"
-#include "ui/window_placement.h"
+#include "desk/options_form.h"
+#include "desk/main_placement.h"
 
 namespace tw {
 namespace {

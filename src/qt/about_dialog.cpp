@@ -1,4 +1,4 @@
-#include "ui/about_dialog.h"
+#include "qt/about_dialog.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -12,8 +12,8 @@
 #include <QVBoxLayout>
 
 #include "core/seams.h"
-#include "ui/program_info.h"
-#include "ui/qt_text.h"
+#include "core/program_info.h"
+#include "qt/qt_text.h"
 
 namespace tw {
 

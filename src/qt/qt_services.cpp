@@ -1,4 +1,4 @@
-#include "ui/qt_services.h"
+#include "qt/qt_services.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -6,7 +6,7 @@
 #include <QMessageBox>
 #include <QStringList>
 
-#include "ui/qt_text.h"
+#include "qt/qt_text.h"
 
 namespace tw {
 

@@ -1,4 +1,4 @@
-#include "ui/program_info.h"
+#include "core/program_info.h"
 
 namespace tw {
 

@@ -1,4 +1,4 @@
-#include "ui/qt_icons.h"
+#include "qt/qt_icons.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,4 +1,4 @@
-#include "ui/qt_status_clock.h"
+#include "qt/qt_status_clock.h"
 
 #include <QDate>
 #include <QLabel>

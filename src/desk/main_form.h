@@ -16,7 +16,7 @@
 #include "initiative/combat_table.h"
 #include "initiative/init_page.h"
 #include "roller/roller_host.h"
-#include "ui/window_placement.h"
+#include "desk/main_placement.h"
 
 namespace tw {
 

@@ -1,4 +1,4 @@
-#include "ui/main_form.h"
+#include "desk/main_form.h"
 
 #include <algorithm>
 

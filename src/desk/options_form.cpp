@@ -1,4 +1,4 @@
-#include "ui/options_form.h"
+#include "desk/options_form.h"
 
 #include "core/files.h"
 #include "core/paths.h"
