@@ -269,51 +269,45 @@ std::vector<std::string> MainForm::InformationText() const {
     return InformationLines(Program().programDir);
 }
 
+std::vector<PageForm*> MainForm::Pages() {
+    return {&basePage, &initPage, &weaponModsPage, &notesPage, &attributesPage};
+}
+
+const CharacterSheet* MainForm::SheetOf(const Player& player) const {
+    int sheet = player.SheetIndex;
+    return sheet >= 1 && sheet <= kMaxSheet ? &sheets.Sheets[sheet] : nullptr;
+}
+
 void MainForm::XFerPC(int slot) {
     roster.CurrentPCpointer = static_cast<int16_t>(slot);
     const Player& p = roster.Players[slot];
-    lblName = p.Name;
-    initPage.Fill(p);
+    const CharacterSheet* sheet = SheetOf(p);
+    for (PageForm* page : Pages()) page->Fill(p, sheet);
     mnuPDelay = p.Delay;
     mnuPInactive = p.inactive;
     int pages = static_cast<int>(InfoPages().size());
     TabInfo = p.lastTab >= 0 && p.lastTab < pages ? p.lastTab : 0;
 }
 
-void MainForm::StoreBox(const std::string& text, int16_t& field, const char* what) {
-    std::optional<int16_t> value = TextToInt16(text);
-    if (!value) {
-        prompter_.Message(std::string(what) + ": " + Trim(text) +
-                          " is outside -32768 to 32767; the old value " + std::to_string(field) +
-                          " is kept.");
-        return;
-    }
-    field = *value;
-}
-
 void MainForm::StorePC() {
     Player& p = roster.Current();
-    p.Name = lblName;
+    // A refused box has said so and kept its field; the other pages are stored all the same.
+    for (PageForm* page : Pages()) page->Store(p, prompter_);
     p.lastTab = static_cast<int16_t>(TabInfo);
-    StoreBox(initPage.txtReac[0], p.CurReactNatural, "Natural reaction");
-    StoreBox(initPage.txtReac[1], p.CurReactAugmented, "Augmented reaction");
-    StoreBox(initPage.txtInit[0], p.CurInitNatural, "Natural initiative dice");
-    StoreBox(initPage.txtInit[1], p.CurInitAugmented, "Augmented initiative dice");
-    StoreBox(initPage.txtRRSLT, p.RRSLT, "Rolled result");
 }
 
 const Player* MainForm::SelectedCombatant() {
     return roster.CurrentPCpointer >= 1 ? &roster.Current() : nullptr;
 }
 
-void MainForm::CP(int16_t n) { txtCP = ::tw::CP(roster, n); }
+void MainForm::CP(int16_t n) { basePage.txtCP = ::tw::CP(roster, n); }
 
 int16_t MainForm::CheckPCAmbidexterity() {
     int16_t level = 0;
     if (roster.CurrentPCpointer < 1) return level;
-    int sheet = roster.Current().SheetIndex;
-    if (sheet < 1 || sheet > kMaxSheet) return level;
-    for (const std::string& edge : sheets.Sheets[sheet].EdgeList) {
+    const CharacterSheet* sheet = SheetOf(roster.Current());
+    if (!sheet) return level;
+    for (const std::string& edge : sheet->EdgeList) {
         if (edge.find("Ambidexterity") == std::string::npos) continue;
         // A later match overrides an earlier one.
         const char* grades[] = {"Ambidexterity-2", "Ambidexterity-4", "Ambidexterity-6",
@@ -327,9 +321,8 @@ int16_t MainForm::CheckPCAmbidexterity() {
 
 std::string MainForm::SelectedBody() {
     if (roster.CurrentPCpointer < 1) return {};
-    int sheet = roster.Current().SheetIndex;
-    if (sheet < 1 || sheet > kMaxSheet) return {};
-    return sheets.Sheets[sheet].Body;
+    const CharacterSheet* sheet = SheetOf(roster.Current());
+    return sheet ? sheet->Body : std::string();
 }
 
 void MainForm::RefreshPools() { ::tw::RefreshPools(roster, sheets, prompter_); }

@@ -1,22 +1,26 @@
 #pragma once
-// The main window's engine form: the whole desk of one run (settings, roster, turn table,
-// sheets, reference tables, info table) and every command of the menus, the toolbar, the
-// grid and the "Initiative / Mods" page. The main window renders it after each command.
+// The main window's engine form: the desk of one run (settings, roster, turn table, sheets,
+// reference tables, info table, log), the command table of the menus and the toolbar, and the
+// dispatch. Each page of the detail panes is a form of its own (core/page_form.h), listed
+// once in Pages(); XFerPC and StorePC walk that list. The main window renders it after each
+// command.
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "combat/base_stats_page.h"
+#include "core/page_form.h"
 #include "core/player.h"
 #include "core/seams.h"
 #include "core/settings.h"
+#include "desk/main_placement.h"
 #include "import/character_sheet.h"
 #include "import/info_table.h"
 #include "import/reference_tables.h"
 #include "initiative/combat_table.h"
 #include "initiative/init_page.h"
 #include "roller/roller_host.h"
-#include "desk/main_placement.h"
 
 namespace tw {
 
@@ -99,9 +103,16 @@ public:
     Info info;
     CombatTable table;
 
-    // What the window shows besides the table's grid and lblPhase.
-    std::string lblName;  // lblName, lblName2, lblNameX, lblNameY, lblNameZ
-    InitPageForm initPage;
+    // The pages of TabPlayer, then of TabInfo; each shows the combatant's name in its label.
+    BaseStatsPageForm basePage;  // "Base Stats": lblName, txtCP
+    InitPageForm initPage;       // "Initiative / Mods": lblNameX
+    PageForm weaponModsPage;     // "Weapon Mods": lblNameY
+    PageForm notesPage;          // "Notes": lblNameZ
+    PageForm attributesPage;     // "At/Pls/Hlth": lblName2
+    // Every page, in the order XFerPC fills and StorePC stores them.
+    std::vector<PageForm*> Pages();
+
+    // What the window shows besides the pages, the table's grid and lblPhase.
     bool mnuPDelay = false;
     bool mnuPInactive = false;
     bool mnuViewStatusBar = true;
@@ -159,14 +170,13 @@ public:
     void CP(int16_t n) override;
     int16_t CheckPCAmbidexterity() override;
     std::string SelectedBody() override;
-    std::string txtCP;  // the combat-pool box as CP left it
 
 private:
     void RefreshPools() override;
     void AddLog(const std::string& line) override;
     void ClearSheet(int sheetIndex) override;
-    // A box of the page back into a 16-bit field: refused with a message, old value kept.
-    void StoreBox(const std::string& text, int16_t& field, const char* what);
+    // The sheet of the combatant in the slot, nullptr when it has none.
+    const CharacterSheet* SheetOf(const Player& player) const;
 
     Prompter& prompter_;
     UniformSource& random_;

@@ -1,7 +1,5 @@
 #include "initiative/init_page.h"
 
-#include <optional>
-
 #include "core/numbers.h"
 #include "initiative/combat_table.h"
 #include "initiative/initiative.h"
@@ -10,19 +8,18 @@ namespace tw {
 
 namespace {
 
-std::optional<int16_t> ReadBox(const std::string& text, const char* what, Prompter& prompter) {
-    std::optional<int16_t> value = TextToInt16(text);
-    if (!value)
-        prompter.Message(std::string(what) +
-                         " must be a number from -32768 to 32767; the old value is kept.");
-    return value;
-}
+constexpr const char* kNaturalReaction = "Natural Reaction";
+constexpr const char* kAugmentedReaction = "Augmented Reaction";
+constexpr const char* kNaturalDice = "Natural Initiative Dice";
+constexpr const char* kAugmentedDice = "Augmented Initiative Dice";
+constexpr const char* kRolledResult = "Rolled Result";
 
 // The two augmented boxes, read as Apply and Reroll me read them; both or neither.
-bool ReadAugmented(const InitPageForm& form, Prompter& prompter, int16_t& dice, int16_t& react) {
-    auto d = ReadBox(form.txtInit[1], "Augmented Initiative Dice", prompter);
+bool ReadAugmented(const InitPageForm& form, const Player& player, Prompter& prompter,
+                   int16_t& dice, int16_t& react) {
+    auto d = ReadBox16(form.txtInit[1], kAugmentedDice, player.CurInitAugmented, prompter);
     if (!d) return false;
-    auto r = ReadBox(form.txtReac[1], "Augmented Reaction", prompter);
+    auto r = ReadBox16(form.txtReac[1], kAugmentedReaction, player.CurReactAugmented, prompter);
     if (!r) return false;
     dice = *d;
     react = *r;
@@ -31,7 +28,8 @@ bool ReadAugmented(const InitPageForm& form, Prompter& prompter, int16_t& dice, 
 
 }  // namespace
 
-void InitPageForm::Fill(const Player& player) {
+void InitPageForm::Fill(const Player& player, const CharacterSheet* sheet) {
+    PageForm::Fill(player, sheet);
     txtReac[0] = PlainDecimal(player.CurReactNatural);
     txtReac[1] = PlainDecimal(player.CurReactAugmented);
     txtInit[0] = PlainDecimal(player.CurInitNatural);
@@ -40,13 +38,23 @@ void InitPageForm::Fill(const Player& player) {
     optInitMode = player.CurInitMode == 0 ? 0 : 1;
 }
 
+bool InitPageForm::Store(Player& player, Prompter& prompter) {
+    // Every box is tried, so each one that does not fit says so.
+    bool stored = StoreBox16(txtReac[0], kNaturalReaction, player.CurReactNatural, prompter);
+    stored &= StoreBox16(txtReac[1], kAugmentedReaction, player.CurReactAugmented, prompter);
+    stored &= StoreBox16(txtInit[0], kNaturalDice, player.CurInitNatural, prompter);
+    stored &= StoreBox16(txtInit[1], kAugmentedDice, player.CurInitAugmented, prompter);
+    stored &= StoreBox16(txtRRSLT, kRolledResult, player.RRSLT, prompter);
+    return stored;
+}
+
 bool InitPageForm::Apply(CombatTable& table) {
     Prompter& prompter = table.GetPrompter();
-    int16_t dice = 0, react = 0;
-    if (!ReadAugmented(*this, prompter, dice, react)) return false;
-    auto rolled = ReadBox(txtRRSLT, "Rolled Result", prompter);
-    if (!rolled) return false;
     Player& player = table.GetRoster().Current();
+    int16_t dice = 0, react = 0;
+    if (!ReadAugmented(*this, player, prompter, dice, react)) return false;
+    auto rolled = ReadBox16(txtRRSLT, kRolledResult, player.RRSLT, prompter);
+    if (!rolled) return false;
     player.CurInitAugmented = dice;
     player.CurReactAugmented = react;
     player.RRSLT = *rolled;
@@ -54,11 +62,11 @@ bool InitPageForm::Apply(CombatTable& table) {
     return true;
 }
 
-void InitPageForm::Cancel(const Player& player) { Fill(player); }
+void InitPageForm::Cancel(const Player& player) { Fill(player, nullptr); }
 
 bool InitPageForm::ReRollMe(Player& player, UniformSource& random, Prompter& prompter) {
     int16_t dice = 0, react = 0;
-    if (!ReadAugmented(*this, prompter, dice, react)) return false;
+    if (!ReadAugmented(*this, player, prompter, dice, react)) return false;
     player.CurInitAugmented = dice;
     player.CurReactAugmented = react;
     player.RRSLT = RollInitiative(player, random);

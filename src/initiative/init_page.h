@@ -1,24 +1,26 @@
 #pragma once
-// The "Initiative / Mods" page of the detail panes: the five boxes and the mode option.
+// The "Initiative / Mods" page of the detail panes: the five boxes and the mode option. Its
+// name label is lblNameX.
 
 #include <array>
 #include <string>
 
-#include "core/player.h"
-#include "core/seams.h"
+#include "core/page_form.h"
 
 namespace tw {
 
 class CombatTable;
 
-struct InitPageForm {
+struct InitPageForm : PageForm {
     std::array<std::string, 2> txtReac;  // 0 natural, 1 augmented reaction
     std::array<std::string, 2> txtInit;  // 0 natural, 1 augmented initiative dice
     std::string txtRRSLT;                // "Rolled Result (No Modifiers)"
     int optInitMode = 0;                 // 0 "Physical", 1 "Astral"
 
-    // XFerPC: the boxes and the mode option from the record.
-    void Fill(const Player& player);
+    // XFerPC: the name, the boxes and the mode option from the record.
+    void Fill(const Player& player, const CharacterSheet* sheet) override;
+    // StorePC: the five boxes into the record, each refused on its own when it does not fit.
+    bool Store(Player& player, Prompter& prompter) override;
     // cmdApply on the selected combatant: the augmented boxes and the rolled result are stored
     // (leading number, 0 when none), then the roster is sorted. A value outside the 16-bit
     // range is refused with a message, nothing stored; returns whether it was applied.

@@ -14,7 +14,6 @@
 #include <QLocale>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -27,6 +26,8 @@
 #include <QVBoxLayout>
 
 #include "roller/roller_window.h"
+#include "ui/init_page_widget.h"
+#include "ui/name_page_widget.h"
 #include "qt/about_dialog.h"
 #include "ui/display_dialog.h"
 #include "ui/options_dialog.h"
@@ -35,24 +36,6 @@
 #include "qt/qt_text.h"
 
 namespace tw {
-
-namespace {
-
-QLabel* NameLabel(const char* name, QWidget* parent) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-    return label;
-}
-
-void SetText(QLineEdit* box, const std::string& text) {
-    QString value = FromBytes(text);
-    if (box->text() != value) box->setText(value);
-}
-
-}  // namespace
 
 MainWindow::MainWindow(MainForm& form, Prompter& prompter, QWidget* parent)
     : QMainWindow(parent), form_(form), prompter_(prompter) {
@@ -110,32 +93,22 @@ MainWindow::MainWindow(MainForm& form, Prompter& prompter, QWidget* parent)
     tabPlayer_->setObjectName("TabPlayer");
     const auto& playerPages = MainForm::PlayerPages();
     {
-        auto* base = new QWidget;
-        auto* l = new QVBoxLayout(base);
-        names_[0] = NameLabel("lblName", base);
-        l->addWidget(names_[0]);
-        l->addStretch();
-        tabPlayer_->addTab(base, FromBytes(playerPages[0]));
-        tabPlayer_->addTab(BuildInitPage(), FromBytes(playerPages[1]));
-        auto* weapon = new QWidget;
-        auto* wl = new QVBoxLayout(weapon);
-        names_[3] = NameLabel("lblNameY", weapon);
-        wl->addWidget(names_[3]);
-        auto* modInfo = new QPushButton("Mod Info", weapon);
+        basePage_ = new NamePageWidget("lblName", form_.basePage);
+        tabPlayer_->addTab(basePage_, FromBytes(playerPages[0]));
+        initPage_ = new InitPageWidget(form_);
+        connect(initPage_, &InitPageWidget::Changed, this, &MainWindow::Render);
+        tabPlayer_->addTab(initPage_, FromBytes(playerPages[1]));
+        weaponModsPage_ = new NamePageWidget("lblNameY", form_.weaponModsPage);
+        auto* modInfo = new QPushButton("Mod Info", weaponModsPage_);
         modInfo->setObjectName("cmdModDisplay");
         connect(modInfo, &QPushButton::clicked, this, [this] {
             DisplayDialog dialog(form_.InformationText(), this);
             dialog.exec();
         });
-        wl->addWidget(modInfo, 0, Qt::AlignLeft);
-        wl->addStretch();
-        tabPlayer_->addTab(weapon, FromBytes(playerPages[2]));
-        auto* notes = new QWidget;
-        auto* nl = new QVBoxLayout(notes);
-        names_[4] = NameLabel("lblNameZ", notes);
-        nl->addWidget(names_[4]);
-        nl->addStretch();
-        tabPlayer_->addTab(notes, FromBytes(playerPages[3]));
+        weaponModsPage_->Body()->addWidget(modInfo, 0, Qt::AlignLeft);
+        tabPlayer_->addTab(weaponModsPage_, FromBytes(playerPages[2]));
+        notesPage_ = new NamePageWidget("lblNameZ", form_.notesPage);
+        tabPlayer_->addTab(notesPage_, FromBytes(playerPages[3]));
     }
     connect(tabPlayer_, &QTabWidget::currentChanged, this, [this](int page) {
         if (rendering_) return;
@@ -146,13 +119,11 @@ MainWindow::MainWindow(MainForm& form, Prompter& prompter, QWidget* parent)
     tabInfo_ = new QTabWidget(central);
     tabInfo_->setObjectName("TabInfo");
     const auto& infoPages = MainForm::InfoPages();
-    for (size_t i = 0; i < infoPages.size(); ++i) {
+    attributesPage_ = new NamePageWidget("lblName2", form_.attributesPage);
+    tabInfo_->addTab(attributesPage_, FromBytes(infoPages[0]));
+    for (size_t i = 1; i < infoPages.size(); ++i) {
         auto* page = new QWidget;
         auto* l = new QVBoxLayout(page);
-        if (i == 0) {
-            names_[1] = NameLabel("lblName2", page);
-            l->addWidget(names_[1]);
-        }
         l->addStretch();
         tabInfo_->addTab(page, FromBytes(infoPages[i]));
     }
@@ -163,77 +134,6 @@ MainWindow::MainWindow(MainForm& form, Prompter& prompter, QWidget* parent)
     right->addWidget(tabInfo_, 1);
     layout->addLayout(right, 1);
     setCentralWidget(central);
-}
-
-QWidget* MainWindow::BuildInitPage() {
-    auto* page = new QWidget;
-    auto* l = new QGridLayout(page);
-    names_[2] = NameLabel("lblNameX", page);
-    l->addWidget(names_[2], 0, 0, 1, 3);
-    auto heading = [page](const char* text) { return new QLabel(text, page); };
-    l->addWidget(heading("Natural"), 1, 1);
-    l->addWidget(heading("Augmented"), 1, 2);
-    l->addWidget(heading("Reaction"), 2, 0);
-    l->addWidget(heading("Initiative Dice"), 3, 0);
-    for (int i = 0; i < 2; ++i) {
-        reac_[i] = new QLineEdit(page);
-        reac_[i]->setObjectName(QString("txtReac_%1").arg(i));
-        init_[i] = new QLineEdit(page);
-        init_[i]->setObjectName(QString("txtInit_%1").arg(i));
-        l->addWidget(reac_[i], 2, 1 + i);
-        l->addWidget(init_[i], 3, 1 + i);
-        connect(reac_[i], &QLineEdit::textEdited, this,
-                [this, i](const QString& t) { form_.SetReac(i, ToBytes(t)); });
-        connect(init_[i], &QLineEdit::textEdited, this,
-                [this, i](const QString& t) { form_.SetInit(i, ToBytes(t)); });
-    }
-    l->addWidget(heading("Rolled Result (No Modifiers)"), 4, 0);
-    rrslt_ = new QLineEdit(page);
-    rrslt_->setObjectName("txtRRSLT");
-    l->addWidget(rrslt_, 4, 1);
-    connect(rrslt_, &QLineEdit::textEdited, this,
-            [this](const QString& t) { form_.SetRRSLT(ToBytes(t)); });
-    auto* modes = new QHBoxLayout;
-    const char* modeNames[2] = {"Physical", "Astral"};
-    for (int i = 0; i < 2; ++i) {
-        mode_[i] = new QRadioButton(modeNames[i], page);
-        mode_[i]->setObjectName(QString("optInitMode_%1").arg(i));
-        modes->addWidget(mode_[i]);
-        connect(mode_[i], &QRadioButton::clicked, this, [this, i] {
-            form_.InitModeClick(i);
-            Render();
-        });
-    }
-    l->addLayout(modes, 5, 0, 1, 3);
-    auto* buttons = new QHBoxLayout;
-    auto* apply = new QPushButton("Apply", page);
-    apply->setObjectName("cmdApply");
-    auto* cancel = new QPushButton("Cancel", page);
-    cancel->setObjectName("cmdCancel");
-    auto* reroll = new QPushButton("Reroll me", page);
-    reroll->setObjectName("cmdReRoll");
-    for (QPushButton* b : {apply, cancel, reroll}) buttons->addWidget(b);
-    connect(apply, &QPushButton::clicked, this, [this] {
-        form_.InitApply();
-        Render();
-    });
-    connect(cancel, &QPushButton::clicked, this, [this] {
-        form_.InitCancel();
-        Render();
-    });
-    connect(reroll, &QPushButton::clicked, this, [this] {
-        form_.InitReRollMe();
-        Render();
-    });
-    l->addLayout(buttons, 6, 0, 1, 3);
-    auto* physical = new QLabel("Physical = Augmented Initiative (D6) + Augmented Reaction", page);
-    physical->setObjectName("lblPhysicalNote");
-    auto* astral = new QLabel("Astral = Natural Initiative (D6) + Natural Reaction + 20", page);
-    astral->setObjectName("lblAstralNote");
-    l->addWidget(physical, 7, 0, 1, 3);
-    l->addWidget(astral, 8, 0, 1, 3);
-    l->setRowStretch(9, 1);
-    return page;
 }
 
 void MainWindow::BuildMenus() {
@@ -340,20 +240,10 @@ void MainWindow::RunCommand(MainCommand command) {
 
 void MainWindow::Render() {
     rendering_ = true;
-    for (QLabel* label : names_) label->setText(FromBytes(form_.lblName));
+    for (NamePageWidget* page : {basePage_, weaponModsPage_, notesPage_, attributesPage_})
+        page->Render();
+    initPage_->Render();
     phase_->setText(FromBytes(form_.table.lblPhase));
-    {
-        QSignalBlocker b0(reac_[0]), b1(reac_[1]), b2(init_[0]), b3(init_[1]), b4(rrslt_);
-        for (int i = 0; i < 2; ++i) {
-            SetText(reac_[i], form_.initPage.txtReac[i]);
-            SetText(init_[i], form_.initPage.txtInit[i]);
-        }
-        SetText(rrslt_, form_.initPage.txtRRSLT);
-    }
-    for (int i = 0; i < 2; ++i) {
-        QSignalBlocker b(mode_[i]);
-        mode_[i]->setChecked(form_.initPage.optInitMode == i);
-    }
     for (auto& [command, action] : actions_) {
         if (!action->isCheckable()) continue;
         QSignalBlocker b(action);

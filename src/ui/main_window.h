@@ -3,21 +3,20 @@
 // It renders the MainForm after every command and forwards every event to it.
 
 #include <QMainWindow>
-#include <array>
 #include <map>
 
 #include "desk/main_form.h"
 
 class QAction;
 class QLabel;
-class QLineEdit;
-class QRadioButton;
 class QTabWidget;
 class QTableWidget;
 class QTimer;
 
 namespace tw {
 
+class InitPageWidget;
+class NamePageWidget;
 class RollerWindow;
 
 class MainWindow : public QMainWindow {
@@ -44,7 +43,6 @@ private:
     void BuildMenus();
     void BuildToolbar();
     void BuildStatusBar();
-    QWidget* BuildInitPage();
     void RenderGrid();
     double Dpi() const;
 
@@ -55,11 +53,12 @@ private:
     QLabel* phase_ = nullptr;
     QTabWidget* tabPlayer_ = nullptr;
     QTabWidget* tabInfo_ = nullptr;
-    std::array<QLabel*, 5> names_{};
-    std::array<QLineEdit*, 2> reac_{};
-    std::array<QLineEdit*, 2> init_{};
-    QLineEdit* rrslt_ = nullptr;
-    std::array<QRadioButton*, 2> mode_{};
+    // One widget per page, in the order of MainForm::Pages().
+    NamePageWidget* basePage_ = nullptr;
+    InitPageWidget* initPage_ = nullptr;
+    NamePageWidget* weaponModsPage_ = nullptr;
+    NamePageWidget* notesPage_ = nullptr;
+    NamePageWidget* attributesPage_ = nullptr;
     RollerWindow* roller_ = nullptr;
     bool rendering_ = false;
 };

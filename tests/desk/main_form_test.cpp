@@ -185,7 +185,7 @@ TEST_F(MainFormTest, OpenImportsThePickedFilesAndPlaysAWholeTurn) {
     EXPECT_EQ(GridName(3), "Cadmus Reel");
     EXPECT_EQ(form.table.Grid.Text(3, 1), "11");
     // The last import is shown, the turn reset.
-    EXPECT_EQ(form.lblName, "Cadmus Reel");
+    EXPECT_EQ(form.basePage.lblName, "Cadmus Reel");
     EXPECT_EQ(form.initPage.txtRRSLT, "11");
     EXPECT_EQ(form.table.lblPhase, "Beginning of turn: Phase 0");
     EXPECT_EQ(form.roster.RoundCount, 2);
@@ -203,7 +203,7 @@ TEST_F(MainFormTest, OpenImportsThePickedFilesAndPlaysAWholeTurn) {
     for (const Step& step : steps) {
         form.ToolbarClick("Next");
         EXPECT_EQ(form.table.lblPhase, step.phase);
-        EXPECT_EQ(form.lblName, step.actor) << step.phase;
+        EXPECT_EQ(form.basePage.lblName, step.actor) << step.phase;
     }
     EXPECT_EQ(prompter.beeps, 0);
     // Previous browses the history.
@@ -228,13 +228,13 @@ TEST_F(MainFormTest, GridClickStoresThePanesAndShowsTheRow) {
     LoadDemoDesk();
     Open({Demo("vesna_kroll.sr3"), Demo("brekka_stone.sr3")});
     form.GridClick(1);
-    EXPECT_EQ(form.lblName, "Vesna Kroll");
+    EXPECT_EQ(form.basePage.lblName, "Vesna Kroll");
     EXPECT_EQ(form.initPage.txtReac[1], "7");
     form.SelectInfoPage(3);
     form.SetRRSLT("40000");  // outside 16 bits: refused when stored
     form.SetReac(1, "9");
     form.GridClick(2);
-    EXPECT_EQ(form.lblName, "Brekka Stone");
+    EXPECT_EQ(form.basePage.lblName, "Brekka Stone");
     EXPECT_EQ(form.TabInfo, 0);
     ASSERT_EQ(prompter.messages.size(), 1u);
     EXPECT_NE(prompter.messages[0].find("40000"), std::string::npos);
@@ -272,7 +272,7 @@ TEST_F(MainFormTest, PlayerCommandsFollowTheSelectedCombatant) {
     form.Run(MainCommand::PlayerRemove);
     EXPECT_EQ(CountPlayers(form.roster), 3);
     EXPECT_EQ(form.roster.CurrentPCpointer, 0);
-    EXPECT_EQ(form.lblName, "");
+    EXPECT_EQ(form.basePage.lblName, "");
     form.Run(MainCommand::FileNew);
     EXPECT_EQ(CountPlayers(form.roster), 0);
     EXPECT_EQ(GridName(1), "");

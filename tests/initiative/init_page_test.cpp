@@ -23,7 +23,7 @@ protected:
         P(b).CurInitMode = 1;
         table.SortInitiative();
         Select(b);
-        form.Fill(P(b));
+        form.Fill(P(b), nullptr);
     }
 };
 
@@ -78,14 +78,15 @@ TEST_F(InitPageTest, AValueOutsideSixteenBitsIsRefusedAndNothingStored) {
         const char* message;
     } cases[] = {
         {0, "40000",
-         "Augmented Initiative Dice must be a number from -32768 to 32767; the old value is kept."},
+         "Augmented Initiative Dice: 40000 is outside -32768 to 32767; the old value 2 is kept."},
         {1, "-32769",
-         "Augmented Reaction must be a number from -32768 to 32767; the old value is kept."},
+         "Augmented Reaction: -32769 is outside -32768 to 32767; the old value 5 is kept."},
         {2, "99999999999999999999",
-         "Rolled Result must be a number from -32768 to 32767; the old value is kept."},
+         "Rolled Result: 99999999999999999999 is outside -32768 to 32767; the old value 9 is "
+         "kept."},
     };
     for (const auto& c : cases) {
-        form.Fill(P(b));
+        form.Fill(P(b), nullptr);
         form.txtInit[1] = "4";
         form.txtReac[1] = "6";
         form.txtRRSLT = "30";
@@ -98,6 +99,27 @@ TEST_F(InitPageTest, AValueOutsideSixteenBitsIsRefusedAndNothingStored) {
         EXPECT_EQ(P(b).RRSLT, 9);
         EXPECT_EQ(NameAt(1), "A") << "no sort";
     }
+}
+
+TEST_F(InitPageTest, StoreTriesEveryBoxAndKeepsEachThatDoesNotFit) {
+    form.txtReac = {"4", "70000"};
+    form.txtInit = {"-40000", "3"};
+    form.txtRRSLT = "17 and change";
+    EXPECT_FALSE(form.Store(P(b), prompter));
+    EXPECT_EQ(prompter.messages,
+              (std::vector<std::string>{
+                  "Augmented Reaction: 70000 is outside -32768 to 32767; the old value 5 is kept.",
+                  "Natural Initiative Dice: -40000 is outside -32768 to 32767; the old value 1 is "
+                  "kept."}));
+    EXPECT_EQ(P(b).CurReactNatural, 4);
+    EXPECT_EQ(P(b).CurReactAugmented, 5);
+    EXPECT_EQ(P(b).CurInitNatural, 1);
+    EXPECT_EQ(P(b).CurInitAugmented, 3);
+    EXPECT_EQ(P(b).RRSLT, 17);  // the leading number
+    prompter.messages.clear();
+    form.Fill(P(b), nullptr);
+    EXPECT_TRUE(form.Store(P(b), prompter));
+    EXPECT_TRUE(prompter.messages.empty());
 }
 
 TEST_F(InitPageTest, RerollMeShowsAFreshRollButKeepsTheOrderUntilApply) {

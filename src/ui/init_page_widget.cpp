@@ -1,0 +1,112 @@
+#include "ui/init_page_widget.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+#include "desk/main_form.h"
+#include "qt/qt_text.h"
+#include "ui/name_page_widget.h"
+
+namespace tw {
+
+namespace {
+
+void SetText(QLineEdit* box, const std::string& text) {
+    QString value = FromBytes(text);
+    if (box->text() != value) box->setText(value);
+}
+
+}  // namespace
+
+InitPageWidget::InitPageWidget(MainForm& form, QWidget* parent) : QWidget(parent), form_(form) {
+    auto* l = new QGridLayout(this);
+    name_ = NameLabel("lblNameX", this);
+    l->addWidget(name_, 0, 0, 1, 3);
+    auto heading = [this](const char* text) { return new QLabel(text, this); };
+    l->addWidget(heading("Natural"), 1, 1);
+    l->addWidget(heading("Augmented"), 1, 2);
+    l->addWidget(heading("Reaction"), 2, 0);
+    l->addWidget(heading("Initiative Dice"), 3, 0);
+    for (int i = 0; i < 2; ++i) {
+        reac_[i] = new QLineEdit(this);
+        reac_[i]->setObjectName(QString("txtReac_%1").arg(i));
+        init_[i] = new QLineEdit(this);
+        init_[i]->setObjectName(QString("txtInit_%1").arg(i));
+        l->addWidget(reac_[i], 2, 1 + i);
+        l->addWidget(init_[i], 3, 1 + i);
+        connect(reac_[i], &QLineEdit::textEdited, this,
+                [this, i](const QString& t) { form_.SetReac(i, ToBytes(t)); });
+        connect(init_[i], &QLineEdit::textEdited, this,
+                [this, i](const QString& t) { form_.SetInit(i, ToBytes(t)); });
+    }
+    l->addWidget(heading("Rolled Result (No Modifiers)"), 4, 0);
+    rrslt_ = new QLineEdit(this);
+    rrslt_->setObjectName("txtRRSLT");
+    l->addWidget(rrslt_, 4, 1);
+    connect(rrslt_, &QLineEdit::textEdited, this,
+            [this](const QString& t) { form_.SetRRSLT(ToBytes(t)); });
+    auto* modes = new QHBoxLayout;
+    const char* modeNames[2] = {"Physical", "Astral"};
+    for (int i = 0; i < 2; ++i) {
+        mode_[i] = new QRadioButton(modeNames[i], this);
+        mode_[i]->setObjectName(QString("optInitMode_%1").arg(i));
+        modes->addWidget(mode_[i]);
+        connect(mode_[i], &QRadioButton::clicked, this, [this, i] {
+            form_.InitModeClick(i);
+            emit Changed();
+        });
+    }
+    l->addLayout(modes, 5, 0, 1, 3);
+    auto* buttons = new QHBoxLayout;
+    auto* apply = new QPushButton("Apply", this);
+    apply->setObjectName("cmdApply");
+    auto* cancel = new QPushButton("Cancel", this);
+    cancel->setObjectName("cmdCancel");
+    auto* reroll = new QPushButton("Reroll me", this);
+    reroll->setObjectName("cmdReRoll");
+    for (QPushButton* b : {apply, cancel, reroll}) buttons->addWidget(b);
+    connect(apply, &QPushButton::clicked, this, [this] {
+        form_.InitApply();
+        emit Changed();
+    });
+    connect(cancel, &QPushButton::clicked, this, [this] {
+        form_.InitCancel();
+        emit Changed();
+    });
+    connect(reroll, &QPushButton::clicked, this, [this] {
+        form_.InitReRollMe();
+        emit Changed();
+    });
+    l->addLayout(buttons, 6, 0, 1, 3);
+    auto* physical = new QLabel("Physical = Augmented Initiative (D6) + Augmented Reaction", this);
+    physical->setObjectName("lblPhysicalNote");
+    auto* astral = new QLabel("Astral = Natural Initiative (D6) + Natural Reaction + 20", this);
+    astral->setObjectName("lblAstralNote");
+    l->addWidget(physical, 7, 0, 1, 3);
+    l->addWidget(astral, 8, 0, 1, 3);
+    l->setRowStretch(9, 1);
+}
+
+void InitPageWidget::Render() {
+    const InitPageForm& page = form_.initPage;
+    name_->setText(FromBytes(page.lblName));
+    {
+        QSignalBlocker b0(reac_[0]), b1(reac_[1]), b2(init_[0]), b3(init_[1]), b4(rrslt_);
+        for (int i = 0; i < 2; ++i) {
+            SetText(reac_[i], page.txtReac[i]);
+            SetText(init_[i], page.txtInit[i]);
+        }
+        SetText(rrslt_, page.txtRRSLT);
+    }
+    for (int i = 0; i < 2; ++i) {
+        QSignalBlocker b(mode_[i]);
+        mode_[i]->setChecked(page.optInitMode == i);
+    }
+}
+
+}  // namespace tw
