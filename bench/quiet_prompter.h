@@ -16,7 +16,7 @@ public:
     void Message(const std::string&) override { ++messages; }
     std::string Input(const std::string&, const std::string&) override { return inputAnswer_; }
     std::string OpenFile(const FileDialogRequest&) override { return {}; }
-    std::vector<std::string> OpenFiles(const FileDialogRequest&) override { return {}; }
+    FilePick OpenFiles(const FileDialogRequest&) override { return {}; }
     std::string SaveFile(const FileDialogRequest&) override { return {}; }
     void Beep() override {}
 

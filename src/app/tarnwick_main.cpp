@@ -31,7 +31,6 @@ int main(int argc, char** argv) {
     app.processEvents();
 
     tw::MainForm form(prompter, random, store);
-    prompter.SetCharacterFolder(&form.settings.SR3Dir);
     form.LoadSettings([&] {
         // The splash would hide the first-run dialog.
         splash.hide();

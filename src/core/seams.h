@@ -15,6 +15,13 @@ struct FileDialogRequest {
     std::string fileName;          // suggested name
 };
 
+// What a multi-file pick answers: the full paths picked (none after Cancel) and the folder
+// on display when the dialog closed, by either button ("" when the dialog cannot tell).
+struct FilePick {
+    std::vector<std::string> files;
+    std::string folder;
+};
+
 class Prompter {
 public:
     virtual ~Prompter() = default;
@@ -27,7 +34,7 @@ public:
     virtual std::string Input(const std::string& prompt, const std::string& defaultText = {}) = 0;
     // File dialogs; the empty text when the user cancels.
     virtual std::string OpenFile(const FileDialogRequest& request) = 0;
-    virtual std::vector<std::string> OpenFiles(const FileDialogRequest& request) = 0;
+    virtual FilePick OpenFiles(const FileDialogRequest& request) = 0;
     virtual std::string SaveFile(const FileDialogRequest& request) = 0;
     virtual void Beep() = 0;
 };

@@ -217,13 +217,15 @@ void MainForm::FileOpen() {
     request.startFolder = NativePath(settings.SR3Dir);
     request.filter = "SR3 Files (*.sr3)|*.sr3";
     request.defaultExtension = "sr3";
-    std::vector<std::string> picked = prompter_.OpenFiles(request);
+    FilePick pick = prompter_.OpenFiles(request);
+    // The folder on display becomes SR3Dir, also after Cancel, so the next loader opens
+    // there; a prompter that cannot tell leaves the folder of the picked files.
+    if (!pick.folder.empty()) settings.SR3Dir = pick.folder;
     LoaderResult.clear();
-    for (const std::string& file : picked) {
-        // The folder on display becomes SR3Dir; the result holds bare names.
+    for (const std::string& file : pick.files) {
         std::string folder = FolderPart(file);
-        if (!folder.empty()) settings.SR3Dir = folder;
-        LoaderResult += FileNamePart(file) + "|";
+        if (pick.folder.empty() && !folder.empty()) settings.SR3Dir = folder;
+        LoaderResult += FileNamePart(file) + "|";  // the result holds bare names
     }
     if (LoaderResult.empty()) return;
     int lastSlot = 0;

@@ -119,7 +119,8 @@ public:
     int TabPlayer = 0;
     int TabInfo = 0;
     std::vector<std::string> gmLog;  // the GM window's log list
-    // The loader's last answer: the picked names, each followed by "|".
+    // The loader's last answer: the picked names, each followed by "|". The loader's folder
+    // on display, also after Cancel, becomes settings.SR3Dir.
     std::string LoaderResult;
 
     // Runs a command that the engine owns. Commands that open a window of their own

@@ -60,11 +60,10 @@ std::string LoaderDialog::Directory() const {
     return ToBytes(QDir::toNativeSeparators(files_->directory().absolutePath()));
 }
 
-std::vector<std::string> LoaderPrompter::OpenFiles(const FileDialogRequest& request) {
+FilePick LoaderPrompter::OpenFiles(const FileDialogRequest& request) {
     LoaderDialog dialog(request, Parent());
     dialog.exec();
-    if (sr3Dir_) *sr3Dir_ = dialog.Directory();
-    return dialog.Picked();
+    return {dialog.Picked(), dialog.Directory()};
 }
 
 }  // namespace tw

@@ -26,17 +26,12 @@ private:
     QFileDialog* files_;
 };
 
-// Tarnwick's prompter: QtPrompter, with multi-file picks in frmLoader. The folder on display
-// when the loader closes (Load or Cancel) becomes the character folder, so the next loader
-// opens there.
+// Tarnwick's prompter: QtPrompter, with multi-file picks in frmLoader. The pick carries the
+// folder on display when the loader closes (Load or Cancel); the engine decides what it means.
 class LoaderPrompter : public QtPrompter {
 public:
     using QtPrompter::QtPrompter;
-    void SetCharacterFolder(std::string* sr3Dir) { sr3Dir_ = sr3Dir; }
-    std::vector<std::string> OpenFiles(const FileDialogRequest& request) override;
-
-private:
-    std::string* sr3Dir_ = nullptr;
+    FilePick OpenFiles(const FileDialogRequest& request) override;
 };
 
 }  // namespace tw

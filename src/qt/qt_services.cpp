@@ -1,6 +1,7 @@
 #include "qt/qt_services.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -52,14 +53,16 @@ std::string QtPrompter::OpenFile(const FileDialogRequest& request) {
     return ToBytes(dialog->selectedFiles().first());
 }
 
-std::vector<std::string> QtPrompter::OpenFiles(const FileDialogRequest& request) {
+FilePick QtPrompter::OpenFiles(const FileDialogRequest& request) {
     std::unique_ptr<QFileDialog> dialog(MakeDialog(parent_, request));
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::ExistingFiles);
-    std::vector<std::string> files;
-    if (dialog->exec() != QDialog::Accepted) return files;
-    for (const QString& f : dialog->selectedFiles()) files.push_back(ToBytes(f));
-    return files;
+    FilePick pick;
+    bool accepted = dialog->exec() == QDialog::Accepted;
+    pick.folder = ToBytes(QDir::toNativeSeparators(dialog->directory().absolutePath()));
+    if (!accepted) return pick;
+    for (const QString& f : dialog->selectedFiles()) pick.files.push_back(ToBytes(f));
+    return pick;
 }
 
 std::string QtPrompter::SaveFile(const FileDialogRequest& request) {

@@ -21,7 +21,7 @@ public:
     void InformationMessage(const std::string& text) override;
     std::string Input(const std::string& prompt, const std::string& defaultText = {}) override;
     std::string OpenFile(const FileDialogRequest& request) override;
-    std::vector<std::string> OpenFiles(const FileDialogRequest& request) override;
+    FilePick OpenFiles(const FileDialogRequest& request) override;
     std::string SaveFile(const FileDialogRequest& request) override;
     void Beep() override;
 

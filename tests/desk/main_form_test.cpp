@@ -224,6 +224,29 @@ TEST_F(MainFormTest, OpenCancelledOrRefusedChangesNothing) {
     EXPECT_EQ(form.table.lblPhase, "Phase");
 }
 
+TEST_F(MainFormTest, TheLoadersFolderOnDisplayBecomesSR3DirAlsoAfterCancel) {
+    LoadDemoDesk();
+    std::string party = dir.File("party");
+    // Cancel in another folder: nothing imported, but the next loader opens there.
+    prompter.pickFolders.push_back(party);
+    Open({});
+    EXPECT_EQ(form.settings.SR3Dir, party);
+    EXPECT_EQ(form.LoaderResult, "");
+    EXPECT_EQ(CountPlayers(form.roster), 0);
+    EXPECT_TRUE(prompter.messages.empty());
+    // Load: the folder on display wins over the folder of the picked files.
+    prompter.pickFolders.push_back(JoinPath(TARNWICK_EXAMPLES, "sr3"));
+    Open({Demo("vesna_kroll.sr3")});
+    ASSERT_EQ(prompter.dialogs.size(), 2u);
+    EXPECT_EQ(prompter.dialogs[1].startFolder, NativePath(party));
+    EXPECT_EQ(form.settings.SR3Dir, JoinPath(TARNWICK_EXAMPLES, "sr3"));
+    EXPECT_EQ(CountPlayers(form.roster), 1);
+    // A prompter that cannot tell the folder leaves the one of the picked files.
+    form.settings.SR3Dir = party;
+    Open({Demo("brekka_stone.sr3")});
+    EXPECT_EQ(form.settings.SR3Dir, JoinPath(TARNWICK_EXAMPLES, "sr3"));
+}
+
 TEST_F(MainFormTest, GridClickStoresThePanesAndShowsTheRow) {
     LoadDemoDesk();
     Open({Demo("vesna_kroll.sr3"), Demo("brekka_stone.sr3")});

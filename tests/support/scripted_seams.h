@@ -27,7 +27,8 @@ public:
     std::vector<std::string> informations;  // the messages shown with an information icon
     std::deque<std::string> inputs;     // next answers of input boxes
     std::deque<std::string> files;      // next answers of open/save dialogs
-    std::deque<std::vector<std::string>> fileLists;
+    std::deque<std::vector<std::string>> fileLists;  // next answers of multi-file picks
+    std::deque<std::string> pickFolders;  // the folder each pick shows at its close ("" if none)
     std::vector<FileDialogRequest> dialogs;
     int beeps = 0;
 
@@ -48,14 +49,18 @@ public:
     }
     std::string OpenFile(const FileDialogRequest& request) override { return NextFile(request); }
     std::string SaveFile(const FileDialogRequest& request) override { return NextFile(request); }
-    std::vector<std::string> OpenFiles(const FileDialogRequest& request) override {
+    FilePick OpenFiles(const FileDialogRequest& request) override {
         dialogs.push_back(request);
         if (fileLists.empty()) {
             TW_SCRIPT_FAILURE("unexpected file dialog: " + request.title);
             return {};
         }
-        auto answer = fileLists.front();
+        FilePick answer{fileLists.front(), {}};
         fileLists.pop_front();
+        if (!pickFolders.empty()) {
+            answer.folder = pickFolders.front();
+            pickFolders.pop_front();
+        }
         return answer;
     }
     void Beep() override { ++beeps; }

@@ -42,14 +42,13 @@ private slots:
         QCOMPARE(FolderPart(picked[0]), dir.Path());
     }
 
-    // The folder on display when the loader closes, by Load or by Cancel, becomes the
-    // character folder, so the next loader opens there.
-    void theFolderOnDisplayBecomesTheCharacterFolder() {
+    // The pick carries the folder on display when the loader closes, by Load or by Cancel;
+    // the engine makes it the character folder, so the next loader opens there.
+    void thePickCarriesTheFolderOnDisplay() {
         testing::TempDir dir;
         dir.Write("party/c.sr3", "[General]\r\n");
         std::string sr3Dir = dir.Path();
         LoaderPrompter prompter("Tarnwick");
-        prompter.SetCharacterFolder(&sr3Dir);
         for (bool load : {false, true}) {
             FileDialogRequest request{"Load SR3 Files", sr3Dir, "SR3 Files (*.sr3)|*.sr3", "sr3",
                                       ""};
@@ -64,9 +63,10 @@ private slots:
                 QTest::mouseClick(loader->findChild<QPushButton*>(load ? "cmdLoad" : "cmdCancel"),
                                   Qt::LeftButton);
             });
-            std::vector<std::string> picked = prompter.OpenFiles(request);
-            QCOMPARE(picked.size(), size_t(load ? 1 : 0));
-            QCOMPARE(sr3Dir, dir.File("party"));
+            FilePick pick = prompter.OpenFiles(request);
+            QCOMPARE(pick.files.size(), size_t(load ? 1 : 0));
+            QCOMPARE(pick.folder, dir.File("party"));
+            sr3Dir = pick.folder;  // as the engine's Open does
             QCOMPARE(startedIn, QString::fromStdString(load ? dir.File("party") : dir.Path()));
         }
     }

@@ -210,7 +210,6 @@ private slots:
         MainForm desk(loaderPrompter, *random, *store);
         desk.settings.SR3Dir = JoinPath(TARNWICK_EXAMPLES, "sr3");
         desk.settings.DatDir = JoinPath(TARNWICK_EXAMPLES, "data");
-        loaderPrompter.SetCharacterFolder(&desk.settings.SR3Dir);
         MainWindow main(desk, loaderPrompter);
         loaderPrompter.SetParent(&main);
         main.LoadWindow();
