@@ -26,47 +26,44 @@ const std::vector<Menu>& MainMenus() {
          {{"mnuViewGM", "&GM Screens", "Ctrl+G", C::ViewGM},
           {"ShowRoller", "Show Roller", "F11", C::ShowRoller},
           {"mnuViewStatusBar", "Status &Bar", "", C::ViewStatusBar, true},
-          {"-", "", "", C::ViewOptions},
-          {"mnuViewOptions", "&Options...", "", C::ViewOptions}}},
+          {"mnuViewOptions", "&Options...", "", C::ViewOptions, false, true}}},
         {"&Turn",
          {{"mnuTReroll", "&ReRoll", "F5", C::TurnReRoll},
           {"mnuTReset", "R&eset To Top", "F6", C::TurnReset},
           {"mnuTPrev", "&Previous", "F7", C::TurnPrevious},
           {"mnuTNext", "&Next", "F8", C::TurnNext},
-          {"-", "", "", C::TurnClear},
-          {"mnuTClear", "&Clear All Events", "", C::TurnClear}}},
+          {"mnuTClear", "&Clear All Events", "", C::TurnClear, false, true}}},
         {"&Player",
          {{"mnuPDelay", "&Delay", "F9", C::PlayerDelay, true},
           {"mnuPGrenade", "&Grenade", "", C::PlayerGrenade},
           {"mnuPRocket", "Rocke&t", "", C::PlayerRocket},
           {"mnuPInactive", "&Inactive", "F12", C::PlayerInactive, true},
-          {"-", "", "", C::PlayerMultiply},
-          {"mnuPMult", "&Multiply ", "Ctrl+Ins", C::PlayerMultiply},
+          {"mnuPMult", "&Multiply ", "Ctrl+Ins", C::PlayerMultiply, false, true},
           {"mnuPRemove", "&Remove", "Del", C::PlayerRemove}}},
         {"&Help",
          {{"mnuHelpContents", "&Contents", "", C::HelpContents},
           {"mnuHelpSearchForHelpOn", "&Search For Help On...", "", C::HelpSearch},
-          {"-", "", "", C::HelpAbout},
-          {"mnuHelpAbout", "&About ", "", C::HelpAbout}}},
+          {"mnuHelpAbout", "&About ", "", C::HelpAbout, false, true}}},
     };
     return menus;
 }
 
 const std::vector<ToolbarButton>& MainToolbar() {
+    using C = MainCommand;
     static const std::vector<ToolbarButton> buttons = {
-        {"New", "New", "New"},
-        {"Open", "Import Character", "Open"},
-        {"Reroll", "", "dice"},
-        {"Reset", "Reset to top", "ARW06UP"},
-        {"Prev", "Previous", "ARW06LT"},
-        {"Next", "Next", "ARW06RT"},
-        {"ClearFlag", "Clear All Events", "flag"},
-        {"Delay", "Toggle Delay", "stoplit2"},
-        {"Disable", "Toggle Active/Inactive", "slash"},
-        {"Grenade", "Grenade", "grenade"},
-        {"Rocket", "Rocket", "dart"},
-        {"Multiply", "Multiply character (NPC)", "multiple"},
-        {"Delete", "Delete Character", "Delete"},
+        {"New", "New", "New", C::FileNew},
+        {"Open", "Import Character", "Open", C::FileOpen},
+        {"Reroll", "", "dice", C::TurnReRoll},
+        {"Reset", "Reset to top", "ARW06UP", C::TurnReset},
+        {"Prev", "Previous", "ARW06LT", C::TurnPrevious},
+        {"Next", "Next", "ARW06RT", C::TurnNext},
+        {"ClearFlag", "Clear All Events", "flag", C::TurnClear},
+        {"Delay", "Toggle Delay", "stoplit2", C::PlayerDelay},
+        {"Disable", "Toggle Active/Inactive", "slash", C::PlayerInactive},
+        {"Grenade", "Grenade", "grenade", C::PlayerGrenade},
+        {"Rocket", "Rocket", "dart", C::PlayerRocket},
+        {"Multiply", "Multiply character (NPC)", "multiple", C::PlayerMultiply},
+        {"Delete", "Delete Character", "Delete", C::PlayerRemove},
     };
     return buttons;
 }
@@ -198,16 +195,8 @@ bool MainForm::Run(MainCommand command) {
 }
 
 bool MainForm::ToolbarClick(const std::string& key) {
-    using C = MainCommand;
-    static const std::vector<std::pair<std::string, MainCommand>> keys = {
-        {"New", C::FileNew},           {"Open", C::FileOpen},       {"Reroll", C::TurnReRoll},
-        {"Reset", C::TurnReset},       {"Prev", C::TurnPrevious},   {"Next", C::TurnNext},
-        {"ClearFlag", C::TurnClear},   {"Delay", C::PlayerDelay},   {"Disable", C::PlayerInactive},
-        {"Grenade", C::PlayerGrenade}, {"Rocket", C::PlayerRocket}, {"Multiply", C::PlayerMultiply},
-        {"Delete", C::PlayerRemove},
-    };
-    for (const auto& [name, command] : keys)
-        if (name == key) return Run(command);
+    for (const ToolbarButton& button : MainToolbar())
+        if (key == button.Key) return Run(button.Command);
     return false;
 }
 

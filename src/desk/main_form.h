@@ -52,25 +52,28 @@ enum class MainCommand {
 };
 
 // One menu item: its name (the action's objectName), caption, shortcut in Qt's portable text
-// form ("" for none), whether it carries a check mark.
+// form ("" for none), whether it carries a check mark, whether a separator line comes
+// before it.
 struct MenuItem {
     const char* Name;
     const char* Caption;
     const char* Shortcut;
     MainCommand Command;
     bool Checkable = false;
+    bool SeparatorBefore = false;
 };
 struct Menu {
     const char* Caption;
-    std::vector<MenuItem> Items;  // a Name of "-" is a separator
+    std::vector<MenuItem> Items;
 };
 const std::vector<Menu>& MainMenus();
 
-// One toolbar button: key (also its objectName), tool tip, picture key.
+// One toolbar button: key (also its objectName), tool tip, picture key, the command it runs.
 struct ToolbarButton {
     const char* Key;
     const char* ToolTip;
     const char* Picture;
+    MainCommand Command;
 };
 const std::vector<ToolbarButton>& MainToolbar();
 
@@ -127,7 +130,8 @@ public:
     // (Options, About, GM Screens, Show Roller, state files, Exit) are the window's and do
     // nothing here; returns whether the command ran.
     bool Run(MainCommand command);
-    // The toolbar dispatches on the button's key; a key not in the table does nothing.
+    // The toolbar dispatches on the button's key through MainToolbar(); a key not in the
+    // table does nothing.
     bool ToolbarClick(const std::string& key);
     // Whether a command is available now (later work is listed but disabled).
     bool Enabled(MainCommand command) const;

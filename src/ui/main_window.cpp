@@ -140,10 +140,7 @@ void MainWindow::BuildMenus() {
     for (const Menu& menu : MainMenus()) {
         QMenu* m = menuBar()->addMenu(FromBytes(menu.Caption));
         for (const MenuItem& item : menu.Items) {
-            if (std::string(item.Name) == "-") {
-                m->addSeparator();
-                continue;
-            }
+            if (item.SeparatorBefore) m->addSeparator();
             QAction* a = m->addAction(FromBytes(item.Caption));
             a->setObjectName(item.Name);
             if (*item.Shortcut) a->setShortcut(QKeySequence(item.Shortcut));

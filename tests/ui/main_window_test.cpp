@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QLabel>
+#include <QMenu>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -142,6 +143,27 @@ private slots:
         }
         QVERIFY(Action("mnuViewStatusBar")->isChecked());
         QCOMPARE(window->windowTitle(), QString("Tarnwick"));
+        // Each menu in order, a separator shown as "-".
+        const struct {
+            const char* menu;
+            QStringList items;
+        } menus[] = {
+            {"mnuFile", {"mnuFileNew", "mnuFileOpen", "mnuFileLoad", "mnuFileSave", "mnuFileExit"}},
+            {"mnuView", {"mnuViewGM", "ShowRoller", "mnuViewStatusBar", "-", "mnuViewOptions"}},
+            {"mnuTurn", {"mnuTReroll", "mnuTReset", "mnuTPrev", "mnuTNext", "-", "mnuTClear"}},
+            {"mnuPlayer",
+             {"mnuPDelay", "mnuPGrenade", "mnuPRocket", "mnuPInactive", "-", "mnuPMult",
+              "mnuPRemove"}},
+            {"mnuHelp", {"mnuHelpContents", "mnuHelpSearchForHelpOn", "-", "mnuHelpAbout"}},
+        };
+        for (const auto& m : menus) {
+            auto* menu = window->findChild<QMenu*>(m.menu);
+            QVERIFY2(menu, m.menu);
+            QStringList shown;
+            for (QAction* a : menu->actions())
+                shown << (a->isSeparator() ? QString("-") : a->objectName());
+            QCOMPARE(shown, m.items);
+        }
 
         auto* bar = window->findChild<QToolBar*>("tbToolBar");
         QVERIFY(bar);
