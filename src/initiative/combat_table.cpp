@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/numbers.h"
+#include "core/saturate.h"
 
 namespace tw {
 
@@ -12,10 +13,6 @@ constexpr const char* kBeginningOfTurn = "Beginning of turn: Phase 0";
 constexpr const char* kHistoryFull =
     "The turn history is full (100 steps): the combat turn ends here. "
     "Reset To Top starts the next turn.";
-
-int16_t AddSaturated(int16_t value, int delta) {
-    return static_cast<int16_t>(std::clamp(value + delta, -32768, 32767));
-}
 
 std::string Digits(int value) { return std::to_string(value); }
 

@@ -3,24 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/numbers.h"
+#include "core/saturate.h"
 
 namespace tw {
-
-namespace {
-
-int16_t Saturate16(long long value) {
-    return static_cast<int16_t>(std::clamp<long long>(value, -32768, 32767));
-}
-
-}  // namespace
-
-int16_t RandomInt(int16_t n, UniformSource& random) {
-    if (n < 1) return 1;  // no integer 1..n exists; never divide by zero
-    double r = static_cast<double>(random.Next());
-    auto scaled = static_cast<long long>(RoundHalfEven(r * 2000000000.0));
-    return static_cast<int16_t>(scaled % n + 1);
-}
 
 int16_t RollInitiative(const Player& player, UniformSource& random) {
     bool physical = player.CurInitMode == 0;

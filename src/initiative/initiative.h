@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/player.h"
+#include "core/random.h"
 #include "core/seams.h"
 
 namespace tw {
@@ -16,9 +17,6 @@ struct OrderTable {
     std::array<int16_t, kMaxSlot + 1> Order{};
 };
 
-// A uniform integer 1..n from one draw of the generator: the draw times 2,000,000,000, rounded
-// halves to even, modulo n, plus 1. n below 1 answers 1 without a draw.
-int16_t RandomInt(int16_t n, UniformSource& random);
 // A fresh initiative roll for the combatant (Physical or Astral by CurInitMode); not stored.
 // A sum beyond the 16-bit range (absurd dice counts) is held at the range's edge, never wrapped.
 int16_t RollInitiative(const Player& player, UniformSource& random);

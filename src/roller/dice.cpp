@@ -1,15 +1,8 @@
 #include "roller/dice.h"
 
-#include "core/numbers.h"
 #include "core/seams.h"
 
 namespace tw {
-
-int16_t RollDie(UniformSource& random) {
-    double r = static_cast<double>(random.Next());
-    auto x = static_cast<int32_t>(RoundHalfEven(r * 2000000000.0));
-    return static_cast<int16_t>(x % 6 + 1);
-}
 
 TestResult RollTest(int16_t n, double tn, UniformSource& random) {
     TestResult result;

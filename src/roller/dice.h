@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/random.h"
+
 namespace tw {
 
 class UniformSource;
@@ -16,9 +18,6 @@ struct TestResult {
     int32_t high = 0;     // 0 when no die was rolled
     bool allOnes = true;  // every die's first face was 1, or no die was rolled
 };
-
-// One face 1..6 from one draw: the draw times 2,000,000,000, rounded halves to even, mod 6, + 1.
-int16_t RollDie(UniformSource& random);
 
 // n dice against the target number tn; n <= 0 rolls nothing. A six is rolled again and added,
 // without limit; a die succeeds when its total reaches tn.
