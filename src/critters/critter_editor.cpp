@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/key_codes.h"
 #include "core/numbers.h"
 #include "core/seams.h"
 
@@ -272,9 +273,9 @@ void CritterEditor::ClearKey() {
 }
 
 void CritterEditor::KeyInPowers(int code) {
-    if (code == 13 || code == '.')
+    if (code == kKeyEnter || code == '.')
         form_.key.clear();
-    else if (code == 8) {
+    else if (code == kKeyBackspace) {
         if (!form_.key.empty()) form_.key.pop_back();
     } else if (code > 31 && code < 256)
         form_.key += static_cast<char>(code);

@@ -31,6 +31,8 @@
 #include "core/numbers.h"
 #include "qt/about_dialog.h"
 #include "qt/qt_status_clock.h"
+#include "core/key_codes.h"
+#include "qt/qt_keys.h"
 #include "qt/qt_text.h"
 
 namespace tw {
@@ -480,15 +482,8 @@ void CritterWindow::Render() {
 
 bool CritterWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == powers_ && event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        int code = -1;
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
-            code = 13;
-        else if (key->key() == Qt::Key_Backspace)
-            code = 8;
-        else if (key->text().size() == 1 && key->text()[0].isPrint())
-            code = static_cast<unsigned char>(ToBytes(key->text())[0]);
-        if (code >= 0) {
+        int code = KeyCode(*static_cast<QKeyEvent*>(event));
+        if (code != kKeyNone) {
             editor_.KeyInPowers(code);
             key_->setText(FromBytes(editor_.Form().key));
         }

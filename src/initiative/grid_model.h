@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/key_codes.h"
+
 namespace tw {
 
 struct Rgb {
@@ -27,10 +29,6 @@ struct GridCell {
 };
 
 using GridRow = std::array<GridCell, 3>;
-
-// Key codes of a grid key press besides printable characters.
-constexpr int kKeyBackspace = 8;
-constexpr int kKeyEnter = 13;
 
 struct GridModel {
     static constexpr int kColumns = 3;

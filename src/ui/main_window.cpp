@@ -32,6 +32,7 @@
 #include "ui/display_dialog.h"
 #include "ui/options_dialog.h"
 #include "qt/qt_icons.h"
+#include "qt/qt_keys.h"
 #include "qt/qt_status_clock.h"
 #include "qt/qt_text.h"
 
@@ -294,17 +295,8 @@ void MainWindow::RenderGrid() {
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == grid_ && event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        int code = 0;
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
-            code = kKeyEnter;
-        else if (key->key() == Qt::Key_Backspace)
-            code = kKeyBackspace;
-        else if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
-            code = 0;
-        else if (key->text().size() == 1 && key->text()[0].unicode() >= 32)
-            code = static_cast<unsigned char>(ToBytes(key->text())[0]);
-        if (code != 0) {
+        int code = KeyCode(*static_cast<QKeyEvent*>(event));
+        if (code != kKeyNone) {
             form_.GridKeyPress(code);
             Render();
             return true;
