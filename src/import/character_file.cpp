@@ -333,25 +333,52 @@ void GiveFirstRead(Player& player, const CharacterRead& read) {
 
 const char* kSheetsFull = "all 50 character sheets are in use";
 
+// The one parse of a character file into a sheet, in two steps so that the import can check
+// everything before it changes anything. First: the sheet already read from `path`, or a
+// fresh read (of `file` when the caller has opened it) with room for it.
+struct SheetStep {
+    int16_t found = -1;
+    std::optional<CharacterRead> read;
+    const CharacterSheet& Sheet(const SheetTable& sheets) const {
+        return read ? read->Sheet : sheets.Sheets[found];
+    }
+};
+
+std::optional<SheetStep> ReadSheet(const SheetTable& sheets, const GearTypeTable& gear,
+                                   const std::string& path, const ProfileFile* file,
+                                   std::string* error) {
+    SheetStep step;
+    step.found = FindSheet(sheets, path);
+    if (step.found >= 0) return step;
+    if (NewSheetIndex(sheets) == 0) {
+        *error = kSheetsFull;
+        return std::nullopt;
+    }
+    step.read = file ? ReadFromProfile(*file, path, gear, error)
+                     : ReadCharacterFile(path, gear, error);
+    if (!step.read) return std::nullopt;
+    return step;
+}
+
+// Second: a fresh read goes into its new sheet and gives `player` what only the first
+// combatant of a file receives. Returns the sheet's index.
+int16_t StoreSheet(SheetTable& sheets, SheetStep& step, Player& player) {
+    if (!step.read) return step.found;
+    const int16_t index = NewSheetIndex(sheets);
+    GiveFirstRead(player, *step.read);
+    sheets.Sheets[index] = std::move(step.read->Sheet);
+    sheets.SheetCount = std::max(sheets.SheetCount, index);
+    return index;
+}
+
 }  // namespace
 
 int16_t ParseCharacter(SheetTable& sheets, const GearTypeTable& gear, const std::string& path,
                        Player& player, std::string* error) {
     std::string reason;
     if (!error) error = &reason;
-    int16_t found = FindSheet(sheets, path);
-    if (found >= 0) return found;
-    const int16_t index = NewSheetIndex(sheets);
-    if (index == 0) {
-        *error = kSheetsFull;
-        return 0;
-    }
-    auto read = ReadCharacterFile(path, gear, error);
-    if (!read) return 0;
-    sheets.Sheets[index] = std::move(read->Sheet);
-    sheets.SheetCount = std::max(sheets.SheetCount, index);
-    GiveFirstRead(player, *read);
-    return index;
+    auto step = ReadSheet(sheets, gear, path, nullptr, error);
+    return step ? StoreSheet(sheets, *step, player) : 0;
 }
 
 int16_t ImportCharacter(Roster& roster, OrderTable& order, SheetTable& sheets,
@@ -377,14 +404,9 @@ int16_t ImportCharacter(Roster& roster, OrderTable& order, SheetTable& sheets,
     auto reaction = Sums(file, "Reaction", &error);
     if (!reaction) return refuse(error);
 
-    std::optional<CharacterRead> read;
-    int16_t sheetIndex = FindSheet(sheets, path);
-    if (sheetIndex < 0) {
-        if (NewSheetIndex(sheets) == 0) return refuse(kSheetsFull);
-        read = ReadFromProfile(file, path, tables.Gear, &error);
-        if (!read) return refuse(error);
-    }
-    const CharacterSheet& sheet = read ? read->Sheet : sheets.Sheets[sheetIndex];
+    auto step = ReadSheet(sheets, tables.Gear, path, &file, &error);
+    if (!step) return refuse(error);
+    const CharacterSheet& sheet = step->Sheet(sheets);
 
     Player player = roster.Players[slot];
     auto asCount = [](const std::string& text) { return ToInt16(LeadingNumber(text)); };
@@ -416,20 +438,12 @@ int16_t ImportCharacter(Roster& roster, OrderTable& order, SheetTable& sheets,
     // Only the first combatant read from a file gets its vision and armor rows.
     player.natThermographic = player.natLowLight = false;
     player.augThermographic = player.augLowLight = false;
-    if (read) {
-        sheetIndex = NewSheetIndex(sheets);
-        GiveFirstRead(player, *read);
-    }
-    player.SheetIndex = sheetIndex;
     player.KP = *kp;
     player.AS = *as;
     player.CP = *cp;
     player.SP = *sp;
 
-    if (read) {
-        sheets.Sheets[sheetIndex] = std::move(read->Sheet);
-        sheets.SheetCount = std::max(sheets.SheetCount, sheetIndex);
-    }
+    player.SheetIndex = StoreSheet(sheets, *step, player);
     roster.InfoCnt = sheets.SheetCount;
     roster.Players[slot] = std::move(player);
     AddToOrder(order, slot);
