@@ -13,10 +13,6 @@
 namespace tw {
 namespace {
 
-// Every value makes RandomInt(6) come out as 6: round(2e9 / 1024) = 1953125, which is 5
-// modulo 6.
-constexpr float kSix = 1.0f / 1024.0f;
-
 std::string Demo(const std::string& name) {
     return JoinPath(JoinPath(TARNWICK_EXAMPLES, "sr3"), name);
 }
@@ -25,7 +21,7 @@ class MainFormTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Program() = {dir.Path(), ""};
-        for (int i = 0; i < 200; ++i) random.Push(kSix);
+        random.PushFaces(200, 6);  // every die shows 6
     }
     void TearDown() override {
         Program() = {};

@@ -11,14 +11,6 @@
 
 namespace tw::testing {
 
-// The draw that makes RandomInt(6) come out as `face`: q / 1024 times 2,000,000,000 is
-// q x 1,953,125, which is -q modulo 6.
-inline float DieDraw(int face) {
-    int q = (7 - face) % 6;
-    if (q == 0) q = 6;
-    return static_cast<float>(q) / 1024.0f;
-}
-
 struct RecordingHooks : TurnHooks {
     int stores = 0;
     int poolRefills = 0;

@@ -12,7 +12,6 @@
 namespace tw {
 namespace {
 
-using testing::PushFaces;
 using testing::ScriptedUniform;
 
 TEST(Dice, FaceFormulaOnExactDraws) {
@@ -26,7 +25,7 @@ TEST(Dice, FaceFormulaOnExactDraws) {
         {1.0f / 2048, 3},  // 976,562.5: the tie goes to the even 976,562
         {3.0f / 2048, 3},  // 2,929,687.5 rounds up to the even neighbour
         {0.3f, 1},         // 600,000,023.84 rounds to 600,000,024
-        {testing::DrawForFace(6), 6},
+        {testing::DieDraw(6), 6},
     };
     for (const auto& c : cases) {
         ScriptedUniform random({c.draw});
@@ -78,7 +77,7 @@ TEST(Dice, RollTestOnScriptedFaces) {
     };
     for (const auto& c : cases) {
         ScriptedUniform random;
-        PushFaces(random, c.faces);
+        random.PushFaces(c.faces);
         TestResult r = RollTest(c.dice, c.target, random);
         EXPECT_EQ(r.totals, c.totals) << c.what;
         EXPECT_EQ(r.successes, c.successes) << c.what;

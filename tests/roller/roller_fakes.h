@@ -28,11 +28,4 @@ public:
     std::string SelectedBody() override { return body; }
 };
 
-// A draw that the face formula (draw x 2,000,000,000, rounded, mod 6, + 1) turns into `face`.
-inline float DrawForFace(int face) { return static_cast<float>(6000 + face - 1) / 2000000000.0f; }
-
-inline void PushFaces(ScriptedUniform& random, std::initializer_list<int> faces) {
-    for (int f : faces) random.Push(DrawForFace(f));
-}
-
 }  // namespace tw::testing

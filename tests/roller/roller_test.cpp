@@ -10,7 +10,6 @@ namespace tw {
 namespace {
 
 using testing::FakeRollerHost;
-using testing::PushFaces;
 using testing::ScriptedPrompter;
 using testing::ScriptedUniform;
 using testing::TempDir;
@@ -68,7 +67,7 @@ TEST_F(RollerTest, RollShowsTheDiceAndHandsThePoolBack) {
     roller->TypeText(RollerText::NumDice, "6");
     roller->TypeText(RollerText::TargetNum, "4");
     roller->TypeText(RollerText::CPx, "2");
-    PushFaces(random, {1, 2, 4, 5, 6, 3, 3});
+    random.PushFaces({1, 2, 4, 5, 6, 3, 3});
     roller->PressRoll();
     EXPECT_EQ(F().txtResult, "01 02 04 05 09 03 ");
     EXPECT_EQ(F().txtSuccess, "3");
@@ -82,7 +81,7 @@ TEST_F(RollerTest, RollShowsTheDiceAndHandsThePoolBack) {
     // On the Melee tab the last ranged successes stay.
     GoTo(kMeleeTab);
     roller->TypeText(RollerText::NumDice, "2");
-    PushFaces(random, {5, 5});
+    random.PushFaces({5, 5});
     roller->PressRoll();
     EXPECT_EQ(F().txtSuccess, "2");
     EXPECT_EQ(F().txtLastSuccesses, "3");
@@ -101,7 +100,7 @@ TEST_F(RollerTest, NoDiceShowsRuleOfOne) {
     GoTo(kSkillTab);
     EXPECT_TRUE(F().lblRuleOfOneVisible);
     roller->TypeText(RollerText::NumDice, "1");
-    PushFaces(random, {2});
+    random.PushFaces({2});
     roller->PressRoll();
     EXPECT_FALSE(F().lblRuleOfOneVisible);
 }
@@ -122,7 +121,7 @@ TEST_F(RollerTest, RollOutsideSixteenBitsIsRefused) {
         roller->TypeText(RollerText::Result, "previous");
         roller->TypeText(RollerText::NumDice, c.dice);
         roller->TypeText(RollerText::CPx, c.pool);
-        PushFaces(random, {5});
+        random.PushFaces({5});
         roller->PressRoll();
         EXPECT_EQ(prompter.messages, std::vector<std::string>{c.message}) << c.dice;
         EXPECT_EQ(random.Left(), 1u) << "no die was rolled";
@@ -443,7 +442,7 @@ TEST_F(RollerTest, WithoutAVisibilityFileTheRollerStillWorks) {
     bare.SetActiveTab(kMeleeTab);
     bare.tabTest_Click(0);
     EXPECT_EQ(bare.Form().txtTargetNum, "4");
-    PushFaces(random, {4, 3, 2, 1});
+    random.PushFaces({4, 3, 2, 1});
     bare.PressRoll();
     EXPECT_EQ(bare.Form().txtResult, "04 03 02 01 ");
     EXPECT_EQ(bare.Form().txtSuccess, "1");
@@ -459,7 +458,7 @@ TEST_F(RollerTest, TabChangeRules) {
     ASSERT_EQ(F().txtTargetNum, "23");
     roller->TypeText(RollerText::TargetNum, "4");
     roller->TypeText(RollerText::NumDice, "3");
-    PushFaces(random, {5, 5, 2});
+    random.PushFaces({5, 5, 2});
     roller->PressRoll();
     ASSERT_EQ(F().txtSuccess, "2");
 
@@ -481,7 +480,7 @@ TEST_F(RollerTest, TabChangeRules) {
     EXPECT_EQ(F().txtNumDice, "3");
 
     // The Skill tab changes neither dice nor target but clears the results.
-    PushFaces(random, {6, 2, 4, 4});
+    random.PushFaces({6, 2, 4, 4});
     roller->PressRoll();
     roller->SelectTab(kSkillTab);
     EXPECT_EQ(F().txtNumDice, "3");

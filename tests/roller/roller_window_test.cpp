@@ -18,7 +18,6 @@
 namespace tw {
 
 using testing::FakeRollerHost;
-using testing::PushFaces;
 using testing::ScriptedPrompter;
 using testing::ScriptedUniform;
 
@@ -112,7 +111,7 @@ private slots:
         Type("txtNumDice", "6");
         Type("txtTargetNum", "4");
         QCOMPARE(Text("txtNumDice"), QString("6"));
-        PushFaces(random, {3, 6, 2, 4, 1, 5, 6, 6, 1});
+        random.PushFaces({3, 6, 2, 4, 1, 5, 6, 6, 1});
         QTest::mouseClick(Find<QPushButton>("cmdRoll"), Qt::LeftButton);
         const QString result = Find<QPlainTextEdit>("txtResult")->toPlainText();
         QVERIFY2(QRegularExpression("^(\\d{2,} ){6}$").match(result).hasMatch(),
@@ -128,7 +127,7 @@ private slots:
         // Ctrl+R rolls too; all ones shows the notice.
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
         Type("txtNumDice", "2");
-        PushFaces(random, {1, 1});
+        random.PushFaces({1, 1});
         QTest::keyClick(Find<QLineEdit>("txtNumDice"), Qt::Key_R, Qt::ControlModifier);
         QCOMPARE(Find<QPlainTextEdit>("txtResult")->toPlainText(), QString("01 01 "));
         QVERIFY(Find<QLabel>("lblRuleOfOne")->isVisible());
@@ -138,7 +137,7 @@ private slots:
         window->ShowRoller();
         window->tabTest_Click(0);  // wounds 2 and range 4 from the combatant
         QCOMPARE(Text("txtTargetNum"), QString("6"));
-        PushFaces(random, {6, 2, 5, 6, 1, 3});
+        random.PushFaces({6, 2, 5, 6, 1, 3});
         QTest::mouseClick(Find<QPushButton>("cmdRoll"), Qt::LeftButton);
         QCOMPARE(Find<QPlainTextEdit>("txtResult")->toPlainText(), QString("08 05 07 03 "));
         QCOMPARE(Text("txtSuccess"), QString("2"));

@@ -11,6 +11,7 @@
 #endif
 
 #include <deque>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <tuple>
@@ -80,15 +81,25 @@ private:
     }
 };
 
+// The one way to script a die: the draw that makes RandomInt(n) (RollDie for n = 6) come out
+// as `face` (1-based) for every n of at least `face`. The draw times 2,000,000,000, rounded,
+// is face - 1.
+inline float DieDraw(int face) { return static_cast<float>((face - 1) / 2e9); }
+
 // Returns the scripted values in order; running past the end fails the test.
 class ScriptedUniform : public UniformSource {
 public:
     ScriptedUniform() = default;
     explicit ScriptedUniform(std::vector<float> values) : values_(values.begin(), values.end()) {}
     void Push(float v) { values_.push_back(v); }
-    // The draw that makes RandomInt(n) or a die come out as `face` (1-based): the draw times
-    // 2,000,000,000, rounded, modulo n is face - 1 for every n above face - 1.
-    void PushFace(int face) { values_.push_back(static_cast<float>((face - 1) / 2e9)); }
+    // Dice that come out as these faces, in order (DieDraw).
+    void PushFaces(std::initializer_list<int> faces) {
+        for (int face : faces) values_.push_back(DieDraw(face));
+    }
+    // `count` dice that all come out as `face`.
+    void PushFaces(int count, int face) {
+        for (int i = 0; i < count; ++i) values_.push_back(DieDraw(face));
+    }
     float Next() override {
         if (values_.empty()) {
             TW_SCRIPT_FAILURE(std::string("random sequence ran out"));

@@ -35,8 +35,6 @@ using namespace tw;
 
 namespace {
 
-constexpr float kSix = 1.0f / 1024.0f;  // every die shows 6
-
 std::string Demo(const std::string& name) {
     return JoinPath(JoinPath(TARNWICK_EXAMPLES, "sr3"), name);
 }
@@ -83,7 +81,7 @@ private slots:
         Program() = {TARNWICK_EXAMPLES, ""};
         prompter = std::make_unique<testing::ScriptedPrompter>();
         random = std::make_unique<testing::ScriptedUniform>();
-        for (int i = 0; i < 200; ++i) random->Push(kSix);
+        random->PushFaces(200, 6);  // every die shows 6
         store = std::make_unique<testing::MemorySettings>();
         form = std::make_unique<MainForm>(*prompter, *random, *store);
         form->settings.SR3Dir = JoinPath(TARNWICK_EXAMPLES, "sr3");
