@@ -5,6 +5,7 @@
 
 #include "core/paths.h"
 #include "core/profile.h"
+#include "support/program_folder.h"
 #include "support/temp_dir.h"
 
 namespace tw {
@@ -42,14 +43,13 @@ TEST(Profile, SettingsFilePathFollowsTheCommandLine) {
     testing::TempDir dir;
     dir.Write("tarnwick.ini", "[Tarnwick]\r\nSR3Dir=from-program\r\n");
     std::string other = dir.Write("other.ini", "[tarnwick]\r\nsr3dir=from-argument\r\n");
-    Program() = {dir.Path(), ""};
+    testing::ScopedProgramFolder program(dir.Path());
     EXPECT_EQ(INIFilePath("tarnwick.ini"), JoinPath(dir.Path(), "tarnwick.ini"));
     EXPECT_EQ(GetINIString("tarnwick.ini", "Tarnwick", "SR3Dir"), "from-program");
-    Program() = {dir.Path() + "/", other};
+    program.Set(dir.Path() + "/", other);
     EXPECT_EQ(GetINIString("tarnwick.ini", "Tarnwick", "SR3Dir"), "from-argument");
-    Program() = {dir.Path() + "/", ""};
+    program.Set(dir.Path() + "/");
     EXPECT_EQ(INIFilePath("tarnwick.ini"), dir.Path() + "/tarnwick.ini");
-    Program() = {};
 }
 
 }  // namespace

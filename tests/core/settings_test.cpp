@@ -6,6 +6,7 @@
 
 #include "core/paths.h"
 #include "core/profile.h"
+#include "support/program_folder.h"
 #include "support/scripted_seams.h"
 #include "support/temp_dir.h"
 
@@ -22,7 +23,7 @@ TEST(Settings, FlagRule) {
 
 TEST(Settings, WritesExactlyFiveLinesAndReadsThemBack) {
     testing::TempDir dir;
-    Program() = {dir.Path(), ""};
+    testing::ScopedProgramFolder program(dir.Path(), "");
     testing::ScriptedPrompter prompter;
     ASSERT_TRUE(WriteSettingsFile("/sr3 folder", "/data", true, false, prompter));
     EXPECT_EQ(dir.Read("tarnwick.ini"),
@@ -35,14 +36,13 @@ TEST(Settings, WritesExactlyFiveLinesAndReadsThemBack) {
     EXPECT_EQ(s.DatDir, "/data");
     EXPECT_TRUE(s.CloneInit);
     EXPECT_FALSE(s.DisableSRDR);
-    Program() = {};
 }
 
 TEST(Settings, CommandLineFileIsReadButTheProgramFolderIsWritten) {
     testing::TempDir dir;
     const std::string named = "[Tarnwick]\r\nSR3Dir=/from the argument\r\n";
     std::string other = dir.Write("elsewhere/other desk.ini", named);
-    Program() = {dir.Path(), other};
+    testing::ScopedProgramFolder program(dir.Path(), other);
     EXPECT_EQ(ReadSR3Dir(), "/from the argument");
     testing::ScriptedPrompter prompter;
     ASSERT_TRUE(WriteSettingsFile("/chosen", "/data", false, true, prompter));
@@ -50,12 +50,11 @@ TEST(Settings, CommandLineFileIsReadButTheProgramFolderIsWritten) {
               "[Tarnwick]\r\nSR3Dir=/chosen\r\nDatDir=/data\r\nCloneInit= 0 \r\n"
               "DisableSRDR= 1 \r\n");
     EXPECT_EQ(dir.Read("elsewhere/other desk.ini"), named);
-    Program() = {};
 }
 
 TEST(Settings, MissingKeysTakeTheDefaults) {
     testing::TempDir dir;
-    Program() = {dir.Path(), ""};
+    testing::ScopedProgramFolder program(dir.Path(), "");
     EXPECT_EQ(ReadSR3Dir(), "");
     Settings s;
     LoadSettingsAfterSR3Dir(s);
@@ -64,20 +63,18 @@ TEST(Settings, MissingKeysTakeTheDefaults) {
     Settings c = LoadCritterSettings();
     EXPECT_EQ(c.SR3Dir, GeneratorFolder("SR3"));
     EXPECT_EQ(c.DatDir, GeneratorFolder("Data"));
-    Program() = {};
 }
 
 TEST(Settings, FailedWriteSaysSoAndKeepsTheOldFile) {
     testing::TempDir dir;
     dir.Write("tarnwick.ini", "old");
     // A folder in place of the temporary file's folder makes the write fail.
-    Program() = {dir.File("missing-folder"), ""};
+    testing::ScopedProgramFolder program(dir.File("missing-folder"), "");
     testing::ScriptedPrompter prompter;
     EXPECT_FALSE(WriteSettingsFile("a", "b", false, false, prompter));
     ASSERT_EQ(prompter.messages.size(), 1u);
     EXPECT_NE(prompter.messages[0].find("could not be saved"), std::string::npos);
     EXPECT_EQ(dir.Read("tarnwick.ini"), "old");
-    Program() = {};
 }
 
 }  // namespace

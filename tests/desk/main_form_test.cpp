@@ -5,6 +5,7 @@
 #include "core/files.h"
 #include "core/paths.h"
 #include "core/profile.h"
+#include "support/program_folder.h"
 #include "support/scripted_seams.h"
 #include "support/temp_dir.h"
 #include "desk/options_form.h"
@@ -20,11 +21,10 @@ std::string Demo(const std::string& name) {
 class MainFormTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Program() = {dir.Path(), ""};
+        program.Set(dir.Path(), "");
         random.PushFaces(200, 6);  // every die shows 6
     }
     void TearDown() override {
-        Program() = {};
         ClearProfileCache();
     }
     // The demo desk loaded as the main window's load does.
@@ -41,6 +41,7 @@ protected:
     std::string GridName(int row) const { return form.table.Grid.Text(row, 0); }
 
     testing::TempDir dir;
+    testing::ScopedProgramFolder program;
     testing::ScriptedPrompter prompter;
     testing::ScriptedUniform random;
     testing::MemorySettings store;
@@ -73,7 +74,7 @@ TEST_F(MainFormTest, StartUpWithoutSettingsFileOpensOptionsAndUsesTheChosenFolde
 TEST_F(MainFormTest, StartUpWithAFolderSetSkipsTheDialogAndReadsTheCommandLineFile) {
     std::string ini = dir.Write("elsewhere/desk.ini",
                                 "[tarnwick]\r\nsr3dir=/c\r\nDatDir=\r\nCloneInit= yes \r\n");
-    Program() = {dir.Path(), ini};
+    program.Set(dir.Path(), ini);
     bool opened = false;
     form.LoadSettings([&] { opened = true; });
     EXPECT_FALSE(opened);

@@ -5,6 +5,7 @@
 #include "core/files.h"
 #include "core/paths.h"
 #include "core/profile.h"
+#include "support/program_folder.h"
 #include "support/scripted_seams.h"
 #include "support/temp_dir.h"
 
@@ -14,12 +15,12 @@ namespace {
 class OptionsFormTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Program() = {dir.Path(), ""};
+        program.Set(dir.Path(), "");
         settings = {"/chars", "/dat", false, true};
     }
-    void TearDown() override { Program() = {}; }
 
     testing::TempDir dir;
+    testing::ScopedProgramFolder program;
     testing::ScriptedPrompter prompter;
     Settings settings;
 };
@@ -59,7 +60,7 @@ TEST_F(OptionsFormTest, ApplyAndTheCloneBoxActWithoutWritingTheFile) {
 
 TEST_F(OptionsFormTest, FailedWriteKeepsTheOldFileAndReportsFailure) {
     dir.Write("tarnwick.ini", "old");
-    Program() = {dir.File("no such folder"), ""};
+    program.Set(dir.File("no such folder"), "");
     OptionsForm form(settings, prompter);
     form.Load();
     EXPECT_FALSE(form.Ok());

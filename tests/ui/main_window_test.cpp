@@ -15,6 +15,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <optional>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -27,6 +28,7 @@
 #include "core/profile.h"
 #include "import/loader_dialog.h"
 #include "roller/roller_window.h"
+#include "support/program_folder.h"
 #include "support/scripted_seams.h"
 #include "desk/main_form.h"
 #include "ui/splash_window.h"
@@ -62,6 +64,7 @@ class MainWindowTest : public QObject {
     std::unique_ptr<testing::MemorySettings> store;
     std::unique_ptr<MainForm> form;
     std::unique_ptr<MainWindow> window;
+    std::optional<testing::ScopedProgramFolder> program;
 
     QTableWidget* Grid() { return window->findChild<QTableWidget*>("GridX"); }
     QLabel* Phase() { return window->findChild<QLabel*>("lblPhase"); }
@@ -78,7 +81,7 @@ class MainWindowTest : public QObject {
 
 private slots:
     void init() {
-        Program() = {TARNWICK_EXAMPLES, ""};
+        program.emplace(TARNWICK_EXAMPLES);
         prompter = std::make_unique<testing::ScriptedPrompter>();
         random = std::make_unique<testing::ScriptedUniform>();
         random->PushFaces(200, 6);  // every die shows 6
@@ -96,7 +99,7 @@ private slots:
     void cleanup() {
         window.reset();
         form.reset();
-        Program() = {};
+        program.reset();
         ClearProfileCache();
     }
 

@@ -10,6 +10,7 @@
 
 #include "core/files.h"
 #include "core/paths.h"
+#include "support/program_folder.h"
 #include "support/scripted_seams.h"
 #include "support/temp_dir.h"
 
@@ -21,7 +22,7 @@ class OptionsDialogTest : public QObject {
 private slots:
     void typedFoldersAndOkWriteTheFile() {
         testing::TempDir dir;
-        Program() = {dir.Path(), ""};
+        testing::ScopedProgramFolder program(dir.Path(), "");
         testing::ScriptedPrompter prompter;
         Settings settings;
         OptionsDialog dialog(settings, prompter);
@@ -42,12 +43,11 @@ private slots:
         QCOMPARE(dir.Read("tarnwick.ini"),
                  std::string("[Tarnwick]\r\nSR3Dir=/desk/sr3\r\nDatDir=/desk/data\r\n"
                              "CloneInit= 1 \r\nDisableSRDR= 0 \r\n"));
-        Program() = {};
     }
 
     void failedWriteKeepsTheDialogOpen() {
         testing::TempDir dir;
-        Program() = {dir.File("missing"), ""};
+        testing::ScopedProgramFolder program(dir.File("missing"), "");
         testing::ScriptedPrompter prompter;
         Settings settings{"/a", "/b", false, false};
         OptionsDialog dialog(settings, prompter);
@@ -56,7 +56,6 @@ private slots:
         QVERIFY(!dialog.Written());
         QVERIFY(dialog.isVisible());
         QCOMPARE(prompter.messages.size(), size_t(1));
-        Program() = {};
     }
 
     void tabsShowOnlyTheirPage() {
