@@ -142,6 +142,7 @@ TEST_F(MainFormTest, StatusBarToggleAndHelpMessage) {
         EXPECT_EQ(text,
                   "Unable to display Help Contents. There is no Help associated with this "
                   "project.");
+    EXPECT_EQ(prompter.messages, prompter.informations);
 }
 
 TEST_F(MainFormTest, CheckMarksFollowTheirFlagsOnly) {
@@ -312,6 +313,13 @@ TEST_F(MainFormTest, ToolbarKeysAndDisabledCommands) {
         if (std::string(button.Key) == "Multiply") continue;  // needs a combatant
         EXPECT_TRUE(form.ToolbarClick(button.Key)) << button.Key;
     }
+    // With nobody selected the player buttons say why they do nothing.
+    EXPECT_EQ(prompter.messages,
+              (std::vector<std::string>{"Can only delay on that player's turn",
+                                        "Must click on PC first",
+                                        "Grenade attacks can only occur on that character's turn",
+                                        "Grenade attacks can only occur on that character's turn",
+                                        "Must click on PC first"}));
 }
 
 TEST(WindowPlacement, StoredPositionFixedSizeAndMinimisedClose) {

@@ -142,6 +142,8 @@ TEST_F(InitPageTest, RerollMeShowsAFreshRollButKeepsTheOrderUntilApply) {
     EXPECT_FALSE(form.ReRollMe(P(b), random, prompter));
     EXPECT_EQ(P(b).RRSLT, 17);
     EXPECT_EQ(form.txtRRSLT, "17");
+    EXPECT_EQ(prompter.LastMessage(),
+              "Augmented Reaction: 70000 is outside -32768 to 32767; the old value 6 is kept.");
 }
 
 TEST_F(InitPageTest, TheModeOptionSetsTheModeWithoutRolling) {

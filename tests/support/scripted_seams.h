@@ -10,6 +10,7 @@
 #define TW_SCRIPT_FAILURE(text) ADD_FAILURE() << (text)
 #endif
 
+#include <cstddef>
 #include <deque>
 #include <initializer_list>
 #include <map>
@@ -21,9 +22,53 @@
 
 namespace tw::testing {
 
+// The messages a prompter showed. Reading them in any way (size, empty, an element, a
+// comparison, clear) counts as checking every message shown so far.
+class MessageLog {
+public:
+    using value_type = std::string;
+    using const_iterator = std::vector<std::string>::const_iterator;
+    void push_back(const std::string& text) { shown_.push_back(text); }
+    size_t size() const { return Seen().size(); }
+    bool empty() const { return Seen().empty(); }
+    const std::string& operator[](size_t i) const { return Seen()[i]; }
+    const std::string& front() const { return Seen().front(); }
+    const std::string& back() const { return Seen().back(); }
+    const_iterator begin() const { return Seen().begin(); }
+    const_iterator end() const { return Seen().end(); }
+    void clear() {
+        shown_.clear();
+        checked_ = 0;
+    }
+    operator const std::vector<std::string>&() const { return Seen(); }
+    friend bool operator==(const MessageLog& log, const std::vector<std::string>& v) {
+        return log.Seen() == v;
+    }
+    // The messages shown since the last look, without looking.
+    std::vector<std::string> Unchecked() const {
+        return {shown_.begin() + static_cast<std::ptrdiff_t>(checked_), shown_.end()};
+    }
+
+private:
+    const std::vector<std::string>& Seen() const {
+        checked_ = shown_.size();
+        return shown_;
+    }
+    std::vector<std::string> shown_;
+    mutable size_t checked_ = 0;
+};
+
+// Answers prompts from its queues. An unexpected prompt fails the test; so does, in the
+// engine tests, a message that the test never looked at.
 class ScriptedPrompter : public Prompter {
 public:
-    std::vector<std::string> messages;  // every message shown, in order
+#ifndef TW_QT_TEST
+    ~ScriptedPrompter() override {
+        for (const std::string& text : messages.Unchecked())
+            ADD_FAILURE() << "a message was shown and never checked: " << text;
+    }
+#endif
+    MessageLog messages;  // every message shown, in order
     std::vector<std::string> prompts;   // every input-box prompt, in order
     std::vector<std::string> informations;  // the messages shown with an information icon
     std::deque<std::string> inputs;     // next answers of input boxes
