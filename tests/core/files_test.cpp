@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include "core/files.h"
 #include "core/paths.h"
 #include "support/temp_dir.h"
@@ -24,6 +27,31 @@ TEST(Files, AtomicWriteEndsLinesWithCrLfAndReplacesTheFile) {
     std::string error;
     EXPECT_FALSE(WriteLinesAtomic(dir.File("no/such/out.txt"), {"a"}, &error));
     EXPECT_FALSE(error.empty());
+}
+
+// Every name in the folder, to see that no temporary file is left.
+std::vector<std::string> Names(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(Files, AnAtomicWriteLeavesNoTemporaryFileBehindOnSuccessAndOnFailure) {
+    testing::TempDir dir;
+    dir.Write("out.txt", "old");
+    ASSERT_TRUE(WriteAllAtomic(dir.File("out.txt"), "new"));
+    EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"out.txt"}));
+    // The temporary file is written, but the rename fails: a folder with something in it
+    // stands where the file should go.
+    dir.Write("taken/inside.txt", "x");
+    std::string error;
+    EXPECT_FALSE(WriteAllAtomic(dir.File("taken"), "bytes", &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"out.txt", "taken"}));
+    EXPECT_EQ(Names(dir.File("taken")), (std::vector<std::string>{"inside.txt"}));
+    EXPECT_EQ(dir.Read("out.txt"), "new");
 }
 
 TEST(Paths, JoinWithoutDoubledSeparators) {
