@@ -8,8 +8,8 @@
 #include <tuple>
 
 #include "core/random.h"
-#include "quiet_prompter.h"
 #include "desk/main_form.h"
+#include "quiet_prompter.h"
 
 namespace {
 

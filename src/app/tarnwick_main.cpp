@@ -6,12 +6,12 @@
 
 #include "core/paths.h"
 #include "core/random.h"
-#include "import/loader_dialog.h"
 #include "desk/main_form.h"
-#include "ui/main_window.h"
-#include "ui/options_dialog.h"
+#include "import/loader_dialog.h"
 #include "qt/qt_services.h"
 #include "qt/qt_text.h"
+#include "ui/main_window.h"
+#include "ui/options_dialog.h"
 #include "ui/splash_window.h"
 
 int main(int argc, char** argv) {

@@ -33,8 +33,8 @@ std::string FieldValue(std::string_view line, int position) {
     for (int field = 0;; ++field) {
         size_t bar = line.find('|', start);
         if (field == position)
-            return std::string(line.substr(start, bar == std::string_view::npos ? line.size() - start
-                                                                                 : bar - start));
+            return std::string(line.substr(
+                start, bar == std::string_view::npos ? line.size() - start : bar - start));
         if (bar == std::string_view::npos) return {};
         start = bar + 1;
     }

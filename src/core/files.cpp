@@ -43,7 +43,8 @@ bool WriteAllAtomic(const std::string& path, const std::string& bytes, std::stri
     fs::path folder = target.parent_path();
     if (folder.empty()) folder = ".";
     static std::mt19937 names{std::random_device{}()};
-    fs::path temp = folder / (target.filename().string() + ".tmp" + std::to_string(names() % 1000000));
+    fs::path temp =
+        folder / (target.filename().string() + ".tmp" + std::to_string(names() % 1000000));
     auto fail = [&](const std::string& why) {
         if (error) *error = why;
         std::error_code ec;

@@ -33,7 +33,8 @@ std::string JoinPath(std::string_view folder, std::string_view name) {
 
 bool IsAbsolutePath(std::string_view path) {
 #ifdef _WIN32
-    return (path.size() >= 2 && path[1] == ':') || (path.size() >= 2 && IsSep(path[0]) && IsSep(path[1]));
+    return (path.size() >= 2 && path[1] == ':') ||
+           (path.size() >= 2 && IsSep(path[0]) && IsSep(path[1]));
 #else
     return !path.empty() && IsSep(path[0]);
 #endif

@@ -30,9 +30,8 @@ ProfileFile ProfileFile::Parse(std::string_view text) {
         line = TrimView(line);
         if (!line.empty() && line.front() == '[') {
             size_t close = line.find(']');
-            std::string name =
-                ToLower(TrimView(line.substr(1, close == std::string_view::npos ? line.size() - 1
-                                                                               : close - 1)));
+            std::string name = ToLower(TrimView(
+                line.substr(1, close == std::string_view::npos ? line.size() - 1 : close - 1)));
             auto [it, fresh] = file.sections_.try_emplace(name);
             // A repeated section adds nothing: the first one answers.
             current = fresh ? &it->second : nullptr;

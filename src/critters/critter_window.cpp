@@ -28,11 +28,11 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "core/key_codes.h"
 #include "core/numbers.h"
 #include "qt/about_dialog.h"
-#include "qt/qt_status_clock.h"
-#include "core/key_codes.h"
 #include "qt/qt_keys.h"
+#include "qt/qt_status_clock.h"
 #include "qt/qt_text.h"
 
 namespace tw {

@@ -354,8 +354,8 @@ std::optional<SheetStep> ReadSheet(const SheetTable& sheets, const GearTypeTable
         *error = kSheetsFull;
         return std::nullopt;
     }
-    step.read = file ? ReadFromProfile(*file, path, gear, error)
-                     : ReadCharacterFile(path, gear, error);
+    step.read =
+        file ? ReadFromProfile(*file, path, gear, error) : ReadCharacterFile(path, gear, error);
     if (!step.read) return std::nullopt;
     return step;
 }

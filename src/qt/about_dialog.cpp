@@ -11,8 +11,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "core/seams.h"
 #include "core/program_info.h"
+#include "core/seams.h"
 #include "qt/qt_text.h"
 
 namespace tw {

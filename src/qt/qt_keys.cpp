@@ -12,8 +12,7 @@ int KeyCode(const QKeyEvent& event) {
     if (event.key() == Qt::Key_Backspace) return kKeyBackspace;
     if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return kKeyNone;
     QString text = event.text();
-    if (text.size() == 1 && text[0].isPrint())
-        return static_cast<unsigned char>(ToBytes(text)[0]);
+    if (text.size() == 1 && text[0].isPrint()) return static_cast<unsigned char>(ToBytes(text)[0]);
     return kKeyNone;
 }
 

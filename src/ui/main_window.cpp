@@ -25,16 +25,16 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "roller/roller_window.h"
-#include "ui/init_page_widget.h"
-#include "ui/name_page_widget.h"
 #include "qt/about_dialog.h"
-#include "ui/display_dialog.h"
-#include "ui/options_dialog.h"
 #include "qt/qt_icons.h"
 #include "qt/qt_keys.h"
 #include "qt/qt_status_clock.h"
 #include "qt/qt_text.h"
+#include "roller/roller_window.h"
+#include "ui/display_dialog.h"
+#include "ui/init_page_widget.h"
+#include "ui/name_page_widget.h"
+#include "ui/options_dialog.h"
 
 namespace tw {
 

@@ -7,9 +7,9 @@
 #include <QVBoxLayout>
 
 #include "core/program_info.h"
+#include "desk/main_placement.h"
 #include "qt/qt_icons.h"
 #include "qt/qt_text.h"
-#include "desk/main_placement.h"
 
 namespace tw {
 

@@ -1,9 +1,10 @@
+#include "core/files.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 
-#include "core/files.h"
 #include "core/paths.h"
 #include "support/temp_dir.h"
 

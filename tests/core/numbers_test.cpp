@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "core/numbers.h"
+
+#include <gtest/gtest.h>
 
 namespace tw {
 namespace {
@@ -9,9 +9,9 @@ TEST(Numbers, LeadingNumberReadsTheStartOfTheText) {
     struct Case {
         const char* text;
         double value;
-    } cases[] = {{"5", 5},       {"  +4", 4},   {"-3x", -3},  {"4.5 rounds", 4.5}, {"abc", 0},
-                 {"", 0},        {"-", 0},      {".5", 0.5},  {"12(6)", 12},       {"3.2.1", 3.2},
-                 {"  -0.25", -0.25}};
+    } cases[] = {{"5", 5},      {"  +4", 4},    {"-3x", -3},       {"4.5 rounds", 4.5},
+                 {"abc", 0},    {"", 0},        {"-", 0},          {".5", 0.5},
+                 {"12(6)", 12}, {"3.2.1", 3.2}, {"  -0.25", -0.25}};
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(LeadingNumber(c.text), c.value) << c.text;
 }
 

@@ -2,10 +2,10 @@
 
 #include "support/scripted_seams.h"
 
-#include "core/random.h"
-
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
+
+#include "core/random.h"
 
 namespace tw::testing {
 namespace {

@@ -18,10 +18,10 @@
 
 #include "core/files.h"
 #include "core/paths.h"
-#include "support/scripted_seams.h"
-#include "support/temp_dir.h"
 #include "qt/about_dialog.h"
 #include "qt/qt_text.h"
+#include "support/scripted_seams.h"
+#include "support/temp_dir.h"
 
 using tw::CritterWindow;
 using tw::testing::MemorySettings;

@@ -5,11 +5,11 @@
 #include "core/files.h"
 #include "core/paths.h"
 #include "core/profile.h"
+#include "desk/main_placement.h"
+#include "desk/options_form.h"
 #include "support/program_folder.h"
 #include "support/scripted_seams.h"
 #include "support/temp_dir.h"
-#include "desk/options_form.h"
-#include "desk/main_placement.h"
 
 namespace tw {
 namespace {
@@ -24,9 +24,7 @@ protected:
         program.Set(dir.Path(), "");
         random.PushFaces(200, 6);  // every die shows 6
     }
-    void TearDown() override {
-        ClearProfileCache();
-    }
+    void TearDown() override { ClearProfileCache(); }
     // The demo desk loaded as the main window's load does.
     void LoadDemoDesk() {
         form.settings.SR3Dir = JoinPath(TARNWICK_EXAMPLES, "sr3");
@@ -314,12 +312,12 @@ TEST_F(MainFormTest, ToolbarKeysAndDisabledCommands) {
         EXPECT_TRUE(form.ToolbarClick(button.Key)) << button.Key;
     }
     // With nobody selected the player buttons say why they do nothing.
-    EXPECT_EQ(prompter.messages,
-              (std::vector<std::string>{"Can only delay on that player's turn",
-                                        "Must click on PC first",
-                                        "Grenade attacks can only occur on that character's turn",
-                                        "Grenade attacks can only occur on that character's turn",
-                                        "Must click on PC first"}));
+    EXPECT_EQ(
+        prompter.messages,
+        (std::vector<std::string>{"Can only delay on that player's turn", "Must click on PC first",
+                                  "Grenade attacks can only occur on that character's turn",
+                                  "Grenade attacks can only occur on that character's turn",
+                                  "Must click on PC first"}));
 }
 
 TEST(WindowPlacement, StoredPositionFixedSizeAndMinimisedClose) {

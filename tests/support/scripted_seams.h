@@ -68,11 +68,11 @@ public:
             ADD_FAILURE() << "a message was shown and never checked: " << text;
     }
 #endif
-    MessageLog messages;  // every message shown, in order
-    std::vector<std::string> prompts;   // every input-box prompt, in order
-    std::vector<std::string> informations;  // the messages shown with an information icon
-    std::deque<std::string> inputs;     // next answers of input boxes
-    std::deque<std::string> files;      // next answers of open/save dialogs
+    MessageLog messages;                             // every message shown, in order
+    std::vector<std::string> prompts;                // every input-box prompt, in order
+    std::vector<std::string> informations;           // the messages shown with an information icon
+    std::deque<std::string> inputs;                  // next answers of input boxes
+    std::deque<std::string> files;                   // next answers of open/save dialogs
     std::deque<std::vector<std::string>> fileLists;  // next answers of multi-file picks
     std::deque<std::string> pickFolders;  // the folder each pick shows at its close ("" if none)
     std::vector<FileDialogRequest> dialogs;

@@ -7,30 +7,30 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QLabel>
-#include <QMenu>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <optional>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <memory>
+#include <optional>
 
 #include "core/files.h"
 #include "core/numbers.h"
 #include "core/paths.h"
 #include "core/profile.h"
+#include "desk/main_form.h"
 #include "import/loader_dialog.h"
 #include "roller/roller_window.h"
 #include "support/program_folder.h"
 #include "support/scripted_seams.h"
-#include "desk/main_form.h"
 #include "ui/splash_window.h"
 
 using namespace tw;
