@@ -15,10 +15,9 @@
 //
 // A page with no boxes yet is a plain PageForm: it shows the combatant's name only.
 
-#include <cstdint>
-#include <optional>
 #include <string>
 
+#include "core/boxes.h"
 #include "core/player.h"
 #include "core/seams.h"
 
@@ -34,13 +33,5 @@ struct PageForm {
     virtual void Fill(const Player& player, const CharacterSheet* sheet) { lblName = player.Name; }
     virtual bool Store(Player& player, Prompter& prompter) { return true; }
 };
-
-// The one reader of a 16-bit box: its leading number (0 when none), or, outside
-// -32768..32767, nothing and the message "<what>: <text> is outside -32768 to 32767; the old
-// value <old> is kept.".
-std::optional<int16_t> ReadBox16(const std::string& text, const char* what, int16_t old,
-                                 Prompter& prompter);
-// ReadBox16 into `field`, which keeps its value when refused; returns whether it was stored.
-bool StoreBox16(const std::string& text, const char* what, int16_t& field, Prompter& prompter);
 
 }  // namespace tw

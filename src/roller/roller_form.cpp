@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/boxes.h"
 #include "core/numbers.h"
 #include "core/player.h"
 #include "core/seams.h"
@@ -94,13 +95,11 @@ std::string NormalizeDiceText(const std::string& text) {
 
 namespace {
 
+constexpr const char* kNoRoll = "no roll was made";
+
 const Player& BlankPlayer() {
     static const Player blank;
     return blank;
-}
-
-std::string OutOfRange(const char* what) {
-    return std::string(what) + " must lie between -32768 and 32767; no roll was made.";
 }
 
 // The texts a cycling caption steps through; any other text leaves the box alone.
@@ -508,12 +507,12 @@ void Roller::PressRoll() {
     Command c(*this);
     auto n = ToInt16(RoundHalfEven(LeadingNumber(form_.txtNumDice)));
     if (!n) {
-        prompter_.Message(OutOfRange("Number of Dice"));
+        prompter_.Message(OutOfRangeMessage("Number of Dice", form_.txtNumDice, kNoRoll));
         return;
     }
     auto pool = ToInt16(LeadingNumber(form_.txtCPx));
     if (!pool) {
-        prompter_.Message(OutOfRange("CP Adjust"));
+        prompter_.Message(OutOfRangeMessage("CP Adjust", form_.txtCPx, kNoRoll));
         return;
     }
     const double tn = LeadingNumber(form_.txtTargetNum);

@@ -111,10 +111,10 @@ TEST_F(RollerTest, RollOutsideSixteenBitsIsRefused) {
         const char* pool;
         const char* message;
     } cases[] = {
-        {"32768", "0", "Number of Dice must lie between -32768 and 32767; no roll was made."},
-        {"-40000", "0", "Number of Dice must lie between -32768 and 32767; no roll was made."},
-        {"1", "32767.6", "CP Adjust must lie between -32768 and 32767; no roll was made."},
-        {"1", "-99999", "CP Adjust must lie between -32768 and 32767; no roll was made."},
+        {"32768", "0", "Number of Dice: 32768 is outside -32768 to 32767; no roll was made."},
+        {"-40000", "0", "Number of Dice: -40000 is outside -32768 to 32767; no roll was made."},
+        {"1", "32767.6", "CP Adjust: 32767.6 is outside -32768 to 32767; no roll was made."},
+        {"1", "-99999", "CP Adjust: -99999 is outside -32768 to 32767; no roll was made."},
     };
     for (const auto& c : cases) {
         prompter.messages.clear();

@@ -1,16 +1,20 @@
-#include "core/page_form.h"
+#include "core/boxes.h"
 
 #include "core/numbers.h"
 
 namespace tw {
 
+std::string OutOfRangeMessage(const char* what, const std::string& text,
+                              const std::string& outcome) {
+    return std::string(what) + ": " + Trim(text) + " is outside -32768 to 32767; " + outcome + ".";
+}
+
 std::optional<int16_t> ReadBox16(const std::string& text, const char* what, int16_t old,
                                  Prompter& prompter) {
     std::optional<int16_t> value = TextToInt16(text);
     if (!value)
-        prompter.Message(std::string(what) + ": " + Trim(text) +
-                         " is outside -32768 to 32767; the old value " + std::to_string(old) +
-                         " is kept.");
+        prompter.Message(
+            OutOfRangeMessage(what, text, "the old value " + std::to_string(old) + " is kept"));
     return value;
 }
 
