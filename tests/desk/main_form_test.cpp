@@ -265,6 +265,31 @@ TEST_F(MainFormTest, GridClickStoresThePanesAndShowsTheRow) {
     EXPECT_EQ(form.initPage.txtReac[1], "9");
 }
 
+TEST_F(MainFormTest, XFerPCFillsEveryPageAndStorePCStoresThemAll) {
+    LoadDemoDesk();
+    Open({Demo("vesna_kroll.sr3"), Demo("brekka_stone.sr3")});
+    form.GridClick(1);
+    ASSERT_EQ(form.Pages().size(), 5u);
+    for (PageForm* page : form.Pages()) EXPECT_EQ(page->lblName, "Vesna Kroll");
+    // The roller's write-back lands in the base page's pool box.
+    form.CP(3);
+    EXPECT_EQ(form.basePage.txtCP, "3");
+    // Every page is stored, also after one refused a box.
+    const int16_t natural = form.roster.Players[1].CurReactNatural;
+    form.SetReac(0, "70000");
+    form.SetInit(1, "4");
+    form.GridClick(2);
+    EXPECT_EQ(prompter.messages,
+              (std::vector<std::string>{"Natural Reaction: 70000 is outside -32768 to 32767; the "
+                                        "old value " +
+                                        std::to_string(natural) + " is kept."}));
+    const Player& vesna = form.roster.Players[1];
+    EXPECT_EQ(vesna.CurReactNatural, natural);
+    EXPECT_EQ(vesna.CurInitAugmented, 4);
+    EXPECT_EQ(vesna.Name, "Vesna Kroll");
+    for (PageForm* page : form.Pages()) EXPECT_EQ(page->lblName, "Brekka Stone");
+}
+
 TEST_F(MainFormTest, PlayerCommandsFollowTheSelectedCombatant) {
     LoadDemoDesk();
     Open({Demo("vesna_kroll.sr3"), Demo("brekka_stone.sr3")});
