@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <clocale>
 #include <string>
 
 #include "core/paths.h"
@@ -17,6 +18,8 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     app.setApplicationName(tw::kProgramTitle);
+    // Qt took the desktop's locale for the C library; numbers in files and boxes keep ".".
+    std::setlocale(LC_NUMERIC, "C");
 
     tw::Program().programDir = tw::ToBytes(QDir::toNativeSeparators(app.applicationDirPath()));
     // The whole command line names the settings file, blanks and all.

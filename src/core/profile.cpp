@@ -23,16 +23,18 @@ ProfileFile ProfileFile::Parse(std::string_view text) {
     std::unordered_map<std::string, std::string>* current = nullptr;
     size_t pos = 0;
     while (pos <= text.size()) {
-        size_t nl = text.find('\n', pos);
+        // CR LF, LF or a lone CR ends a line.
+        size_t nl = text.find_first_of("\r\n", pos);
         std::string_view line =
             text.substr(pos, nl == std::string_view::npos ? text.size() - pos : nl - pos);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (nl != std::string_view::npos && text[nl] == '\r' && nl + 1 < text.size() &&
+            text[nl + 1] == '\n')
+            ++nl;
         line = TrimView(line);
         if (!line.empty() && line.front() == '[') {
             size_t close = line.find(']');
-            std::string name =
-                ToLower(TrimView(line.substr(1, close == std::string_view::npos ? line.size() - 1
-                                                                               : close - 1)));
+            std::string name = ToLower(TrimView(
+                line.substr(1, close == std::string_view::npos ? line.size() - 1 : close - 1)));
             auto [it, fresh] = file.sections_.try_emplace(name);
             // A repeated section adds nothing: the first one answers.
             current = fresh ? &it->second : nullptr;

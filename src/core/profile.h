@@ -13,7 +13,7 @@ constexpr size_t kProfileValueLimit = 4095;
 
 class ProfileFile {
 public:
-    // Parses INI text (CR LF or LF lines). Sections and keys match without regard to case;
+    // Parses INI text (CR LF, LF or lone CR lines). Sections and keys match without regard to case;
     // the first occurrence of a section and of a key wins; blanks around a value are dropped;
     // a value is cut to 4,095 characters.
     static ProfileFile Parse(std::string_view text);

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "core/escaping.h"
+
+#include <gtest/gtest.h>
 
 namespace tw {
 namespace {

@@ -1,10 +1,11 @@
+#include "core/profile.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <thread>
 
 #include "core/paths.h"
-#include "core/profile.h"
 #include "support/temp_dir.h"
 
 namespace tw {
