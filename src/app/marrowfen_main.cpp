@@ -9,6 +9,7 @@
 #include "core/paths.h"
 #include "core/settings.h"
 #include "critters/critter_window.h"
+#include "ui/qt_paths.h"
 #include "ui/qt_services.h"
 #include "ui/qt_text.h"
 
@@ -20,8 +21,10 @@ int main(int argc, char** argv) {
 
     // The program folder in the platform's own form, as Tarnwick keeps it; the whole command
     // line, when given, names the settings file.
-    tw::Program() = {tw::ToBytes(QDir::toNativeSeparators(QCoreApplication::applicationDirPath())),
-                     tw::CommandLineText(argc, argv)};
+    tw::InstallPathServices();
+    tw::Program() = {
+        tw::PathFromQt(QDir::toNativeSeparators(QCoreApplication::applicationDirPath())),
+        tw::CommandLineText(argc, argv)};
 
     tw::Settings settings = tw::LoadCritterSettings();
     tw::QtPrompter prompter(tw::kCritterProgramTitle);

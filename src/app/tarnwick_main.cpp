@@ -11,6 +11,7 @@
 #include "ui/main_form.h"
 #include "ui/main_window.h"
 #include "ui/options_dialog.h"
+#include "ui/qt_paths.h"
 #include "ui/qt_services.h"
 #include "ui/qt_text.h"
 #include "ui/splash_window.h"
@@ -21,7 +22,8 @@ int main(int argc, char** argv) {
     // Qt took the desktop's locale for the C library; numbers in files and boxes keep ".".
     std::setlocale(LC_NUMERIC, "C");
 
-    tw::Program().programDir = tw::ToBytes(QDir::toNativeSeparators(app.applicationDirPath()));
+    tw::InstallPathServices();
+    tw::Program().programDir = tw::PathFromQt(QDir::toNativeSeparators(app.applicationDirPath()));
     // The whole command line names the settings file, blanks and all.
     tw::Program().commandLine = tw::CommandLineText(argc, argv);
 

@@ -33,7 +33,8 @@ std::string JoinPath(std::string_view folder, std::string_view name) {
 
 bool IsAbsolutePath(std::string_view path) {
 #ifdef _WIN32
-    return (path.size() >= 2 && path[1] == ':') || (path.size() >= 2 && IsSep(path[0]) && IsSep(path[1]));
+    return (path.size() >= 2 && path[1] == ':') ||
+           (path.size() >= 2 && IsSep(path[0]) && IsSep(path[1]));
 #else
     return !path.empty() && IsSep(path[0]);
 #endif
@@ -47,6 +48,19 @@ std::string FileNamePart(std::string_view path) {
 std::string FolderPart(std::string_view path) {
     size_t i = path.find_last_of("\\/");
     return i == std::string_view::npos ? std::string() : std::string(path.substr(0, i));
+}
+
+namespace {
+PlatformTextConverter& Converter() {
+    static PlatformTextConverter converter = nullptr;
+    return converter;
+}
+}  // namespace
+
+void SetPlatformTextConverter(PlatformTextConverter converter) { Converter() = converter; }
+
+std::string MessageText(std::string_view platformText) {
+    return Converter() ? Converter()(platformText) : std::string(platformText);
 }
 
 std::string GeneratorFolder(std::string_view leaf) {

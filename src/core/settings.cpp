@@ -51,8 +51,8 @@ bool WriteSettingsFile(const std::string& sr3Dir, const std::string& datDir, boo
     std::string path = JoinPath(Program().programDir, kSettingsFileName);
     std::string error;
     if (!WriteAllAtomic(path, SettingsFileText(s), &error)) {
-        prompter.Message("The settings could not be saved to " + path + ": " + error +
-                         ". The previous settings file is unchanged.");
+        prompter.Message("The settings could not be saved to " + MessageText(path) + ": " +
+                         MessageText(error) + ". The previous settings file is unchanged.");
         return false;
     }
     return true;

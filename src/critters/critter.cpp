@@ -125,8 +125,8 @@ std::string CritterFilePath(const std::string& sr3Dir, std::string_view type) {
 bool WriteCritterFile(const Critter& critter, const std::string& path, Prompter& prompter) {
     std::string error;
     if (WriteLinesAtomic(path, CritterFileLines(critter), &error)) return true;
-    prompter.Message("The critter could not be saved to " + path + ": " + error +
-                     ". Any earlier file of that name is unchanged.");
+    prompter.Message("The critter could not be saved to " + MessageText(path) + ": " +
+                     MessageText(error) + ". Any earlier file of that name is unchanged.");
     return false;
 }
 

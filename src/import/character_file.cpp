@@ -359,7 +359,7 @@ int16_t ImportCharacter(Roster& roster, OrderTable& order, SheetTable& sheets,
                         const std::string& fileName, Prompter& prompter, UniformSource& random) {
     const std::string path = CharacterPath(settings.SR3Dir, fileName);
     auto refuse = [&](const std::string& why) -> int16_t {
-        prompter.Message("Cannot import " + path + ": " + why + ".");
+        prompter.Message("Cannot import " + MessageText(path) + ": " + why + ".");
         return 0;
     };
 

@@ -71,7 +71,7 @@ VisibilityTable LoadVisibilityTable(const std::string& datDir, Prompter& prompte
     });
     if (!read) {
         table.entries.clear();
-        prompter.Message("Cannot read " + path +
+        prompter.Message("Cannot read " + MessageText(path) +
                          "\nThe visibility lists stay empty; the roller works without them.");
         return table;
     }

@@ -1,11 +1,13 @@
 #include "ui/qt_services.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QStringList>
 
+#include "ui/qt_paths.h"
 #include "ui/qt_text.h"
 
 namespace tw {
@@ -37,10 +39,10 @@ std::string QtPrompter::Input(const std::string& prompt, const std::string& defa
 
 static QFileDialog* MakeDialog(QWidget* parent, const FileDialogRequest& r) {
     auto* dialog =
-        new QFileDialog(parent, FromBytes(r.title), FromBytes(r.startFolder), QtFilter(r.filter));
+        new QFileDialog(parent, FromBytes(r.title), PathToQt(r.startFolder), QtFilter(r.filter));
     dialog->setObjectName("dlgCommonDialog");
     if (!r.defaultExtension.empty()) dialog->setDefaultSuffix(FromBytes(r.defaultExtension));
-    if (!r.fileName.empty()) dialog->selectFile(FromBytes(r.fileName));
+    if (!r.fileName.empty()) dialog->selectFile(PathToQt(r.fileName));
     return dialog;
 }
 
@@ -49,7 +51,7 @@ std::string QtPrompter::OpenFile(const FileDialogRequest& request) {
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::ExistingFile);
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return {};
-    return ToBytes(dialog->selectedFiles().first());
+    return PathFromQt(QDir::toNativeSeparators(dialog->selectedFiles().first()));
 }
 
 std::vector<std::string> QtPrompter::OpenFiles(const FileDialogRequest& request) {
@@ -58,7 +60,8 @@ std::vector<std::string> QtPrompter::OpenFiles(const FileDialogRequest& request)
     dialog->setFileMode(QFileDialog::ExistingFiles);
     std::vector<std::string> files;
     if (dialog->exec() != QDialog::Accepted) return files;
-    for (const QString& f : dialog->selectedFiles()) files.push_back(ToBytes(f));
+    for (const QString& f : dialog->selectedFiles())
+        files.push_back(PathFromQt(QDir::toNativeSeparators(f)));
     return files;
 }
 
@@ -66,7 +69,7 @@ std::string QtPrompter::SaveFile(const FileDialogRequest& request) {
     std::unique_ptr<QFileDialog> dialog(MakeDialog(parent_, request));
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return {};
-    return ToBytes(dialog->selectedFiles().first());
+    return PathFromQt(QDir::toNativeSeparators(dialog->selectedFiles().first()));
 }
 
 void QtPrompter::Beep() { QApplication::beep(); }
