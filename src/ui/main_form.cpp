@@ -299,7 +299,8 @@ void MainForm::StorePC() {
     StoreBox(initPage.txtReac[1], p.CurReactAugmented, "Augmented reaction");
     StoreBox(initPage.txtInit[0], p.CurInitNatural, "Natural initiative dice");
     StoreBox(initPage.txtInit[1], p.CurInitAugmented, "Augmented initiative dice");
-    StoreBox(initPage.txtRRSLT, p.RRSLT, "Rolled result");
+    // An inactive combatant's roll stays 0 whatever the box still holds.
+    if (!p.inactive) StoreBox(initPage.txtRRSLT, p.RRSLT, "Rolled result");
 }
 
 const Player* MainForm::SelectedCombatant() {
