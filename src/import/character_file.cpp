@@ -386,7 +386,8 @@ int16_t ImportCharacter(Roster& roster, OrderTable& order, SheetTable& sheets,
     }
     const CharacterSheet& sheet = read ? read->Sheet : sheets.Sheets[sheetIndex];
 
-    Player player = roster.Players[slot];
+    // A new combatant starts blank: nothing of the slot's earlier holder carries over.
+    Player player;
     auto asCount = [](const std::string& text) { return ToInt16(LeadingNumber(text)); };
     auto kp = asCount(sheet.KarmaPool);
     auto as = asCount(sheet.AstralPool);
