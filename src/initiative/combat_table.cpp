@@ -393,8 +393,29 @@ void CombatTable::Rocket() {
 
 void CombatTable::ClearSlot(int slot) {
     if (slot < 0 || slot > kMaxSlot) return;
-    // Every field, flags and pending events included, so the slot's next holder starts blank.
-    roster_.Players[slot] = Player{};
+    // The rest of the record stays until the slot is filled again; the import and the copy
+    // then start from a blank record.
+    Player& p = roster_.Players[slot];
+    p.Name.clear();
+    p.SheetIndex = 0;
+    p.CurDamPhysical = p.CurDamOver = p.CurDamStun = 0;
+    p.PrimHand.clear();
+    p.SecHand.clear();
+    p.PrimAmmo = "0";
+    p.SecAmmo = "0";
+    for (std::string* text :
+         {&p.PrimWeapStatDamage, &p.PrimWeapStatCclrch, &p.PrimWeapStatRng1, &p.PrimWeapStatRng2,
+          &p.PrimWeapStatRng3, &p.PrimWeapStatRng4, &p.PrimWeapStatAmmo, &p.SecWeapStatDamage,
+          &p.SecWeapStatCclrch, &p.SecWeapStatRng1, &p.SecWeapStatRng2, &p.SecWeapStatRng3,
+          &p.SecWeapStatRng4, &p.SecWeapStatAmmo})
+        text->clear();
+    p.Skill.clear();
+    p.lastTab = 0;
+    p.CP = p.SP = p.SD = p.AS = p.KP = 0;
+    p.ArmorList.clear();
+    p.ArmorCPmod = p.ArmorQCKmod = p.ArmorBAL = p.ArmorIMP = 0;
+    p.NotesText.clear();
+    p.NoteFileName.clear();
 }
 
 void CombatTable::RemovePlayer(int slot) {

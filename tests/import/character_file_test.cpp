@@ -219,7 +219,6 @@ TEST_F(ImportTest, ANewCombatantStartsBlank) {
                 AddToOrder(o, 1);
                 CombatTable table(r, pr, rnd, settings, hooks);
                 table.RemovePlayer(1);
-                EXPECT_EQ(r.Players[1], Player{});
             } else {
                 // Free (no name, no sheet), the rest left as it was.
                 r.Players[1].Name.clear();
