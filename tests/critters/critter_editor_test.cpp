@@ -4,6 +4,8 @@
 
 #include "core/files.h"
 #include "core/paths.h"
+#include "core/profile.h"
+#include "core/settings.h"
 #include "support/scripted_seams.h"
 #include "support/temp_dir.h"
 
@@ -277,6 +279,36 @@ TEST(CritterEditor, FileSaveWritesWithoutAskingTheToolbarSaveAsks) {
     e.ToolbarButton("Print");
     EXPECT_EQ(desk.prompter.dialogs.size(), 2u);
     EXPECT_TRUE(desk.prompter.messages.empty());
+}
+
+// The demo desk's settings name sr3 relative to themselves: the first Save writes into the
+// desk's sr3, whatever the working folder, and Save As is offered the same absolute file.
+TEST(CritterEditor, FirstSaveOnADeskWithRelativeFoldersWritesIntoTheDesk) {
+    TempDir desk;
+    auto demo = ReadAll(JoinPath(TARNWICK_EXAMPLES, "tarnwick.ini"));
+    ASSERT_TRUE(demo);
+    ASSERT_NE(demo->find("SR3Dir=sr3"), std::string::npos);
+    desk.Write("tarnwick.ini", *demo);
+    desk.Write("sr3/readme.txt", "");
+    desk.Write("data/cpowers.dat", kPowers);
+    desk.Write("data/cweak.dat", kWeaknesses);
+    Program() = {desk.Path(), ""};
+    ClearProfileCache();
+    ScriptedPrompter prompter;
+    CritterEditor e(LoadCritterSettings(), prompter);
+    e.Init();
+    EXPECT_TRUE(prompter.messages.empty());
+    EXPECT_EQ(e.Form().powerCatalogue.size(), 3u);  // read from the desk's data
+    e.SetText(CritterBox::Type, "Bog Lurker");
+    EXPECT_TRUE(e.FileSave()) << prompter.LastMessage();
+    EXPECT_TRUE(FileExists(desk.File("sr3/Bog Lurker.sr3")));
+    prompter.files = {""};
+    e.FileSaveAs();
+    ASSERT_EQ(prompter.dialogs.size(), 1u);
+    EXPECT_EQ(prompter.dialogs[0].startFolder, desk.File("sr3"));
+    EXPECT_EQ(prompter.dialogs[0].fileName, desk.File("sr3/Bog Lurker.sr3"));
+    Program() = {};
+    ClearProfileCache();
 }
 
 TEST(CritterEditor, UnsafeTypeIsRefusedBySaveAndSuggestsNoNameInSaveAs) {
