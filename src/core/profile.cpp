@@ -56,6 +56,15 @@ ProfileFile ProfileFile::Parse(std::string_view text) {
     return file;
 }
 
+std::string QuotedProfileValue(std::string_view value) {
+    auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    bool needs =
+        !value.empty() && (blank(value.front()) || blank(value.back()) ||
+                           (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+                            value.back() == value.front()));
+    return needs ? "\"" + std::string(value) + "\"" : std::string(value);
+}
+
 std::string ProfileFile::Get(std::string_view section, std::string_view key) const {
     auto s = sections_.find(ToLower(section));
     if (s == sections_.end()) return {};

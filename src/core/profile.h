@@ -25,6 +25,10 @@ private:
     std::unordered_map<std::string, std::unordered_map<std::string, std::string>> sections_;
 };
 
+// A value as a line of such a file carries it: inside a pair of quotes of its own when the
+// reader would otherwise drop its outer blanks or its enclosing quotes.
+std::string QuotedProfileValue(std::string_view value);
+
 // Reads one value of a file through the cache; a missing or unreadable file reads as empty.
 std::string ReadProfileString(const std::string& path, std::string_view section,
                               std::string_view key);

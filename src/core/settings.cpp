@@ -62,16 +62,7 @@ Settings LoadCritterSettings() {
     return settings;
 }
 
-std::string SettingsValueText(const std::string& value) {
-    // The reader drops blanks around a value and one pair of enclosing quotes: such a value is
-    // written inside a pair of quotes of its own, so it reads back whole.
-    auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    bool needs =
-        !value.empty() && (blank(value.front()) || blank(value.back()) ||
-                           (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
-                            value.back() == value.front()));
-    return needs ? "\"" + value + "\"" : value;
-}
+std::string SettingsValueText(const std::string& value) { return QuotedProfileValue(value); }
 
 std::string SettingsValueProblem(const std::string& value) {
     if (value.find_first_of("\r\n") != std::string::npos)

@@ -6,6 +6,7 @@
 #include "core/paths.h"
 #include "core/profile.h"
 #include "core/settings.h"
+#include "support/comma_locale.h"
 #include "support/scripted_seams.h"
 #include "support/temp_dir.h"
 
@@ -309,6 +310,24 @@ TEST(CritterEditor, FirstSaveOnADeskWithRelativeFoldersWritesIntoTheDesk) {
     EXPECT_EQ(prompter.dialogs[0].fileName, desk.File("sr3/Bog Lurker.sr3"));
     Program() = {};
     ClearProfileCache();
+}
+
+// A desktop with a comma-decimal locale changes no number of the saved file.
+TEST(CritterEditor, SaveUnderACommaDecimalLocaleKeepsThePoint) {
+    testing::CommaLocale locale;
+    TW_REQUIRE_COMMA_LOCALE(locale);
+    Desk desk;
+    CritterEditor& e = desk.editor;
+    e.SetText(CritterBox::Type, "Marsh Hound");
+    e.SetText(CritterBox::Essence, "5.5");
+    e.SetText(CritterBox::Reaction0, "4.5");  // a whole-number box: 4
+    e.SetText(CritterBox::Reaction1, "6");
+    e.SetText(static_cast<CritterBox>(static_cast<int>(CritterBox::Attr0) + 1), "5");
+    ASSERT_TRUE(e.FileSave()) << desk.prompter.LastMessage();
+    std::string file = desk.dir.Read("sr3/Marsh Hound.sr3");
+    EXPECT_NE(file.find("Essence=0|0|0|0|5.5\r\n"), std::string::npos) << file;
+    EXPECT_NE(file.find("Reaction=4|0|0|2|6\r\n"), std::string::npos) << file;
+    EXPECT_EQ(file.find(','), std::string::npos) << file;
 }
 
 TEST(CritterEditor, UnsafeTypeIsRefusedBySaveAndSuggestsNoNameInSaveAs) {
