@@ -14,7 +14,7 @@
 #include "ui/qt_text.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    tw::GuardedApplication app(argc, argv);
     QApplication::setApplicationName(tw::kCritterProgramTitle);
     // Qt took the desktop's locale for the C library; numbers in files and boxes keep ".".
     std::setlocale(LC_NUMERIC, "C");

@@ -17,7 +17,7 @@
 #include "ui/splash_window.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    tw::GuardedApplication app(argc, argv);
     app.setApplicationName(tw::kProgramTitle);
     // Qt took the desktop's locale for the C library; numbers in files and boxes keep ".".
     std::setlocale(LC_NUMERIC, "C");

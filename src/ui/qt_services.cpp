@@ -6,6 +6,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QStringList>
+#include <exception>
 
 #include "ui/qt_paths.h"
 #include "ui/qt_text.h"
@@ -70,6 +71,19 @@ std::string QtPrompter::SaveFile(const FileDialogRequest& request) {
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return {};
     return PathFromQt(QDir::toNativeSeparators(dialog->selectedFiles().first()));
+}
+
+bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& e) {
+        QMessageBox::warning(
+            activeWindow(), applicationName(),
+            QString("The last command stopped: %1").arg(QString::fromLocal8Bit(e.what())));
+    } catch (...) {
+        QMessageBox::warning(activeWindow(), applicationName(), "The last command stopped.");
+    }
+    return false;
 }
 
 void QtPrompter::Beep() { QApplication::beep(); }
