@@ -3,7 +3,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <clocale>
 #include <string>
 
 #include "core/paths.h"
@@ -16,8 +15,6 @@
 int main(int argc, char** argv) {
     tw::GuardedApplication app(argc, argv);
     QApplication::setApplicationName(tw::kCritterProgramTitle);
-    // Qt took the desktop's locale for the C library; numbers in files and boxes keep ".".
-    std::setlocale(LC_NUMERIC, "C");
 
     // The program folder in the platform's own form, as Tarnwick keeps it; the whole command
     // line, when given, names the settings file.

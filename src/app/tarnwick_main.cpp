@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <clocale>
 #include <string>
 
 #include "core/paths.h"
@@ -19,8 +18,6 @@
 int main(int argc, char** argv) {
     tw::GuardedApplication app(argc, argv);
     app.setApplicationName(tw::kProgramTitle);
-    // Qt took the desktop's locale for the C library; numbers in files and boxes keep ".".
-    std::setlocale(LC_NUMERIC, "C");
 
     tw::InstallPathServices();
     tw::Program().programDir = tw::PathFromQt(QDir::toNativeSeparators(app.applicationDirPath()));

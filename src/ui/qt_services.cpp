@@ -6,6 +6,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QStringList>
+#include <clocale>
 #include <exception>
 
 #include "ui/qt_paths.h"
@@ -71,6 +72,10 @@ std::string QtPrompter::SaveFile(const FileDialogRequest& request) {
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return {};
     return PathFromQt(QDir::toNativeSeparators(dialog->selectedFiles().first()));
+}
+
+GuardedApplication::GuardedApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    std::setlocale(LC_NUMERIC, "C");
 }
 
 bool GuardedApplication::notify(QObject* receiver, QEvent* event) {

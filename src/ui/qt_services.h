@@ -41,11 +41,12 @@ public:
              const std::string& value) override;
 };
 
-// The application object of both programs: an exception that an event handler lets through
-// is shown as a message and the program goes on, instead of ending at the event loop.
+// The application object of both programs. Qt hands the desktop's locale to the C library;
+// numbers keep "." there, so LC_NUMERIC goes back to "C" at once. An exception that an event
+// handler lets through is shown as a message and the program goes on.
 class GuardedApplication : public QApplication {
 public:
-    GuardedApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+    GuardedApplication(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
 };
 
