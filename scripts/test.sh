@@ -12,4 +12,6 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTARNWICK_SANITI
 cmake --build "$build"
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1
+# install-deps.sh made the comma-decimal locale available: its tests must not skip.
+export TARNWICK_REQUIRE_TEST_LOCALE=de_DE.UTF-8
 cd "$build" && ctest --output-on-failure -j "$(nproc)"

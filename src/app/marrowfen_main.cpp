@@ -8,17 +8,20 @@
 #include "core/paths.h"
 #include "core/settings.h"
 #include "critters/critter_window.h"
+#include "qt/qt_paths.h"
 #include "qt/qt_services.h"
 #include "qt/qt_text.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    tw::GuardedApplication app(argc, argv);
     QApplication::setApplicationName(tw::kCritterProgramTitle);
 
     // The program folder in the platform's own form, as Tarnwick keeps it; the whole command
     // line, when given, names the settings file.
-    tw::Program() = {tw::ToBytes(QDir::toNativeSeparators(QCoreApplication::applicationDirPath())),
-                     tw::CommandLineText(argc, argv)};
+    tw::InstallPathServices();
+    tw::Program() = {
+        tw::PathFromQt(QDir::toNativeSeparators(QCoreApplication::applicationDirPath())),
+        tw::CommandLineText(argc, argv)};
 
     tw::Settings settings = tw::LoadCritterSettings();
     tw::QtPrompter prompter(tw::kCritterProgramTitle);

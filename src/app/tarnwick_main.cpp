@@ -8,6 +8,7 @@
 #include "core/random.h"
 #include "desk/main_form.h"
 #include "import/loader_dialog.h"
+#include "qt/qt_paths.h"
 #include "qt/qt_services.h"
 #include "qt/qt_text.h"
 #include "ui/main_window.h"
@@ -15,10 +16,11 @@
 #include "ui/splash_window.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    tw::GuardedApplication app(argc, argv);
     app.setApplicationName(tw::kProgramTitle);
 
-    tw::Program().programDir = tw::ToBytes(QDir::toNativeSeparators(app.applicationDirPath()));
+    tw::InstallPathServices();
+    tw::Program().programDir = tw::PathFromQt(QDir::toNativeSeparators(app.applicationDirPath()));
     // The whole command line names the settings file, blanks and all.
     tw::Program().commandLine = tw::CommandLineText(argc, argv);
 

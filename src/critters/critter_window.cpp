@@ -104,6 +104,13 @@ QListWidget* MakeList(const QString& name, QWidget* parent,
     return list;
 }
 
+// The selected row, or -1: a list's current row (which it takes with the focus) is no
+// selection.
+int SelectedRow(const QListWidget* list) {
+    const QList<QListWidgetItem*> items = list->selectedItems();
+    return items.isEmpty() ? -1 : list->row(items.first());
+}
+
 // Refills the list only when its rows changed since the last render (`shown` remembers them),
 // so a keystroke elsewhere costs no walk through the catalogues.
 void RenderList(QListWidget* list, const std::vector<std::string>& rows,
@@ -113,7 +120,7 @@ void RenderList(QListWidget* list, const std::vector<std::string>& rows,
         for (const std::string& row : rows) list->addItem(FromBytes(row));
         shown = rows;
     }
-    if (list->currentRow() != selected || (selected < 0 && !list->selectedItems().isEmpty())) {
+    if (SelectedRow(list) != selected || list->currentRow() != selected) {
         list->setCurrentRow(selected);
         if (selected < 0) list->clearSelection();
     }
@@ -284,10 +291,10 @@ void CritterWindow::BuildPowersPage(QWidget* page) {
     ownPowers_ = MakeList("lstSelPowers", page);
     layout->addWidget(ownPowers_, 1);
 
-    connect(powers_, &QListWidget::currentRowChanged, this,
-            [this](int row) { editor_.SelectPower(row); });
-    connect(ownPowers_, &QListWidget::currentRowChanged, this,
-            [this](int row) { editor_.SelectOwnPower(row); });
+    connect(powers_, &QListWidget::itemSelectionChanged, this,
+            [this] { editor_.SelectPower(SelectedRow(powers_)); });
+    connect(ownPowers_, &QListWidget::itemSelectionChanged, this,
+            [this] { editor_.SelectOwnPower(SelectedRow(ownPowers_)); });
     connect(powers_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
         editor_.SelectPower(powers_->row(item));
         Run(&CritterEditor::AddPower);
@@ -319,10 +326,10 @@ void CritterWindow::BuildWeaknessPage(QWidget* page) {
     ownWeaknesses_ = MakeList("lstSelWeakness", page, kPlainListTabStopDialogUnits);
     layout->addWidget(ownWeaknesses_, 1);
 
-    connect(weaknesses_, &QListWidget::currentRowChanged, this,
-            [this](int row) { editor_.SelectWeakness(row); });
-    connect(ownWeaknesses_, &QListWidget::currentRowChanged, this,
-            [this](int row) { editor_.SelectOwnWeakness(row); });
+    connect(weaknesses_, &QListWidget::itemSelectionChanged, this,
+            [this] { editor_.SelectWeakness(SelectedRow(weaknesses_)); });
+    connect(ownWeaknesses_, &QListWidget::itemSelectionChanged, this,
+            [this] { editor_.SelectOwnWeakness(SelectedRow(ownWeaknesses_)); });
     connect(weaknesses_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
         editor_.SelectWeakness(weaknesses_->row(item));
         Run(&CritterEditor::AddWeakness);

@@ -36,8 +36,9 @@ void OptionsForm::NextTab() { tbsOptions = (tbsOptions + 1) % kTabCount; }
 void OptionsForm::PreviousTab() { tbsOptions = (tbsOptions + kTabCount - 1) % kTabCount; }
 
 void OptionsForm::Apply() {
-    settings_.SR3Dir = DirListLocate;
-    settings_.DatDir = Dir2List;
+    // The file keeps the folders as typed; the run uses them as the next start will read them.
+    settings_.SR3Dir = ResolveSettingsFolder(DirListLocate);
+    settings_.DatDir = ResolveSettingsFolder(Dir2List);
     settings_.CloneInit = chkCloneInit;
     settings_.DisableSRDR = chkDisableSRDR;
 }

@@ -135,9 +135,7 @@ std::optional<ArmorTotals> UpdateArmor(Player& player, const CharacterSheet& she
 }
 
 std::string WeightText(double weight) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.2f", weight);
-    std::string text = buf;
+    std::string text = FixedDecimal(weight, 2);
     // The format has no digit before the point when the whole part is 0.
     if (StartsWith(text, "0.")) text.erase(0, 1);
     if (StartsWith(text, "-0.")) text.erase(1, 1);

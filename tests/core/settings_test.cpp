@@ -21,6 +21,64 @@ TEST(Settings, FlagRule) {
     EXPECT_TRUE(FlagIsOn("yes"));
 }
 
+// What the Options dialog accepts is what the next start reads: blanks at the ends, quotes,
+// "=" and ";" come back whole; a line break is refused and the old file kept.
+TEST(Settings, EveryFolderTheFileCarriesReadsBackWhole) {
+    const std::string folders[] = {
+        "/desk/sr3",    " /lead",  "/trail ", "  /both  ", "\"/quoted\"",
+        "'/single'",    "\"/half", "/a=b;c",  "/tab\t",    std::string(4090, 'x'),
+        "\t/tab first",
+    };
+    for (const std::string& folder : folders) {
+        SCOPED_TRACE(folder.substr(0, 40));
+        testing::TempDir dir;
+        Program() = {dir.Path(), ""};
+        testing::ScriptedPrompter prompter;
+        ASSERT_TRUE(WriteSettingsFile(folder, "/data" + folder, false, false, prompter));
+        ClearProfileCache();
+        EXPECT_EQ(GetINIString(kSettingsFileName, kSettingsSection, "SR3Dir"), folder);
+        // A folder the file names relative to itself is then taken from the file's folder.
+        EXPECT_EQ(ReadSR3Dir(), ResolveSettingsFolder(folder));
+        Settings s;
+        LoadSettingsAfterSR3Dir(s);
+        EXPECT_EQ(s.DatDir, "/data" + folder);
+        Program() = {};
+    }
+    for (const std::string& folder :
+         {std::string("/line\nbreak"), std::string("/cr\rx"), std::string(4096, 'x')}) {
+        testing::TempDir dir;
+        Program() = {dir.Path(), ""};
+        dir.Write("tarnwick.ini", "old");
+        testing::ScriptedPrompter prompter;
+        EXPECT_FALSE(WriteSettingsFile("/ok", folder, false, false, prompter));
+        ASSERT_EQ(prompter.messages.size(), 1u);
+        EXPECT_NE(prompter.messages[0].find("DAT folder"), std::string::npos);
+        EXPECT_EQ(dir.Read("tarnwick.ini"), "old");
+        Program() = {};
+    }
+}
+
+// Folders the settings name relative to the file are taken from the file's folder, whatever
+// the program's folder or the working folder.
+TEST(Settings, RelativeFoldersFollowTheSettingsFile) {
+    testing::TempDir dir;
+    dir.Write("desk/tarnwick.ini", "[Tarnwick]\r\nSR3Dir=sr3\r\nDatDir=./data/\r\n");
+    Program() = {dir.File("program"), dir.File("desk/tarnwick.ini")};
+    ClearProfileCache();
+    EXPECT_EQ(ReadSR3Dir(), dir.File("desk/sr3"));
+    Settings s;
+    LoadSettingsAfterSR3Dir(s);
+    EXPECT_EQ(s.DatDir, dir.File("desk/data"));
+    Settings critter = LoadCritterSettings();
+    EXPECT_EQ(critter.SR3Dir, dir.File("desk/sr3"));
+    EXPECT_EQ(critter.DatDir, dir.File("desk/data"));
+    // Absolute folders stay as they are.
+    EXPECT_EQ(ResolveSettingsFolder("/elsewhere"), "/elsewhere");
+    EXPECT_EQ(ResolveSettingsFolder(""), "");
+    Program() = {};
+    ClearProfileCache();
+}
+
 TEST(Settings, WritesExactlyFiveLinesAndReadsThemBack) {
     testing::TempDir dir;
     testing::ScopedProgramFolder program(dir.Path(), "");

@@ -86,6 +86,7 @@ private slots:
     void creatureListsShowTheRowsTheyHold();
     void weaknessAddWithNothingSelectedDoesNothing();
     void typingInThePowerListingShowsInTheKey();
+    void focusAloneSelectsNothingInAnyList();
     void viewMenuShowsAndHidesTheBars();
     void positionIsRestoredAndStored();
     void aboutBox();
@@ -266,6 +267,57 @@ void CritterWindowTest::weaknessAddWithNothingSelectedDoesNothing() {
     QTest::mouseClick(desk.Find<QPushButton>("cmdWeakAdd"), Qt::LeftButton);
     QCOMPARE(desk.Find<QListWidget>("lstSelWeakness")->item(0)->text(),
              QString("Light Sensitivity\t\t\t\t+2 in bright light\t"));
+}
+
+// A list takes a current row with the keyboard focus; that is no selection, so ">>" and
+// Delete do nothing, after Clear and after a change of tab, in both lists.
+void CritterWindowTest::focusAloneSelectsNothingInAnyList() {
+    Desk desk;
+    desk.Open();
+    QTabWidget* tabs = desk.Find<QTabWidget>("TabChar");
+    auto focus = [](QListWidget* list) {
+        list->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+    };
+    const auto& critter = desk.window->Editor().Form().critter;
+
+    tabs->setCurrentIndex(1);
+    QListWidget* powers = desk.Find<QListWidget>("lstPowers");
+    QListWidget* ownPowers = desk.Find<QListWidget>("lstSelPowers");
+    // "Clear" hands the focus to the listing.
+    QTest::mouseClick(desk.Find<QPushButton>("cmdClear"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QCOMPARE(QApplication::focusWidget(), powers);
+    QVERIFY(powers->selectedItems().isEmpty());
+    QTest::mouseClick(desk.Find<QPushButton>("cmdAddPowers"), Qt::LeftButton);
+    QCOMPARE(critter.Powers.size(), size_t(0));
+    powers->setCurrentRow(0);
+    QTest::mouseClick(desk.Find<QPushButton>("cmdAddPowers"), Qt::LeftButton);
+    QCOMPARE(critter.Powers.size(), size_t(1));
+    focus(ownPowers);
+    QTest::mouseClick(desk.Find<QPushButton>("cmdPowersRemove"), Qt::LeftButton);
+    QCOMPARE(critter.Powers.size(), size_t(1));
+
+    tabs->setCurrentIndex(2);
+    QListWidget* weaknesses = desk.Find<QListWidget>("lstWeakness");
+    QListWidget* ownWeaknesses = desk.Find<QListWidget>("lstSelWeakness");
+    focus(weaknesses);
+    QTest::mouseClick(desk.Find<QPushButton>("cmdWeakAdd"), Qt::LeftButton);
+    QCOMPARE(critter.Weaknesses.size(), size_t(0));
+    weaknesses->setCurrentRow(0);
+    QTest::mouseClick(desk.Find<QPushButton>("cmdWeakAdd"), Qt::LeftButton);
+    QCOMPARE(critter.Weaknesses.size(), size_t(1));
+    tabs->setCurrentIndex(1);
+    tabs->setCurrentIndex(2);
+    focus(ownWeaknesses);
+    QTest::keyClick(ownWeaknesses, Qt::Key_Delete);
+    QTest::mouseClick(desk.Find<QPushButton>("cmdWeakRemove"), Qt::LeftButton);
+    QCOMPARE(critter.Weaknesses.size(), size_t(1));
+    // A real selection still works.
+    ownWeaknesses->setCurrentRow(0);
+    QTest::mouseClick(desk.Find<QPushButton>("cmdWeakRemove"), Qt::LeftButton);
+    QCOMPARE(critter.Weaknesses.size(), size_t(0));
+    QVERIFY(desk.prompter.messages.empty());
 }
 
 void CritterWindowTest::typingInThePowerListingShowsInTheKey() {

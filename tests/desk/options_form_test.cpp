@@ -58,6 +58,21 @@ TEST_F(OptionsFormTest, ApplyAndTheCloneBoxActWithoutWritingTheFile) {
     EXPECT_FALSE(FileExists(dir.File("tarnwick.ini")));
 }
 
+// A folder typed relative is written as typed and used, this run already, as the next start
+// will read it: from the settings file's folder.
+TEST_F(OptionsFormTest, RelativeFoldersAreWrittenAsTypedAndUsedFromTheSettingsFolder) {
+    OptionsForm form(settings, prompter);
+    form.Load();
+    form.SetSR3Folder("sr3");
+    form.SetDatFolder("data");
+    ASSERT_TRUE(form.Ok());
+    EXPECT_NE(dir.Read("tarnwick.ini").find("SR3Dir=sr3\r\nDatDir=data\r\n"), std::string::npos);
+    EXPECT_EQ(settings.SR3Dir, dir.File("sr3"));
+    EXPECT_EQ(settings.DatDir, dir.File("data"));
+    ClearProfileCache();
+    EXPECT_EQ(ReadSR3Dir(), settings.SR3Dir);
+}
+
 TEST_F(OptionsFormTest, FailedWriteKeepsTheOldFileAndReportsFailure) {
     dir.Write("tarnwick.ini", "old");
     program.Set(dir.File("no such folder"), "");
