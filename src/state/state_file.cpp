@@ -391,6 +391,7 @@ StateLoadResult LoadStateFile(StateDesk& desk, const std::string& path) {
         n = std::clamp(n, 0, kMaxSlot);
     }
     result.sections = n;
+    roster.NumPlayers = static_cast<int16_t>(n);
     result.slots.assign(n, 0);
 
     CollectingPrompter collect(desk.prompter);

@@ -208,7 +208,8 @@ TEST_F(StateFileTest, LoadIntoAFilledRosterMapsTheFilesSlots) {
     ASSERT_TRUE(r.read);
     EXPECT_EQ(r.slots, (std::vector<int>{3, 4, 5, 6, 7}));
     EXPECT_EQ(d.roster.UsedSlots().size(), 7u);
-    EXPECT_EQ(d.xfers.back(), 7);  // the file's slot 5
+    EXPECT_EQ(d.xfers.back(), 7);       // the file's slot 5
+    EXPECT_EQ(d.roster.NumPlayers, 5);  // as read from the file
     EXPECT_EQ(d.roster.CurrentPCpointer, 7);
     int green = 0;
     for (int slot : d.roster.UsedSlots()) green += d.P(slot).SetGreen;
