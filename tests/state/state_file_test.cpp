@@ -338,6 +338,8 @@ struct BrokenCase {
     std::vector<std::string> said;                             // pieces of the one message
 };
 
+void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.what; }
+
 class BrokenFileTest : public StateFileTest, public ::testing::WithParamInterface<BrokenCase> {};
 
 TEST_P(BrokenFileTest, LoadsWhatCanBeLoadedAndSaysWhatNot) {
