@@ -21,6 +21,9 @@
 #include "initiative/combat_table.h"
 #include "initiative/init_page.h"
 #include "roller/roller_host.h"
+#include "state/gm_log.h"
+#include "state/notes.h"
+#include "state/state_file.h"
 
 namespace tw {
 
@@ -110,7 +113,7 @@ public:
     BaseStatsPageForm basePage;  // "Base Stats": lblName, txtCP
     InitPageForm initPage;       // "Initiative / Mods": lblNameX
     PageForm weaponModsPage;     // "Weapon Mods": lblNameY
-    PageForm notesPage;          // "Notes": lblNameZ
+    NotesPageForm notesPage;     // "Notes": lblNameZ, txtNotes, txtNoteFileName
     PageForm attributesPage;     // "At/Pls/Hlth": lblName2
     // Every page, in the order XFerPC fills and StorePC stores them.
     std::vector<PageForm*> Pages();
@@ -121,19 +124,19 @@ public:
     bool mnuViewStatusBar = true;
     int TabPlayer = 0;
     int TabInfo = 0;
-    std::vector<std::string> gmLog;  // the GM window's log list
+    GMDesk gm;  // the GM window's log (lstGMinfo); the window itself is the main window's
     // The loader's last answer: the picked names, each followed by "|". The loader's folder
     // on display, also after Cancel, becomes settings.SR3Dir.
     std::string LoaderResult;
 
     // Runs a command that the engine owns. Commands that open a window of their own
-    // (Options, About, GM Screens, Show Roller, state files, Exit) are the window's and do
-    // nothing here; returns whether the command ran.
+    // (Options, About, GM Screens, Show Roller, Exit) are the window's and do nothing here;
+    // returns whether the command ran.
     bool Run(MainCommand command);
     // The toolbar dispatches on the button's key through MainToolbar(); a key not in the
     // table does nothing.
     bool ToolbarClick(const std::string& key);
-    // Whether a command is available now (later work is listed but disabled).
+    // Whether a command is available now: every command of the menus and the toolbar is.
     bool Enabled(MainCommand command) const;
     // The check mark of a command's menu item: Delay and Inactive follow the selected
     // combatant, Status Bar the bar; every other item carries none.
@@ -141,6 +144,12 @@ public:
 
     // Individual commands.
     void FileOpen();
+    // mnuFileSave, mnuFileLoad: the state file through its dialog; whether a file was written,
+    // whether a load ran.
+    bool FileSave();
+    bool FileLoad();
+    // What a save or a load touches, with the panes' hooks.
+    StateDesk State();
     void HelpContents();
     void ToggleStatusBar() { mnuViewStatusBar = !mnuViewStatusBar; }
     void ToggleDelay();
@@ -159,6 +168,12 @@ public:
     void InitCancel();
     void InitReRollMe();
     void InitModeClick(int element);
+
+    // The "Notes" page: the boxes as typed (the notes box speaks LF), cmdNoteSave, cmdNoteLoad.
+    void SetNotes(const std::string& viewText) { notesPage.EditNotes(viewText); }
+    void SetNoteFileName(const std::string& path) { notesPage.txtNoteFileName = path; }
+    bool NoteSave();
+    bool NoteLoad();
 
     void SelectPlayerPage(int page);
     void SelectInfoPage(int page);

@@ -31,6 +31,8 @@
 #include "qt/qt_status_clock.h"
 #include "qt/qt_text.h"
 #include "roller/roller_window.h"
+#include "state/gm_window.h"
+#include "state/notes_widget.h"
 #include "ui/display_dialog.h"
 #include "ui/init_page_widget.h"
 #include "ui/name_page_widget.h"
@@ -39,7 +41,10 @@
 namespace tw {
 
 MainWindow::MainWindow(MainForm& form, Prompter& prompter, QWidget* parent)
-    : QMainWindow(parent), form_(form), prompter_(prompter) {
+    : QMainWindow(parent),
+      form_(form),
+      prompter_(prompter),
+      gm_(std::make_unique<GMScreens>(form.gm, prompter, this)) {
     setObjectName("frmMain");
     setWindowTitle(kProgramTitle);
     setWindowIcon(QIcon(LogoPixmap(64)));
@@ -108,7 +113,8 @@ MainWindow::MainWindow(MainForm& form, Prompter& prompter, QWidget* parent)
         });
         weaponModsPage_->Body()->addWidget(modInfo, 0, Qt::AlignLeft);
         tabPlayer_->addTab(weaponModsPage_, FromBytes(playerPages[2]));
-        notesPage_ = new NamePageWidget("lblNameZ", form_.notesPage);
+        notesPage_ = new NotesWidget(form_);
+        connect(notesPage_, &NotesWidget::Changed, this, &MainWindow::Render);
         tabPlayer_->addTab(notesPage_, FromBytes(playerPages[3]));
     }
     connect(tabPlayer_, &QTabWidget::currentChanged, this, [this](int page) {
@@ -136,6 +142,8 @@ MainWindow::MainWindow(MainForm& form, Prompter& prompter, QWidget* parent)
     layout->addLayout(right, 1);
     setCentralWidget(central);
 }
+
+MainWindow::~MainWindow() = default;
 
 void MainWindow::BuildMenus() {
     for (const Menu& menu : MainMenus()) {
@@ -205,6 +213,7 @@ void MainWindow::LoadWindow() {
     roller_ =
         new RollerWindow(form_, prompter_, form_.table.GetRandom(), form_.settings.DatDir, this);
     roller_->hide();
+    gm_->Create();  // hidden until GM Screens
     Render();
 }
 
@@ -218,6 +227,9 @@ void MainWindow::RunCommand(MainCommand command) {
             dialog.exec();
             break;
         }
+        case MainCommand::ViewGM:
+            gm_->Show();
+            break;
         case MainCommand::ShowRoller:
             if (roller_) {
                 roller_->ShowRoller();
@@ -238,9 +250,11 @@ void MainWindow::RunCommand(MainCommand command) {
 
 void MainWindow::Render() {
     rendering_ = true;
-    for (NamePageWidget* page : {basePage_, weaponModsPage_, notesPage_, attributesPage_})
-        page->Render();
+    for (NamePageWidget* page : {basePage_, weaponModsPage_, attributesPage_}) page->Render();
     initPage_->Render();
+    notesPage_->Render();
+    // A line added to a log without a window brings the window back, hidden.
+    gm_->Sync();
     phase_->setText(FromBytes(form_.table.lblPhase));
     for (auto& [command, action] : actions_) {
         if (!action->isCheckable()) continue;

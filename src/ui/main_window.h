@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 #include <map>
+#include <memory>
 
 #include "desk/main_form.h"
 
@@ -15,14 +16,17 @@ class QTimer;
 
 namespace tw {
 
+class GMScreens;
 class InitPageWidget;
 class NamePageWidget;
+class NotesWidget;
 class RollerWindow;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     MainWindow(MainForm& form, Prompter& prompter, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // The load routine: the form's load, then the stored position at the fixed size.
     void LoadWindow();
@@ -31,6 +35,9 @@ public:
     MainForm& Form() { return form_; }
     // The dice roller, loaded hidden with the main window.
     RollerWindow* Roller() { return roller_; }
+    // The GM window's owner: the window is created hidden with the main window, shown by
+    // GM Screens, discarded by its close box and created again, empty, at the next use.
+    GMScreens& GM() { return *gm_; }
 
     // Runs a menu or toolbar command and renders again.
     void RunCommand(MainCommand command);
@@ -57,9 +64,10 @@ private:
     NamePageWidget* basePage_ = nullptr;
     InitPageWidget* initPage_ = nullptr;
     NamePageWidget* weaponModsPage_ = nullptr;
-    NamePageWidget* notesPage_ = nullptr;
+    NotesWidget* notesPage_ = nullptr;
     NamePageWidget* attributesPage_ = nullptr;
     RollerWindow* roller_ = nullptr;
+    std::unique_ptr<GMScreens> gm_;
     bool rendering_ = false;
 };
 

@@ -359,8 +359,8 @@ TEST_F(MainFormTest, ToolbarKeysAndDisabledCommands) {
     EXPECT_FALSE(form.ToolbarClick("next"));  // keys match exactly
     EXPECT_TRUE(form.ToolbarClick("Reset"));
     EXPECT_EQ(form.table.lblPhase, "Beginning of turn: Phase 0");
-    for (MainCommand later : {MainCommand::FileLoad, MainCommand::FileSave, MainCommand::ViewGM})
-        EXPECT_FALSE(form.Run(later));
+    // GM Screens opens a window: the window's own command.
+    EXPECT_FALSE(form.Run(MainCommand::ViewGM));
     // Every toolbar key reaches a command.
     for (const ToolbarButton& button : MainToolbar()) {
         if (std::string(button.Key) == "Open") prompter.fileLists.push_back({});

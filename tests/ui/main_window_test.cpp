@@ -113,10 +113,10 @@ private slots:
         const Item items[] = {
             {"mnuFileNew", "&New", "Ctrl+N", true},
             {"mnuFileOpen", "&Open...", "", true},
-            {"mnuFileLoad", "&Load State File", "", false},
-            {"mnuFileSave", "&Save State File", "F4", false},
+            {"mnuFileLoad", "&Load State File", "", true},
+            {"mnuFileSave", "&Save State File", "F4", true},
             {"mnuFileExit", "E&xit", "", true},
-            {"mnuViewGM", "&GM Screens", "Ctrl+G", false},
+            {"mnuViewGM", "&GM Screens", "Ctrl+G", true},
             {"ShowRoller", "Show Roller", "F11", true},
             {"mnuViewStatusBar", "Status &Bar", "", true},
             {"mnuViewOptions", "&Options...", "", true},
