@@ -22,7 +22,7 @@
 #include "initiative/init_page.h"
 #include "roller/roller_host.h"
 #include "state/gm_log.h"
-#include "state/notes.h"
+#include "state/notes_page.h"
 #include "state/state_file.h"
 
 namespace tw {

@@ -7,6 +7,7 @@
 #include "core/escaping.h"
 #include "core/files.h"
 #include "state/gm_log.h"
+#include "state/notes_page.h"
 #include "support/scripted_seams.h"
 #include "support/temp_dir.h"
 

@@ -14,6 +14,7 @@
 #include "core/files.h"
 #include "core/paths.h"
 #include "state/notes.h"
+#include "state/notes_page.h"
 #include "state_desk.h"
 
 namespace tw::testing {
