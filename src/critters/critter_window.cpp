@@ -30,6 +30,7 @@
 
 #include "core/numbers.h"
 #include "ui/about_dialog.h"
+#include "ui/qt_drop.h"
 #include "ui/qt_status_clock.h"
 #include "ui/qt_text.h"
 
@@ -136,6 +137,7 @@ CritterWindow::CritterWindow(Settings settings, Prompter& prompter, UserSettings
       userSettings_(userSettings) {
     setObjectName("frmMain");
     setWindowTitle(FromBytes(editor_.Form().caption));
+    setAcceptDrops(true);
 
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
@@ -505,6 +507,15 @@ bool CritterWindow::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void CritterWindow::dragEnterEvent(QDragEnterEvent* event) { AcceptFileDrag(event); }
+
+void CritterWindow::dropEvent(QDropEvent* event) {
+    std::vector<std::string> paths = TakeDrop(event);
+    if (paths.empty()) return;
+    editor_.DropFiles(paths);
+    Render();
 }
 
 void CritterWindow::closeEvent(QCloseEvent* event) {
