@@ -3,7 +3,11 @@
 # it prints the one line to run.
 set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgtest-dev libgmock-dev
-          libbenchmark-dev libgl-dev)
+          libbenchmark-dev libgl-dev
+          # icons, the Debian package and its checks
+          qt6-svg-dev dpkg-dev lintian desktop-file-utils appstream
+          # the Windows cross build of the engine tests, run under Wine
+          g++-mingw-w64-x86-64-posix googletest wine64)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
