@@ -149,8 +149,8 @@ int main(int argc, char** argv) {
         book.Shoot(&loader, "loader");
     }
     // The first fight of the guide: three characters and a creature, then two steps.
-    for (const char* name : {"vesna_kroll.sr3", "brekka_stone.sr3", "jory_fenn.sr3",
-                             "Giant Spider.sr3"})
+    for (const char* name :
+         {"vesna_kroll.sr3", "brekka_stone.sr3", "jory_fenn.sr3", "Giant Spider.sr3"})
         prompter.picks.push_back(JoinPath(form.settings.SR3Dir, name));
     window.RunCommand(MainCommand::FileOpen);
     book.ShootPages(&window, "main-imported");
