@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds every test with AddressSanitizer and UndefinedBehaviorSanitizer and runs them all,
-# then builds and checks the Debian package.
+# then builds and checks the Debian package and runs the engine tests built for Windows.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
@@ -13,3 +13,5 @@ export ASAN_OPTIONS=detect_leaks=0
 (cd "$build" && ctest --output-on-failure -j "$(nproc)")
 # The Debian package, built from a Release build and checked.
 "$root/scripts/check-package.sh"
+# The engine tests, cross-built for Windows and run under Wine.
+"$root/scripts/windows-tests.sh"
