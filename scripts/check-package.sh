@@ -5,7 +5,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build/package"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release
-cmake --build "$build" -j "${JOBS:-$(nproc)}"
+cmake --build "$build"
 (cd "$build" && rm -f ./*.deb && cpack -G DEB)
 deb=$(ls "$build"/tarnwick_*_*.deb)
 echo "== package $deb"

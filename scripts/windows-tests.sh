@@ -13,7 +13,7 @@ if [ -z "$wine" ]; then
 fi
 cmake -S "$root/tests/windows" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
       -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" -DGOOGLETEST_SOURCES=/usr/src/googletest
-cmake --build "$build" -j "${JOBS:-$(nproc)}"
+cmake --build "$build"
 
 wineserver=$(command -v wineserver || echo "$(dirname "$wine")/wineserver")
 prefix=$(mktemp -d "${TMPDIR:-/tmp}/tarnwick-wine.XXXXXX")
