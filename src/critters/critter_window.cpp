@@ -176,6 +176,7 @@ CritterWindow::CritterWindow(Settings settings, Prompter& prompter, UserSettings
 
     editor_.Init();
     Render();
+    RouteFileDropsToWindow(this);
 }
 
 CritterWindow::~CritterWindow() = default;

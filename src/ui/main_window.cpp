@@ -199,6 +199,7 @@ MainWindow::MainWindow(MainForm& form, Prompter& prompter, QWidget* parent)
     right->addWidget(tabInfo_, 1);
     layout->addLayout(right, 1);
     setCentralWidget(central);
+    RouteFileDropsToWindow(this);
 }
 
 QWidget* MainWindow::BuildInitPage() {

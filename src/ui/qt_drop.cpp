@@ -4,7 +4,11 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QLineEdit>
 #include <QMimeData>
+#include <QObject>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QUrl>
 
 namespace tw {
@@ -28,6 +32,37 @@ std::vector<std::string> TakeDrop(QDropEvent* event) {
     std::vector<std::string> paths = DroppedPaths(event->mimeData());
     if (!paths.empty()) event->acceptProposedAction();
     return paths;
+}
+
+namespace {
+
+// Ignores file drags on a text box, so they travel on to its window.
+class FileDragPassOn : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        QEvent::Type type = event->type();
+        if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
+            return false;
+        auto* drop = static_cast<QDropEvent*>(event);
+        if (DroppedPaths(drop->mimeData()).empty()) return false;
+        drop->ignore();
+        return true;
+    }
+};
+
+}  // namespace
+
+void RouteFileDropsToWindow(QWidget* window) {
+    auto* filter = new FileDragPassOn(window);
+    auto route = [filter](QWidget* box) {
+        box->installEventFilter(filter);
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(box))
+            area->viewport()->installEventFilter(filter);
+    };
+    for (QLineEdit* box : window->findChildren<QLineEdit*>()) route(box);
+    for (QPlainTextEdit* box : window->findChildren<QPlainTextEdit*>()) route(box);
+    for (QTextEdit* box : window->findChildren<QTextEdit*>()) route(box);
 }
 
 }  // namespace tw

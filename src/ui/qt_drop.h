@@ -6,6 +6,7 @@
 #include <vector>
 
 class QDragEnterEvent;
+class QWidget;
 class QDropEvent;
 class QMimeData;
 
@@ -17,5 +18,8 @@ std::vector<std::string> DroppedPaths(const QMimeData* mime);
 void AcceptFileDrag(QDragEnterEvent* event);
 // The paths of a drop, accepting the drop when it carries any.
 std::vector<std::string> TakeDrop(QDropEvent* event);
+// Files dragged over the window's text boxes go to the window, not into the box as text.
+// Call once the window's controls exist.
+void RouteFileDropsToWindow(QWidget* window);
 
 }  // namespace tw

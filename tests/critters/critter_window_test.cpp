@@ -435,17 +435,19 @@ void CritterWindowTest::controlsCarryTheirNames() {
 
 namespace {
 
-bool DropOn(QWidget* window, const QStringList& files) {
+bool DropOn(QWidget* target, const QStringList& files) {
     QMimeData mime;
     QList<QUrl> urls;
     for (const QString& f : files) urls << QUrl::fromLocalFile(f);
     mime.setUrls(urls);
-    QPoint at = window->rect().center();
+    // A file manager's drag carries the paths as text too, which a text box would take.
+    mime.setText(files.join("\n"));
+    QPoint at = target->rect().center();
     QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(window, &enter);
+    QApplication::sendEvent(target, &enter);
     if (!enter.isAccepted()) return false;
     QDropEvent drop(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(window, &drop);
+    QApplication::sendEvent(target, &drop);
     return drop.isAccepted();
 }
 
@@ -469,7 +471,8 @@ void CritterWindowTest::aDroppedCritterFileOpens() {
     QCOMPARE(desk.prompter.messages.size(), size_t(2));
     QCOMPARE(desk.Text("txtType"), QString("Kept"));
 
-    QVERIFY(DropOn(desk.window.get(), {file}));
+    // Dropped on a text box, the file still goes to the window.
+    QVERIFY(DropOn(desk.Find<QLineEdit>("txtType"), {file}));
     QCOMPARE(desk.prompter.messages.size(), size_t(2));
     QVERIFY(desk.prompter.dialogs.empty());
     QCOMPARE(desk.Text("txtType"), QString("Giant Spider"));

@@ -82,6 +82,7 @@ class MainWindowTest : public QObject {
         QList<QUrl> urls;
         for (const QString& f : files) urls << QUrl::fromLocalFile(f);
         mime.setUrls(urls);
+        mime.setText(files.join("\n"));  // as a file manager's drag carries them too
         QPoint at = window->rect().center();
         QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(window.get(), &enter);
