@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
-# Installs what building and testing need, on Debian 12. As root it runs apt-get; otherwise
-# it prints the one line to run.
+# Installs what building needs on Debian 12 (with "test": what the whole test command needs).
+# As root it runs apt-get; otherwise it prints the one line to run.
 set -euo pipefail
+# With "test", also what the test command's package and Windows checks need.
 packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgtest-dev libgmock-dev
-          libbenchmark-dev libgl-dev
-          # icons, the Debian package and its checks
-          qt6-svg-dev dpkg-dev lintian desktop-file-utils appstream
-          # the Windows cross build of the engine tests, run under Wine
-          g++-mingw-w64-x86-64-posix googletest wine64)
+          libbenchmark-dev libgl-dev qt6-svg-dev)
+if [ "${1:-}" = "test" ]; then
+    # the Debian package and its checks
+    packages+=(dpkg-dev lintian desktop-file-utils appstream)
+    # the Windows cross build of the engine tests, run under Wine
+    packages+=(g++-mingw-w64-x86-64-posix googletest wine64)
+fi
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

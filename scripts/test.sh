@@ -3,7 +3,7 @@
 # then builds and checks the Debian package and runs the engine tests built for Windows.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/install-deps.sh"
+"$root/scripts/install-deps.sh" test
 build="$root/build/test"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTARNWICK_SANITIZE=ON \
       -DTARNWICK_TESTS=ON -DTARNWICK_BENCH=ON

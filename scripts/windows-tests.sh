@@ -8,7 +8,7 @@ wine=$(command -v wine64 || true)
 [ -n "$wine" ] || [ ! -x /usr/lib/wine/wine64 ] || wine=/usr/lib/wine/wine64
 [ -n "$wine" ] || wine=$(command -v wine || true)
 if [ -z "$wine" ]; then
-    echo "wine64 is not installed (scripts/install-deps.sh installs it)"
+    echo "wine64 is not installed (scripts/install-deps.sh test installs it)"
     exit 1
 fi
 cmake -S "$root/tests/windows" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
