@@ -113,9 +113,10 @@ TEST(Files, AnAtomicWriteLeavesNoTemporaryFileBehindOnSuccessAndOnFailure) {
 }
 
 TEST(Paths, JoinWithoutDoubledSeparators) {
-    EXPECT_EQ(JoinPath("/a", "b.dat"), "/a/b.dat");
+    const std::string sep(1, PathSeparator());  // "\\" on Windows
+    EXPECT_EQ(JoinPath("/a", "b.dat"), "/a" + sep + "b.dat");
     EXPECT_EQ(JoinPath("/a/", "b.dat"), "/a/b.dat");
-    EXPECT_EQ(JoinPath("/a", "\\info.dat"), "/a/info.dat");
+    EXPECT_EQ(JoinPath("/a", "\\info.dat"), "/a" + sep + "info.dat");
     EXPECT_EQ(FileNamePart("c:\\x\\y.sr3"), "y.sr3");
     EXPECT_EQ(FolderPart("/x/y.sr3"), "/x");
 }
