@@ -31,6 +31,7 @@
 #include "core/key_codes.h"
 #include "core/numbers.h"
 #include "qt/about_dialog.h"
+#include "qt/qt_drop.h"
 #include "qt/qt_keys.h"
 #include "qt/qt_status_clock.h"
 #include "qt/qt_text.h"
@@ -145,6 +146,7 @@ CritterWindow::CritterWindow(Settings settings, Prompter& prompter, UserSettings
       userSettings_(userSettings) {
     setObjectName("frmMain");
     setWindowTitle(FromBytes(editor_.Form().caption));
+    setAcceptDrops(true);
 
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
@@ -183,6 +185,7 @@ CritterWindow::CritterWindow(Settings settings, Prompter& prompter, UserSettings
 
     editor_.Init();
     Render();
+    RouteFileDropsToWindow(this);
 }
 
 CritterWindow::~CritterWindow() = default;
@@ -507,6 +510,15 @@ bool CritterWindow::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void CritterWindow::dragEnterEvent(QDragEnterEvent* event) { AcceptFileDrag(event); }
+
+void CritterWindow::dropEvent(QDropEvent* event) {
+    std::vector<std::string> paths = TakeDrop(event);
+    if (paths.empty()) return;
+    editor_.DropFiles(paths);
+    Render();
 }
 
 void CritterWindow::closeEvent(QCloseEvent* event) {

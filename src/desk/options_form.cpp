@@ -2,6 +2,7 @@
 
 #include "core/files.h"
 #include "core/paths.h"
+#include "core/program_start.h"
 #include "core/seams.h"
 
 namespace tw {
@@ -28,7 +29,10 @@ void OptionsForm::SelectTab(int tab) {
 
 std::string OptionsForm::BrowseStart(bool sr3) const {
     const std::string& folder = sr3 ? DirListLocate : Dir2List;
-    return DirectoryExists(folder) ? folder : Program().programDir;
+    if (DirectoryExists(folder)) return folder;
+    // Installed, the demo desk's folder is the nearer start than the per-user settings folder.
+    std::string demo = JoinPath(JoinPath(ProgramDataFolder(), "demo"), sr3 ? "sr3" : "data");
+    return DirectoryExists(demo) ? demo : Program().programDir;
 }
 
 void OptionsForm::NextTab() { tbsOptions = (tbsOptions + 1) % kTabCount; }

@@ -1,12 +1,12 @@
 #include "core/files.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
 
 #include "core/paths.h"
+#include "support/named_pipe.h"
 #include "support/temp_dir.h"
 
 namespace tw {
@@ -34,7 +34,7 @@ TEST(Files, LoneCarriageReturnsEndLinesToo) {
 TEST(Files, OnlyRegularFilesAreRead) {
     testing::TempDir dir;
     std::filesystem::create_directory(dir.File("folder.dat"));
-    ASSERT_EQ(mkfifo(dir.File("pipe.dat").c_str(), 0600), 0);
+    if (testing::kHaveNamedPipes) ASSERT_TRUE(testing::MakeNamedPipe(dir.File("pipe.dat")));
     for (const std::string& path : {dir.File("folder.dat"), dir.File("pipe.dat"),
                                     std::string("/dev/zero"), dir.File("missing.dat")}) {
         ReadFailure why = ReadFailure::None;
@@ -113,9 +113,10 @@ TEST(Files, AnAtomicWriteLeavesNoTemporaryFileBehindOnSuccessAndOnFailure) {
 }
 
 TEST(Paths, JoinWithoutDoubledSeparators) {
-    EXPECT_EQ(JoinPath("/a", "b.dat"), "/a/b.dat");
+    const std::string sep(1, PathSeparator());  // "\\" on Windows
+    EXPECT_EQ(JoinPath("/a", "b.dat"), "/a" + sep + "b.dat");
     EXPECT_EQ(JoinPath("/a/", "b.dat"), "/a/b.dat");
-    EXPECT_EQ(JoinPath("/a", "\\info.dat"), "/a/info.dat");
+    EXPECT_EQ(JoinPath("/a", "\\info.dat"), "/a" + sep + "info.dat");
     EXPECT_EQ(FileNamePart("c:\\x\\y.sr3"), "y.sr3");
     EXPECT_EQ(FolderPart("/x/y.sr3"), "/x");
 }

@@ -271,7 +271,7 @@ TEST(CritterEditor, FileSaveWritesWithoutAskingTheToolbarSaveAsks) {
     EXPECT_EQ(r.title, "Save As");
     EXPECT_EQ(r.filter, "SR3 Files (*.sr3)|*.sr3");
     EXPECT_EQ(r.startFolder, JoinPath(desk.dir.Path(), "sr3"));
-    EXPECT_EQ(r.fileName, JoinPath(desk.dir.Path(), "sr3/Giant Spider.sr3"));
+    EXPECT_EQ(r.fileName, JoinPath(JoinPath(desk.dir.Path(), "sr3"), "Giant Spider.sr3"));
     EXPECT_TRUE(FileExists(desk.dir.File("elsewhere.sr3")));
 
     // Cancelling writes nothing; an unknown key does nothing.

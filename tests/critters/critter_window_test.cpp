@@ -2,11 +2,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
@@ -14,6 +17,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QUrl>
 #include <memory>
 
 #include "core/files.h"
@@ -92,6 +96,7 @@ private slots:
     void aboutBox();
     void focusSelectsTheWholeText();
     void controlsCarryTheirNames();
+    void aDroppedCritterFileOpens();
 };
 
 void CritterWindowTest::typedAttributesDeriveThePools() {
@@ -478,6 +483,52 @@ void CritterWindowTest::controlsCarryTheirNames() {
     QCOMPARE(tabs->tabText(3), QString("Notes"));
     QCOMPARE(desk.Text("txtType"), QString("Type"));
     QCOMPARE(desk.Find<QPlainTextEdit>("txtAttacks")->toPlainText(), QString(""));
+}
+
+namespace {
+
+bool DropOn(QWidget* target, const QStringList& files) {
+    QMimeData mime;
+    QList<QUrl> urls;
+    for (const QString& f : files) urls << QUrl::fromLocalFile(f);
+    mime.setUrls(urls);
+    // A file manager's drag carries the paths as text too, which a text box would take.
+    mime.setText(files.join("\n"));
+    QPoint at = target->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    if (!enter.isAccepted()) return false;
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    return drop.isAccepted();
+}
+
+}  // namespace
+
+void CritterWindowTest::aDroppedCritterFileOpens() {
+    Desk desk;
+    desk.Open();
+    desk.Type("txtType", "Giant Spider");
+    desk.Type("txtAttr_1", "7");
+    desk.Find<QAction>("mnuFileSave")->trigger();
+    desk.Find<QAction>("mnuFileNew")->trigger();
+    QVERIFY(desk.Text("txtAttr_1") != "7");
+    QString file = QString::fromStdString(desk.dir.File("sr3/Giant Spider.sr3"));
+    QString other = QString::fromStdString(desk.dir.File("sr3/readme.txt"));
+
+    // Anything but one character file is refused and the editor keeps what it shows.
+    desk.Type("txtType", "Kept");
+    QVERIFY(DropOn(desk.window.get(), {other}));
+    QVERIFY(DropOn(desk.window.get(), {file, file}));
+    QCOMPARE(desk.prompter.messages.size(), size_t(2));
+    QCOMPARE(desk.Text("txtType"), QString("Kept"));
+
+    // Dropped on a text box, the file still goes to the window.
+    QVERIFY(DropOn(desk.Find<QLineEdit>("txtType"), {file}));
+    QCOMPARE(desk.prompter.messages.size(), size_t(2));
+    QVERIFY(desk.prompter.dialogs.empty());
+    QCOMPARE(desk.Text("txtType"), QString("Giant Spider"));
+    QCOMPARE(desk.Text("txtAttr_1"), QString("7"));
 }
 
 QTEST_MAIN(CritterWindowTest)

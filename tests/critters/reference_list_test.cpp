@@ -1,10 +1,10 @@
 #include "critters/reference_list.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <filesystem>
 
+#include "support/named_pipe.h"
 #include "support/scripted_seams.h"
 #include "support/temp_dir.h"
 
@@ -83,10 +83,11 @@ TEST(ReferenceList, FolderPipeOrLoneCarriageReturnsInPlaceOfEachCatalogue) {
         }();
         ASSERT_FALSE(missing.empty());
         for (bool pipe : {false, true}) {
+            if (pipe && !testing::kHaveNamedPipes) continue;
             SCOPED_TRACE(std::string(file) + (pipe ? " as a pipe" : " as a folder"));
             TempDir dir;
             if (pipe)
-                ASSERT_EQ(mkfifo(dir.File(file).c_str(), 0600), 0);
+                ASSERT_TRUE(testing::MakeNamedPipe(dir.File(file)));
             else
                 std::filesystem::create_directory(dir.File(file));
             ScriptedPrompter prompter;

@@ -1,11 +1,11 @@
 #include "import/reference_tables.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <filesystem>
 
 #include "import/info_table.h"
+#include "support/named_pipe.h"
 #include "support/scripted_seams.h"
 #include "support/temp_dir.h"
 
@@ -83,6 +83,7 @@ TEST(ReferenceTables, FolderOrPipeInPlaceOfEachFileIsAMissingFile) {
     const char* files[] = {"gear.dat", "range.dat", "skilconv.dat", "info.dat"};
     for (const char* file : files) {
         for (bool pipe : {false, true}) {
+            if (pipe && !testing::kHaveNamedPipes) continue;
             SCOPED_TRACE(std::string(file) + (pipe ? " as a pipe" : " as a folder"));
             TempDir dir;
             dir.Write("gear.dat", "0-1|Melee|1|Weight\r\n");
@@ -91,7 +92,7 @@ TEST(ReferenceTables, FolderOrPipeInPlaceOfEachFileIsAMissingFile) {
             dir.Write("info.dat", "Ares|Ares Predator\r\n");
             std::filesystem::remove(dir.File(file));
             if (pipe)
-                ASSERT_EQ(mkfifo(dir.File(file).c_str(), 0600), 0);
+                ASSERT_TRUE(testing::MakeNamedPipe(dir.File(file)));
             else
                 std::filesystem::create_directory(dir.File(file));
             ScriptedPrompter prompter;

@@ -1,11 +1,11 @@
 #include "roller/visibility.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <filesystem>
 
 #include "core/player.h"
+#include "support/named_pipe.h"
 #include "support/scripted_seams.h"
 #include "support/temp_dir.h"
 
@@ -91,9 +91,9 @@ TEST(VisibilityTable, FolderPipeOrLoneCarriageReturns) {
         ASSERT_EQ(prompter.messages.size(), 1u);
         EXPECT_NE(prompter.messages[0].find("Cannot read"), std::string::npos);
     }
-    {
+    if (testing::kHaveNamedPipes) {
         TempDir dir;
-        ASSERT_EQ(mkfifo(dir.File("visability.dat").c_str(), 0600), 0);
+        ASSERT_TRUE(testing::MakeNamedPipe(dir.File("visability.dat")));
         ScriptedPrompter prompter;
         EXPECT_TRUE(LoadVisibilityTable(dir.Path(), prompter).entries.empty());
         ASSERT_EQ(prompter.messages.size(), 1u);

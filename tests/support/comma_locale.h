@@ -17,7 +17,8 @@ public:
     CommaLocale() {
         const char* saved = std::setlocale(LC_ALL, nullptr);
         saved_ = saved ? saved : "C";
-        for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"}) {
+        for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8", "de-DE",
+                                 "German_Germany.1252"}) {
             if (std::setlocale(LC_ALL, name)) {
                 name_ = name;
                 break;
