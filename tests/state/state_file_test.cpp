@@ -1,9 +1,11 @@
 #include "state/state_file.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <signal.h>
 #include <sys/resource.h>
 #include <unistd.h>
+#endif
 
 #include <filesystem>
 #include <fstream>
@@ -133,11 +135,14 @@ TEST_F(StateFileTest, FightOfFiveIsWrittenExactlyAsTheFixture) {
     ASSERT_TRUE(SaveStateFile(d.state, Path("fight.srt")));
     EXPECT_EQ(d.stores, 1);  // the panes are stored back before the write
     EXPECT_EQ(d.roster.NumPlayers, 5);
-    std::string expected = ReplaceAll(ReadFile(kFixture), "@DESK@", folder.path);
+    // The import joins the character folder and the file name with the platform's separator.
+    std::string expected =
+        ReplaceAll(ReplaceAll(ReadFile(kFixture), "@DESK@/sr3/", JoinPath(Path("sr3"), "")),
+                   "@DESK@", folder.path);
     std::string actual = ReadFile(Path("fight.srt"));
     ASSERT_FALSE(expected.empty());
     if (actual != expected)
-        WriteAllAtomic(fs::temp_directory_path() / "five_combatants.actual.srt",
+        WriteAllAtomic((fs::temp_directory_path() / "five_combatants.actual.srt").string(),
                        ReplaceAll(actual, folder.path, "@DESK@"));
     EXPECT_EQ(actual, expected);
     EXPECT_EQ(ReadFile(Path("notes/writer.txt")), EncodeSR3(kNotes) + "\r\n");
@@ -291,6 +296,7 @@ TEST_F(SaveFailureTest, FolderThatCannotBeWritten) {
     Desk d(folder.path);
     ASSERT_NE(d.Import("jory_fenn.sr3"), 0);
     ExpectRefused(d, Path("no such folder/fight.srt"));
+#ifndef _WIN32
     d.prompter.messages.clear();
     // /proc takes no new files, not even from root.
     ExpectRefused(d, "/proc/tarnwick-fight.srt");
@@ -303,9 +309,13 @@ TEST_F(SaveFailureTest, FolderThatCannotBeWritten) {
     fs::permissions(Path("locked"), fs::perms::owner_all);
     EXPECT_EQ(ReadFile(Path("locked/old.srt")), "old\r\n");
     EXPECT_EQ(fs::directory_iterator(Path("locked"))->path().filename(), "old.srt");
+#endif
 }
 
 TEST_F(SaveFailureTest, FullDiskSimulatedByAFileSizeLimit) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the file size limit that stands in for a full disk is POSIX";
+#else
     Desk d(folder.path);
     ASSERT_NE(d.Import("jory_fenn.sr3"), 0);
     WriteAllAtomic(Path("old.srt"), "old\r\n");
@@ -329,6 +339,7 @@ TEST_F(SaveFailureTest, FullDiskSimulatedByAFileSizeLimit) {
     size_t files = 0;
     for ([[maybe_unused]] auto& e : fs::directory_iterator(folder.path)) ++files;
     EXPECT_EQ(files, 3u);  // sr3, notes, old.srt: no temporary left behind
+#endif
 }
 
 // Broken state files: what loads, what is said.
