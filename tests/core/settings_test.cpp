@@ -1,6 +1,7 @@
 #include "core/settings.h"
 
 #include <gtest/gtest.h>
+
 #include "core/paths.h"
 #include "core/profile.h"
 #include "support/native_path.h"
