@@ -98,6 +98,12 @@ void DetailPanes::MInfo() const { sheet.MInfo(info_, table_.GetPrompter()); }
 void DetailPanes::EInfo() const { sheet.EInfo(info_, table_.GetPrompter()); }
 void DetailPanes::Inventory() const { SheetPages::Inventory(table_.GetPrompter()); }
 
+void DetailPanes::ClickRange(int index) {
+    if (index < 0 || index > 3) return;
+    base.optRangeSel = index;
+    Current().RangeSel = static_cast<int16_t>(index);
+}
+
 void DetailPanes::PainResistanceChanged(const std::string& text) {
     weapons.txtPainResistance = text;
     StorePC();

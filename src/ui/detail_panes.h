@@ -57,6 +57,8 @@ public:
     void MInfo() const;
     void EInfo() const;
     void Inventory() const;  // Command5, Command6
+    // optRangeSel clicked: the range band of the record (the weapon rules add the modifiers).
+    void ClickRange(int index);
     // The pain-resistance box changed: the panes are stored back.
     void PainResistanceChanged(const std::string& text);
     // The information tabs' page changed by a click.
