@@ -121,7 +121,9 @@ BaseStatsWidget::BaseStatsWidget(DetailPanes& panes, QWidget* parent)
         const QString index = "_" + QString::number(s);
         hand_[s] = MakeLabel(s == 0 ? "lblPrimary" : "lblSecondary", this,
                              s == 0 ? "Primary weapon" : "Secondary weapon");
-        hand_[s]->setMinimumWidth(150);
+        // A long weapon text takes the room that is left, not more.
+        hand_[s]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        hand_[s]->setMinimumWidth(110);
         grid->addWidget(hand_[s], 1 + s, 0);
         damage_[s] = MakeLabel("lblDamage" + index, this, "DAM");
         grid->addWidget(damage_[s], 1 + s, 1);
@@ -162,16 +164,17 @@ BaseStatsWidget::BaseStatsWidget(DetailPanes& panes, QWidget* parent)
         auto* box = new QLineEdit("0", this);
         box->setObjectName(spec.box);
         box->setToolTip(spec.tip);
-        box->setFixedWidth(34);
+        box->setFixedWidth(30);
         box->setAlignment(Qt::AlignRight);
         pools_[i] = box;
-        connect(box, &QLineEdit::textEdited, this,
-                [this, i](const QString& text) { *PoolText(panes_.base.pools, i) = ToBytes(text); });
+        connect(box, &QLineEdit::textEdited, this, [this, i](const QString& text) {
+            *PoolText(panes_.base.pools, i) = ToBytes(text);
+        });
         poolRow->addWidget(box);
         for (int k = 0; k < 2; ++k) {
             auto* button = new QPushButton(k == 0 ? "+" : "-", this);
             button->setObjectName(k == 0 ? spec.plusName : spec.minusName);
-            button->setFixedSize(20, 20);
+            button->setFixedSize(18, 20);
             const PoolButton which = k == 0 ? spec.plus : spec.minus;
             connect(button, &QPushButton::clicked, this, [this, which] {
                 if (panes_.PressPool(which)) emit Changed();
@@ -179,7 +182,7 @@ BaseStatsWidget::BaseStatsWidget(DetailPanes& panes, QWidget* parent)
             });
             poolRow->addWidget(button);
         }
-        if (i < 4) poolRow->addSpacing(8);
+        if (i < 4) poolRow->addSpacing(4);
     }
     poolRow->addStretch();
     outer->addLayout(poolRow);
@@ -196,6 +199,7 @@ void BaseStatsWidget::Render() {
     tnMod_->setText(FromBytes(form.lblTNMod));
     for (int s = 0; s < 2; ++s) {
         hand_[s]->setText(FromBytes(form.lblPrimaryHand[s]));
+        hand_[s]->setToolTip(FromBytes(form.lblPrimaryHand[s]));
         damage_[s]->setText(FromBytes(form.lblDamage[s]));
         conceal_[s]->setText(FromBytes(form.lblConceal[s]));
         ammo_[s]->setText(FromBytes(form.lblAmmo[s]));

@@ -58,7 +58,10 @@ DamageMonitorWidget::DamageMonitorWidget(DetailPanes& panes, QWidget* parent)
         gauge->setAccessibleName(QString(trackNames[track]) + " damage");
         gauge->setToolTip(QString(trackNames[track]) + " damage");
         gauges_[track] = gauge;
-        grid->addWidget(gauge, row, 0, 1, 7);
+        auto* caption = new QLabel(trackNames[track], this);
+        caption->setBuddy(gauge);
+        grid->addWidget(caption, row, 0, 1, 2);
+        grid->addWidget(gauge, row, 2, 1, 5);
         auto* count = new QLabel("0", this);
         count->setObjectName(countNames[track]);
         count->setMinimumWidth(20);

@@ -138,7 +138,7 @@ QWidget* WithHeadings(SheetListWidget* list, const QStringList& headings, QWidge
 }
 
 // Stops of the lists that the record table gives none: chosen so the fields line up.
-const std::vector<int> kWeaponStops{150, 200, 240, 260, 290};
+const std::vector<int> kWeaponStops{100, 140, 170, 190, 215};
 const std::vector<int> kGearStops{130};
 const std::vector<int> kArmorStops{130, 165, 200, 225};
 
@@ -206,6 +206,7 @@ ColumnHeadings::ColumnHeadings(const SheetListWidget* list, QStringList headings
     bold.setBold(true);
     setFont(bold);
     setAccessibleName(headings_.join(", "));
+    setToolTip(headings_.join(" | "));
 }
 
 QSize ColumnHeadings::sizeHint() const { return {100, fontMetrics().height() + 2}; }
@@ -218,8 +219,11 @@ void ColumnHeadings::paintEvent(QPaintEvent*) {
         const int end = i + 1 < static_cast<int>(starts.size()) && i + 1 < headings_.size()
                             ? starts[i + 1] - 4
                             : width();
+        // A heading wider than its column is cut short; the tool tip has them all.
+        const QString text =
+            fontMetrics().elidedText(headings_[i], Qt::ElideRight, std::max(0, end - x));
         painter.drawText(QRect(x, 0, std::max(0, end - x), height()),
-                         Qt::AlignLeft | Qt::AlignVCenter, headings_[i]);
+                         Qt::AlignLeft | Qt::AlignVCenter, text);
     }
 }
 
@@ -263,13 +267,13 @@ AttrPageWidget::AttrPageWidget(DetailPanes& panes, QWidget* parent)
     }
     l->addLayout(attrs);
 
-    auto* pools = new QGridLayout;
-    pools->setHorizontalSpacing(8);
-    pools->setVerticalSpacing(0);
+    auto* pools = new QHBoxLayout;
+    pools->setSpacing(12);
     for (int i = 0; i < 8; ++i) {
         pool_[i] = Named("lblPool_" + QString::number(i), this);
-        pools->addWidget(pool_[i], 0, i);
+        pools->addWidget(pool_[i]);
     }
+    pools->addStretch();
     l->addLayout(pools);
 
     monitor_ = new DamageMonitorWidget(panes, this);
@@ -283,7 +287,10 @@ void AttrPageWidget::Render() {
     const AttrPageForm& form = panes_.sheet.attr;
     name_->setText(FromBytes(form.lblName2));
     for (int i = 0; i < 20; ++i) attr_[i]->setText(FromBytes(form.lblAttr[i]));
-    for (int i = 0; i < 8; ++i) pool_[i]->setText(FromBytes(form.lblPool[i]));
+    for (int i = 0; i < 8; ++i) {
+        pool_[i]->setText(FromBytes(form.lblPool[i]));
+        pool_[i]->setVisible(!form.lblPool[i].empty());  // an empty pool takes no room
+    }
     runMult_->setText(FromBytes(form.lblRunMult));
     monitor_->Render();
 }
@@ -375,9 +382,9 @@ MagicPageWidget::MagicPageWidget(DetailPanes& panes, QWidget* parent)
     : SheetPageWidget(panes, "pageMagic", parent) {
     auto* l = PageLayout(this);
     magic_ = new SheetListWidget("lstMagic", TabStopsOf("lstMagic"), false, this);
-    l->addWidget(WithHeadings(magic_,
-                              {"Name", "Type", "Target", "Dur.", "Range", "Drain", "Power"}, this),
-                 1);
+    l->addWidget(
+        WithHeadings(magic_, {"Name", "Type", "Target", "Dur.", "Range", "Drain", "Power"}, this),
+        1);
     auto* row = new QHBoxLayout;
     row->addStretch();
     auto* info = InfoButton("cmdMInfo", this);
@@ -457,11 +464,11 @@ ContactsPageWidget::ContactsPageWidget(DetailPanes& panes, QWidget* parent)
     : SheetPageWidget(panes, "pageContacts", parent) {
     auto* l = PageLayout(this);
     contacts_ = new SheetListWidget("lstContacts", TabStopsOf("lstContacts"), false, this);
-    l->addWidget(WithHeadings(contacts_,
-                              {"Name", "Occupation", "1-Contact 2-Buddy 3-Friend for Life",
-                               "Archetype"},
-                              this),
-                 1);
+    l->addWidget(
+        WithHeadings(contacts_,
+                     {"Name", "Occupation", "1-Contact 2-Buddy 3-Friend for Life", "Archetype"},
+                     this),
+        1);
     connect(contacts_, &SheetListWidget::RowSelected, this,
             [this](int r) { panes_.sheet.contacts.lstContacts.selected = r; });
     Render();
@@ -518,9 +525,9 @@ void ArmorPageWidget::Render() {
 // ---------------------------------------------------------------- all pages
 
 const std::array<const char*, 8>& SheetPageCaptions() {
-    static const std::array<const char*, 8> captions = {
-        "At/Pls/Hlth", "Gear/Wpn.", "Skills",   "Magic",
-        "Edge/Race",   "Augments",  "Contacts", "Armor"};
+    static const std::array<const char*, 8> captions = {"At/Pls/Hlth", "Gear/Wpn.", "Skills",
+                                                        "Magic",       "Edge/Race", "Augments",
+                                                        "Contacts",    "Armor"};
     return captions;
 }
 
