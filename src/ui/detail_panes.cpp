@@ -98,6 +98,8 @@ void DetailPanes::MInfo() const { sheet.MInfo(info_, table_.GetPrompter()); }
 void DetailPanes::EInfo() const { sheet.EInfo(info_, table_.GetPrompter()); }
 void DetailPanes::Inventory() const { SheetPages::Inventory(table_.GetPrompter()); }
 
+void DetailPanes::CP(int16_t n) { base.pools.CP = ::tw::CP(table_.GetRoster(), n); }
+
 void DetailPanes::ClickRange(int index) {
     if (index < 0 || index > 3) return;
     base.optRangeSel = index;

@@ -57,6 +57,8 @@ public:
     void MInfo() const;
     void EInfo() const;
     void Inventory() const;  // Command5, Command6
+    // The main window's public CP(n), as the roller calls it: the record and the box.
+    void CP(int16_t n);
     // optRangeSel clicked: the range band of the record (the weapon rules add the modifiers).
     void ClickRange(int index);
     // The pain-resistance box changed: the panes are stored back.

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
@@ -79,7 +80,27 @@ class DetailPagesWidgetTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { std::setlocale(LC_NUMERIC, "C"); }
+    void initTestCase() {
+        // The program keeps the C library's numbers in "C"; the views must not follow Qt's
+        // locale either, which the comma-decimal run sets to German.
+        std::setlocale(LC_NUMERIC, "C");
+        if (qEnvironmentVariableIsSet("TW_COMMA_LOCALE")) QLocale::setDefault(QLocale::German);
+    }
+
+    void WeightsAndHalvesShowAPoint() {
+        Desk desk("ilse_marrow.sr3");
+        GearPageWidget gear(desk.panes);
+        ArmorPageWidget armor(desk.panes);
+        BaseStatsWidget base(desk.panes);
+        QCOMPARE(Find<QLabel>(&gear, "lblWeight")->text(), QString("Total Weight: 5.00"));
+        QCOMPARE(Find<QLabel>(&armor, "lblWeight2")->text(), QString("Total Weight: 5.00"));
+        QCOMPARE(Find<QLabel>(&base, "lblLWght")->text(), QString("Wgt:5.00"));
+        auto* sp = Find<QLineEdit>(&base, "txtSP");
+        sp->clear();
+        QTest::keyClicks(sp, "1.5");
+        QTest::mouseClick(Find<QPushButton>(&base, "cmdSPnegative"), Qt::LeftButton);
+        QCOMPARE(sp->text(), QString("0.5"));
+    }
 
     void SeriousOnThePhysicalTrack() {
         Desk desk("brekka_stone.sr3");
@@ -96,6 +117,8 @@ private slots:
         QCOMPARE(gauge->value(), 0);
         QTest::mouseClick(Find<QPushButton>(&attr, "cmdSDam_0"), Qt::LeftButton);
         QCOMPARE(gauge->value(), 6);
+        const QByteArray out = qgetenv("TW_GRAB_DIR");
+        if (!out.isEmpty()) attr.grab().save(QString(out) + "/health_serious.png");
         QCOMPARE(Find<QLabel>(&attr, "lblPhysical")->text(), QString("Ser. Phys. Damage"));
         QCOMPARE(Find<QLabel>(&attr, "lblPDam")->text(), QString("6"));
         QCOMPARE(Find<QLabel>(&base, "lblDamMod")->text(), QString("DamMod:+3"));

@@ -141,6 +141,11 @@ TEST_F(DetailPanesTest, DamageAndPoolCommandsReachTheRecordAtOnce) {
     EXPECT_EQ(P(ash).CP, 1);
     panes.PressPool(PoolButton::SPplus);
     EXPECT_EQ(P(ash).SP, 0);  // until the store-back
+    panes.CP(9);              // the roller's write-back
+    EXPECT_EQ(P(ash).CP, 9);
+    EXPECT_EQ(panes.base.pools.CP, "9");
+    panes.ClickRange(3);
+    EXPECT_EQ(P(ash).RangeSel, 3);
     panes.PainResistanceChanged("3");
     EXPECT_EQ(P(ash).PainResistance, 3);
     EXPECT_EQ(P(ash).SP, 1);
