@@ -23,7 +23,7 @@ struct NoHooks : TurnHooks {
     void ClearSheet(int) override {}
 };
 
-inline void FillLargeSheet(CharacterSheet& s) {
+inline void FillLargeSheet(CharacterSheet& s, int index) {
     s.Body = "6";
     s.Quickness = "5(7)";
     s.Strength = "4(6)";
@@ -32,10 +32,11 @@ inline void FillLargeSheet(CharacterSheet& s) {
     s.RaceName = "Ork";
     for (int i = 0; i < 60; ++i)
         s.GearList.push_back((i % 3 == 0 ? "X:" : "") + std::string("Gear item ") +
-                             std::to_string(i) + "\t" + std::to_string(i % 7) + ".25");
+                             std::to_string(index) + "." + std::to_string(i) + "\t" +
+                             std::to_string(i % 7) + ".25");
     for (int i = 0; i < 40; ++i)
-        s.SkillList.push_back("Skill " + std::to_string(i) + (i % 5 == 0 ? " (KNO)" : "") + "\t" +
-                              std::to_string(i % 8));
+        s.SkillList.push_back("Skill " + std::to_string(index) + "." + std::to_string(i) +
+                              (i % 5 == 0 ? " (KNO)" : "") + "\t" + std::to_string(i % 8));
     s.WeaponList.push_back("Unarmed" + std::string(80, ' ') + "\t(STR)M Stun\t\t\t\t");
     for (int i = 0; i < 12; ++i)
         s.WeaponList.push_back((i % 2 ? "X:" : "") + std::string("Weapon ") + std::to_string(i) +
@@ -57,7 +58,8 @@ struct PanesDesk {
     DetailPanes panes{table, sheets, info};
 
     PanesDesk() {
-        for (int i = 1; i <= kMaxSheet; ++i) FillLargeSheet(sheets.Sheets[i]);
+        for (int i = 1; i <= kMaxSheet; ++i)
+            FillLargeSheet(sheets.Sheets[i], i);  // every sheet its own rows
         sheets.SheetCount = kMaxSheet;
         for (int slot = 1; slot <= kMaxSlot; ++slot) {
             Player& p = roster.Players[slot];

@@ -201,6 +201,13 @@ TEST_F(SheetPagesTest, InformationButtons) {
     pages.EInfo(info, prompter);
     pages.augments.lstAugments.selected = 0;
     pages.AInfo(info, prompter);
+    // cmdGInfo asks for the weapon row, else for the gear row.
+    pages.gear.lstGear.rows = {"Vest spare	1"};
+    pages.gear.lstGear.selected = 0;
+    pages.GInfo(info, prompter);
+    pages.gear.lstWeapon.rows = {"Fireball wand	1"};
+    pages.gear.lstWeapon.selected = 0;
+    pages.GInfo(info, prompter);
     SheetPages::Inventory(prompter);
     EXPECT_EQ(
         prompter.messages,
