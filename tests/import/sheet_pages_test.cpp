@@ -202,17 +202,17 @@ TEST_F(SheetPagesTest, InformationButtons) {
     pages.augments.lstAugments.selected = 0;
     pages.AInfo(info, prompter);
     // cmdGInfo asks for the weapon row, else for the gear row.
-    pages.gear.lstGear.rows = {"Vest spare	1"};
+    pages.gear.lstGear.rows = {"Vest spare\t1"};
     pages.gear.lstGear.selected = 0;
     pages.GInfo(info, prompter);
-    pages.gear.lstWeapon.rows = {"Fireball wand	1"};
+    pages.gear.lstWeapon.rows = {"Fireball wand\t1"};
     pages.gear.lstWeapon.selected = 0;
     pages.GInfo(info, prompter);
     SheetPages::Inventory(prompter);
-    EXPECT_EQ(
-        prompter.messages,
-        (std::vector<std::string>{"A light vest.", "Notes:my note/Burns.", "Notes:note/Both hands.",
-                                  "Fast.", "Not implemented yet.  Inventory control"}));
+    EXPECT_EQ(prompter.messages,
+              (std::vector<std::string>{"A light vest.", "Notes:my note/Burns.",
+                                        "Notes:note/Both hands.", "Fast.", "A light vest.",
+                                        "Burns.", "Not implemented yet.  Inventory control"}));
 }
 
 }  // namespace
