@@ -1,8 +1,8 @@
 #include "import/character_sheet.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 #include "core/numbers.h"
 #include "core/player.h"
@@ -135,9 +135,10 @@ std::optional<ArmorTotals> UpdateArmor(Player& player, const CharacterSheet& she
 }
 
 std::string WeightText(double weight) {
+    // Locale-free: the point, whatever the user's numeric locale says.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.2f", weight);
-    std::string text = buf;
+    auto result = std::to_chars(buf, buf + sizeof buf, weight, std::chars_format::fixed, 2);
+    std::string text(buf, result.ec == std::errc() ? result.ptr : buf);
     // The format has no digit before the point when the whole part is 0.
     if (StartsWith(text, "0.")) text.erase(0, 1);
     if (StartsWith(text, "-0.")) text.erase(1, 1);

@@ -25,6 +25,9 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "combat/base_stats_widget.h"
+#include "combat/weapon_mods_widget.h"
+#include "import/sheet_pages_widget.h"
 #include "qt/about_dialog.h"
 #include "qt/qt_icons.h"
 #include "qt/qt_keys.h"
@@ -94,19 +97,18 @@ MainWindow::MainWindow(MainForm& form, Prompter& prompter, QWidget* parent)
     tabPlayer_->setObjectName("TabPlayer");
     const auto& playerPages = MainForm::PlayerPages();
     {
-        basePage_ = new NamePageWidget("lblName", form_.basePage);
+        basePage_ = new BaseStatsWidget(form_);
+        connect(basePage_, &BaseStatsWidget::Changed, this, &MainWindow::Render);
         tabPlayer_->addTab(basePage_, FromBytes(playerPages[0]));
         initPage_ = new InitPageWidget(form_);
         connect(initPage_, &InitPageWidget::Changed, this, &MainWindow::Render);
         tabPlayer_->addTab(initPage_, FromBytes(playerPages[1]));
-        weaponModsPage_ = new NamePageWidget("lblNameY", form_.weaponModsPage);
-        auto* modInfo = new QPushButton("Mod Info", weaponModsPage_);
-        modInfo->setObjectName("cmdModDisplay");
-        connect(modInfo, &QPushButton::clicked, this, [this] {
+        weaponModsPage_ = new WeaponModsWidget(form_);
+        connect(weaponModsPage_, &WeaponModsWidget::Changed, this, &MainWindow::Render);
+        connect(weaponModsPage_, &WeaponModsWidget::ModInfoClicked, this, [this] {
             DisplayDialog dialog(form_.InformationText(), this);
             dialog.exec();
         });
-        weaponModsPage_->Body()->addWidget(modInfo, 0, Qt::AlignLeft);
         tabPlayer_->addTab(weaponModsPage_, FromBytes(playerPages[2]));
         notesPage_ = new NamePageWidget("lblNameZ", form_.notesPage);
         tabPlayer_->addTab(notesPage_, FromBytes(playerPages[3]));
@@ -120,13 +122,10 @@ MainWindow::MainWindow(MainForm& form, Prompter& prompter, QWidget* parent)
     tabInfo_ = new QTabWidget(central);
     tabInfo_->setObjectName("TabInfo");
     const auto& infoPages = MainForm::InfoPages();
-    attributesPage_ = new NamePageWidget("lblName2", form_.attributesPage);
-    tabInfo_->addTab(attributesPage_, FromBytes(infoPages[0]));
-    for (size_t i = 1; i < infoPages.size(); ++i) {
-        auto* page = new QWidget;
-        auto* l = new QVBoxLayout(page);
-        l->addStretch();
-        tabInfo_->addTab(page, FromBytes(infoPages[i]));
+    sheetPages_ = MakeSheetPages(form_, tabInfo_);
+    for (size_t i = 0; i < sheetPages_.size() && i < infoPages.size(); ++i) {
+        connect(sheetPages_[i], &SheetPageWidget::Changed, this, &MainWindow::Render);
+        tabInfo_->addTab(sheetPages_[i], FromBytes(infoPages[i]));
     }
     connect(tabInfo_, &QTabWidget::currentChanged, this, [this](int page) {
         if (rendering_) return;
@@ -238,9 +237,11 @@ void MainWindow::RunCommand(MainCommand command) {
 
 void MainWindow::Render() {
     rendering_ = true;
-    for (NamePageWidget* page : {basePage_, weaponModsPage_, notesPage_, attributesPage_})
-        page->Render();
+    basePage_->Render();
     initPage_->Render();
+    weaponModsPage_->Render();
+    notesPage_->Render();
+    for (SheetPageWidget* page : sheetPages_) page->Render();
     phase_->setText(FromBytes(form_.table.lblPhase));
     for (auto& [command, action] : actions_) {
         if (!action->isCheckable()) continue;

@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 #include <map>
+#include <vector>
 
 #include "desk/main_form.h"
 
@@ -15,8 +16,11 @@ class QTimer;
 
 namespace tw {
 
+class BaseStatsWidget;
 class InitPageWidget;
 class NamePageWidget;
+class SheetPageWidget;
+class WeaponModsWidget;
 class RollerWindow;
 
 class MainWindow : public QMainWindow {
@@ -54,11 +58,11 @@ private:
     QTabWidget* tabPlayer_ = nullptr;
     QTabWidget* tabInfo_ = nullptr;
     // One widget per page, in the order of MainForm::Pages().
-    NamePageWidget* basePage_ = nullptr;
+    BaseStatsWidget* basePage_ = nullptr;
     InitPageWidget* initPage_ = nullptr;
-    NamePageWidget* weaponModsPage_ = nullptr;
+    WeaponModsWidget* weaponModsPage_ = nullptr;
     NamePageWidget* notesPage_ = nullptr;
-    NamePageWidget* attributesPage_ = nullptr;
+    std::vector<SheetPageWidget*> sheetPages_;  // the eight TabInfo pages
     RollerWindow* roller_ = nullptr;
     bool rendering_ = false;
 };
