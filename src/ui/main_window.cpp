@@ -13,11 +13,13 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTime>
@@ -40,6 +42,21 @@
 #include "ui/options_dialog.h"
 
 namespace tw {
+
+namespace {
+
+// The platform's tab look with a smaller horizontal margin around each caption.
+class CompactTabStyle : public QProxyStyle {
+public:
+    explicit CompactTabStyle(QObject* owner) : QProxyStyle() { setParent(owner); }
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        if (metric == PM_TabBarTabHSpace) return 10;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+}  // namespace
 
 MainWindow::MainWindow(MainForm& form, Prompter& prompter, QWidget* parent)
     : QMainWindow(parent), form_(form), prompter_(prompter) {
@@ -87,6 +104,8 @@ MainWindow::MainWindow(MainForm& form, Prompter& prompter, QWidget* parent)
     QFont phaseFont = phase_->font();
     phaseFont.setBold(true);
     phase_->setFont(phaseFont);
+    // Room for two lines: "Beginning of turn. Phase 0" wraps at the grid's width.
+    phase_->setMinimumHeight(2 * QFontMetrics(phaseFont).lineSpacing() + 2);
     phaseLayout->addWidget(phase_);
     left->addWidget(phaseFrame);
     layout->addLayout(left, 0);
@@ -121,6 +140,10 @@ MainWindow::MainWindow(MainForm& form, Prompter& prompter, QWidget* parent)
 
     tabInfo_ = new QTabWidget(central);
     tabInfo_->setObjectName("TabInfo");
+    // Eight captions share the pane's width: narrower tab margins keep every caption whole
+    // without scroll arrows.
+    tabInfo_->tabBar()->setStyle(new CompactTabStyle(tabInfo_->tabBar()));
+    tabInfo_->tabBar()->setUsesScrollButtons(false);
     const auto& infoPages = MainForm::InfoPages();
     sheetPages_ = MakeSheetPages(form_, tabInfo_);
     for (size_t i = 0; i < sheetPages_.size() && i < infoPages.size(); ++i) {
