@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Builds Tarnwick (Release) and starts it on the demo desk in examples/, whose settings name
-# the folders sr3 and data relative to it.
+# Builds Tarnwick (Release) and starts it on the demo desk in examples/. The demo reads and
+# writes one settings file, tarnwick.ini in the program folder (see demo-settings.sh), so a
+# change made in View, Options is there at the next start.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
 cmake -S "$root" -B "$root/build/release" -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build "$root/build/release" --target tarnwick marrowfen
+bin="$root/build/release/src/app"
+"$root/scripts/demo-settings.sh" "$bin"
 cd "$root/examples"
-exec "$root/build/release/src/app/tarnwick" "$root/examples/tarnwick.ini"
+exec "$bin/tarnwick"

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Checks the layout of every source file, builds every test with AddressSanitizer (leak
-# detection on) and UndefinedBehaviorSanitizer and runs them all.
+# detection on) and UndefinedBehaviorSanitizer and runs them all, then builds and checks the
+# Debian package and runs the engine tests built for Windows.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/install-deps.sh"
+"$root/scripts/install-deps.sh" test
 find "$root/src" "$root/tests" "$root/bench" \( -name '*.h' -o -name '*.cpp' \) -print0 |
     xargs -0 clang-format-14 --dry-run -Werror
 build="$root/build/test"
@@ -12,4 +13,10 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTARNWICK_SANITI
 cmake --build "$build"
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1
-cd "$build" && ctest --output-on-failure -j "$(nproc)"
+# install-deps.sh made the comma-decimal locale available: its tests must not skip.
+export TARNWICK_REQUIRE_TEST_LOCALE=de_DE.UTF-8
+(cd "$build" && ctest --output-on-failure -j "$(nproc)")
+# The Debian package, built from a Release build and checked.
+"$root/scripts/check-package.sh"
+# The engine tests, cross-built for Windows and run under Wine.
+"$root/scripts/windows-tests.sh"

@@ -3,22 +3,39 @@
 
 #include <QApplication>
 #include <QDir>
+#include <cstdio>
 #include <string>
 
 #include "core/paths.h"
+#include "core/program_start.h"
 #include "core/settings.h"
 #include "critters/critter_window.h"
+#include "qt/qt_paths.h"
 #include "qt/qt_services.h"
 #include "qt/qt_text.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    switch (tw::ReadStartRequest(argc, argv)) {
+        case tw::StartRequest::Help:
+            std::fputs(tw::UsageText("marrowfen", tw::kCritterProgramTitle).c_str(), stdout);
+            return 0;
+        case tw::StartRequest::Version:
+            std::fputs(tw::VersionText(tw::kCritterProgramTitle).c_str(), stdout);
+            return 0;
+        case tw::StartRequest::Run:
+            break;
+    }
+    tw::GuardedApplication app(argc, argv);
     QApplication::setApplicationName(tw::kCritterProgramTitle);
 
     // The program folder in the platform's own form, as Tarnwick keeps it; the whole command
     // line, when given, names the settings file.
-    tw::Program() = {tw::ToBytes(QDir::toNativeSeparators(QCoreApplication::applicationDirPath())),
-                     tw::CommandLineText(argc, argv)};
+    tw::InstallPathServices();
+    // Installed, it reads the per-user settings file that Tarnwick writes.
+    tw::ProgramFolders folders = tw::LocateProgramFolders(
+        tw::PathFromQt(QDir::toNativeSeparators(QCoreApplication::applicationDirPath())));
+    tw::Program() = {folders.settingsDir, tw::CommandLineText(argc, argv)};
+    tw::ProgramDataDir() = folders.dataDir;
 
     tw::Settings settings = tw::LoadCritterSettings();
     tw::QtPrompter prompter(tw::kCritterProgramTitle);

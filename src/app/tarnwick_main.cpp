@@ -2,12 +2,15 @@
 
 #include <QApplication>
 #include <QDir>
+#include <cstdio>
 #include <string>
 
 #include "core/paths.h"
+#include "core/program_start.h"
 #include "core/random.h"
 #include "desk/main_form.h"
 #include "import/loader_dialog.h"
+#include "qt/qt_paths.h"
 #include "qt/qt_services.h"
 #include "qt/qt_text.h"
 #include "ui/main_window.h"
@@ -15,10 +18,27 @@
 #include "ui/splash_window.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    // Answered before any window or display is opened.
+    switch (tw::ReadStartRequest(argc, argv)) {
+        case tw::StartRequest::Help:
+            std::fputs(tw::UsageText("tarnwick", tw::kProgramTitle).c_str(), stdout);
+            return 0;
+        case tw::StartRequest::Version:
+            std::fputs(tw::VersionText(tw::kProgramTitle).c_str(), stdout);
+            return 0;
+        case tw::StartRequest::Run:
+            break;
+    }
+    tw::GuardedApplication app(argc, argv);
     app.setApplicationName(tw::kProgramTitle);
 
-    tw::Program().programDir = tw::ToBytes(QDir::toNativeSeparators(app.applicationDirPath()));
+    tw::InstallPathServices();
+    // Installed, the settings file lives in a per-user folder (the program's is not writable).
+    tw::ProgramFolders folders = tw::LocateProgramFolders(
+        tw::PathFromQt(QDir::toNativeSeparators(app.applicationDirPath())));
+    if (folders.installed) tw::MakeFolders(folders.settingsDir);
+    tw::Program().programDir = folders.settingsDir;
+    tw::ProgramDataDir() = folders.dataDir;
     // The whole command line names the settings file, blanks and all.
     tw::Program().commandLine = tw::CommandLineText(argc, argv);
 

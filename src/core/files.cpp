@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <system_error>
 
@@ -12,30 +13,128 @@ namespace tw {
 
 namespace fs = std::filesystem;
 
-std::optional<std::string> ReadAll(const std::string& path) {
-    std::ifstream in(fs::path(path), std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return bytes;
+std::string ReadFailureText(ReadFailure failure) {
+    switch (failure) {
+        case ReadFailure::None:
+            return {};
+        case ReadFailure::Missing:
+            return "the file is missing";
+        case ReadFailure::NotAFile:
+            return "it is not a file";
+        case ReadFailure::Unreadable:
+            return "the file cannot be read";
+        case ReadFailure::TooLarge:
+            return "the file is larger than 16 MB";
+    }
+    return {};
 }
 
-std::optional<std::vector<std::string>> ReadLines(const std::string& path) {
-    auto bytes = ReadAll(path);
-    if (!bytes) return std::nullopt;
-    std::vector<std::string> lines;
-    const std::string& b = *bytes;
-    size_t start = 0;
-    while (start < b.size()) {
-        size_t nl = b.find('\n', start);
-        size_t end = nl == std::string::npos ? b.size() : nl;
-        size_t stop = end;
-        if (stop > start && b[stop - 1] == '\r') --stop;
-        lines.emplace_back(b, start, stop - start);
-        if (nl == std::string::npos) break;
-        start = nl + 1;
+namespace {
+
+// Opens a regular file for reading; a folder, a pipe or a device is never opened, so a read
+// can neither throw nor wait for a writer.
+std::FILE* OpenRegular(const std::string& path, ReadFailure* failure) {
+    auto fail = [&](ReadFailure why) -> std::FILE* {
+        if (failure) *failure = why;
+        return nullptr;
+    };
+    if (failure) *failure = ReadFailure::None;
+    std::error_code ec;
+    fs::file_status status = fs::status(fs::path(path), ec);
+    if (ec || !fs::exists(status)) return fail(ReadFailure::Missing);
+    if (!fs::is_regular_file(status)) return fail(ReadFailure::NotAFile);
+    std::uintmax_t size = fs::file_size(fs::path(path), ec);
+    if (ec) return fail(ReadFailure::Unreadable);
+    if (size > kMaxDataFileBytes) return fail(ReadFailure::TooLarge);
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return fail(ReadFailure::Unreadable);
+    return file;
+}
+
+}  // namespace
+
+bool ForEachLine(const std::string& path,
+                 const std::function<bool(size_t number, std::string_view line)>& line,
+                 ReadFailure* failure) {
+    std::FILE* file = OpenRegular(path, failure);
+    if (!file) return false;
+    std::string current;
+    size_t number = 0;
+    std::uintmax_t total = 0;
+    bool afterCr = false;  // a LF right after a CR ends nothing more
+    bool open = false;     // bytes since the last ending
+    bool go = true;
+    char buffer[65536];
+    size_t got = 0;
+    while (go && (got = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
+        total += got;
+        if (total > kMaxDataFileBytes) {
+            // The file grew after it was measured.
+            std::fclose(file);
+            if (failure) *failure = ReadFailure::TooLarge;
+            return false;
+        }
+        for (size_t i = 0; i < got && go; ++i) {
+            char c = buffer[i];
+            if (c == '\n' && afterCr) {
+                afterCr = false;
+                continue;
+            }
+            afterCr = c == '\r';
+            if (c == '\r' || c == '\n') {
+                go = line(++number, current);
+                current.clear();
+                open = false;
+            } else {
+                current.push_back(c);
+                open = true;
+            }
+        }
     }
+    bool bad = std::ferror(file) != 0;
+    std::fclose(file);
+    if (bad) {
+        if (failure) *failure = ReadFailure::Unreadable;
+        return false;
+    }
+    if (go && open) line(++number, current);
+    return true;
+}
+
+std::optional<std::vector<std::string>> ReadLines(const std::string& path, ReadFailure* failure) {
+    std::vector<std::string> lines;
+    if (!ForEachLine(
+            path,
+            [&](size_t, std::string_view text) {
+                lines.emplace_back(text);
+                return true;
+            },
+            failure))
+        return std::nullopt;
     return lines;
+}
+
+std::optional<std::string> ReadAll(const std::string& path, ReadFailure* failure) {
+    std::FILE* file = OpenRegular(path, failure);
+    if (!file) return std::nullopt;
+    std::string bytes;
+    char buffer[65536];
+    size_t got = 0;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
+        bytes.append(buffer, got);
+        if (bytes.size() > kMaxDataFileBytes) {
+            std::fclose(file);
+            if (failure) *failure = ReadFailure::TooLarge;
+            return std::nullopt;
+        }
+    }
+    bool bad = std::ferror(file) != 0;
+    std::fclose(file);
+    if (bad) {
+        if (failure) *failure = ReadFailure::Unreadable;
+        return std::nullopt;
+    }
+    return bytes;
 }
 
 bool WriteAllAtomic(const std::string& path, const std::string& bytes, std::string* error) {

@@ -1,16 +1,35 @@
 #pragma once
 // Reading and writing 8-bit text files line by line.
 
+#include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tw {
 
-// The lines of a file, CR LF or LF endings removed; empty when the file cannot be read.
-std::optional<std::vector<std::string>> ReadLines(const std::string& path);
-// The whole file as bytes; empty when it cannot be read.
-std::optional<std::string> ReadAll(const std::string& path);
+// No data file of a desk comes near this; a larger one is refused rather than read.
+constexpr std::uintmax_t kMaxDataFileBytes = 16u * 1024u * 1024u;
+
+// Why a file could not be read.
+enum class ReadFailure { None, Missing, NotAFile, Unreadable, TooLarge };
+// A short text for a failure, to follow the file's name in a message.
+std::string ReadFailureText(ReadFailure failure);
+
+// Calls `line` with each line (numbered from 1) of a regular file, without its CR LF, LF or
+// lone CR ending; stops early when `line` answers false. Only the current line is held.
+// False (and `failure` set) when the path is not a readable regular file within the bound.
+bool ForEachLine(const std::string& path,
+                 const std::function<bool(size_t number, std::string_view line)>& line,
+                 ReadFailure* failure = nullptr);
+// The lines of a file, endings removed; empty when the file cannot be read.
+std::optional<std::vector<std::string>> ReadLines(const std::string& path,
+                                                  ReadFailure* failure = nullptr);
+// The whole file as bytes; empty when it is not a readable regular file within the bound.
+std::optional<std::string> ReadAll(const std::string& path, ReadFailure* failure = nullptr);
 
 // Writes every line ended by CR LF to a temporary file beside `path`, then renames it over
 // `path`. On failure the old file is left as it was, and `error` says why.

@@ -70,23 +70,52 @@ bool IsNumeric(std::string_view text) {
     return digits;
 }
 
+std::string FixedDecimal(double value, int fractionDigits) {
+    // Large enough for every double in fixed form.
+    char buf[400];
+    auto result = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed,
+                                std::max(0, fractionDigits));
+    if (result.ec != std::errc()) return "0";
+    return std::string(buf, result.ptr);
+}
+
 std::string PlainDecimal(double value) {
     if (value == 0.0) return "0";
-    double r = RoundHalfEven(value);
-    if (r == value && std::fabs(value) < 1e15) {
-        char buf[32];
-        std::snprintf(buf, sizeof buf, "%.0f", value);
-        return buf;
-    }
-    // Reals keep their fraction, at single precision as the boxes hold them.
+    if (!std::isfinite(value)) return FixedDecimal(value, 0);
+    // Whole numbers keep every digit.
+    if (RoundHalfEven(value) == value) return FixedDecimal(value, 0);
+    // Reals keep seven significant digits, single precision as the boxes hold them, and are
+    // written out in plain digits however small or large.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.7g", value);
-    std::string s = buf;
-    if (s.find('e') == std::string::npos && s.find('.') != std::string::npos) {
-        while (!s.empty() && s.back() == '0') s.pop_back();
-        if (!s.empty() && s.back() == '.') s.pop_back();
+    auto result = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 6);
+    if (result.ec != std::errc()) return "0";
+    std::string_view sci(buf, static_cast<size_t>(result.ptr - buf));
+    bool negative = sci.front() == '-';
+    if (negative) sci.remove_prefix(1);
+    size_t e = sci.find('e');
+    std::string digits;
+    for (char c : sci.substr(0, e))
+        if (c != '.') digits += c;
+    int exponent = 0;
+    std::from_chars(sci.data() + e + (sci[e + 1] == '+' ? 2 : 1), sci.data() + sci.size(),
+                    exponent);
+    // digits = d0 d1 ... d6, the value d0.d1...d6 * 10^exponent.
+    std::string whole, fraction;
+    int point = exponent + 1;  // digits before the decimal point
+    if (point <= 0) {
+        whole = "0";
+        fraction = std::string(static_cast<size_t>(-point), '0') + digits;
+    } else if (point >= static_cast<int>(digits.size())) {
+        whole = digits + std::string(static_cast<size_t>(point) - digits.size(), '0');
+    } else {
+        whole = digits.substr(0, static_cast<size_t>(point));
+        fraction = digits.substr(static_cast<size_t>(point));
     }
-    return s;
+    while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
+    std::string text = negative ? "-" : "";
+    text += whole;
+    if (!fraction.empty()) text += "." + fraction;
+    return text == "-0" ? "0" : text;
 }
 
 std::string FreeNumber(double value) {

@@ -26,8 +26,11 @@ int16_t TextToInt16Clamped(std::string_view text);
 // Whether a text is a number as a whole (blanks around allowed), as a typed box must be.
 bool IsNumeric(std::string_view text);
 
-// 5, -1, 4.5: no leading zeros, blanks or plus sign.
+// 5, -1, 4.5: no leading zeros, blanks or plus sign, never an exponent, "." whatever the
+// locale. Whole numbers keep every digit; others seven significant digits (0.00004).
 std::string PlainDecimal(double value);
+// A value with exactly `fractionDigits` digits after the ".", whatever the locale.
+std::string FixedDecimal(double value, int fractionDigits);
 // The free number format of the file writer: " 5 " for non-negative values, "-1 " otherwise.
 std::string FreeNumber(double value);
 

@@ -50,6 +50,19 @@ std::string FolderPart(std::string_view path) {
     return i == std::string_view::npos ? std::string() : std::string(path.substr(0, i));
 }
 
+namespace {
+PlatformTextConverter& Converter() {
+    static PlatformTextConverter converter = nullptr;
+    return converter;
+}
+}  // namespace
+
+void SetPlatformTextConverter(PlatformTextConverter converter) { Converter() = converter; }
+
+std::string MessageText(std::string_view platformText) {
+    return Converter() ? Converter()(platformText) : std::string(platformText);
+}
+
 std::string GeneratorFolder(std::string_view leaf) {
 #ifdef _WIN32
     return std::string("c:\\Program Files\\KOVRAX\\") + std::string(leaf);

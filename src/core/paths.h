@@ -19,6 +19,14 @@ std::string FileNamePart(std::string_view path);
 // Everything before the last separator, without it.
 std::string FolderPart(std::string_view path);
 
+// Paths and operating-system texts are bytes in the platform's file-name encoding; messages are
+// Windows-1252 text. The program plugs in the conversion once at start; without one (engine
+// tests) the bytes pass unchanged.
+using PlatformTextConverter = std::string (*)(std::string_view platformText);
+void SetPlatformTextConverter(PlatformTextConverter converter);
+// A path or a system error text as it goes into a message.
+std::string MessageText(std::string_view platformText);
+
 // The generator's default folders: its Windows folders on Windows, the same folders in the
 // default Wine prefix elsewhere. `leaf` is "SR3", "DATA" or "Data".
 std::string GeneratorFolder(std::string_view leaf);

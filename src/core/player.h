@@ -73,6 +73,7 @@ struct Player {
     int16_t CP = 0, SP = 0, SD = 0, AS = 0, KP = 0;
 
     bool Used() const { return !Name.empty(); }
+    bool operator==(const Player&) const = default;
 };
 
 // The roster and the program-wide values that go with it.

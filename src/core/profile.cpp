@@ -23,10 +23,13 @@ ProfileFile ProfileFile::Parse(std::string_view text) {
     std::unordered_map<std::string, std::string>* current = nullptr;
     size_t pos = 0;
     while (pos <= text.size()) {
-        size_t nl = text.find('\n', pos);
+        // CR LF, LF or a lone CR ends a line.
+        size_t nl = text.find_first_of("\r\n", pos);
         std::string_view line =
             text.substr(pos, nl == std::string_view::npos ? text.size() - pos : nl - pos);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (nl != std::string_view::npos && text[nl] == '\r' && nl + 1 < text.size() &&
+            text[nl + 1] == '\n')
+            ++nl;
         line = TrimView(line);
         if (!line.empty() && line.front() == '[') {
             size_t close = line.find(']');
@@ -51,6 +54,15 @@ ProfileFile ProfileFile::Parse(std::string_view text) {
         pos = nl + 1;
     }
     return file;
+}
+
+std::string QuotedProfileValue(std::string_view value) {
+    auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    bool needs =
+        !value.empty() && (blank(value.front()) || blank(value.back()) ||
+                           (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+                            value.back() == value.front()));
+    return needs ? "\"" + std::string(value) + "\"" : std::string(value);
 }
 
 std::string ProfileFile::Get(std::string_view section, std::string_view key) const {

@@ -13,7 +13,7 @@ constexpr size_t kProfileValueLimit = 4095;
 
 class ProfileFile {
 public:
-    // Parses INI text (CR LF or LF lines). Sections and keys match without regard to case;
+    // Parses INI text (CR LF, LF or lone CR lines). Sections and keys match without regard to case;
     // the first occurrence of a section and of a key wins; blanks around a value are dropped;
     // a value is cut to 4,095 characters.
     static ProfileFile Parse(std::string_view text);
@@ -24,6 +24,10 @@ public:
 private:
     std::unordered_map<std::string, std::unordered_map<std::string, std::string>> sections_;
 };
+
+// A value as a line of such a file carries it: inside a pair of quotes of its own when the
+// reader would otherwise drop its outer blanks or its enclosing quotes.
+std::string QuotedProfileValue(std::string_view value);
 
 // Reads one value of a file through the cache; a missing or unreadable file reads as empty.
 std::string ReadProfileString(const std::string& path, std::string_view section,

@@ -1,5 +1,9 @@
 #include "core/settings.h"
 
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
 #include "core/files.h"
 #include "core/numbers.h"
 #include "core/paths.h"
@@ -14,10 +18,35 @@ bool FlagIsOn(const std::string& text) {
     return t != "0";
 }
 
-std::string ReadSR3Dir() { return GetINIString(kSettingsFileName, kSettingsSection, "SR3Dir"); }
+std::string SettingsFolder() {
+    std::string file = INIFilePath(kSettingsFileName);
+    std::error_code ec;
+    std::filesystem::path absolute = std::filesystem::absolute(std::filesystem::path(file), ec);
+    if (!ec) file = absolute.lexically_normal().string();
+    return FolderPart(file);
+}
+
+std::string ResolveSettingsFolder(const std::string& folder) {
+    if (folder.empty() || IsAbsolutePath(folder)) return folder;
+    std::string base = SettingsFolder();
+    if (base.empty()) return folder;
+    std::string joined = JoinPath(base, folder);
+    // "sr3", "./sr3" and "sr3/" all name the same folder.
+    std::string normal = std::filesystem::path(joined).lexically_normal().string();
+    while (normal.size() > 1 && (normal.back() == '/' || normal.back() == '\\')) normal.pop_back();
+    return normal.empty() ? joined : normal;
+}
+
+namespace {
+std::string ReadFolder(const char* key) {
+    return ResolveSettingsFolder(GetINIString(kSettingsFileName, kSettingsSection, key));
+}
+}  // namespace
+
+std::string ReadSR3Dir() { return ReadFolder("SR3Dir"); }
 
 void LoadSettingsAfterSR3Dir(Settings& settings) {
-    settings.DatDir = GetINIString(kSettingsFileName, kSettingsSection, "DatDir");
+    settings.DatDir = ReadFolder("DatDir");
     if (settings.DatDir.empty()) settings.DatDir = GeneratorFolder("DATA");
     settings.CloneInit = FlagIsOn(GetINIString(kSettingsFileName, kSettingsSection, "CloneInit"));
     settings.DisableSRDR =
@@ -26,18 +55,28 @@ void LoadSettingsAfterSR3Dir(Settings& settings) {
 
 Settings LoadCritterSettings() {
     Settings settings;
-    settings.SR3Dir = GetINIString(kSettingsFileName, kSettingsSection, "SR3Dir");
+    settings.SR3Dir = ReadFolder("SR3Dir");
     if (settings.SR3Dir.empty()) settings.SR3Dir = GeneratorFolder("SR3");
-    settings.DatDir = GetINIString(kSettingsFileName, kSettingsSection, "DatDir");
+    settings.DatDir = ReadFolder("DatDir");
     if (settings.DatDir.empty()) settings.DatDir = GeneratorFolder("Data");
     return settings;
+}
+
+std::string SettingsValueText(const std::string& value) { return QuotedProfileValue(value); }
+
+std::string SettingsValueProblem(const std::string& value) {
+    if (value.find_first_of("\r\n") != std::string::npos)
+        return "holds a line break, which the settings file cannot carry";
+    if (SettingsValueText(value).size() > kProfileValueLimit)
+        return "is longer than the 4,095 characters the settings file carries";
+    return {};
 }
 
 std::string SettingsFileText(const Settings& s) {
     std::string text;
     for (const std::string& line :
-         {std::string("[Tarnwick]"), "SR3Dir=" + s.SR3Dir, "DatDir=" + s.DatDir,
-          "CloneInit=" + FreeNumber(s.CloneInit ? 1 : 0),
+         {std::string("[Tarnwick]"), "SR3Dir=" + SettingsValueText(s.SR3Dir),
+          "DatDir=" + SettingsValueText(s.DatDir), "CloneInit=" + FreeNumber(s.CloneInit ? 1 : 0),
           "DisableSRDR=" + FreeNumber(s.DisableSRDR ? 1 : 0)}) {
         text += line;
         text += "\r\n";
@@ -49,10 +88,19 @@ bool WriteSettingsFile(const std::string& sr3Dir, const std::string& datDir, boo
                        bool rollerChecked, Prompter& prompter) {
     Settings s{sr3Dir, datDir, cloneChecked, rollerChecked};
     std::string path = JoinPath(Program().programDir, kSettingsFileName);
+    for (const auto& [name, value] : {std::pair<const char*, const std::string&>{"SR3", sr3Dir},
+                                      std::pair<const char*, const std::string&>{"DAT", datDir}}) {
+        std::string problem = SettingsValueProblem(value);
+        if (!problem.empty()) {
+            prompter.Message(std::string("The ") + name + " folder " + problem +
+                             ". The settings were not saved to " + MessageText(path) + ".");
+            return false;
+        }
+    }
     std::string error;
     if (!WriteAllAtomic(path, SettingsFileText(s), &error)) {
-        prompter.Message("The settings could not be saved to " + path + ": " + error +
-                         ". The previous settings file is unchanged.");
+        prompter.Message("The settings could not be saved to " + MessageText(path) + ": " +
+                         MessageText(error) + ". The previous settings file is unchanged.");
         return false;
     }
     return true;

@@ -20,12 +20,25 @@ struct Settings {
 // A flag text: empty counts as "0"; on when anything other than exactly "0".
 bool FlagIsOn(const std::string& text);
 
+// The folder the settings file lies in, absolute.
+std::string SettingsFolder();
+// A folder the settings name: relative ones are taken from the settings file's folder, once,
+// at start, so every dialog, save and import then uses the same absolute folder.
+std::string ResolveSettingsFolder(const std::string& folder);
+
 // Tarnwick's reading of the folders and flags. `SR3Dir` stays empty when the key is; the caller
 // opens the Options dialog between ReadSR3Dir and the rest.
 std::string ReadSR3Dir();
 void LoadSettingsAfterSR3Dir(Settings& settings);
 // Marrowfen's reading: its own defaults, flags not read.
 Settings LoadCritterSettings();
+
+// A folder as the settings file carries it: quoted when the reader would otherwise drop its
+// outer blanks or quotes.
+std::string SettingsValueText(const std::string& value);
+// Why a folder cannot be carried by the settings file (a line break, over 4,095 characters);
+// empty when it can.
+std::string SettingsValueProblem(const std::string& value);
 
 // The five lines of tarnwick.ini.
 std::string SettingsFileText(const Settings& settings);

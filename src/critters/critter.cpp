@@ -1,5 +1,7 @@
 #include "critters/critter.h"
 
+#include <utility>
+
 #include "core/escaping.h"
 #include "core/files.h"
 #include "core/numbers.h"
@@ -49,7 +51,12 @@ std::string OneLine(std::string_view value) {
 }
 
 std::string Entry(std::string_view key, std::string_view value) {
-    return std::string(key) + "=" + OneLine(value);
+    return std::string(key) + "=" + QuotedProfileValue(OneLine(value));
+}
+
+// A list entry or description piece, its blanks and breaks escaped.
+std::string Encoded(std::string_view key, std::string_view value) {
+    return std::string(key) + "=" + QuotedProfileValue(EncodeSR3(value));
 }
 
 // The last "|" field of a value, or the whole value when it has none.
@@ -71,13 +78,13 @@ std::vector<std::string> CritterFileLines(const Critter& c) {
     lines.push_back(Entry("RaceName", c.Type));
     std::vector<std::string> pieces = DescriptionPieces(c.Description);
     for (size_t n = 0; n < pieces.size(); ++n)
-        lines.push_back("RaceDesc" + std::to_string(n + 1) + "=" + EncodeSR3(pieces[n]));
+        lines.push_back(Encoded("RaceDesc" + std::to_string(n + 1), pieces[n]));
     lines.push_back(Entry("RunMult", c.RunMult));
     lines.push_back("[General]");
     lines.push_back(Entry("CharName", c.Type));
     lines.push_back("[Edges]");
     for (size_t n = 0; n < c.Weaknesses.size(); ++n)
-        lines.push_back("Edge" + std::to_string(n) + "=" + EncodeSR3(c.Weaknesses[n]));
+        lines.push_back(Encoded("Edge" + std::to_string(n), c.Weaknesses[n]));
     lines.push_back("[Attributes]");
     for (int i = 0; i < kAttributeCount; ++i)
         lines.push_back(Entry(kAttributeKeys[i], "0|0|0|0|" + c.Attribute(i)));
@@ -93,7 +100,7 @@ std::vector<std::string> CritterFileLines(const Critter& c) {
     lines.push_back(Entry("DicePoolSpell", c.DicePoolSpell));
     lines.push_back(Entry("DicePoolAstral", c.DicePoolAstral));
     for (size_t n = 0; n < c.Powers.size(); ++n)
-        lines.push_back("Spell" + std::to_string(n) + "=" + EncodeSR3(c.Powers[n]));
+        lines.push_back(Encoded("Spell" + std::to_string(n), c.Powers[n]));
     lines.push_back("[Karma]");
     lines.push_back(Entry("KarmaPool", c.KarmaPool));
     return lines;
@@ -122,11 +129,53 @@ std::string CritterFilePath(const std::string& sr3Dir, std::string_view type) {
     return JoinPath(sr3Dir, std::string(type) + ".sr3");
 }
 
+std::string CritterSaveProblem(const Critter& c) {
+    // One-line values: a line break cannot be carried, and changing it would change the value.
+    const std::pair<const char*, const std::string*> oneLine[] = {
+        {"The type", &c.Type},
+        {"Body", &c.Body},
+        {"Quickness", &c.Quickness},
+        {"Strength", &c.Strength},
+        {"Charisma", &c.Charisma},
+        {"Intelligence", &c.Intelligence},
+        {"Willpower", &c.Willpower},
+        {"Essence", &c.Essence},
+        {"The natural reaction", &c.ReactionNatural},
+        {"The augmented reaction", &c.ReactionAugmented},
+        {"The initiative dice", &c.InitiativeDice},
+        {"The attacks", &c.Attacks},
+        {"The run multiplier", &c.RunMult},
+        {"The combat pool", &c.Combat},
+        {"The astral pool", &c.DicePoolAstral},
+        {"The spell pool", &c.DicePoolSpell},
+        {"The karma pool", &c.KarmaPool},
+    };
+    for (const auto& [name, value] : oneLine)
+        if (value->find_first_of("\r\n") != std::string::npos)
+            return std::string(name) +
+                   " holds a line break, which the critter file cannot carry in one line. "
+                   "Remove it and save again.";
+    // The reader keeps 4,095 characters of a value; a longer one would lose its end.
+    for (const std::string& line : CritterFileLines(c)) {
+        size_t eq = line.find('=');
+        if (eq != std::string::npos && line.size() - eq - 1 > kProfileValueLimit)
+            return "The entry " + line.substr(0, eq) +
+                   " would be longer than the 4,095 characters the critter file carries. "
+                   "Shorten it and save again.";
+    }
+    return {};
+}
+
 bool WriteCritterFile(const Critter& critter, const std::string& path, Prompter& prompter) {
+    std::string problem = CritterSaveProblem(critter);
+    if (!problem.empty()) {
+        prompter.Message(problem + " The critter was not saved.");
+        return false;
+    }
     std::string error;
     if (WriteLinesAtomic(path, CritterFileLines(critter), &error)) return true;
-    prompter.Message("The critter could not be saved to " + path + ": " + error +
-                     ". Any earlier file of that name is unchanged.");
+    prompter.Message("The critter could not be saved to " + MessageText(path) + ": " +
+                     MessageText(error) + ". Any earlier file of that name is unchanged.");
     return false;
 }
 

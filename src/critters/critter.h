@@ -58,8 +58,12 @@ std::string CritterTypeProblem(std::string_view type);
 // SR3Dir joined with Type ".sr3"; empty when the type cannot be a file name.
 std::string CritterFilePath(const std::string& sr3Dir, std::string_view type);
 
+// Why the file could not carry the critter as it is (a line break in a one-line value, an
+// entry over 4,095 characters); empty when it can. Saving refuses such a critter.
+std::string CritterSaveProblem(const Critter& critter);
 // Writes the critter file to `path`, replacing any file there, atomically. A failed write says
 // so in a message and leaves the old file as it was; returns whether the file was written.
+// A critter with a CritterSaveProblem is refused with that message and nothing written.
 bool WriteCritterFile(const Critter& critter, const std::string& path, Prompter& prompter);
 // Writes the critter to SR3Dir under its type's name, without asking. A type that cannot be a
 // file name is refused with a message and nothing is written.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/dropped_files.h"
 #include "core/key_codes.h"
 #include "core/numbers.h"
 #include "core/seams.h"
@@ -222,6 +223,15 @@ bool CritterEditor::LoadSR3(const std::string& path) {
     if (!loaded) return false;
     FillFrom(*loaded);
     return true;
+}
+
+bool CritterEditor::DropFiles(const std::vector<std::string>& paths) {
+    std::string refusal = DropRefusal(paths, 1);
+    if (!refusal.empty()) {
+        prompter_.Message(refusal);
+        return false;
+    }
+    return LoadSR3(paths.front());
 }
 
 void CritterEditor::ToggleToolbar() { form_.toolbarVisible = !form_.toolbarVisible; }

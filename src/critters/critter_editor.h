@@ -120,6 +120,9 @@ public:
     void ToolbarButton(const std::string& key);
     // Clears the editor and reads the critter file into it, through the boxes' change rules.
     bool LoadSR3(const std::string& path);
+    // A file dropped on the window: one character file opens as File, Open does with it
+    // picked; anything else is refused with a message and the editor keeps what it shows.
+    bool DropFiles(const std::vector<std::string>& paths);
 
     void ToggleToolbar();
     void ToggleStatusBar();

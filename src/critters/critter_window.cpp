@@ -31,6 +31,7 @@
 #include "core/key_codes.h"
 #include "core/numbers.h"
 #include "qt/about_dialog.h"
+#include "qt/qt_drop.h"
 #include "qt/qt_keys.h"
 #include "qt/qt_status_clock.h"
 #include "qt/qt_text.h"
@@ -104,6 +105,13 @@ QListWidget* MakeList(const QString& name, QWidget* parent,
     return list;
 }
 
+// The selected row, or -1: a list's current row (which it takes with the focus) is no
+// selection.
+int SelectedRow(const QListWidget* list) {
+    const QList<QListWidgetItem*> items = list->selectedItems();
+    return items.isEmpty() ? -1 : list->row(items.first());
+}
+
 // Refills the list only when its rows changed since the last render (`shown` remembers them),
 // so a keystroke elsewhere costs no walk through the catalogues.
 void RenderList(QListWidget* list, const std::vector<std::string>& rows,
@@ -113,7 +121,7 @@ void RenderList(QListWidget* list, const std::vector<std::string>& rows,
         for (const std::string& row : rows) list->addItem(FromBytes(row));
         shown = rows;
     }
-    if (list->currentRow() != selected || (selected < 0 && !list->selectedItems().isEmpty())) {
+    if (SelectedRow(list) != selected || list->currentRow() != selected) {
         list->setCurrentRow(selected);
         if (selected < 0) list->clearSelection();
     }
@@ -138,6 +146,7 @@ CritterWindow::CritterWindow(Settings settings, Prompter& prompter, UserSettings
       userSettings_(userSettings) {
     setObjectName("frmMain");
     setWindowTitle(FromBytes(editor_.Form().caption));
+    setAcceptDrops(true);
 
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
@@ -176,6 +185,7 @@ CritterWindow::CritterWindow(Settings settings, Prompter& prompter, UserSettings
 
     editor_.Init();
     Render();
+    RouteFileDropsToWindow(this);
 }
 
 CritterWindow::~CritterWindow() = default;
@@ -284,10 +294,10 @@ void CritterWindow::BuildPowersPage(QWidget* page) {
     ownPowers_ = MakeList("lstSelPowers", page);
     layout->addWidget(ownPowers_, 1);
 
-    connect(powers_, &QListWidget::currentRowChanged, this,
-            [this](int row) { editor_.SelectPower(row); });
-    connect(ownPowers_, &QListWidget::currentRowChanged, this,
-            [this](int row) { editor_.SelectOwnPower(row); });
+    connect(powers_, &QListWidget::itemSelectionChanged, this,
+            [this] { editor_.SelectPower(SelectedRow(powers_)); });
+    connect(ownPowers_, &QListWidget::itemSelectionChanged, this,
+            [this] { editor_.SelectOwnPower(SelectedRow(ownPowers_)); });
     connect(powers_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
         editor_.SelectPower(powers_->row(item));
         Run(&CritterEditor::AddPower);
@@ -319,10 +329,10 @@ void CritterWindow::BuildWeaknessPage(QWidget* page) {
     ownWeaknesses_ = MakeList("lstSelWeakness", page, kPlainListTabStopDialogUnits);
     layout->addWidget(ownWeaknesses_, 1);
 
-    connect(weaknesses_, &QListWidget::currentRowChanged, this,
-            [this](int row) { editor_.SelectWeakness(row); });
-    connect(ownWeaknesses_, &QListWidget::currentRowChanged, this,
-            [this](int row) { editor_.SelectOwnWeakness(row); });
+    connect(weaknesses_, &QListWidget::itemSelectionChanged, this,
+            [this] { editor_.SelectWeakness(SelectedRow(weaknesses_)); });
+    connect(ownWeaknesses_, &QListWidget::itemSelectionChanged, this,
+            [this] { editor_.SelectOwnWeakness(SelectedRow(ownWeaknesses_)); });
     connect(weaknesses_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
         editor_.SelectWeakness(weaknesses_->row(item));
         Run(&CritterEditor::AddWeakness);
@@ -500,6 +510,15 @@ bool CritterWindow::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void CritterWindow::dragEnterEvent(QDragEnterEvent* event) { AcceptFileDrag(event); }
+
+void CritterWindow::dropEvent(QDropEvent* event) {
+    std::vector<std::string> paths = TakeDrop(event);
+    if (paths.empty()) return;
+    editor_.DropFiles(paths);
+    Render();
 }
 
 void CritterWindow::closeEvent(QCloseEvent* event) {

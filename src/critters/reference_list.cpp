@@ -36,22 +36,14 @@ std::string ItemEntry(std::string_view line) {
 ReferenceList LoadReferenceList(const std::string& path, const char* failureMessage,
                                 Prompter& prompter) {
     ReferenceList list;
-    std::optional<std::vector<std::string>> lines = ReadLines(path);
-    if (!lines) {
-        prompter.Message(failureMessage);
-        return list;
-    }
-    for (const std::string& line : *lines) {
-        if (line.empty() || line[0] == '!') continue;
-        if (line[0] == '0') {
-            if (!ReadHeader(line, list.columns)) {
-                prompter.Message(failureMessage);
-                return list;
-            }
-            continue;
-        }
+    bool good = true;
+    bool read = ForEachLine(path, [&](size_t, std::string_view line) {
+        if (line.empty() || line[0] == '!') return true;
+        if (line[0] == '0') return good = ReadHeader(std::string(line), list.columns);
         list.entries.push_back(ItemEntry(line));
-    }
+        return true;
+    });
+    if (!read || !good) prompter.Message(failureMessage);
     return list;
 }
 

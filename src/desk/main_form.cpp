@@ -3,9 +3,12 @@
 #include <algorithm>
 
 #include "combat/pools.h"
+#include "core/dropped_files.h"
 #include "core/numbers.h"
 #include "core/paths.h"
+#include "core/program_start.h"
 #include "import/character_file.h"
+#include "initiative/grid_marks.h"
 
 namespace tw {
 
@@ -141,6 +144,13 @@ bool MainForm::Checked(MainCommand command) const {
 }
 
 bool MainForm::Run(MainCommand command) {
+    bool ran = RunOne(command);
+    // The grid's cursor stays on the combatant the panes show, wherever a sort moved it.
+    FollowShown(table);
+    return ran;
+}
+
+bool MainForm::RunOne(MainCommand command) {
     if (!Enabled(command)) return false;
     switch (command) {
         case MainCommand::FileNew:
@@ -207,21 +217,23 @@ void MainForm::FileOpen() {
     request.filter = "SR3 Files (*.sr3)|*.sr3";
     request.defaultExtension = "sr3";
     FilePick pick = prompter_.OpenFiles(request);
-    // The folder on display becomes SR3Dir, also after Cancel, so the next loader opens
-    // there; a prompter that cannot tell leaves the folder of the picked files.
+    // The folder on display becomes SR3Dir, also after Cancel, so the next loader opens there.
     if (!pick.folder.empty()) settings.SR3Dir = pick.folder;
+    ImportFiles(pick.files);
+}
+
+void MainForm::ImportFiles(const std::vector<std::string>& paths) {
     LoaderResult.clear();
-    for (const std::string& file : pick.files) {
-        std::string folder = FolderPart(file);
-        if (pick.folder.empty() && !folder.empty()) settings.SR3Dir = folder;
+    std::vector<std::pair<std::string, std::string>> picked;  // folder, bare name
+    for (const std::string& file : paths) {
+        picked.emplace_back(FolderPart(file), FileNamePart(file));
         LoaderResult += FileNamePart(file) + "|";  // the result holds bare names
     }
     if (LoaderResult.empty()) return;
     int lastSlot = 0;
-    size_t start = 0;
-    for (size_t bar = LoaderResult.find('|'); bar != std::string::npos;
-         start = bar + 1, bar = LoaderResult.find('|', start)) {
-        std::string name = LoaderResult.substr(start, bar - start);
+    for (const auto& [folder, name] : picked) {
+        // The folder on display becomes SR3Dir; the import resolves the bare name against it.
+        if (!folder.empty()) settings.SR3Dir = folder;
         int slot = ImportCharacter(roster, table.Order, sheets, tables, settings, name, prompter_,
                                    random_);
         if (slot > 0) lastSlot = slot;
@@ -232,6 +244,17 @@ void MainForm::FileOpen() {
     roster.CurrentPCpointer = static_cast<int16_t>(lastSlot);
     XFerPC(lastSlot);
     table.Reset();
+    FollowShown(table);
+}
+
+bool MainForm::DropFiles(const std::vector<std::string>& paths) {
+    std::string refusal = DropRefusal(paths);
+    if (!refusal.empty()) {
+        prompter_.Message(refusal);
+        return false;
+    }
+    ImportFiles(paths);
+    return true;
 }
 
 void MainForm::HelpContents() { prompter_.InformationMessage(kHelpMessage); }
@@ -240,7 +263,12 @@ void MainForm::ToggleDelay() { mnuPDelay = table.Delay(mnuPDelay); }
 
 void MainForm::ToggleInactive() { mnuPInactive = table.Inactive(mnuPInactive); }
 
-void MainForm::InitApply() { initPage.Apply(table); }
+void MainForm::InitApply() {
+    initPage.Apply(table);
+    FollowShown(table);
+}
+
+void MainForm::GridArrow(int delta) { GridStep(table, delta); }
 
 void MainForm::InitCancel() { initPage.Cancel(roster.Current()); }
 
@@ -257,7 +285,7 @@ void MainForm::SelectInfoPage(int page) {
 }
 
 std::vector<std::string> MainForm::InformationText() const {
-    return InformationLines(Program().programDir);
+    return InformationLines(ProgramDataFolder());
 }
 
 std::vector<PageForm*> MainForm::Pages() {

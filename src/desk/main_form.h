@@ -147,6 +147,12 @@ public:
 
     // Individual commands.
     void FileOpen();
+    // The Open command from its step 2 on, for files already picked (full paths): each file's
+    // folder becomes SR3Dir before it is imported, as the loader's folder on display does.
+    void ImportFiles(const std::vector<std::string>& paths);
+    // Files dropped on the main window: only character files; any other file refuses the
+    // whole drop with a message and nothing changes. Returns whether the files were taken.
+    bool DropFiles(const std::vector<std::string>& paths);
     void HelpContents();
     void ToggleStatusBar() { mnuViewStatusBar = !mnuViewStatusBar; }
     void ToggleDelay();
@@ -156,6 +162,8 @@ public:
     void GridClick(int row) { table.GridClick(row); }
     void GridCurrentCell(int row, int col) { table.SetCurrentCell(row, col); }
     void GridKeyPress(int key) { table.GridKeyPress(key); }
+    // Up (-1) and Down (+1) in the grid show the combatant of the row reached.
+    void GridArrow(int delta);
 
     // The "Initiative / Mods" page.
     void SetReac(int element, const std::string& text) { initPage.txtReac.at(element) = text; }
@@ -207,6 +215,7 @@ public:
     std::string SelectedBody() override;
 
 private:
+    bool RunOne(MainCommand command);
     void RefreshPools() override;
     void AddLog(const std::string& line) override;
     void ClearSheet(int sheetIndex) override;

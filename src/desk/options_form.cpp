@@ -2,6 +2,7 @@
 
 #include "core/files.h"
 #include "core/paths.h"
+#include "core/program_start.h"
 #include "core/seams.h"
 
 namespace tw {
@@ -28,7 +29,10 @@ void OptionsForm::SelectTab(int tab) {
 
 std::string OptionsForm::BrowseStart(bool sr3) const {
     const std::string& folder = sr3 ? DirListLocate : Dir2List;
-    return DirectoryExists(folder) ? folder : Program().programDir;
+    if (DirectoryExists(folder)) return folder;
+    // Installed, the demo desk's folder is the nearer start than the per-user settings folder.
+    std::string demo = JoinPath(JoinPath(ProgramDataFolder(), "demo"), sr3 ? "sr3" : "data");
+    return DirectoryExists(demo) ? demo : Program().programDir;
 }
 
 void OptionsForm::NextTab() { tbsOptions = (tbsOptions + 1) % kTabCount; }
@@ -36,8 +40,9 @@ void OptionsForm::NextTab() { tbsOptions = (tbsOptions + 1) % kTabCount; }
 void OptionsForm::PreviousTab() { tbsOptions = (tbsOptions + kTabCount - 1) % kTabCount; }
 
 void OptionsForm::Apply() {
-    settings_.SR3Dir = DirListLocate;
-    settings_.DatDir = Dir2List;
+    // The file keeps the folders as typed; the run uses them as the next start will read them.
+    settings_.SR3Dir = ResolveSettingsFolder(DirListLocate);
+    settings_.DatDir = ResolveSettingsFolder(Dir2List);
     settings_.CloneInit = chkCloneInit;
     settings_.DisableSRDR = chkDisableSRDR;
 }

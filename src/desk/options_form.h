@@ -32,7 +32,7 @@ public:
     void SetDatFolder(const std::string& folder) { Dir2List = folder; }
     void SelectTab(int tab);
     // Where a folder chooser for the character (sr3) or data folder starts: the folder of its
-    // box when that exists, else the program folder.
+    // box when that exists, else the installed demo desk's folder, else the program folder.
     std::string BrowseStart(bool sr3) const;
     // Ctrl+Tab and Ctrl+Shift+Tab, wrapping at both ends.
     void NextTab();

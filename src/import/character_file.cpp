@@ -386,7 +386,7 @@ int16_t ImportCharacter(Roster& roster, OrderTable& order, SheetTable& sheets,
                         const std::string& fileName, Prompter& prompter, UniformSource& random) {
     const std::string path = CharacterPath(settings.SR3Dir, fileName);
     auto refuse = [&](const std::string& why) -> int16_t {
-        prompter.Message("Cannot import " + path + ": " + why + ".");
+        prompter.Message("Cannot import " + MessageText(path) + ": " + why + ".");
         return 0;
     };
 
@@ -408,7 +408,8 @@ int16_t ImportCharacter(Roster& roster, OrderTable& order, SheetTable& sheets,
     if (!step) return refuse(error);
     const CharacterSheet& sheet = step->Sheet(sheets);
 
-    Player player = roster.Players[slot];
+    // A new combatant starts blank: nothing of the slot's earlier holder carries over.
+    Player player;
     auto asCount = [](const std::string& text) { return ToInt16(LeadingNumber(text)); };
     auto kp = asCount(sheet.KarmaPool);
     auto as = asCount(sheet.AstralPool);

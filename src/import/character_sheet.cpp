@@ -135,10 +135,7 @@ std::optional<ArmorTotals> UpdateArmor(Player& player, const CharacterSheet& she
 }
 
 std::string WeightText(double weight) {
-    // Locale-free: the point, whatever the user's numeric locale says.
-    char buf[64];
-    auto result = std::to_chars(buf, buf + sizeof buf, weight, std::chars_format::fixed, 2);
-    std::string text(buf, result.ec == std::errc() ? result.ptr : buf);
+    std::string text = FixedDecimal(weight, 2);
     // The format has no digit before the point when the whole part is 0.
     if (StartsWith(text, "0.")) text.erase(0, 1);
     if (StartsWith(text, "-0.")) text.erase(1, 1);

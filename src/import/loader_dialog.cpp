@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "qt/qt_paths.h"
 #include "qt/qt_text.h"
 
 namespace tw {
@@ -22,7 +23,7 @@ LoaderDialog::LoaderDialog(const FileDialogRequest& request, QWidget* parent) : 
     hint->setFont(tahoma);
     layout->addWidget(hint);
 
-    QString start = FromBytes(request.startFolder);
+    QString start = PathToQt(request.startFolder);
     if (start.isEmpty() || !QDir(start).exists()) start = QDir::currentPath();
     files_ = new QFileDialog(this, QString(), start, QtFilter(request.filter));
     files_->setObjectName("filesXML");
@@ -52,12 +53,12 @@ std::vector<std::string> LoaderDialog::Picked() const {
     std::vector<std::string> picked;
     if (result() != QDialog::Accepted) return picked;
     for (const QString& file : files_->selectedFiles())
-        picked.push_back(ToBytes(QDir::toNativeSeparators(file)));
+        picked.push_back(PathFromQt(QDir::toNativeSeparators(file)));
     return picked;
 }
 
 std::string LoaderDialog::Directory() const {
-    return ToBytes(QDir::toNativeSeparators(files_->directory().absolutePath()));
+    return PathFromQt(QDir::toNativeSeparators(files_->directory().absolutePath()));
 }
 
 FilePick LoaderPrompter::OpenFiles(const FileDialogRequest& request) {

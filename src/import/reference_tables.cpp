@@ -43,26 +43,27 @@ int16_t ColumnIndex(const GearTypeTable& table, int type, std::string_view colum
 }
 
 bool LoadGearTypes(GearTypeTable& table, const std::string& datDir, Prompter& prompter) {
-    auto lines = ReadLines(JoinPath(datDir, "gear.dat"));
-    if (!lines) return Fail(prompter, kGearLoadMessage);
-    for (const std::string& line : *lines) {
+    bool good = true;
+    bool read = ForEachLine(JoinPath(datDir, "gear.dat"), [&](size_t, std::string_view line) {
         // Only the type headers count; item lines begin with a digit 1 to 9.
-        if (line.empty() || line[0] == '!' || (line[0] >= '1' && line[0] <= '9')) continue;
+        if (line.empty() || line[0] == '!' || (line[0] >= '1' && line[0] <= '9')) return true;
         auto fields = SplitAt(line, '|');
         auto dash = fields[0].find('-');
-        if (dash == std::string::npos || fields.size() < 3) return Fail(prompter, kGearLoadMessage);
-        auto type = WholeNumber(SplitAt(fields[0], '-')[1]);
-        if (!type || *type < 0 || *type > kMaxGearType) return Fail(prompter, kGearLoadMessage);
-        auto count = WholeNumber(fields[2]);
-        if (!count || *count < 0 || *count > kMaxGearColumns ||
+        auto type =
+            dash == std::string::npos ? std::nullopt : WholeNumber(SplitAt(fields[0], '-')[1]);
+        auto count = fields.size() < 3 ? std::nullopt : WholeNumber(fields[2]);
+        if (dash == std::string::npos || fields.size() < 3 || !type || *type < 0 ||
+            *type > kMaxGearType || !count || *count < 0 || *count > kMaxGearColumns ||
             *count > static_cast<int>(fields.size()) - 3)
-            return Fail(prompter, kGearLoadMessage);
+            return good = false;
         GearType& gear = table.Types[*type];
         gear.TypeName = fields[1];
         gear.ColumnCount = *count;
         // Columns of an earlier header past the new count stay, but no longer count.
         for (int j = 1; j <= *count; ++j) gear.ColumnName[j] = fields[j + 2];
-    }
+        return true;
+    });
+    if (!read || !good) return Fail(prompter, kGearLoadMessage);
     return true;
 }
 
@@ -73,17 +74,16 @@ std::string FitRangeName(std::string_view name) {
 }
 
 bool LoadRanges(RangeTable& table, const std::string& datDir, Prompter& prompter) {
-    auto lines = ReadLines(JoinPath(datDir, "range.dat"));
-    if (!lines) return Fail(prompter, kRangeLoadMessage);
     int row = 0;
-    for (const std::string& line : *lines) {
-        if (!line.empty() && line[0] == '!') continue;
+    bool good = true;
+    bool read = ForEachLine(JoinPath(datDir, "range.dat"), [&](size_t, std::string_view line) {
+        if (!line.empty() && line[0] == '!') return true;
         auto fields = SplitAt(line, '|');
-        if (fields.size() < 6 || row >= kRangeRows) return Fail(prompter, kRangeLoadMessage);
+        if (fields.size() < 6 || row >= kRangeRows) return good = false;
         std::optional<int16_t> limits[4];
         for (int k = 0; k < 4; ++k) {
             limits[k] = WholeNumber(fields[k + 2]);
-            if (!limits[k]) return Fail(prompter, kRangeLoadMessage);
+            if (!limits[k]) return good = false;
         }
         RangeRow& r = table.Rows[row];
         r.RangeName = FitRangeName(fields[1]);
@@ -92,25 +92,27 @@ bool LoadRanges(RangeTable& table, const std::string& datDir, Prompter& prompter
         r.LongRange = *limits[2];
         r.ExtremeRange = *limits[3];
         ++row;
-    }
+        return true;
+    });
+    if (!read || !good) return Fail(prompter, kRangeLoadMessage);
     return true;
 }
 
 bool LoadSkillConversions(SkillConversionTable& table, const std::string& datDir,
                           Prompter& prompter) {
     table.ConvCount = 0;
-    auto lines = ReadLines(JoinPath(datDir, "skilconv.dat"));
-    if (!lines) return Fail(prompter, kConversionLoadMessage);
     int row = 0;
-    for (const std::string& line : *lines) {
-        if (!line.empty() && line[0] == '!') continue;
+    bool good = true;
+    bool read = ForEachLine(JoinPath(datDir, "skilconv.dat"), [&](size_t, std::string_view line) {
+        if (!line.empty() && line[0] == '!') return true;
         auto fields = SplitAt(line, '|');
-        if (fields.size() < 2 || row >= kConversionRows)
-            return Fail(prompter, kConversionLoadMessage);
+        if (fields.size() < 2 || row >= kConversionRows) return good = false;
         table.Rows[row].ConvResult = fields[0];
         table.Rows[row].ConvPatterns = fields[1];
         ++row;
-    }
+        return true;
+    });
+    if (!read || !good) return Fail(prompter, kConversionLoadMessage);
     table.ConvCount = static_cast<int16_t>(row - 1);
     return true;
 }

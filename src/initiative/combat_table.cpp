@@ -209,7 +209,8 @@ void CombatTable::Next() {
                 prompter_.Message(c.PendingEvents);
                 c.PendingEvents.clear();
             }
-            if (!c.TurnDone) {
+            // An inactive combatant does not act, from the moment it is marked.
+            if (!c.TurnDone && !c.inactive) {
                 // The panes do not change within one Next: store them once, before any
                 // recoil is zeroed, so the zeroing of the selected combatant sticks.
                 if (!stored) {
@@ -340,6 +341,8 @@ bool CombatTable::Inactive(bool checkedBefore) {
         return checkedBefore;
     }
     bool checked = !checkedBefore;
+    // What the panes hold is kept first, so showing the new roll loses no other edit.
+    hooks_.StorePC();
     Player& c = roster_.Players[cur];
     int row = FindOrderPos(Order, cur);
     if (checked) {
@@ -355,6 +358,8 @@ bool CombatTable::Inactive(bool checkedBefore) {
         PaintRow(row, RowColour::White);
     }
     RefreshGrid();
+    // The panes show the new roll at once; a later store-back then keeps it.
+    Show(cur);
     return checked;
 }
 
@@ -385,6 +390,8 @@ void CombatTable::Rocket() {
 
 void CombatTable::ClearSlot(int slot) {
     if (slot < 0 || slot > kMaxSlot) return;
+    // The rest of the record stays until the slot is filled again; the import and the copy
+    // then start from a blank record.
     Player& p = roster_.Players[slot];
     p.Name.clear();
     p.SheetIndex = 0;

@@ -44,7 +44,8 @@ bool InitPageForm::Store(Player& player, Prompter& prompter) {
     stored &= StoreBox16(txtReac[1], kAugmentedReaction, player.CurReactAugmented, prompter);
     stored &= StoreBox16(txtInit[0], kNaturalDice, player.CurInitNatural, prompter);
     stored &= StoreBox16(txtInit[1], kAugmentedDice, player.CurInitAugmented, prompter);
-    stored &= StoreBox16(txtRRSLT, kRolledResult, player.RRSLT, prompter);
+    // An inactive combatant's roll stays 0 whatever the box still holds.
+    if (!player.inactive) stored &= StoreBox16(txtRRSLT, kRolledResult, player.RRSLT, prompter);
     return stored;
 }
 

@@ -6,7 +6,10 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QStringList>
+#include <clocale>
+#include <exception>
 
+#include "qt/qt_paths.h"
 #include "qt/qt_text.h"
 
 namespace tw {
@@ -38,10 +41,10 @@ std::string QtPrompter::Input(const std::string& prompt, const std::string& defa
 
 static QFileDialog* MakeDialog(QWidget* parent, const FileDialogRequest& r) {
     auto* dialog =
-        new QFileDialog(parent, FromBytes(r.title), FromBytes(r.startFolder), QtFilter(r.filter));
+        new QFileDialog(parent, FromBytes(r.title), PathToQt(r.startFolder), QtFilter(r.filter));
     dialog->setObjectName("dlgCommonDialog");
     if (!r.defaultExtension.empty()) dialog->setDefaultSuffix(FromBytes(r.defaultExtension));
-    if (!r.fileName.empty()) dialog->selectFile(FromBytes(r.fileName));
+    if (!r.fileName.empty()) dialog->selectFile(PathToQt(r.fileName));
     return dialog;
 }
 
@@ -50,7 +53,7 @@ std::string QtPrompter::OpenFile(const FileDialogRequest& request) {
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::ExistingFile);
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return {};
-    return ToBytes(dialog->selectedFiles().first());
+    return PathFromQt(QDir::toNativeSeparators(dialog->selectedFiles().first()));
 }
 
 FilePick QtPrompter::OpenFiles(const FileDialogRequest& request) {
@@ -59,9 +62,10 @@ FilePick QtPrompter::OpenFiles(const FileDialogRequest& request) {
     dialog->setFileMode(QFileDialog::ExistingFiles);
     FilePick pick;
     bool accepted = dialog->exec() == QDialog::Accepted;
-    pick.folder = ToBytes(QDir::toNativeSeparators(dialog->directory().absolutePath()));
+    pick.folder = PathFromQt(QDir::toNativeSeparators(dialog->directory().absolutePath()));
     if (!accepted) return pick;
-    for (const QString& f : dialog->selectedFiles()) pick.files.push_back(ToBytes(f));
+    for (const QString& f : dialog->selectedFiles())
+        pick.files.push_back(PathFromQt(QDir::toNativeSeparators(f)));
     return pick;
 }
 
@@ -69,7 +73,24 @@ std::string QtPrompter::SaveFile(const FileDialogRequest& request) {
     std::unique_ptr<QFileDialog> dialog(MakeDialog(parent_, request));
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return {};
-    return ToBytes(dialog->selectedFiles().first());
+    return PathFromQt(QDir::toNativeSeparators(dialog->selectedFiles().first()));
+}
+
+GuardedApplication::GuardedApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    std::setlocale(LC_NUMERIC, "C");
+}
+
+bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& e) {
+        QMessageBox::warning(
+            activeWindow(), applicationName(),
+            QString("The last command stopped: %1").arg(QString::fromLocal8Bit(e.what())));
+    } catch (...) {
+        QMessageBox::warning(activeWindow(), applicationName(), "The last command stopped.");
+    }
+    return false;
 }
 
 void QtPrompter::Beep() { QApplication::beep(); }

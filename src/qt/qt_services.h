@@ -1,6 +1,7 @@
 #pragma once
 // The Qt side of the engine's seams.
 
+#include <QApplication>
 #include <QSettings>
 #include <QString>
 
@@ -38,6 +39,15 @@ public:
     bool Has(const std::string& app, const std::string& section, const std::string& key) override;
     void Set(const std::string& app, const std::string& section, const std::string& key,
              const std::string& value) override;
+};
+
+// The application object of both programs. Qt hands the desktop's locale to the C library;
+// numbers keep "." there, so LC_NUMERIC goes back to "C" at once. An exception that an event
+// handler lets through is shown as a message and the program goes on.
+class GuardedApplication : public QApplication {
+public:
+    GuardedApplication(int& argc, char** argv);
+    bool notify(QObject* receiver, QEvent* event) override;
 };
 
 // "Name (*.ext)|*.ext" filters as the engine writes them, in Qt's form.

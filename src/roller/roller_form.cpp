@@ -88,9 +88,7 @@ std::string NormalizeDiceText(const std::string& text) {
     double n = RoundHalfEven(LeadingNumber(text));
     if (!std::isfinite(n)) return "0";
     // Whole numbers of any size in plain digits, so a second reading gives the same number.
-    char buf[400];
-    std::snprintf(buf, sizeof buf, "%.0f", n);
-    return n == 0 ? "0" : buf;
+    return n == 0 ? "0" : FixedDecimal(n, 0);
 }
 
 namespace {

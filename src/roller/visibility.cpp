@@ -10,6 +10,9 @@ namespace tw {
 
 namespace {
 
+// How many skipped line numbers a message lists before it only counts the rest.
+constexpr int kListedSkippedLines = 10;
+
 std::vector<std::string> SplitBars(const std::string& line) {
     std::vector<std::string> fields;
     size_t start = 0;
@@ -42,35 +45,46 @@ bool ParseEntry(const std::string& line, VisibilityEntry& entry) {
 VisibilityTable LoadVisibilityTable(const std::string& datDir, Prompter& prompter) {
     VisibilityTable table;
     const std::string path = JoinPath(datDir, kVisibilityFileName);
-    auto lines = ReadLines(path);
-    if (!lines) {
-        prompter.Message("Cannot read " + path +
-                         "\nThe visibility lists stay empty; the roller works without them.");
-        return table;
-    }
     std::string skipped;
     int skippedCount = 0;
-    for (size_t i = 0; i < lines->size(); ++i) {
-        const std::string& line = (*lines)[i];
+    bool full = false;
+    bool read = ForEachLine(path, [&](size_t number, std::string_view text) {
+        std::string line(text);
         // A line of blanks only counts as empty.
-        if (Trim(line).empty() || line[0] == '!') continue;
+        if (Trim(line).empty() || line[0] == '!') return true;
         VisibilityEntry entry;
         if (!ParseEntry(line, entry)) {
-            if (skippedCount++) skipped += ", ";
-            skipped += std::to_string(i + 1);
-            continue;
+            // The message names the first few lines only, so it stays one screen.
+            if (skippedCount < kListedSkippedLines) {
+                if (skippedCount) skipped += ", ";
+                skipped += std::to_string(number);
+            }
+            ++skippedCount;
+            return true;
         }
         table.entries.push_back(std::move(entry));
         if (static_cast<int>(table.entries.size()) >= kMaxVisibilityEntries) {
-            prompter.Message("Error loading : visability.dat");
-            break;
+            full = true;
+            return false;
         }
+        return true;
+    });
+    if (!read) {
+        table.entries.clear();
+        prompter.Message("Cannot read " + MessageText(path) +
+                         "\nThe visibility lists stay empty; the roller works without them.");
+        return table;
     }
+    if (full) prompter.Message("Error loading : visability.dat");
     if (skippedCount) {
-        prompter.Message(std::string(kVisibilityFileName) + ": " +
-                         (skippedCount == 1 ? "line " : "lines ") + skipped +
-                         " skipped; each entry needs a name and five whole numbers separated "
-                         "by \"|\".");
+        prompter.Message(
+            std::string(kVisibilityFileName) + ": " + (skippedCount == 1 ? "line " : "lines ") +
+            skipped +
+            (skippedCount > kListedSkippedLines
+                 ? " and " + std::to_string(skippedCount - kListedSkippedLines) + " more"
+                 : std::string()) +
+            " skipped; each entry needs a name and five whole numbers separated "
+            "by \"|\".");
     }
     return table;
 }

@@ -10,15 +10,18 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenuBar>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStatusBar>
+#include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -30,7 +33,9 @@
 #include "combat/base_stats_widget.h"
 #include "combat/weapon_mods_widget.h"
 #include "import/sheet_pages_widget.h"
+#include "initiative/grid_marks.h"
 #include "qt/about_dialog.h"
+#include "qt/qt_drop.h"
 #include "qt/qt_icons.h"
 #include "qt/qt_keys.h"
 #include "qt/qt_status_clock.h"
@@ -44,6 +49,34 @@
 namespace tw {
 
 namespace {
+
+// The row of the combatant on display carries a frame across all its cells, drawn over the
+// documented colours so that green and red still show.
+constexpr int kShownRole = Qt::UserRole + 1;
+
+class ShownRowDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem plain(option);
+        plain.state &= ~QStyle::State_HasFocus;  // the row frame replaces the cell's focus frame
+        QStyledItemDelegate::paint(painter, plain, index);
+        if (!index.data(kShownRole).toBool()) return;
+        painter->save();
+        QPen pen(QColor(0, 0, 160));
+        int width = 3;
+        pen.setWidth(width);
+        painter->setPen(pen);
+        QRect r = option.rect.adjusted(1, 1, -2, -2);
+        painter->drawLine(r.topLeft(), r.topRight());
+        painter->drawLine(r.bottomLeft(), r.bottomRight());
+        if (index.column() == 0) painter->drawLine(r.topLeft(), r.bottomLeft());
+        if (index.column() == index.model()->columnCount() - 1)
+            painter->drawLine(r.topRight(), r.bottomRight());
+        painter->restore();
+    }
+};
 
 // The platform's tab look with a smaller horizontal margin around each caption.
 class CompactTabStyle : public QProxyStyle {
@@ -63,6 +96,7 @@ MainWindow::MainWindow(MainForm& form, Prompter& prompter, QWidget* parent)
     setObjectName("frmMain");
     setWindowTitle(kProgramTitle);
     setWindowIcon(QIcon(LogoPixmap(64)));
+    setAcceptDrops(true);
 
     BuildMenus();
     BuildToolbar();
@@ -81,6 +115,9 @@ MainWindow::MainWindow(MainForm& form, Prompter& prompter, QWidget* parent)
     grid_->setSelectionMode(QAbstractItemView::NoSelection);
     grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     grid_->installEventFilter(this);
+    // Tab and Shift+Tab leave the grid instead of walking its cells.
+    grid_->setTabKeyNavigation(false);
+    grid_->setItemDelegate(new ShownRowDelegate(grid_));
     connect(grid_, &QTableWidget::cellClicked, this, [this](int row, int col) {
         form_.GridCurrentCell(row + 1, col);
         form_.GridClick(row + 1);
@@ -157,6 +194,7 @@ MainWindow::MainWindow(MainForm& form, Prompter& prompter, QWidget* parent)
     right->addWidget(tabInfo_, 1);
     layout->addLayout(right, 1);
     setCentralWidget(central);
+    RouteFileDropsToWindow(this);
 }
 
 void MainWindow::BuildMenus() {
@@ -265,6 +303,10 @@ void MainWindow::Render() {
     weaponModsPage_->Render();
     notesPage_->Render();
     for (SheetPageWidget* page : sheetPages_) page->Render();
+    // The pages' layouts follow the new texts now, not at the next turn of the event loop, so
+    // no label is drawn at the width of the last combatant's text.
+    for (QTabWidget* tabs : {tabPlayer_, tabInfo_})
+        for (QLayout* layout : tabs->findChildren<QLayout*>()) layout->activate();
     phase_->setText(FromBytes(form_.table.lblPhase));
     for (auto& [command, action] : actions_) {
         if (!action->isCheckable()) continue;
@@ -292,6 +334,7 @@ void MainWindow::RenderGrid() {
     }
     int rows = model.RowCount() - 1;
     grid_->setRowCount(rows);
+    const std::vector<GridRowMarks> marks = GridMarks(form_.table);
     for (int r = 0; r < rows; ++r) {
         const GridRow& row = model.Rows[r + 1];
         for (int c = 0; c < GridModel::kColumns; ++c) {
@@ -311,6 +354,16 @@ void MainWindow::RenderGrid() {
             QColor back(row[c].Back.R, row[c].Back.G, row[c].Back.B);
             if (item->background().color() != back || item->background().style() == Qt::NoBrush)
                 item->setBackground(back);
+            const GridRowMarks& mark = marks[static_cast<size_t>(r + 1)];
+            if (item->data(kShownRole).toBool() != mark.Shown)
+                item->setData(kShownRole, mark.Shown);
+            QFont font = grid_->font();
+            if (c == 0) {
+                font.setBold(mark.Bold);
+                font.setItalic(mark.Italic);
+                font.setStrikeOut(mark.Struck);
+            }
+            if (item->font() != font) item->setFont(font);
         }
     }
     if (model.CurrentRow >= 1 && model.CurrentRow <= rows)
@@ -319,7 +372,14 @@ void MainWindow::RenderGrid() {
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == grid_ && event->type() == QEvent::KeyPress) {
-        int code = KeyCode(*static_cast<QKeyEvent*>(event));
+        auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) &&
+            !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier))) {
+            form_.GridArrow(key->key() == Qt::Key_Up ? -1 : 1);
+            Render();
+            return true;
+        }
+        int code = KeyCode(*key);
         if (code != kKeyNone) {
             form_.GridKeyPress(code);
             Render();
@@ -327,6 +387,15 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) { AcceptFileDrag(event); }
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    std::vector<std::string> paths = TakeDrop(event);
+    if (paths.empty()) return;
+    form_.DropFiles(paths);
+    Render();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

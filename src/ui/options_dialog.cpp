@@ -14,6 +14,7 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
+#include "qt/qt_paths.h"
 #include "qt/qt_text.h"
 
 namespace tw {
@@ -99,9 +100,9 @@ OptionsDialog::OptionsDialog(Settings& settings, Prompter& prompter, QWidget* pa
         Render();
     });
     connect(sr3Box_, &QLineEdit::textEdited, this,
-            [this](const QString& t) { form_.SetSR3Folder(ToBytes(t)); });
+            [this](const QString& t) { form_.SetSR3Folder(PathFromQt(t)); });
     connect(datBox_, &QLineEdit::textEdited, this,
-            [this](const QString& t) { form_.SetDatFolder(ToBytes(t)); });
+            [this](const QString& t) { form_.SetDatFolder(PathFromQt(t)); });
     connect(browse1, &QPushButton::clicked, this, [this] { Browse(true); });
     connect(browse2, &QPushButton::clicked, this, [this] { Browse(false); });
     connect(clone_, &QCheckBox::toggled, this, [this](bool on) { form_.ClickCloneInit(on); });
@@ -138,22 +139,22 @@ void OptionsDialog::Render() {
         pages_[i]->setVisible(shown);
         pages_[i]->setEnabled(shown);
     }
-    sr3Box_->setText(FromBytes(form_.DirListLocate));
-    datBox_->setText(FromBytes(form_.Dir2List));
+    sr3Box_->setText(PathToQt(form_.DirListLocate));
+    datBox_->setText(PathToQt(form_.Dir2List));
     clone_->setChecked(form_.chkCloneInit);
     roller_->setChecked(form_.chkDisableSRDR);
 }
 
 void OptionsDialog::Browse(bool sr3) {
-    QString start = FromBytes(form_.BrowseStart(sr3));
+    QString start = PathToQt(form_.BrowseStart(sr3));
     QString folder =
         QFileDialog::getExistingDirectory(this, sr3 ? "SR3 Directory" : "DAT  Directory", start);
     if (folder.isEmpty()) return;
     folder = QDir::toNativeSeparators(folder);
     if (sr3)
-        form_.SetSR3Folder(ToBytes(folder));
+        form_.SetSR3Folder(PathFromQt(folder));
     else
-        form_.SetDatFolder(ToBytes(folder));
+        form_.SetDatFolder(PathFromQt(folder));
     Render();
 }
 

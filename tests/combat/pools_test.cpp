@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "import/character_sheet.h"
+#include "support/comma_locale.h"
 #include "support/scripted_seams.h"
 
 namespace tw {
@@ -26,6 +27,20 @@ TEST(Pools, PlusAndMinusOnBoxTexts) {
         EXPECT_EQ(PlusOne(c.box), c.plus) << c.box;
         EXPECT_EQ(MinusOne(c.box), c.minus) << c.box;
     }
+}
+
+TEST(Pools, HalvesKeepTheirPointUnderACommaDecimalLocale) {
+    testing::CommaLocale locale;
+    TW_REQUIRE_COMMA_LOCALE(locale);
+    EXPECT_EQ(PlusOne("0.5"), "1.5");
+    EXPECT_EQ(MinusOne("2.5"), "1.5");
+    PoolBoxes boxes;
+    boxes.SP = "3.5";
+    Player player;
+    ScriptedPrompter prompter;
+    EXPECT_TRUE(PressPoolButton(boxes, PoolButton::SDplus, player, prompter));
+    EXPECT_EQ(boxes.SP, "2.5");
+    EXPECT_EQ(WeightText(2.75), "2.75");
 }
 
 TEST(Pools, CombatPoolButtonsWriteTheRecordAtOnce) {

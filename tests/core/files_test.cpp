@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "core/paths.h"
+#include "support/named_pipe.h"
 #include "support/temp_dir.h"
 
 namespace tw {
@@ -18,6 +19,62 @@ TEST(Files, LinesWithEitherEnding) {
     ASSERT_TRUE(lines);
     EXPECT_EQ(*lines, (std::vector<std::string>{"one", "two", "three"}));
     EXPECT_FALSE(ReadLines(dir.File("missing.txt")));
+}
+
+TEST(Files, LoneCarriageReturnsEndLinesToo) {
+    testing::TempDir dir;
+    auto path = dir.Write("cr.dat", "! comment\rone\r\rtwo\r\nthree\n\rfour");
+    auto lines = ReadLines(path);
+    ASSERT_TRUE(lines);
+    EXPECT_EQ(*lines,
+              (std::vector<std::string>{"! comment", "one", "", "two", "three", "", "four"}));
+}
+
+// A folder, a pipe or a device where a file should be reads as a missing file, at once.
+TEST(Files, OnlyRegularFilesAreRead) {
+    testing::TempDir dir;
+    std::filesystem::create_directory(dir.File("folder.dat"));
+    if (testing::kHaveNamedPipes) ASSERT_TRUE(testing::MakeNamedPipe(dir.File("pipe.dat")));
+    for (const std::string& path : {dir.File("folder.dat"), dir.File("pipe.dat"),
+                                    std::string("/dev/zero"), dir.File("missing.dat")}) {
+        ReadFailure why = ReadFailure::None;
+        EXPECT_FALSE(ReadLines(path, &why)) << path;
+        EXPECT_NE(why, ReadFailure::None) << path;
+        EXPECT_FALSE(ReadAll(path)) << path;
+        EXPECT_FALSE(ForEachLine(path, [](size_t, std::string_view) { return true; })) << path;
+    }
+}
+
+TEST(Files, BlankLinesAreNotKeptAndLargeFilesAreRefused) {
+    testing::TempDir dir;
+    auto blank = dir.Write("blank.dat", std::string(1'000'000, '\n'));
+    size_t count = 0, kept = 0;
+    EXPECT_TRUE(ForEachLine(blank, [&](size_t number, std::string_view line) {
+        count = number;
+        kept += line.size();
+        return true;
+    }));
+    EXPECT_EQ(count, 1'000'000u);
+    EXPECT_EQ(kept, 0u);
+    auto large = dir.Write("large.dat", std::string(kMaxDataFileBytes + 1, 'x'));
+    ReadFailure why = ReadFailure::None;
+    EXPECT_FALSE(ForEachLine(
+        large, [](size_t, std::string_view) { return true; }, &why));
+    EXPECT_EQ(why, ReadFailure::TooLarge);
+    EXPECT_FALSE(ReadAll(large));
+    auto fits = dir.Write("fits.dat", std::string(kMaxDataFileBytes, 'x'));
+    EXPECT_TRUE(ReadAll(fits));
+}
+
+TEST(Files, ReadingStopsWhenTheCallerHasEnough) {
+    testing::TempDir dir;
+    auto path = dir.Write("a.dat", "a\nb\nc\n");
+    std::vector<std::string> seen;
+    EXPECT_TRUE(ForEachLine(path, [&](size_t, std::string_view line) {
+        seen.emplace_back(line);
+        return seen.size() < 2;
+    }));
+    EXPECT_EQ(seen, (std::vector<std::string>{"a", "b"}));
 }
 
 TEST(Files, AtomicWriteEndsLinesWithCrLfAndReplacesTheFile) {
@@ -56,9 +113,10 @@ TEST(Files, AnAtomicWriteLeavesNoTemporaryFileBehindOnSuccessAndOnFailure) {
 }
 
 TEST(Paths, JoinWithoutDoubledSeparators) {
-    EXPECT_EQ(JoinPath("/a", "b.dat"), "/a/b.dat");
+    const std::string sep(1, PathSeparator());  // "\\" on Windows
+    EXPECT_EQ(JoinPath("/a", "b.dat"), "/a" + sep + "b.dat");
     EXPECT_EQ(JoinPath("/a/", "b.dat"), "/a/b.dat");
-    EXPECT_EQ(JoinPath("/a", "\\info.dat"), "/a/info.dat");
+    EXPECT_EQ(JoinPath("/a", "\\info.dat"), "/a" + sep + "info.dat");
     EXPECT_EQ(FileNamePart("c:\\x\\y.sr3"), "y.sr3");
     EXPECT_EQ(FolderPart("/x/y.sr3"), "/x");
 }

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "support/comma_locale.h"
+
 namespace tw {
 namespace {
 
@@ -40,6 +44,46 @@ TEST(Numbers, PlainAndFreeFormats) {
     EXPECT_EQ(FreeNumber(5), " 5 ");
     EXPECT_EQ(FreeNumber(0), " 0 ");
     EXPECT_EQ(FreeNumber(-1), "-1 ");
+}
+
+TEST(Numbers, PlainDecimalsNeverTakeTheExponentForm) {
+    struct Case {
+        double value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {4e-05, "0.00004"},
+        {-4e-05, "-0.00004"},
+        {1.0 / 3.0, "0.3333333"},
+        {0.1, "0.1"},
+        {123456.75, "123456.8"},
+        {1e-10 * 3, "0.0000000003"},
+        {1.5e20, "150000000000000000000"},
+        {1e15, "1000000000000000"},
+        {-7.25, "-7.25"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(PlainDecimal(c.value), c.text) << c.value;
+        // The leading-number rule reads back what was written.
+        EXPECT_NEAR(LeadingNumber(PlainDecimal(c.value)), c.value, std::fabs(c.value) * 1e-6)
+            << c.value;
+    }
+    EXPECT_EQ(FixedDecimal(2.75, 2), "2.75");
+    EXPECT_EQ(FixedDecimal(1e20, 0), "100000000000000000000");
+}
+
+TEST(Numbers, RulesIgnoreACommaDecimalLocale) {
+    testing::CommaLocale locale;
+    TW_REQUIRE_COMMA_LOCALE(locale);
+    EXPECT_EQ(PlainDecimal(4.5), "4.5");
+    EXPECT_EQ(PlainDecimal(0.25), "0.25");
+    EXPECT_EQ(PlainDecimal(1234567), "1234567");
+    EXPECT_EQ(FreeNumber(4.5), " 4.5 ");
+    EXPECT_EQ(FixedDecimal(0.5, 2), "0.50");
+    EXPECT_DOUBLE_EQ(LeadingNumber("4.5"), 4.5);
+    EXPECT_DOUBLE_EQ(LeadingNumber("4,5"), 4.0);
+    EXPECT_TRUE(IsNumeric("4.5"));
+    EXPECT_FALSE(IsNumeric("4,5"));
 }
 
 TEST(Numbers, NumericTexts) {

@@ -12,6 +12,12 @@
 namespace tw {
 namespace {
 
+TEST(Profile, LoneCarriageReturnsEndLines) {
+    ProfileFile file = ProfileFile::Parse("; note\r[Tarnwick]\rSR3Dir=/a\rDatDir=/b\r\n");
+    EXPECT_EQ(file.Get("Tarnwick", "SR3Dir"), "/a");
+    EXPECT_EQ(file.Get("Tarnwick", "DatDir"), "/b");
+}
+
 TEST(Profile, CaseBlanksFirstOccurrenceAndLineEnds) {
     auto f = ProfileFile::Parse(
         "[Other]\r\nName=wrong\r\n[GENERAL]\r\n  name =  Kessa Voll  \r\nNAME=second\n"

@@ -13,6 +13,18 @@
 namespace tw {
 namespace {
 
+// An absolute folder needs a drive on Windows; "/data" alone is relative to the settings file.
+#ifdef _WIN32
+const std::string kRoot = "C:";
+#else
+const std::string kRoot;
+#endif
+
+// A path as the platform writes it, separators and all.
+std::string Native(const std::string& path) {
+    return std::filesystem::path(path).make_preferred().string();
+}
+
 TEST(Settings, FlagRule) {
     EXPECT_FALSE(FlagIsOn(""));
     EXPECT_FALSE(FlagIsOn("0"));
@@ -21,29 +33,88 @@ TEST(Settings, FlagRule) {
     EXPECT_TRUE(FlagIsOn("yes"));
 }
 
+// What the Options dialog accepts is what the next start reads: blanks at the ends, quotes,
+// "=" and ";" come back whole; a line break is refused and the old file kept.
+TEST(Settings, EveryFolderTheFileCarriesReadsBackWhole) {
+    const std::string folders[] = {
+        "/desk/sr3",    " /lead",  "/trail ", "  /both  ", "\"/quoted\"",
+        "'/single'",    "\"/half", "/a=b;c",  "/tab\t",    std::string(4090, 'x'),
+        "\t/tab first",
+    };
+    for (const std::string& folder : folders) {
+        SCOPED_TRACE(folder.substr(0, 40));
+        testing::TempDir dir;
+        Program() = {dir.Path(), ""};
+        testing::ScriptedPrompter prompter;
+        ASSERT_TRUE(WriteSettingsFile(folder, kRoot + "/data" + folder, false, false, prompter));
+        ClearProfileCache();
+        EXPECT_EQ(GetINIString(kSettingsFileName, kSettingsSection, "SR3Dir"), folder);
+        // A folder the file names relative to itself is then taken from the file's folder.
+        EXPECT_EQ(ReadSR3Dir(), ResolveSettingsFolder(folder));
+        Settings s;
+        LoadSettingsAfterSR3Dir(s);
+        EXPECT_EQ(s.DatDir, kRoot + "/data" + folder);
+        Program() = {};
+    }
+    for (const std::string& folder :
+         {std::string("/line\nbreak"), std::string("/cr\rx"), std::string(4096, 'x')}) {
+        testing::TempDir dir;
+        Program() = {dir.Path(), ""};
+        dir.Write("tarnwick.ini", "old");
+        testing::ScriptedPrompter prompter;
+        EXPECT_FALSE(WriteSettingsFile("/ok", folder, false, false, prompter));
+        ASSERT_EQ(prompter.messages.size(), 1u);
+        EXPECT_NE(prompter.messages[0].find("DAT folder"), std::string::npos);
+        EXPECT_EQ(dir.Read("tarnwick.ini"), "old");
+        Program() = {};
+    }
+}
+
+// Folders the settings name relative to the file are taken from the file's folder, whatever
+// the program's folder or the working folder.
+TEST(Settings, RelativeFoldersFollowTheSettingsFile) {
+    testing::TempDir dir;
+    dir.Write("desk/tarnwick.ini", "[Tarnwick]\r\nSR3Dir=sr3\r\nDatDir=./data/\r\n");
+    Program() = {dir.File("program"), dir.File("desk/tarnwick.ini")};
+    ClearProfileCache();
+    EXPECT_EQ(ReadSR3Dir(), Native(dir.File("desk/sr3")));
+    Settings s;
+    LoadSettingsAfterSR3Dir(s);
+    EXPECT_EQ(s.DatDir, Native(dir.File("desk/data")));
+    Settings critter = LoadCritterSettings();
+    EXPECT_EQ(critter.SR3Dir, Native(dir.File("desk/sr3")));
+    EXPECT_EQ(critter.DatDir, Native(dir.File("desk/data")));
+    // Absolute folders stay as they are.
+    EXPECT_EQ(ResolveSettingsFolder(kRoot + "/elsewhere"), kRoot + "/elsewhere");
+    EXPECT_EQ(ResolveSettingsFolder(""), "");
+    Program() = {};
+    ClearProfileCache();
+}
+
 TEST(Settings, WritesExactlyFiveLinesAndReadsThemBack) {
     testing::TempDir dir;
     testing::ScopedProgramFolder program(dir.Path(), "");
     testing::ScriptedPrompter prompter;
-    ASSERT_TRUE(WriteSettingsFile("/sr3 folder", "/data", true, false, prompter));
-    EXPECT_EQ(dir.Read("tarnwick.ini"),
-              "[Tarnwick]\r\nSR3Dir=/sr3 folder\r\nDatDir=/data\r\nCloneInit= 1 \r\n"
-              "DisableSRDR= 0 \r\n");
+    ASSERT_TRUE(WriteSettingsFile(kRoot + "/sr3 folder", kRoot + "/data", true, false, prompter));
+    EXPECT_EQ(dir.Read("tarnwick.ini"), "[Tarnwick]\r\nSR3Dir=" + kRoot +
+                                            "/sr3 folder\r\nDatDir=" + kRoot +
+                                            "/data\r\nCloneInit= 1 \r\n"
+                                            "DisableSRDR= 0 \r\n");
     EXPECT_TRUE(prompter.messages.empty());
-    EXPECT_EQ(ReadSR3Dir(), "/sr3 folder");
+    EXPECT_EQ(ReadSR3Dir(), kRoot + "/sr3 folder");
     Settings s;
     LoadSettingsAfterSR3Dir(s);
-    EXPECT_EQ(s.DatDir, "/data");
+    EXPECT_EQ(s.DatDir, kRoot + "/data");
     EXPECT_TRUE(s.CloneInit);
     EXPECT_FALSE(s.DisableSRDR);
 }
 
 TEST(Settings, CommandLineFileIsReadButTheProgramFolderIsWritten) {
     testing::TempDir dir;
-    const std::string named = "[Tarnwick]\r\nSR3Dir=/from the argument\r\n";
+    const std::string named = "[Tarnwick]\r\nSR3Dir=" + kRoot + "/from the argument\r\n";
     std::string other = dir.Write("elsewhere/other desk.ini", named);
     testing::ScopedProgramFolder program(dir.Path(), other);
-    EXPECT_EQ(ReadSR3Dir(), "/from the argument");
+    EXPECT_EQ(ReadSR3Dir(), kRoot + "/from the argument");
     testing::ScriptedPrompter prompter;
     ASSERT_TRUE(WriteSettingsFile("/chosen", "/data", false, true, prompter));
     EXPECT_EQ(dir.Read("tarnwick.ini"),

@@ -4,6 +4,9 @@
 
 #include "core/files.h"
 #include "core/paths.h"
+#include "core/profile.h"
+#include "core/settings.h"
+#include "support/comma_locale.h"
 #include "support/scripted_seams.h"
 #include "support/temp_dir.h"
 
@@ -268,7 +271,7 @@ TEST(CritterEditor, FileSaveWritesWithoutAskingTheToolbarSaveAsks) {
     EXPECT_EQ(r.title, "Save As");
     EXPECT_EQ(r.filter, "SR3 Files (*.sr3)|*.sr3");
     EXPECT_EQ(r.startFolder, JoinPath(desk.dir.Path(), "sr3"));
-    EXPECT_EQ(r.fileName, JoinPath(desk.dir.Path(), "sr3/Giant Spider.sr3"));
+    EXPECT_EQ(r.fileName, JoinPath(JoinPath(desk.dir.Path(), "sr3"), "Giant Spider.sr3"));
     EXPECT_TRUE(FileExists(desk.dir.File("elsewhere.sr3")));
 
     // Cancelling writes nothing; an unknown key does nothing.
@@ -277,6 +280,54 @@ TEST(CritterEditor, FileSaveWritesWithoutAskingTheToolbarSaveAsks) {
     e.ToolbarButton("Print");
     EXPECT_EQ(desk.prompter.dialogs.size(), 2u);
     EXPECT_TRUE(desk.prompter.messages.empty());
+}
+
+// The demo desk's settings name sr3 relative to themselves: the first Save writes into the
+// desk's sr3, whatever the working folder, and Save As is offered the same absolute file.
+TEST(CritterEditor, FirstSaveOnADeskWithRelativeFoldersWritesIntoTheDesk) {
+    TempDir desk;
+    auto demo = ReadAll(JoinPath(TARNWICK_EXAMPLES, "tarnwick.ini"));
+    ASSERT_TRUE(demo);
+    ASSERT_NE(demo->find("SR3Dir=sr3"), std::string::npos);
+    desk.Write("tarnwick.ini", *demo);
+    desk.Write("sr3/readme.txt", "");
+    desk.Write("data/cpowers.dat", kPowers);
+    desk.Write("data/cweak.dat", kWeaknesses);
+    Program() = {desk.Path(), ""};
+    ClearProfileCache();
+    ScriptedPrompter prompter;
+    CritterEditor e(LoadCritterSettings(), prompter);
+    e.Init();
+    EXPECT_TRUE(prompter.messages.empty());
+    EXPECT_EQ(e.Form().powerCatalogue.size(), 3u);  // read from the desk's data
+    e.SetText(CritterBox::Type, "Bog Lurker");
+    EXPECT_TRUE(e.FileSave()) << prompter.LastMessage();
+    EXPECT_TRUE(FileExists(desk.File("sr3/Bog Lurker.sr3")));
+    prompter.files = {""};
+    e.FileSaveAs();
+    ASSERT_EQ(prompter.dialogs.size(), 1u);
+    EXPECT_EQ(prompter.dialogs[0].startFolder, desk.File("sr3"));
+    EXPECT_EQ(prompter.dialogs[0].fileName, desk.File("sr3/Bog Lurker.sr3"));
+    Program() = {};
+    ClearProfileCache();
+}
+
+// A desktop with a comma-decimal locale changes no number of the saved file.
+TEST(CritterEditor, SaveUnderACommaDecimalLocaleKeepsThePoint) {
+    testing::CommaLocale locale;
+    TW_REQUIRE_COMMA_LOCALE(locale);
+    Desk desk;
+    CritterEditor& e = desk.editor;
+    e.SetText(CritterBox::Type, "Marsh Hound");
+    e.SetText(CritterBox::Essence, "5.5");
+    e.SetText(CritterBox::Reaction0, "4.5");  // a whole-number box: 4
+    e.SetText(CritterBox::Reaction1, "6");
+    e.SetText(static_cast<CritterBox>(static_cast<int>(CritterBox::Attr0) + 1), "5");
+    ASSERT_TRUE(e.FileSave()) << desk.prompter.LastMessage();
+    std::string file = desk.dir.Read("sr3/Marsh Hound.sr3");
+    EXPECT_NE(file.find("Essence=0|0|0|0|5.5\r\n"), std::string::npos) << file;
+    EXPECT_NE(file.find("Reaction=4|0|0|2|6\r\n"), std::string::npos) << file;
+    EXPECT_EQ(file.find(','), std::string::npos) << file;
 }
 
 TEST(CritterEditor, UnsafeTypeIsRefusedBySaveAndSuggestsNoNameInSaveAs) {

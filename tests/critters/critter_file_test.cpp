@@ -170,19 +170,83 @@ TEST(CritterFile, ReaderExceptions) {
 
 TEST(CritterFile, AttackLineBreaksCannotBreakTheFile) {
     // A line break written as it stands would end the entry and make the rest of the text
-    // a section or key of its own.
+    // a section or key of its own; turned into a blank it would change the value. The save
+    // says so and writes nothing.
     TempDir dir;
     ScriptedPrompter prompter;
+    dir.Write("c.sr3", "old");
     Critter saved;
     saved.Attacks = "Bite\r\n[Pools]\r\nCombat=99";
     saved.Combat = "4";
-    ASSERT_TRUE(WriteCritterFile(saved, dir.File("c.sr3"), prompter));
-    std::vector<std::string> lines = *ReadLines(dir.File("c.sr3"));
-    EXPECT_EQ(lines.size(), CritterFileLines(Critter{}).size());
-    std::optional<Critter> loaded = LoadSR3(dir.File("c.sr3"), prompter);
-    ASSERT_TRUE(loaded);
-    EXPECT_EQ(loaded->Combat, "4");
-    EXPECT_EQ(loaded->Attacks, "Bite [Pools] Combat=99");
+    EXPECT_FALSE(WriteCritterFile(saved, dir.File("c.sr3"), prompter));
+    ASSERT_EQ(prompter.messages.size(), 1u);
+    EXPECT_NE(prompter.messages[0].find("The attacks holds a line break"), std::string::npos);
+    EXPECT_EQ(dir.Read("c.sr3"), "old");
+    // The lines themselves still stay one entry each.
+    EXPECT_EQ(CritterFileLines(saved).size(), CritterFileLines(Critter{}).size());
+}
+
+// Save, open, save: the same values and the same bytes, for awkward values of every kind.
+TEST(CritterFile, SaveOpenSaveKeepsEveryValue) {
+    struct Case {
+        const char* what;
+        void (*set)(Critter&);
+    };
+    const Case cases[] = {
+        {"quoted description", [](Critter& c) { c.Description = "\"Beware the fen.\""; }},
+        {"single-quoted piece", [](Critter& c) { c.Description = "'x'"; }},
+        {"quoted power", [](Critter& c) { c.Powers = {"\"Howl\""}; }},
+        {"quoted weakness", [](Critter& c) { c.Weaknesses = {"'Iron'"}; }},
+        {"blanks around attacks", [](Critter& c) { c.Attacks = "  Bite 6M  "; }},
+        {"quoted attacks", [](Critter& c) { c.Attacks = "\"Bite\""; }},
+        {"blank type ends", [](Critter& c) { c.Type = " Bog Lurker "; }},
+        {"blanks around a pool", [](Critter& c) { c.KarmaPool = " 3 "; }},
+        {"long attribute", [](Critter& c) { c.Body = std::string(4087, '7'); }},
+        {"long attacks", [](Critter& c) { c.Attacks = std::string(4095, 'a'); }},
+        {"long description", [](Critter& c) { c.Description = std::string(5000, 'd'); }},
+        {"equals and semicolons", [](Critter& c) { c.Attacks = "a=b; c"; }},
+        {"high bytes", [](Critter& c) { c.Attacks = "J\xF6rg \x80 \xFF"; }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        TempDir dir;
+        ScriptedPrompter prompter;
+        Critter typed;
+        k.set(typed);
+        ASSERT_TRUE(WriteCritterFile(typed, dir.File("a.sr3"), prompter)) << prompter.LastMessage();
+        std::optional<Critter> opened = LoadSR3(dir.File("a.sr3"), prompter);
+        ASSERT_TRUE(opened);
+        EXPECT_EQ(*opened, typed);
+        ASSERT_TRUE(WriteCritterFile(*opened, dir.File("b.sr3"), prompter));
+        EXPECT_EQ(dir.Read("b.sr3"), dir.Read("a.sr3"));
+        EXPECT_TRUE(prompter.messages.empty());
+    }
+}
+
+// Values the file cannot carry are refused at save, never changed.
+TEST(CritterFile, ValuesTheFileCannotCarryAreRefused) {
+    struct Case {
+        const char* what;
+        void (*set)(Critter&);
+        const char* message;
+    };
+    const Case cases[] = {
+        {"break in a pool", [](Critter& c) { c.Combat = "4\n5"; }, "The combat pool"},
+        {"break in the type", [](Critter& c) { c.Type = "Bog\rLurker"; }, "The type"},
+        {"too long attribute", [](Critter& c) { c.Body = std::string(4088, '7'); }, "Body"},
+        {"too long attacks", [](Critter& c) { c.Attacks = std::string(4096, 'a'); }, "Attacks"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        TempDir dir;
+        ScriptedPrompter prompter;
+        Critter typed;
+        k.set(typed);
+        EXPECT_FALSE(WriteCritterFile(typed, dir.File("a.sr3"), prompter));
+        ASSERT_EQ(prompter.messages.size(), 1u);
+        EXPECT_NE(prompter.messages[0].find(k.message), std::string::npos) << prompter.messages[0];
+        EXPECT_FALSE(FileExists(dir.File("a.sr3")));
+    }
 }
 
 TEST(CritterFile, OnlyCritterFilesAreRead) {

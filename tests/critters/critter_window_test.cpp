@@ -2,11 +2,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
@@ -14,6 +17,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QUrl>
 #include <memory>
 
 #include "core/files.h"
@@ -86,11 +90,13 @@ private slots:
     void creatureListsShowTheRowsTheyHold();
     void weaknessAddWithNothingSelectedDoesNothing();
     void typingInThePowerListingShowsInTheKey();
+    void focusAloneSelectsNothingInAnyList();
     void viewMenuShowsAndHidesTheBars();
     void positionIsRestoredAndStored();
     void aboutBox();
     void focusSelectsTheWholeText();
     void controlsCarryTheirNames();
+    void aDroppedCritterFileOpens();
 };
 
 void CritterWindowTest::typedAttributesDeriveThePools() {
@@ -268,6 +274,57 @@ void CritterWindowTest::weaknessAddWithNothingSelectedDoesNothing() {
              QString("Light Sensitivity\t\t\t\t+2 in bright light\t"));
 }
 
+// A list takes a current row with the keyboard focus; that is no selection, so ">>" and
+// Delete do nothing, after Clear and after a change of tab, in both lists.
+void CritterWindowTest::focusAloneSelectsNothingInAnyList() {
+    Desk desk;
+    desk.Open();
+    QTabWidget* tabs = desk.Find<QTabWidget>("TabChar");
+    auto focus = [](QListWidget* list) {
+        list->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+    };
+    const auto& critter = desk.window->Editor().Form().critter;
+
+    tabs->setCurrentIndex(1);
+    QListWidget* powers = desk.Find<QListWidget>("lstPowers");
+    QListWidget* ownPowers = desk.Find<QListWidget>("lstSelPowers");
+    // "Clear" hands the focus to the listing.
+    QTest::mouseClick(desk.Find<QPushButton>("cmdClear"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QCOMPARE(QApplication::focusWidget(), powers);
+    QVERIFY(powers->selectedItems().isEmpty());
+    QTest::mouseClick(desk.Find<QPushButton>("cmdAddPowers"), Qt::LeftButton);
+    QCOMPARE(critter.Powers.size(), size_t(0));
+    powers->setCurrentRow(0);
+    QTest::mouseClick(desk.Find<QPushButton>("cmdAddPowers"), Qt::LeftButton);
+    QCOMPARE(critter.Powers.size(), size_t(1));
+    focus(ownPowers);
+    QTest::mouseClick(desk.Find<QPushButton>("cmdPowersRemove"), Qt::LeftButton);
+    QCOMPARE(critter.Powers.size(), size_t(1));
+
+    tabs->setCurrentIndex(2);
+    QListWidget* weaknesses = desk.Find<QListWidget>("lstWeakness");
+    QListWidget* ownWeaknesses = desk.Find<QListWidget>("lstSelWeakness");
+    focus(weaknesses);
+    QTest::mouseClick(desk.Find<QPushButton>("cmdWeakAdd"), Qt::LeftButton);
+    QCOMPARE(critter.Weaknesses.size(), size_t(0));
+    weaknesses->setCurrentRow(0);
+    QTest::mouseClick(desk.Find<QPushButton>("cmdWeakAdd"), Qt::LeftButton);
+    QCOMPARE(critter.Weaknesses.size(), size_t(1));
+    tabs->setCurrentIndex(1);
+    tabs->setCurrentIndex(2);
+    focus(ownWeaknesses);
+    QTest::keyClick(ownWeaknesses, Qt::Key_Delete);
+    QTest::mouseClick(desk.Find<QPushButton>("cmdWeakRemove"), Qt::LeftButton);
+    QCOMPARE(critter.Weaknesses.size(), size_t(1));
+    // A real selection still works.
+    ownWeaknesses->setCurrentRow(0);
+    QTest::mouseClick(desk.Find<QPushButton>("cmdWeakRemove"), Qt::LeftButton);
+    QCOMPARE(critter.Weaknesses.size(), size_t(0));
+    QVERIFY(desk.prompter.messages.empty());
+}
+
 void CritterWindowTest::typingInThePowerListingShowsInTheKey() {
     Desk desk;
     desk.Open();
@@ -426,6 +483,52 @@ void CritterWindowTest::controlsCarryTheirNames() {
     QCOMPARE(tabs->tabText(3), QString("Notes"));
     QCOMPARE(desk.Text("txtType"), QString("Type"));
     QCOMPARE(desk.Find<QPlainTextEdit>("txtAttacks")->toPlainText(), QString(""));
+}
+
+namespace {
+
+bool DropOn(QWidget* target, const QStringList& files) {
+    QMimeData mime;
+    QList<QUrl> urls;
+    for (const QString& f : files) urls << QUrl::fromLocalFile(f);
+    mime.setUrls(urls);
+    // A file manager's drag carries the paths as text too, which a text box would take.
+    mime.setText(files.join("\n"));
+    QPoint at = target->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    if (!enter.isAccepted()) return false;
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    return drop.isAccepted();
+}
+
+}  // namespace
+
+void CritterWindowTest::aDroppedCritterFileOpens() {
+    Desk desk;
+    desk.Open();
+    desk.Type("txtType", "Giant Spider");
+    desk.Type("txtAttr_1", "7");
+    desk.Find<QAction>("mnuFileSave")->trigger();
+    desk.Find<QAction>("mnuFileNew")->trigger();
+    QVERIFY(desk.Text("txtAttr_1") != "7");
+    QString file = QString::fromStdString(desk.dir.File("sr3/Giant Spider.sr3"));
+    QString other = QString::fromStdString(desk.dir.File("sr3/readme.txt"));
+
+    // Anything but one character file is refused and the editor keeps what it shows.
+    desk.Type("txtType", "Kept");
+    QVERIFY(DropOn(desk.window.get(), {other}));
+    QVERIFY(DropOn(desk.window.get(), {file, file}));
+    QCOMPARE(desk.prompter.messages.size(), size_t(2));
+    QCOMPARE(desk.Text("txtType"), QString("Kept"));
+
+    // Dropped on a text box, the file still goes to the window.
+    QVERIFY(DropOn(desk.Find<QLineEdit>("txtType"), {file}));
+    QCOMPARE(desk.prompter.messages.size(), size_t(2));
+    QVERIFY(desk.prompter.dialogs.empty());
+    QCOMPARE(desk.Text("txtType"), QString("Giant Spider"));
+    QCOMPARE(desk.Text("txtAttr_1"), QString("7"));
 }
 
 QTEST_MAIN(CritterWindowTest)

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "support/named_pipe.h"
 #include "support/scripted_seams.h"
 #include "support/temp_dir.h"
 
@@ -64,6 +67,40 @@ TEST(ReferenceList, AFaultyFileEndsTheReadingWithItsMessage) {
     EXPECT_TRUE(LoadWeaknessList(empty.Path(), prompter).entries.empty());
     EXPECT_EQ(prompter.messages,
               std::vector<std::string>{"Missing CWEAK.DAT file not in DATA directory"});
+}
+
+TEST(ReferenceList, FolderPipeOrLoneCarriageReturnsInPlaceOfEachCatalogue) {
+    for (bool powers : {true, false}) {
+        const char* file = powers ? "cpowers.dat" : "cweak.dat";
+        auto load = [&](const std::string& folder, ScriptedPrompter& prompter) {
+            return powers ? LoadPowerList(folder, prompter) : LoadWeaknessList(folder, prompter);
+        };
+        const std::string missing = [&] {
+            TempDir dir;
+            ScriptedPrompter prompter;
+            load(dir.Path(), prompter);
+            return prompter.messages.empty() ? std::string() : prompter.messages[0];
+        }();
+        ASSERT_FALSE(missing.empty());
+        for (bool pipe : {false, true}) {
+            if (pipe && !testing::kHaveNamedPipes) continue;
+            SCOPED_TRACE(std::string(file) + (pipe ? " as a pipe" : " as a folder"));
+            TempDir dir;
+            if (pipe)
+                ASSERT_TRUE(testing::MakeNamedPipe(dir.File(file)));
+            else
+                std::filesystem::create_directory(dir.File(file));
+            ScriptedPrompter prompter;
+            EXPECT_TRUE(load(dir.Path(), prompter).entries.empty());
+            EXPECT_EQ(prompter.messages, std::vector<std::string>{missing});
+        }
+        TempDir dir;
+        dir.Write(file, "! comment\r0-1|Critter Powers|1|Type\rWeb|P\rArmor|P\r");
+        ScriptedPrompter prompter;
+        EXPECT_EQ(load(dir.Path(), prompter).entries,
+                  (std::vector<std::string>{"Web\tP", "Armor\tP"}));
+        EXPECT_TRUE(prompter.messages.empty());
+    }
 }
 
 TEST(ReferenceList, ThirtyColumnsAndTypeTenAreAllowed) {

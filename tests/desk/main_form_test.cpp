@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/files.h"
+#include "core/numbers.h"
 #include "core/paths.h"
 #include "core/profile.h"
 #include "desk/main_placement.h"
@@ -289,6 +290,36 @@ TEST_F(MainFormTest, XFerPCFillsEveryPageAndStorePCStoresThemAll) {
     EXPECT_EQ(vesna.CurInitAugmented, 4);
     EXPECT_EQ(vesna.Name, "Vesna Kroll");
     for (PageForm* page : form.Pages()) EXPECT_EQ(page->lblName, "Brekka Stone");
+}
+
+// Inactive in the middle of a turn: the page shows 0 at once, the next Next's store-back
+// keeps it, and the combatant does not act again this turn.
+TEST_F(MainFormTest, InactiveMidTurnShowsTheZeroAndNeverActsAgain) {
+    LoadDemoDesk();
+    Open({Demo("vesna_kroll.sr3"), Demo("brekka_stone.sr3")});
+    form.Run(MainCommand::TurnNext);
+    ASSERT_EQ(form.basePage.lblName, "Vesna Kroll");
+    ASSERT_EQ(form.initPage.txtRRSLT, "25");
+    form.SetReac(1, "8");  // an edit in the panes survives the command
+    form.Run(MainCommand::PlayerInactive);
+    EXPECT_TRUE(form.mnuPInactive);
+    EXPECT_EQ(form.initPage.txtRRSLT, "0");
+    EXPECT_EQ(form.initPage.txtReac[1], "8");
+    const Player& vesna = form.roster.Players[1];
+    std::vector<std::string> actors;
+    for (int i = 0; i < 10 && form.table.lblPhase != "End of turn!"; ++i) {
+        form.Run(MainCommand::TurnNext);
+        actors.push_back(form.basePage.lblName);
+        EXPECT_EQ(vesna.RRSLT, 0);
+    }
+    EXPECT_EQ(actors, (std::vector<std::string>{"Brekka Stone", "Brekka Stone", "Brekka Stone"}));
+    EXPECT_EQ(vesna.CurReactAugmented, 8);
+    // Active again: a fresh roll, shown at once and kept by the next store-back.
+    form.GridClick(FindOrderPos(form.table.Order, 1));
+    form.Run(MainCommand::PlayerInactive);
+    EXPECT_FALSE(form.mnuPInactive);
+    EXPECT_EQ(form.initPage.txtRRSLT, PlainDecimal(vesna.RRSLT));
+    EXPECT_GT(vesna.RRSLT, 0);
 }
 
 TEST_F(MainFormTest, PlayerCommandsFollowTheSelectedCombatant) {

@@ -5,6 +5,7 @@
 #include "core/files.h"
 #include "core/paths.h"
 #include "core/profile.h"
+#include "core/program_start.h"
 #include "support/program_folder.h"
 #include "support/scripted_seams.h"
 #include "support/temp_dir.h"
@@ -58,6 +59,21 @@ TEST_F(OptionsFormTest, ApplyAndTheCloneBoxActWithoutWritingTheFile) {
     EXPECT_FALSE(FileExists(dir.File("tarnwick.ini")));
 }
 
+// A folder typed relative is written as typed and used, this run already, as the next start
+// will read it: from the settings file's folder.
+TEST_F(OptionsFormTest, RelativeFoldersAreWrittenAsTypedAndUsedFromTheSettingsFolder) {
+    OptionsForm form(settings, prompter);
+    form.Load();
+    form.SetSR3Folder("sr3");
+    form.SetDatFolder("data");
+    ASSERT_TRUE(form.Ok());
+    EXPECT_NE(dir.Read("tarnwick.ini").find("SR3Dir=sr3\r\nDatDir=data\r\n"), std::string::npos);
+    EXPECT_EQ(settings.SR3Dir, dir.File("sr3"));
+    EXPECT_EQ(settings.DatDir, dir.File("data"));
+    ClearProfileCache();
+    EXPECT_EQ(ReadSR3Dir(), settings.SR3Dir);
+}
+
 TEST_F(OptionsFormTest, FailedWriteKeepsTheOldFileAndReportsFailure) {
     dir.Write("tarnwick.ini", "old");
     program.Set(dir.File("no such folder"), "");
@@ -86,6 +102,20 @@ TEST_F(OptionsFormTest, FolderChooserStartsInAnExistingBoxFolderElseTheProgramFo
         EXPECT_EQ(form.BrowseStart(true), c.sr3Start) << c.sr3;
         EXPECT_EQ(form.BrowseStart(false), c.datStart) << c.dat;
     }
+}
+
+TEST_F(OptionsFormTest, InstalledTheFolderChooserStartsOnTheDemoDesk) {
+    dir.Write("share/demo/sr3/a.sr3", "x");
+    dir.Write("share/demo/data/gear.dat", "x");
+    ProgramDataDir() = JoinPath(dir.Path(), "share");
+    OptionsForm form(settings, prompter);
+    form.Load();
+    form.SetSR3Folder("");
+    form.SetDatFolder(JoinPath(dir.Path(), "missing"));
+    std::string demo = JoinPath(JoinPath(dir.Path(), "share"), "demo");
+    EXPECT_EQ(form.BrowseStart(true), JoinPath(demo, "sr3"));
+    EXPECT_EQ(form.BrowseStart(false), JoinPath(demo, "data"));
+    ProgramDataDir().clear();
 }
 
 TEST_F(OptionsFormTest, TabKeysWrapAtBothEnds) {

@@ -11,6 +11,7 @@
 #include "core/numbers.h"
 #include "core/profile.h"
 #include "core/settings.h"
+#include "initiative/combat_table.h"
 #include "initiative/initiative.h"
 #include "support/scripted_seams.h"
 #include "support/temp_dir.h"
@@ -24,6 +25,101 @@ using testing::ScriptedUniform;
 using testing::TempDir;
 
 const std::string kBlanks80(80, ' ');
+
+// A record with every field away from its default, as an earlier combatant leaves a slot.
+Player FilledPlayer() {
+    Player p;
+    p.Name = "left over";
+    p.Delay = true;
+    p.inactive = true;
+    p.SetGreen = true;
+    p.PendingEvents = "left over";
+    p.roundcnt = 7;
+    p.CurInitMode = 1;
+    p.CurInitNatural = 7;
+    p.CurInitAugmented = 7;
+    p.CurReactNatural = 7;
+    p.CurReactAugmented = 7;
+    p.CurDamPhysical = 7;
+    p.CurDamOver = 7;
+    p.CurDamStun = 7;
+    p.DamCode = "left over";
+    p.TNDamMod = 7;
+    p.PrimHand = "left over";
+    p.SecHand = "left over";
+    p.PrimAmmo = "left over";
+    p.SecAmmo = "left over";
+    p.PrimWeapStatDamage = "left over";
+    p.PrimWeapStatCclrch = "left over";
+    p.PrimWeapStatRng1 = "left over";
+    p.PrimWeapStatRng2 = "left over";
+    p.PrimWeapStatRng3 = "left over";
+    p.PrimWeapStatRng4 = "left over";
+    p.PrimWeapStatAmmo = "left over";
+    p.SecWeapStatDamage = "left over";
+    p.SecWeapStatCclrch = "left over";
+    p.SecWeapStatRng1 = "left over";
+    p.SecWeapStatRng2 = "left over";
+    p.SecWeapStatRng3 = "left over";
+    p.SecWeapStatRng4 = "left over";
+    p.SecWeapStatAmmo = "left over";
+    p.RRSLT = 7;
+    p.FRSLT = 7;
+    p.Random = 7;
+    p.PhaseNum = 7;
+    p.Filename = "left over";
+    p.SheetIndex = 7;
+    p.lastTab = 7;
+    p.Skill = "left over";
+    p.LastWeight = "left over";
+    p.TurnDone = true;
+    p.Race = "left over";
+    p.TBTTPrim = "left over";
+    p.TBTTSec = "left over";
+    p.RCPrim = "left over";
+    p.RCSec = "left over";
+    p.GyroPrim = "left over";
+    p.GyroSec = "left over";
+    p.URCPrim = "left over";
+    p.URCSec = "left over";
+    p.SmLPrim = 7;
+    p.SmLSec = 7;
+    p.LaserPrim = 7;
+    p.LaserSec = 7;
+    p.SmtGogPrim = 7;
+    p.SmtGogSec = 7;
+    p.TwoGuns = 7;
+    p.PainResistance = 7;
+    p.Fired = true;
+    p.ArmorList = {"left over"};
+    p.ArmorCPmod = 7;
+    p.ArmorQCKmod = 7;
+    p.ArmorBAL = 7;
+    p.ArmorIMP = 7;
+    p.SkillPrimaryName = "left over";
+    p.SkillPrimaryValue = 7;
+    p.SkillSecondaryName = "left over";
+    p.SkillSecondaryValue = 7;
+    p.SkillUnarmedName = "left over";
+    p.SkillUnarmedValue = 7;
+    p.SkillLastName = "left over";
+    p.SkillLastValue = 7;
+    p.SkillWeapType = 7;
+    p.NotesText = "left over";
+    p.NoteFileName = "left over";
+    p.natThermographic = true;
+    p.natLowLight = true;
+    p.augThermographic = true;
+    p.augLowLight = true;
+    p.RangeSel = 7;
+    p.CP = 7;
+    p.SP = 7;
+    p.SD = 7;
+    p.AS = 7;
+    p.KP = 7;
+    EXPECT_NE(p, Player{});
+    return p;
+}
 
 class ImportTest : public ::testing::Test {
 protected:
@@ -97,6 +193,51 @@ TEST_F(ImportTest, RecordFieldsFromTheFile) {
     EXPECT_EQ(order.Order[1], 1);
     EXPECT_EQ(sheets.SheetCount, 1);
     EXPECT_EQ(roster.InfoCnt, 1);
+}
+
+// A slot an earlier combatant held gives the next import nothing of it, whether the slot was
+// cleared by the table or merely left with a record and no name.
+TEST_F(ImportTest, ANewCombatantStartsBlank) {
+    Write("kit.sr3", CharacterBuilder().Set("General", "CharName", "Kit Varro"));
+    auto importInto = [&](bool filled, bool cleared) {
+        Roster r;
+        OrderTable o;
+        SheetTable sh;
+        ScriptedPrompter pr;
+        ScriptedUniform rnd;
+        for (int i = 0; i < 40; ++i) rnd.Push(0.37f);
+        if (filled) {
+            r.Players[1] = FilledPlayer();
+            if (cleared) {
+                struct QuietHooks : TurnHooks {
+                    void StorePC() override {}
+                    void XFerPC(int) override {}
+                    void RefreshPools() override {}
+                    void AddLog(const std::string&) override {}
+                    void ClearSheet(int) override {}
+                } hooks;
+                AddToOrder(o, 1);
+                CombatTable table(r, pr, rnd, settings, hooks);
+                table.RemovePlayer(1);
+            } else {
+                // Free (no name, no sheet), the rest left as it was.
+                r.Players[1].Name.clear();
+                r.Players[1].SheetIndex = 0;
+            }
+        }
+        int16_t slot = ImportCharacter(r, o, sh, tables, settings, "kit.sr3", pr, rnd);
+        EXPECT_EQ(slot, 1) << pr.LastMessage();
+        return r.Players[1];
+    };
+    const Player fresh = importInto(false, false);
+    EXPECT_EQ(fresh.Name, "Kit Varro");
+    EXPECT_TRUE(importInto(true, true) == fresh);
+    const Player leftOver = importInto(true, false);
+    EXPECT_TRUE(leftOver == fresh);
+    EXPECT_FALSE(leftOver.inactive);
+    EXPECT_FALSE(leftOver.Delay);
+    EXPECT_TRUE(leftOver.PendingEvents.empty());
+    EXPECT_EQ(leftOver.SD, 0);
 }
 
 TEST_F(ImportTest, RepeatedImportsShareTheSheetAndAreNumbered) {

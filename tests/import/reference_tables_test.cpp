@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "import/info_table.h"
+#include "support/named_pipe.h"
 #include "support/scripted_seams.h"
 #include "support/temp_dir.h"
 
@@ -73,6 +76,58 @@ TEST(ReferenceTables, EveryReadErrorEndsItsLoaderWithItsMessage) {
                                                      : kConversionLoadMessage;
         EXPECT_EQ(prompter.messages, std::vector<std::string>{expected});
     }
+}
+
+// A folder or a pipe in place of a data file is the missing file's message, at once.
+TEST(ReferenceTables, FolderOrPipeInPlaceOfEachFileIsAMissingFile) {
+    const char* files[] = {"gear.dat", "range.dat", "skilconv.dat", "info.dat"};
+    for (const char* file : files) {
+        for (bool pipe : {false, true}) {
+            if (pipe && !testing::kHaveNamedPipes) continue;
+            SCOPED_TRACE(std::string(file) + (pipe ? " as a pipe" : " as a folder"));
+            TempDir dir;
+            dir.Write("gear.dat", "0-1|Melee|1|Weight\r\n");
+            dir.Write("range.dat", "1|(LPist)|5|15|30|50\r\n");
+            dir.Write("skilconv.dat", "Pistols|(LPist)\r\n");
+            dir.Write("info.dat", "Ares|Ares Predator\r\n");
+            std::filesystem::remove(dir.File(file));
+            if (pipe)
+                ASSERT_TRUE(testing::MakeNamedPipe(dir.File(file)));
+            else
+                std::filesystem::create_directory(dir.File(file));
+            ScriptedPrompter prompter;
+            ReferenceTables tables;
+            LoadReferenceTables(tables, dir.Path(), prompter);
+            Info info;
+            info.Init(dir.File("info.dat"), prompter);
+            const std::string name = file;
+            const char* expected = name == "gear.dat"       ? kGearLoadMessage
+                                   : name == "range.dat"    ? kRangeLoadMessage
+                                   : name == "skilconv.dat" ? kConversionLoadMessage
+                                                            : kInfoOpenMessage;
+            EXPECT_EQ(prompter.messages, std::vector<std::string>{expected});
+        }
+    }
+}
+
+// Files of lone CR line ends read line by line, as their CR LF twins do.
+TEST(ReferenceTables, LoneCarriageReturnFilesReadLikeCrLfFiles) {
+    TempDir dir;
+    dir.Write("gear.dat", "! types\r0-3|Firearms|2|Damage|Weight\r1|Ares|9M|2\r");
+    dir.Write("range.dat", "! ranges\r1|(HPist)|5|20|40|60\r");
+    dir.Write("skilconv.dat", "! skills\rPistols|(HPist)\r");
+    dir.Write("info.dat", "! info\rAres|Ares Predator\rVesper|Vesper pistol\r");
+    ScriptedPrompter prompter;
+    ReferenceTables tables;
+    LoadReferenceTables(tables, dir.Path(), prompter);
+    Info info;
+    info.Init(dir.File("info.dat"), prompter);
+    EXPECT_TRUE(prompter.messages.empty());
+    EXPECT_EQ(tables.Gear.Types[3].TypeName, "Firearms");
+    EXPECT_EQ(tables.Ranges.Rows[0].ShortRange, 5);
+    EXPECT_EQ(SkillConversion(tables.Conversions, "Ares (HPist)"), "Pistols");
+    EXPECT_EQ(info.EntryCount(), 2);
+    EXPECT_EQ(info.ReplyInfo("Vesper"), "Vesper pistol");
 }
 
 TEST(ReferenceTables, TooManyRowsIsAnError) {

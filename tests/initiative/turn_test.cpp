@@ -437,6 +437,28 @@ TEST_F(TurnTest, InactiveDropsOutAndComesBackWithAFreshRoll) {
     EXPECT_EQ(prompter.LastMessage(), "Must click on PC first");
 }
 
+// Marked inactive right after its action, a combatant does not act again in this pass nor
+// in any later one, and the panes show its 0 at once.
+TEST_F(TurnTest, InactiveStopsActingAtOnce) {
+    int a = Add("A", 25);
+    int b = Add("B", 18);
+    table.Reset();
+    EXPECT_EQ(NextName(), "A");
+    hooks.shown.clear();
+    const int storesBefore = hooks.stores;
+    EXPECT_TRUE(table.Inactive(false));
+    EXPECT_EQ(hooks.stores, storesBefore + 1);    // the panes were kept first
+    EXPECT_EQ(hooks.shown, std::vector<int>{a});  // and then show the zeroed roll
+    std::vector<std::string> actors;
+    for (int i = 0; i < 20 && table.lblPhase != "End of turn!"; ++i) actors.push_back(NextName());
+    EXPECT_EQ(table.lblPhase, "End of turn!");
+    // B acts in passes 1 and 2 and is still shown at the end; A never acts again.
+    EXPECT_EQ(actors, (std::vector<std::string>{"B", "B", "B"}));
+    EXPECT_EQ(P(a).RRSLT, 0);
+    EXPECT_TRUE(P(a).inactive);
+    EXPECT_NE(b, a);
+}
+
 class HistoryLimitTest : public TurnTest {
 protected:
     void Fill(int frslt) {

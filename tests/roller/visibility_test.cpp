@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/player.h"
+#include "support/named_pipe.h"
 #include "support/scripted_seams.h"
 #include "support/temp_dir.h"
 
@@ -77,6 +80,50 @@ TEST(VisibilityTable, MalformedLinesAreSkippedAndNamedInOneMessage) {
     ASSERT_EQ(prompter.messages.size(), 1u);
     EXPECT_NE(prompter.messages[0].find("lines 2, 3, 4 skipped"), std::string::npos)
         << prompter.messages[0];
+}
+
+TEST(VisibilityTable, FolderPipeOrLoneCarriageReturns) {
+    {
+        TempDir dir;
+        std::filesystem::create_directory(dir.File("visability.dat"));
+        ScriptedPrompter prompter;
+        EXPECT_TRUE(LoadVisibilityTable(dir.Path(), prompter).entries.empty());
+        ASSERT_EQ(prompter.messages.size(), 1u);
+        EXPECT_NE(prompter.messages[0].find("Cannot read"), std::string::npos);
+    }
+    if (testing::kHaveNamedPipes) {
+        TempDir dir;
+        ASSERT_TRUE(testing::MakeNamedPipe(dir.File("visability.dat")));
+        ScriptedPrompter prompter;
+        EXPECT_TRUE(LoadVisibilityTable(dir.Path(), prompter).entries.empty());
+        ASSERT_EQ(prompter.messages.size(), 1u);
+        EXPECT_NE(prompter.messages[0].find("Cannot read"), std::string::npos);
+    }
+    {
+        TempDir dir;
+        dir.Write("visability.dat", "! comment\rNormal|0|0|0|0|0\rDusk|1|1|0|0|0\r");
+        ScriptedPrompter prompter;
+        VisibilityTable t = LoadVisibilityTable(dir.Path(), prompter);
+        ASSERT_EQ(t.entries.size(), 2u);
+        EXPECT_EQ(t.entries[1].name, "Dusk");
+        EXPECT_TRUE(prompter.messages.empty());
+    }
+}
+
+// Thousands of bad lines make one short message: the first ten and a count of the rest.
+TEST(VisibilityTable, SkippedLinesMessageNamesTheFirstTen) {
+    TempDir dir;
+    std::string text = "Normal|0|0|0|0|0\n";
+    for (int i = 0; i < 5000; ++i) text += "broken\n";
+    dir.Write("visability.dat", text);
+    ScriptedPrompter prompter;
+    LoadVisibilityTable(dir.Path(), prompter);
+    ASSERT_EQ(prompter.messages.size(), 1u);
+    const std::string& m = prompter.messages[0];
+    EXPECT_NE(m.find("lines 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 and 4990 more skipped"),
+              std::string::npos)
+        << m;
+    EXPECT_LT(m.size(), 200u);
 }
 
 TEST(VisibilityTable, ColumnByVisionAndThermalSmoke) {

@@ -5,12 +5,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
 #include <QMenu>
+#include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -22,6 +25,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QUrl>
 #include <memory>
 #include <optional>
 
@@ -34,6 +38,7 @@
 #include "roller/roller_window.h"
 #include "support/program_folder.h"
 #include "support/scripted_seams.h"
+#include "support/temp_dir.h"
 #include "ui/splash_window.h"
 
 using namespace tw;
@@ -92,10 +97,32 @@ class MainWindowTest : public QObject {
     // With TW_GRAB_DIR set, the window as painted goes to <dir>/<name>.png, to be looked at.
     void Grab(const char* name) {
         const QByteArray dir = qgetenv("TW_GRAB_DIR");
-        QCoreApplication::processEvents();  // the layouts follow the new texts first
         if (!dir.isEmpty()) window->grab().save(QString(dir) + "/" + name + ".png");
     }
     QString Text(const char* label) { return window->findChild<QLabel*>(label)->text(); }
+    // Drags the files onto the window and drops them, as a file manager does; returns whether
+    // the window took the drag.
+    bool Drop(const QStringList& files) {
+        QMimeData mime;
+        QList<QUrl> urls;
+        for (const QString& f : files) urls << QUrl::fromLocalFile(f);
+        mime.setUrls(urls);
+        mime.setText(files.join("\n"));  // as a file manager's drag carries them too
+        QPoint at = window->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window.get(), &enter);
+        if (!enter.isAccepted()) return false;
+        QDropEvent drop(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window.get(), &drop);
+        return drop.isAccepted();
+    }
+    QFont NameFont(int row) { return Grid()->item(row, 0)->font(); }
+    bool Marked(int row) {
+        for (int c = 0; c < Grid()->columnCount(); ++c)
+            if (!Grid()->item(row, c)->data(Qt::UserRole + 1).toBool()) return false;
+        return true;
+    }
+    QString Shown() { return window->findChild<QLabel*>("lblName")->text(); }
     void ImportTwo() {
         prompter->messages.clear();  // the data files' load is the engine tests' concern
         prompter->fileLists.push_back({Demo("vesna_kroll.sr3"), Demo("brekka_stone.sr3")});
@@ -253,8 +280,11 @@ private slots:
         Press(Qt::Key_F8);
         Press(Qt::Key_F12);
         QVERIFY(Action("mnuPInactive")->isChecked());
-        QCOMPARE(Back(grid, 0), QColor(255, 0, 0));
-        QCOMPARE(Back(grid, 1), QColor(255, 255, 255));
+        // Showing the inactive combatant's roll of 0 sorts the roster: it drops to the bottom.
+        QCOMPARE(grid->item(1, 0)->text(), QString("Vesna Kroll"));
+        QCOMPARE(grid->item(1, 1)->text(), QString("0"));
+        QCOMPARE(Back(grid, 1), QColor(255, 0, 0));
+        QCOMPARE(Back(grid, 0), QColor(255, 255, 255));
     }
 
     void theRealLoaderImportsAndNextPaintsTheActorGreen() {
@@ -350,14 +380,17 @@ private slots:
 
     void initiativePageApplyResorts() {
         ImportTwo();
-        // Brekka is shown after the import.
+        // Brekka is shown after the import; the page is opened as a person does.
+        ClickTab("TabPlayer", 1);
         auto* rrslt = window->findChild<QLineEdit*>("txtRRSLT");
         rrslt->selectAll();
         QTest::keyClicks(rrslt, "30");
         QTest::mouseClick(window->findChild<QPushButton*>("cmdApply"), Qt::LeftButton);
         QCOMPARE(Grid()->item(0, 0)->text(), QString("Brekka Stone"));
         QCOMPARE(Grid()->item(0, 1)->text(), QString("30"));
-        QTest::mouseClick(window->findChild<QRadioButton*>("optInitMode_1"), Qt::LeftButton);
+        auto* astral = window->findChild<QRadioButton*>("optInitMode_1");
+        // On the option's circle: the rest of its row is not the button.
+        QTest::mouseClick(astral, Qt::LeftButton, {}, QPoint(8, astral->height() / 2));
         QCOMPARE(form->roster.Players[2].CurInitMode, 1);
     }
 
@@ -505,6 +538,102 @@ private slots:
         QVERIFY(store->Has("Tarnwick", "Settings", "MainLeft"));
         QVERIFY(store->Has("Tarnwick", "Settings", "MainHeight"));
         QVERIFY(LeadingNumber(store->Get("Tarnwick", "Settings", "MainWidth")) > 0);
+    }
+
+    void droppedCharacterFilesImportAsFileOpenDoes() {
+        prompter->messages.clear();
+        QVERIFY(Drop({QString::fromStdString(Demo("vesna_kroll.sr3")),
+                      QString::fromStdString(Demo("brekka_stone.sr3"))}));
+        QVERIFY2(prompter->messages.empty(), prompter->LastMessage().c_str());
+        QVERIFY(prompter->dialogs.empty());  // no loader: the drop is the pick
+        QCOMPARE(Grid()->item(0, 0)->text(), QString("Vesna Kroll"));
+        QCOMPARE(Grid()->item(1, 0)->text(), QString("Brekka Stone"));
+        QCOMPARE(Shown(), QString("Brekka Stone"));
+        QCOMPARE(Phase()->text(), QString("Beginning of turn: Phase 0"));
+        QCOMPARE(form->settings.SR3Dir, JoinPath(TARNWICK_EXAMPLES, "sr3"));
+        QCOMPARE(form->LoaderResult, std::string("vesna_kroll.sr3|brekka_stone.sr3|"));
+    }
+
+    void aDropHoldingOtherFilesIsRefusedWhole() {
+        testing::TempDir dir;
+        std::string other = dir.Write("notes.txt", "x");
+        std::string sr3 = dir.Write("copy.sr3", ReadAll(Demo("jory_fenn.sr3")).value_or(""));
+        std::string before = form->settings.SR3Dir;
+        QVERIFY(Drop({QString::fromStdString(sr3), QString::fromStdString(other)}));
+        QCOMPARE(prompter->messages.size(), size_t(1));
+        QVERIFY2(prompter->LastMessage().find("notes.txt") != std::string::npos,
+                 prompter->LastMessage().c_str());
+        QVERIFY(prompter->LastMessage().find("copy.sr3") == std::string::npos);
+        QCOMPARE(Grid()->item(0, 0)->text(), QString(""));
+        QCOMPARE(form->settings.SR3Dir, before);
+        QCOMPARE(Phase()->text(), QString("Phase"));
+        // A drag of no local file is not taken at all.
+        QMimeData mime;
+        mime.setText("plain text");
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window.get(), &enter);
+        QVERIFY(!enter.isAccepted());
+    }
+
+    void theShownCombatantsRowIsMarkedAndFollowsUpAndDown() {
+        ImportTwo();
+        // After the import the panes show Brekka Stone (row 2): the mark and the cursor agree.
+        QCOMPARE(Shown(), QString("Brekka Stone"));
+        QVERIFY(Marked(1));
+        QVERIFY(!Marked(0));
+        QCOMPARE(Grid()->currentRow(), 1);
+        Press(Qt::Key_Up);
+        QCOMPARE(Shown(), QString("Vesna Kroll"));
+        QVERIFY(Marked(0));
+        QVERIFY(!Marked(1));
+        QCOMPARE(Grid()->currentRow(), 0);
+        Press(Qt::Key_Up);  // the top row stays
+        QCOMPARE(Shown(), QString("Vesna Kroll"));
+        Press(Qt::Key_Down);
+        Press(Qt::Key_Down);  // no combatant below the last: the cursor stays on it
+        QCOMPARE(Shown(), QString("Brekka Stone"));
+        QCOMPARE(Grid()->currentRow(), 1);
+        // A click marks the clicked row across all its cells.
+        QRect cell = Grid()->visualItemRect(Grid()->item(0, 2));
+        QTest::mouseClick(Grid()->viewport(), Qt::LeftButton, {}, cell.center());
+        QCOMPARE(Shown(), QString("Vesna Kroll"));
+        QVERIFY(Marked(0));
+        // Next shows the actor, and the mark and cursor go with it.
+        Press(Qt::Key_F8);
+        QCOMPARE(Shown(), QString("Vesna Kroll"));
+        QCOMPARE(Grid()->currentRow(), 0);
+    }
+
+    void actingAndInactiveNamesDifferByMoreThanColour() {
+        ImportTwo();
+        Press(Qt::Key_F8);  // Vesna Kroll acts
+        Press(Qt::Key_F8);
+        QTRY_VERIFY(NameFont(0).bold() || NameFont(1).bold());
+        int acting = NameFont(0).bold() ? 0 : 1;
+        QVERIFY(!NameFont(1 - acting).bold());
+        QVERIFY(!NameFont(acting).strikeOut());
+        // Inactive strikes the selected combatant's name through, beside the red.
+        QString name = Shown();
+        int row = Grid()->item(0, 0)->text() == name ? 0 : 1;
+        Press(Qt::Key_F12);
+        QCOMPARE(Back(Grid(), row), QColor(255, 0, 0));
+        QVERIFY(NameFont(row).strikeOut());
+        Press(Qt::Key_F12);
+        QVERIFY(!NameFont(row).strikeOut());
+    }
+
+    void tabLeavesTheGrid() {
+        ImportTwo();
+        Grid()->setFocus();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Grid()));
+        int row = Grid()->currentRow(), col = Grid()->currentColumn();
+        Press(Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != Grid());
+        QCOMPARE(Grid()->currentRow(), row);
+        QCOMPARE(Grid()->currentColumn(), col);
+        Grid()->setFocus();
+        Press(Qt::Key_Backtab, Qt::ShiftModifier);
+        QVERIFY(QApplication::focusWidget() != Grid());
     }
 
     void splashShowsTitleAndVersion() {

@@ -1,0 +1,59 @@
+#include "initiative/grid_marks.h"
+
+#include <algorithm>
+
+namespace tw {
+
+namespace {
+
+int SlotAtRow(const CombatTable& table, int row) {
+    if (row < 1 || row > kMaxSlot) return 0;
+    int slot = table.Order.Order[row];
+    if (slot < 1 || slot > kMaxSlot) return 0;
+    return table.GetRoster().Players[slot].Name.empty() ? 0 : slot;
+}
+
+}  // namespace
+
+std::vector<GridRowMarks> GridMarks(const CombatTable& table) {
+    std::vector<GridRowMarks> marks(static_cast<size_t>(table.Grid.RowCount()));
+    int shown = ShownRow(table);
+    for (int row = 1; row < table.Grid.RowCount(); ++row) {
+        int slot = SlotAtRow(table, row);
+        if (slot == 0) continue;
+        const Player& p = table.GetRoster().Players[slot];
+        GridRowMarks& m = marks[static_cast<size_t>(row)];
+        m.Shown = row == shown;
+        m.Bold = p.SetGreen;
+        m.Italic = p.Delay;
+        m.Struck = p.inactive;
+    }
+    return marks;
+}
+
+int ShownRow(const CombatTable& table) {
+    int slot = table.GetRoster().CurrentPCpointer;
+    if (slot < 1 || slot > kMaxSlot || table.GetRoster().Players[slot].Name.empty()) return 0;
+    int row = FindOrderPos(table.Order, slot);
+    return row < table.Grid.RowCount() ? row : 0;
+}
+
+void FollowShown(CombatTable& table) {
+    int row = ShownRow(table);
+    if (row < 1) return;
+    table.SetCurrentCell(row, std::max(table.Grid.CurrentCol, 1));
+}
+
+int GridStep(CombatTable& table, int delta) {
+    int used = table.UsedCount();
+    if (used < 1) return 0;
+    int from = table.Grid.CurrentRow >= 1 ? table.Grid.CurrentRow : ShownRow(table);
+    int row = std::clamp(from + delta, 1, used);
+    if (SlotAtRow(table, row) == 0) return 0;
+    int col = std::max(table.Grid.CurrentCol, 1);
+    int slot = table.GridClick(row);
+    table.SetCurrentCell(row, col);
+    return slot;
+}
+
+}  // namespace tw

@@ -1,0 +1,31 @@
+#pragma once
+// The grid beside its colours: which row shows the combatant on display, and the name styles
+// that tell acting, delaying and inactive rows apart without colour. Also the cursor moves
+// that keep the grid and the panes on the same combatant.
+
+#include <vector>
+
+#include "initiative/combat_table.h"
+
+namespace tw {
+
+struct GridRowMarks {
+    bool Shown = false;   // the combatant the panes show
+    bool Bold = false;    // holds the current action (green)
+    bool Italic = false;  // delaying (yellow)
+    bool Struck = false;  // inactive (red)
+    bool operator==(const GridRowMarks&) const = default;
+};
+
+// One entry per grid row (row 0, the header, and empty rows carry no mark).
+std::vector<GridRowMarks> GridMarks(const CombatTable& table);
+// The grid row of the selected combatant, 0 when none is selected.
+int ShownRow(const CombatTable& table);
+// The current cell moves to the row of the selected combatant, keeping its column (at least
+// column 1, as a click puts it); nothing moves when none is selected.
+void FollowShown(CombatTable& table);
+// Up (-1) or Down (+1) in the grid: the combatant of the row reached is shown, as a click on
+// it does. The cursor stays within the combatants' rows; returns the slot shown (0: none).
+int GridStep(CombatTable& table, int delta);
+
+}  // namespace tw

@@ -1,0 +1,18 @@
+# The demo's settings file: made once with the demo folders, then left as the program wrote it.
+file(REMOVE_RECURSE ${WORK})
+execute_process(COMMAND ${SCRIPT} ${WORK} RESULT_VARIABLE rc)
+file(READ ${WORK}/tarnwick.ini text)
+# file(READ) drops the CRs; the hex form shows the CR LF lines are kept.
+file(READ ${WORK}/tarnwick.ini hex HEX)
+string(FIND "${text}" "SR3Dir=${ROOT}/examples/sr3\nDatDir=${ROOT}/examples/data\n" at)
+string(FIND "${hex}" "0d0a" crlf)
+if(NOT rc EQUAL 0 OR at EQUAL -1 OR crlf EQUAL -1)
+    message(FATAL_ERROR "first run: exit ${rc}, '${text}'")
+endif()
+file(WRITE ${WORK}/tarnwick.ini "[Tarnwick]\r\nSR3Dir=/elsewhere\r\n")
+execute_process(COMMAND ${SCRIPT} ${WORK} RESULT_VARIABLE rc)
+file(READ ${WORK}/tarnwick.ini text)
+if(NOT rc EQUAL 0 OR NOT text MATCHES "^\\[Tarnwick\\]\r?\nSR3Dir=/elsewhere\r?\n$")
+    message(FATAL_ERROR "second run changed the saved settings: '${text}'")
+endif()
+file(REMOVE_RECURSE ${WORK})
