@@ -1,5 +1,6 @@
 // The click-to-painted-panes path: store, show the next combatant, render every page widget
-// and paint the page on display, offscreen.
+// and paint the page on display, offscreen; once on the page widgets alone and once through
+// the real main window (grid, menus, both tab controls, layouts).
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +13,7 @@
 #include "combat/weapon_mods_widget.h"
 #include "detail_panes_desk.h"
 #include "import/sheet_pages_widget.h"
+#include "ui/main_window.h"
 
 namespace {
 
@@ -48,6 +50,26 @@ void BM_ClickToPaintedHealthPage(benchmark::State& state) { ShowAndPaint(state, 
 void BM_ClickToPaintedGearPage(benchmark::State& state) { ShowAndPaint(state, 1); }
 BENCHMARK(BM_ClickToPaintedHealthPage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ClickToPaintedGearPage)->Unit(benchmark::kMillisecond);
+
+// A click on a grid row of the main window: StorePC and XFerPC through the grid, the whole
+// window rendered from the form and painted.
+void BM_ClickToPaintedMainWindow(benchmark::State& state) {
+    PanesDesk desk;
+    desk.table.RefreshGrid();
+    tw::MainWindow window(desk.desk, desk.prompter);
+    window.show();
+    desk.desk.XFerPC(1);
+    window.Render();
+    QPixmap canvas(window.size());
+    int row = 2;
+    for (auto _ : state) {
+        desk.desk.GridClick(row);
+        window.Render();
+        window.render(&canvas);
+        row = row % tw::kMaxSlot + 1;
+    }
+}
+BENCHMARK(BM_ClickToPaintedMainWindow)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
