@@ -2,10 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "core/paths.h"
 #include "core/profile.h"
+#include "support/native_path.h"
 #include "support/program_folder.h"
 #include "support/scripted_seams.h"
 #include "support/temp_dir.h"
@@ -13,17 +12,8 @@
 namespace tw {
 namespace {
 
-// An absolute folder needs a drive on Windows; "/data" alone is relative to the settings file.
-#ifdef _WIN32
-const std::string kRoot = "C:";
-#else
-const std::string kRoot;
-#endif
-
-// A path as the platform writes it, separators and all.
-std::string Native(const std::string& path) {
-    return std::filesystem::path(path).make_preferred().string();
-}
+using testing::kRoot;
+using testing::Native;
 
 TEST(Settings, FlagRule) {
     EXPECT_FALSE(FlagIsOn(""));
@@ -37,8 +27,17 @@ TEST(Settings, FlagRule) {
 // "=" and ";" come back whole; a line break is refused and the old file kept.
 TEST(Settings, EveryFolderTheFileCarriesReadsBackWhole) {
     const std::string folders[] = {
-        "/desk/sr3",    " /lead",  "/trail ", "  /both  ", "\"/quoted\"",
-        "'/single'",    "\"/half", "/a=b;c",  "/tab\t",    std::string(4090, 'x'),
+        "/desk/sr3",
+        " /lead",
+        "/trail ",
+        "  /both  ",
+        "\"/quoted\"",
+        "'/single'",
+        "\"/half",
+        "/a=b;c",
+        "/tab\t",
+        // The DAT folder made of it below is exactly the longest the file carries.
+        std::string(4095 - (kRoot + "/data").size(), 'x'),
         "\t/tab first",
     };
     for (const std::string& folder : folders) {

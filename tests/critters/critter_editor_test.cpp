@@ -7,6 +7,7 @@
 #include "core/profile.h"
 #include "core/settings.h"
 #include "support/comma_locale.h"
+#include "support/native_path.h"
 #include "support/scripted_seams.h"
 #include "support/temp_dir.h"
 
@@ -14,6 +15,7 @@ namespace tw {
 namespace {
 
 using testing::MemorySettings;
+using testing::Native;
 using testing::ScriptedPrompter;
 using testing::TempDir;
 
@@ -307,7 +309,7 @@ TEST(CritterEditor, FirstSaveOnADeskWithRelativeFoldersWritesIntoTheDesk) {
     e.FileSaveAs();
     ASSERT_EQ(prompter.dialogs.size(), 1u);
     EXPECT_EQ(prompter.dialogs[0].startFolder, desk.File("sr3"));
-    EXPECT_EQ(prompter.dialogs[0].fileName, desk.File("sr3/Bog Lurker.sr3"));
+    EXPECT_EQ(prompter.dialogs[0].fileName, Native(desk.File("sr3/Bog Lurker.sr3")));
     Program() = {};
     ClearProfileCache();
 }

@@ -8,12 +8,15 @@
 #include "core/profile.h"
 #include "desk/main_placement.h"
 #include "desk/options_form.h"
+#include "support/native_path.h"
 #include "support/program_folder.h"
 #include "support/scripted_seams.h"
 #include "support/temp_dir.h"
 
 namespace tw {
 namespace {
+
+using testing::kRoot;
 
 std::string Demo(const std::string& name) {
     return JoinPath(JoinPath(TARNWICK_EXAMPLES, "sr3"), name);
@@ -54,49 +57,52 @@ TEST_F(MainFormTest, StartUpWithoutSettingsFileOpensOptionsAndUsesTheChosenFolde
         OptionsForm options(form.settings, prompter);
         options.Load();
         EXPECT_EQ(options.DirListLocate, "");
-        options.SetSR3Folder("/desk/sr3");
-        options.SetDatFolder("/desk/data");
+        options.SetSR3Folder(kRoot + "/desk/sr3");
+        options.SetDatFolder(kRoot + "/desk/data");
         options.ClickCloneInit(true);
         EXPECT_TRUE(options.Ok());
     });
     EXPECT_EQ(opened, 1);
-    EXPECT_EQ(dir.Read("tarnwick.ini"),
-              "[Tarnwick]\r\nSR3Dir=/desk/sr3\r\nDatDir=/desk/data\r\nCloneInit= 1 \r\n"
-              "DisableSRDR= 0 \r\n");
+    EXPECT_EQ(dir.Read("tarnwick.ini"), "[Tarnwick]\r\nSR3Dir=" + kRoot +
+                                            "/desk/sr3\r\nDatDir=" + kRoot +
+                                            "/desk/data\r\nCloneInit= 1 \r\n"
+                                            "DisableSRDR= 0 \r\n");
     // The data folder and the flags are read after the dialog, from the file it wrote.
-    EXPECT_EQ(form.settings.SR3Dir, "/desk/sr3");
-    EXPECT_EQ(form.settings.DatDir, "/desk/data");
+    EXPECT_EQ(form.settings.SR3Dir, kRoot + "/desk/sr3");
+    EXPECT_EQ(form.settings.DatDir, kRoot + "/desk/data");
     EXPECT_TRUE(form.settings.CloneInit);
     EXPECT_FALSE(form.settings.DisableSRDR);
 }
 
 TEST_F(MainFormTest, StartUpWithAFolderSetSkipsTheDialogAndReadsTheCommandLineFile) {
-    std::string ini = dir.Write("elsewhere/desk.ini",
-                                "[tarnwick]\r\nsr3dir=/c\r\nDatDir=\r\nCloneInit= yes \r\n");
+    std::string ini = dir.Write("elsewhere/desk.ini", "[tarnwick]\r\nsr3dir=" + kRoot +
+                                                          "/c\r\nDatDir=\r\nCloneInit= yes \r\n");
     program.Set(dir.Path(), ini);
     bool opened = false;
     form.LoadSettings([&] { opened = true; });
     EXPECT_FALSE(opened);
-    EXPECT_EQ(form.settings.SR3Dir, "/c");
+    EXPECT_EQ(form.settings.SR3Dir, kRoot + "/c");
     EXPECT_EQ(form.settings.DatDir, GeneratorFolder("DATA"));
     EXPECT_TRUE(form.settings.CloneInit);
 }
 
 TEST_F(MainFormTest, FirstStartDialogShowsTheDataFolderAndFlagsTheFileHolds) {
-    dir.Write("tarnwick.ini", "[Tarnwick]\r\nSR3Dir=\r\nDatDir=/kept data\r\nDisableSRDR= 1 \r\n");
+    dir.Write("tarnwick.ini",
+              "[Tarnwick]\r\nSR3Dir=\r\nDatDir=" + kRoot + "/kept data\r\nDisableSRDR= 1 \r\n");
     form.LoadSettings([&] {
         OptionsForm options(form.settings, prompter);
         options.Load();
         EXPECT_EQ(options.DirListLocate, "");
-        EXPECT_EQ(options.Dir2List, "/kept data");
+        EXPECT_EQ(options.Dir2List, kRoot + "/kept data");
         EXPECT_TRUE(options.chkDisableSRDR);
-        options.SetSR3Folder("/desk/sr3");
+        options.SetSR3Folder(kRoot + "/desk/sr3");
         EXPECT_TRUE(options.Ok());
     });
-    EXPECT_EQ(dir.Read("tarnwick.ini"),
-              "[Tarnwick]\r\nSR3Dir=/desk/sr3\r\nDatDir=/kept data\r\nCloneInit= 0 \r\n"
-              "DisableSRDR= 1 \r\n");
-    EXPECT_EQ(form.settings.DatDir, "/kept data");
+    EXPECT_EQ(dir.Read("tarnwick.ini"), "[Tarnwick]\r\nSR3Dir=" + kRoot +
+                                            "/desk/sr3\r\nDatDir=" + kRoot +
+                                            "/kept data\r\nCloneInit= 0 \r\n"
+                                            "DisableSRDR= 1 \r\n");
+    EXPECT_EQ(form.settings.DatDir, kRoot + "/kept data");
     EXPECT_TRUE(form.settings.DisableSRDR);
 }
 
@@ -104,7 +110,7 @@ TEST_F(MainFormTest, CancelledFirstStartLeavesTheFolderEmpty) {
     form.LoadSettings([&] {
         OptionsForm options(form.settings, prompter);
         options.Load();
-        options.SetSR3Folder("/typed but cancelled");
+        options.SetSR3Folder(kRoot + "/typed but cancelled");
     });
     EXPECT_EQ(form.settings.SR3Dir, "");
     EXPECT_FALSE(FileExists(dir.File("tarnwick.ini")));

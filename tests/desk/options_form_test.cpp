@@ -6,6 +6,7 @@
 #include "core/paths.h"
 #include "core/profile.h"
 #include "core/program_start.h"
+#include "support/native_path.h"
 #include "support/program_folder.h"
 #include "support/scripted_seams.h"
 #include "support/temp_dir.h"
@@ -13,11 +14,13 @@
 namespace tw {
 namespace {
 
+using testing::kRoot;
+
 class OptionsFormTest : public ::testing::Test {
 protected:
     void SetUp() override {
         program.Set(dir.Path(), "");
-        settings = {"/chars", "/dat", false, true};
+        settings = {kRoot + "/chars", kRoot + "/dat", false, true};
     }
 
     testing::TempDir dir;
@@ -29,33 +32,34 @@ protected:
 TEST_F(OptionsFormTest, LoadShowsTheSettingsAndOkWritesTheFile) {
     OptionsForm form(settings, prompter);
     form.Load();
-    EXPECT_EQ(form.DirListLocate, "/chars");
-    EXPECT_EQ(form.Dir2List, "/dat");
+    EXPECT_EQ(form.DirListLocate, kRoot + "/chars");
+    EXPECT_EQ(form.Dir2List, kRoot + "/dat");
     EXPECT_FALSE(form.chkCloneInit);
     EXPECT_TRUE(form.chkDisableSRDR);
-    form.SetSR3Folder("/new chars");
+    form.SetSR3Folder(kRoot + "/new chars");
     form.ClickDisableSRDR(false);
     ASSERT_TRUE(form.Ok());
-    EXPECT_EQ(settings.SR3Dir, "/new chars");
+    EXPECT_EQ(settings.SR3Dir, kRoot + "/new chars");
     EXPECT_FALSE(settings.DisableSRDR);
-    EXPECT_EQ(dir.Read("tarnwick.ini"),
-              "[Tarnwick]\r\nSR3Dir=/new chars\r\nDatDir=/dat\r\nCloneInit= 0 \r\n"
-              "DisableSRDR= 0 \r\n");
+    EXPECT_EQ(dir.Read("tarnwick.ini"), "[Tarnwick]\r\nSR3Dir=" + kRoot +
+                                            "/new chars\r\nDatDir=" + kRoot +
+                                            "/dat\r\nCloneInit= 0 \r\n"
+                                            "DisableSRDR= 0 \r\n");
     EXPECT_TRUE(prompter.messages.empty());
 }
 
 TEST_F(OptionsFormTest, ApplyAndTheCloneBoxActWithoutWritingTheFile) {
     OptionsForm form(settings, prompter);
     form.Load();
-    form.SetSR3Folder("/applied");
-    form.SetDatFolder("/applied data");
+    form.SetSR3Folder(kRoot + "/applied");
+    form.SetDatFolder(kRoot + "/applied data");
     form.Apply();
     // The clone box takes effect at the click, before any OK or Cancel.
     form.ClickCloneInit(true);
     EXPECT_TRUE(settings.CloneInit);
     // Cancel is closing the dialog without OK: the applied values stay, no file appears.
-    EXPECT_EQ(settings.SR3Dir, "/applied");
-    EXPECT_EQ(settings.DatDir, "/applied data");
+    EXPECT_EQ(settings.SR3Dir, kRoot + "/applied");
+    EXPECT_EQ(settings.DatDir, kRoot + "/applied data");
     EXPECT_FALSE(FileExists(dir.File("tarnwick.ini")));
 }
 
