@@ -140,7 +140,7 @@ QWidget* WithHeadings(SheetListWidget* list, const QStringList& headings, QWidge
 // Stops of the lists that the record table gives none: chosen so the fields line up.
 const std::vector<int> kWeaponStops{100, 140, 170, 190, 215};
 const std::vector<int> kGearStops{130};
-const std::vector<int> kArmorStops{130, 165, 200, 225};
+const std::vector<int> kArmorStops{125, 150, 195, 220};
 
 }  // namespace
 
