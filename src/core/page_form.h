@@ -11,7 +11,7 @@
 //     all were stored.
 //   - The page's own buttons are its member functions, given what they change.
 //   - MainForm lists its pages once, in order (MainForm::Pages); XFerPC walks them with Fill
-//     and StorePC with Store. A widget class per page (ui/*_widget) renders the form.
+//     and StorePC with Store. A widget class per page (*_widget) renders the form.
 //
 // A page with no boxes yet is a plain PageForm: it shows the combatant's name only.
 

@@ -316,7 +316,9 @@ std::vector<std::string> MainForm::InformationText() const {
 }
 
 std::vector<PageForm*> MainForm::Pages() {
-    return {&basePage, &initPage, &weaponModsPage, &notesPage, &attributesPage};
+    std::vector<PageForm*> pages = {&basePage, &damagePage, &initPage, &weaponModsPage, &notesPage};
+    for (PageForm* page : sheetPages.All()) pages.push_back(page);
+    return pages;
 }
 
 const CharacterSheet* MainForm::SheetOf(const Player& player) const {
@@ -324,29 +326,93 @@ const CharacterSheet* MainForm::SheetOf(const Player& player) const {
     return sheet >= 1 && sheet <= kMaxSheet ? &sheets.Sheets[sheet] : nullptr;
 }
 
+const CharacterSheet& MainForm::ShownSheet() const {
+    return SheetAt(sheets, sheetPages.CurrentSheet);
+}
+
 void MainForm::XFerPC(int slot) {
+    if (slot < 0 || slot > kMaxSlot) return;
     roster.CurrentPCpointer = static_cast<int16_t>(slot);
-    const Player& p = roster.Players[slot];
+    Player& p = roster.Players[slot];
     const CharacterSheet* sheet = SheetOf(p);
-    for (PageForm* page : Pages()) page->Fill(p, sheet);
+    for (PageForm* page : Pages()) {
+        // The weapon boxes read the damage modifier: UpdateDamage runs once the tracks and
+        // the initiative boxes are shown.
+        if (page == &weaponModsPage) UpdateDamage(damagePage, table);
+        page->Fill(p, sheet);
+    }
     mnuPDelay = p.Delay;
     mnuPInactive = p.inactive;
+    // The sheet's derivations on the worn marks just shown: armor totals and weights.
+    sheetPages.ShowCharacterSheet(p, sheets, p.SheetIndex, prompter_);
+    if (sheet && !sheet->Attacks.empty()) basePage.lblPrimaryHand[0] = sheet->Attacks;
+    basePage.lblLWght = sheetPages.lblLWght;
+    basePage.lblRace2 = sheetPages.edgeRace.lblrace;
     int pages = static_cast<int>(InfoPages().size());
     TabInfo = p.lastTab >= 0 && p.lastTab < pages ? p.lastTab : 0;
 }
 
-void MainForm::StorePC() {
+void MainForm::StorePC() { StoreAll(); }
+
+bool MainForm::StoreAll() {
     Player& p = roster.Current();
     // A refused box has said so and kept its field; the other pages are stored all the same.
-    for (PageForm* page : Pages()) page->Store(p, prompter_);
+    bool ok = true;
+    for (PageForm* page : Pages()) ok = page->Store(p, prompter_) && ok;
     p.lastTab = static_cast<int16_t>(TabInfo);
+    return ok;
 }
+
+bool MainForm::PressDamage(DamageButton button, int track) {
+    if (roster.CurrentPCpointer < 1) return false;
+    return damagePage.Press(button, track, table);
+}
+
+bool MainForm::PressPool(PoolButton button) {
+    if (roster.CurrentPCpointer < 1) return false;
+    return basePage.Press(button, roster.Current(), prompter_);
+}
+
+void MainForm::ClickRange(int index) {
+    if (roster.CurrentPCpointer < 1) return;
+    basePage.ClickRange(index, roster.Current());
+}
+
+void MainForm::PainResistanceChanged(const std::string& text) {
+    weaponModsPage.txtPainResistance = text;
+    if (roster.CurrentPCpointer >= 1) StorePC();
+}
+
+void MainForm::ClickArmor(int row, bool checked) {
+    if (roster.CurrentPCpointer < 1) return;
+    sheetPages.ClickArmor(row, checked, roster.Current(), ShownSheet(), prompter_);
+    basePage.lblLWght = sheetPages.lblLWght;
+}
+
+void MainForm::ClickGear(int row, bool checked) {
+    if (roster.CurrentPCpointer < 1) return;
+    sheetPages.ClickGear(row, checked, roster.Current(), ShownSheet(), prompter_);
+    basePage.lblLWght = sheetPages.lblLWght;
+}
+
+void MainForm::ClickWeapon(int row, bool checked) {
+    if (roster.CurrentPCpointer < 1) return;
+    sheetPages.ClickWeapon(row, checked, roster.Current(), ShownSheet(), prompter_);
+    basePage.lblLWght = sheetPages.lblLWght;
+}
+
+void MainForm::AInfo() { sheetPages.AInfo(info, prompter_); }
+void MainForm::ArInfo() { sheetPages.ArInfo(info, prompter_); }
+void MainForm::GInfo() { sheetPages.GInfo(info, prompter_); }
+void MainForm::MInfo() { sheetPages.MInfo(info, prompter_); }
+void MainForm::EInfo() { sheetPages.EInfo(info, prompter_); }
+void MainForm::Inventory() { SheetPages::Inventory(prompter_); }
 
 const Player* MainForm::SelectedCombatant() {
     return roster.CurrentPCpointer >= 1 ? &roster.Current() : nullptr;
 }
 
-void MainForm::CP(int16_t n) { basePage.txtCP = ::tw::CP(roster, n); }
+void MainForm::CP(int16_t n) { basePage.pools.CP = ::tw::CP(roster, n); }
 
 int16_t MainForm::CheckPCAmbidexterity() {
     int16_t level = 0;

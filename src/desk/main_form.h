@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "combat/base_stats_page.h"
+#include "combat/damage.h"
+#include "combat/weapon_mods_page.h"
 #include "core/page_form.h"
 #include "core/player.h"
 #include "core/seams.h"
@@ -18,6 +20,7 @@
 #include "import/character_sheet.h"
 #include "import/info_table.h"
 #include "import/reference_tables.h"
+#include "import/sheet_pages.h"
 #include "initiative/combat_table.h"
 #include "initiative/init_page.h"
 #include "roller/roller_host.h"
@@ -110,12 +113,14 @@ public:
     CombatTable table;
 
     // The pages of TabPlayer, then of TabInfo; each shows the combatant's name in its label.
-    BaseStatsPageForm basePage;  // "Base Stats": lblName, txtCP
-    InitPageForm initPage;       // "Initiative / Mods": lblNameX
-    PageForm weaponModsPage;     // "Weapon Mods": lblNameY
-    NotesPageForm notesPage;     // "Notes": lblNameZ, txtNotes, txtNoteFileName
-    PageForm attributesPage;     // "At/Pls/Hlth": lblName2
-    // Every page, in the order XFerPC fills and StorePC stores them.
+    BaseStatsPageForm basePage;         // "Base Stats": lblName
+    DamagePageForm damagePage;          // the damage monitors of "At/Pls/Hlth", lblDamMod
+    InitPageForm initPage;              // "Initiative / Mods": lblNameX
+    WeaponModsPageForm weaponModsPage;  // "Weapon Mods": lblNameY
+    NotesPageForm notesPage;            // "Notes": lblNameZ, txtNotes, txtNoteFileName
+    SheetPages sheetPages;              // the eight TabInfo pages, "At/Pls/Hlth" (lblName2) first
+    // Every page, in the order of the record table: the order XFerPC fills and StorePC
+    // stores them.
     std::vector<PageForm*> Pages();
 
     // What the window shows besides the pages, the table's grid and lblPhase.
@@ -186,12 +191,36 @@ public:
     void SelectPlayerPage(int page);
     void SelectInfoPage(int page);
 
+    // The damage monitors: L, M, S, D, ">", "<", "<<" of a track (0 physical, 1 stun) on the
+    // selected combatant, then UpdateDamage and the re-ordering. Returns whether it changed.
+    bool PressDamage(DamageButton button, int track);
+    // The ten pool buttons of "Base Stats".
+    bool PressPool(PoolButton button);
+    // optRangeSel clicked.
+    void ClickRange(int index);
+    // The pain-resistance box changed: the panes are stored back.
+    void PainResistanceChanged(const std::string& text);
+    // A row of a check list clicked, after the click has toggled its mark (`checked`).
+    void ClickArmor(int row, bool checked);   // lstArmor
+    void ClickGear(int row, bool checked);    // lstGear
+    void ClickWeapon(int row, bool checked);  // lstWeapon
+    // The "?" buttons: the info table's answer on the selected row.
+    void AInfo();   // cmdAInfo, augments
+    void ArInfo();  // cmdArInfo, armor
+    void GInfo();   // cmdGInfo, gear and weapons
+    void MInfo();   // cmdMInfo, magic
+    void EInfo();   // cmdEInfo, edges
+    // Command5 "+" and Command6 "-" of the gear page.
+    void Inventory();
+
     // The Information window's lines (tarnwick.txt of the program folder).
     std::vector<std::string> InformationText() const;
 
     // The turn hooks, public for the windows that show a combatant.
     void XFerPC(int slot) override;
     void StorePC() override;
+    // StorePC's answer: whether every box was stored (a refused box has said so).
+    bool StoreAll();
 
     // What the roller reads and the one way it changes the selected combatant.
     const Player* SelectedCombatant() override;
@@ -206,6 +235,8 @@ private:
     void ClearSheet(int sheetIndex) override;
     // The sheet of the combatant in the slot, nullptr when it has none.
     const CharacterSheet* SheetOf(const Player& player) const;
+    // The sheet on display, the empty sheet when the combatant has none.
+    const CharacterSheet& ShownSheet() const;
 
     Prompter& prompter_;
     UniformSource& random_;

@@ -1,8 +1,8 @@
 #include "import/character_sheet.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 #include "core/numbers.h"
 #include "core/player.h"

@@ -10,16 +10,19 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenuBar>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QStyledItemDelegate>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTime>
@@ -27,6 +30,9 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "combat/base_stats_widget.h"
+#include "combat/weapon_mods_widget.h"
+#include "import/sheet_pages_widget.h"
 #include "initiative/grid_marks.h"
 #include "qt/about_dialog.h"
 #include "qt/qt_drop.h"
@@ -71,6 +77,17 @@ public:
         if (index.column() == index.model()->columnCount() - 1)
             painter->drawLine(r.topRight(), r.bottomRight());
         painter->restore();
+    }
+};
+
+// The platform's tab look with a smaller horizontal margin around each caption.
+class CompactTabStyle : public QProxyStyle {
+public:
+    explicit CompactTabStyle(QObject* owner) : QProxyStyle() { setParent(owner); }
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        if (metric == PM_TabBarTabHSpace) return 10;
+        return QProxyStyle::pixelMetric(metric, option, widget);
     }
 };
 
@@ -129,6 +146,8 @@ MainWindow::MainWindow(MainForm& form, Prompter& prompter, QWidget* parent)
     QFont phaseFont = phase_->font();
     phaseFont.setBold(true);
     phase_->setFont(phaseFont);
+    // Room for two lines: "Beginning of turn. Phase 0" wraps at the grid's width.
+    phase_->setMinimumHeight(2 * QFontMetrics(phaseFont).lineSpacing() + 2);
     phaseLayout->addWidget(phase_);
     left->addWidget(phaseFrame);
     layout->addLayout(left, 0);
@@ -139,19 +158,18 @@ MainWindow::MainWindow(MainForm& form, Prompter& prompter, QWidget* parent)
     tabPlayer_->setObjectName("TabPlayer");
     const auto& playerPages = MainForm::PlayerPages();
     {
-        basePage_ = new NamePageWidget("lblName", form_.basePage);
+        basePage_ = new BaseStatsWidget(form_);
+        connect(basePage_, &BaseStatsWidget::Changed, this, &MainWindow::Render);
         tabPlayer_->addTab(basePage_, FromBytes(playerPages[0]));
         initPage_ = new InitPageWidget(form_);
         connect(initPage_, &InitPageWidget::Changed, this, &MainWindow::Render);
         tabPlayer_->addTab(initPage_, FromBytes(playerPages[1]));
-        weaponModsPage_ = new NamePageWidget("lblNameY", form_.weaponModsPage);
-        auto* modInfo = new QPushButton("Mod Info", weaponModsPage_);
-        modInfo->setObjectName("cmdModDisplay");
-        connect(modInfo, &QPushButton::clicked, this, [this] {
+        weaponModsPage_ = new WeaponModsWidget(form_);
+        connect(weaponModsPage_, &WeaponModsWidget::Changed, this, &MainWindow::Render);
+        connect(weaponModsPage_, &WeaponModsWidget::ModInfoClicked, this, [this] {
             DisplayDialog dialog(form_.InformationText(), this);
             dialog.exec();
         });
-        weaponModsPage_->Body()->addWidget(modInfo, 0, Qt::AlignLeft);
         tabPlayer_->addTab(weaponModsPage_, FromBytes(playerPages[2]));
         notesPage_ = new NotesWidget(form_);
         connect(notesPage_, &NotesWidget::Changed, this, &MainWindow::Render);
@@ -165,14 +183,15 @@ MainWindow::MainWindow(MainForm& form, Prompter& prompter, QWidget* parent)
 
     tabInfo_ = new QTabWidget(central);
     tabInfo_->setObjectName("TabInfo");
+    // Eight captions share the pane's width: narrower tab margins keep every caption whole
+    // without scroll arrows.
+    tabInfo_->tabBar()->setStyle(new CompactTabStyle(tabInfo_->tabBar()));
+    tabInfo_->tabBar()->setUsesScrollButtons(false);
     const auto& infoPages = MainForm::InfoPages();
-    attributesPage_ = new NamePageWidget("lblName2", form_.attributesPage);
-    tabInfo_->addTab(attributesPage_, FromBytes(infoPages[0]));
-    for (size_t i = 1; i < infoPages.size(); ++i) {
-        auto* page = new QWidget;
-        auto* l = new QVBoxLayout(page);
-        l->addStretch();
-        tabInfo_->addTab(page, FromBytes(infoPages[i]));
+    sheetPages_ = MakeSheetPages(form_, tabInfo_);
+    for (size_t i = 0; i < sheetPages_.size() && i < infoPages.size(); ++i) {
+        connect(sheetPages_[i], &SheetPageWidget::Changed, this, &MainWindow::Render);
+        tabInfo_->addTab(sheetPages_[i], FromBytes(infoPages[i]));
     }
     connect(tabInfo_, &QTabWidget::currentChanged, this, [this](int page) {
         if (rendering_) return;
@@ -291,9 +310,15 @@ void MainWindow::RunCommand(MainCommand command) {
 
 void MainWindow::Render() {
     rendering_ = true;
-    for (NamePageWidget* page : {basePage_, weaponModsPage_, attributesPage_}) page->Render();
+    basePage_->Render();
     initPage_->Render();
+    weaponModsPage_->Render();
     notesPage_->Render();
+    for (SheetPageWidget* page : sheetPages_) page->Render();
+    // The pages' layouts follow the new texts now, not at the next turn of the event loop, so
+    // no label is drawn at the width of the last combatant's text.
+    for (QTabWidget* tabs : {tabPlayer_, tabInfo_})
+        for (QLayout* layout : tabs->findChildren<QLayout*>()) layout->activate();
     // A line added to a log without a window brings the window back, hidden.
     gm_->Sync();
     phase_->setText(FromBytes(form_.table.lblPhase));

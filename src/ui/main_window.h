@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "desk/main_form.h"
 
@@ -16,10 +17,13 @@ class QTimer;
 
 namespace tw {
 
+class BaseStatsWidget;
 class GMScreens;
 class InitPageWidget;
 class NamePageWidget;
 class NotesWidget;
+class SheetPageWidget;
+class WeaponModsWidget;
 class RollerWindow;
 
 class MainWindow : public QMainWindow {
@@ -63,11 +67,11 @@ private:
     QTabWidget* tabPlayer_ = nullptr;
     QTabWidget* tabInfo_ = nullptr;
     // One widget per page, in the order of MainForm::Pages().
-    NamePageWidget* basePage_ = nullptr;
+    BaseStatsWidget* basePage_ = nullptr;
     InitPageWidget* initPage_ = nullptr;
-    NamePageWidget* weaponModsPage_ = nullptr;
+    WeaponModsWidget* weaponModsPage_ = nullptr;
     NotesWidget* notesPage_ = nullptr;
-    NamePageWidget* attributesPage_ = nullptr;
+    std::vector<SheetPageWidget*> sheetPages_;  // the eight TabInfo pages
     RollerWindow* roller_ = nullptr;
     std::unique_ptr<GMScreens> gm_;
     bool rendering_ = false;

@@ -276,11 +276,12 @@ TEST_F(MainFormTest, XFerPCFillsEveryPageAndStorePCStoresThemAll) {
     LoadDemoDesk();
     Open({Demo("vesna_kroll.sr3"), Demo("brekka_stone.sr3")});
     form.GridClick(1);
-    ASSERT_EQ(form.Pages().size(), 5u);
+    ASSERT_EQ(form.Pages().size(),
+              13u);  // four TabPlayer pages, the damage monitors, eight TabInfo pages
     for (PageForm* page : form.Pages()) EXPECT_EQ(page->lblName, "Vesna Kroll");
     // The roller's write-back lands in the base page's pool box.
     form.CP(3);
-    EXPECT_EQ(form.basePage.txtCP, "3");
+    EXPECT_EQ(form.basePage.pools.CP, "3");
     // Every page is stored, also after one refused a box.
     const int16_t natural = form.roster.Players[1].CurReactNatural;
     form.SetReac(0, "70000");

@@ -12,13 +12,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -92,6 +95,26 @@ class MainWindowTest : public QObject {
     void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(Grid(), static_cast<Qt::Key>(key), modifiers);
     }
+    int RowOf(const QString& name) {
+        for (int row = 0; row < Grid()->rowCount(); ++row)
+            if (Grid()->item(row, 0) && Grid()->item(row, 0)->text() == name) return row;
+        return -1;
+    }
+    void ClickRow(int row) {
+        QRect cell = Grid()->visualItemRect(Grid()->item(row, 0));
+        QTest::mouseClick(Grid()->viewport(), Qt::LeftButton, {}, cell.center());
+    }
+    // Opens a page of a tab control as a click on its tab does.
+    void ClickTab(const char* tabs, int page) {
+        QTabBar* bar = window->findChild<QTabWidget*>(tabs)->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(page).center());
+    }
+    // With TW_GRAB_DIR set, the window as painted goes to <dir>/<name>.png, to be looked at.
+    void Grab(const char* name) {
+        const QByteArray dir = qgetenv("TW_GRAB_DIR");
+        if (!dir.isEmpty()) window->grab().save(QString(dir) + "/" + name + ".png");
+    }
+    QString Text(const char* label) { return window->findChild<QLabel*>(label)->text(); }
     // Drags the files onto the window and drops them, as a file manager does; returns whether
     // the window took the drag.
     bool Drop(const QStringList& files) {
@@ -123,6 +146,11 @@ class MainWindowTest : public QObject {
     }
 
 private slots:
+    void initTestCase() {
+        // The comma-decimal run: Qt's default locale writes "1,5"; the panes must not.
+        if (qEnvironmentVariableIsSet("TW_COMMA_LOCALE")) QLocale::setDefault(QLocale::German);
+    }
+
     void init() {
         program.emplace(TARNWICK_EXAMPLES);
         prompter = std::make_unique<testing::ScriptedPrompter>();
@@ -267,8 +295,11 @@ private slots:
         Press(Qt::Key_F8);
         Press(Qt::Key_F12);
         QVERIFY(Action("mnuPInactive")->isChecked());
-        QCOMPARE(Back(grid, 0), QColor(255, 0, 0));
-        QCOMPARE(Back(grid, 1), QColor(255, 255, 255));
+        // Showing the inactive combatant's roll of 0 sorts the roster: it drops to the bottom.
+        QCOMPARE(grid->item(1, 0)->text(), QString("Vesna Kroll"));
+        QCOMPARE(grid->item(1, 1)->text(), QString("0"));
+        QCOMPARE(Back(grid, 1), QColor(255, 0, 0));
+        QCOMPARE(Back(grid, 0), QColor(255, 255, 255));
     }
 
     void f4SavesTheFightAndLoadStateFileBringsItBack() {
@@ -486,15 +517,102 @@ private slots:
 
     void initiativePageApplyResorts() {
         ImportTwo();
-        // Brekka is shown after the import.
+        // Brekka is shown after the import; the page is opened as a person does.
+        ClickTab("TabPlayer", 1);
         auto* rrslt = window->findChild<QLineEdit*>("txtRRSLT");
         rrslt->selectAll();
         QTest::keyClicks(rrslt, "30");
         QTest::mouseClick(window->findChild<QPushButton*>("cmdApply"), Qt::LeftButton);
         QCOMPARE(Grid()->item(0, 0)->text(), QString("Brekka Stone"));
         QCOMPARE(Grid()->item(0, 1)->text(), QString("30"));
-        QTest::mouseClick(window->findChild<QRadioButton*>("optInitMode_1"), Qt::LeftButton);
+        auto* astral = window->findChild<QRadioButton*>("optInitMode_1");
+        // On the option's circle: the rest of its row is not the button.
+        QTest::mouseClick(astral, Qt::LeftButton, {}, QPoint(8, astral->height() / 2));
         QCOMPARE(form->roster.Players[2].CurInitMode, 1);
+    }
+
+    void seriousOnThePhysicalTrackShowsInGaugeLabelsAndGrid() {
+        ImportTwo();
+        ClickRow(RowOf("Brekka Stone"));
+        ClickTab("TabInfo", 0);
+        auto* gauge = window->findChild<QProgressBar*>("arPBDamage_0");
+        QCOMPARE(gauge->minimum(), 0);
+        QCOMPARE(gauge->maximum(), 10);
+        QCOMPARE(gauge->value(), 0);
+        QTest::mouseClick(window->findChild<QPushButton*>("cmdSDam_0"), Qt::LeftButton);
+        QCOMPARE(gauge->value(), 6);
+        QCOMPARE(Text("lblPhysical"), QString("Ser. Phys. Damage"));
+        QCOMPARE(Text("lblDamMod"), QString("DamMod:+3"));
+        QCOMPARE(form->roster.Players[2].CurDamPhysical, 6);
+        Grab("main_health");
+        QCOMPARE(Grid()->item(RowOf("Brekka Stone"), 2)->text(), QString("0S"));
+        // Deadly on top: dying, roll 0, the bottom row of the roster.
+        QTest::mouseClick(window->findChild<QPushButton*>("cmdDDam_0"), Qt::LeftButton);
+        QCOMPARE(gauge->value(), 10);
+        QCOMPARE(Text("lblPhysical"), QString("Dying"));
+        QCOMPARE(Text("lblOverDamage"), QString("6"));
+        const int last = RowOf("Brekka Stone");
+        QVERIFY(last > RowOf("Vesna Kroll"));
+        QCOMPARE(Grid()->item(last, 1)->text(), QString("0"));
+        QCOMPARE(Grid()->item(last, 2)->text(), QString("0D"));
+        // Showing the other combatant and back keeps the 16 boxes.
+        ClickRow(RowOf("Vesna Kroll"));
+        QCOMPARE(gauge->value(), 0);
+        ClickRow(RowOf("Brekka Stone"));
+        QCOMPARE(gauge->value(), 10);
+        QCOMPARE(form->roster.Players[2].CurDamPhysical, 16);
+        QVERIFY2(prompter->messages.empty(), prompter->LastMessage().c_str());
+    }
+
+    void uncheckingAnArmorRowChangesBALAndIsStored() {
+        ImportTwo();
+        ClickRow(RowOf("Brekka Stone"));
+        ClickTab("TabInfo", 7);
+        auto* list = window->findChild<QListWidget*>("lstArmor");
+        QVERIFY(list->count() >= 2);
+        QCOMPARE(list->item(0)->checkState(), Qt::Checked);
+        Grab("main_armor");
+        for (int page = 1; page < 7; ++page) {
+            ClickTab("TabInfo", page);
+            Grab(qPrintable(QString("main_info_%1").arg(page)));
+        }
+        for (int page = 0; page < 4; ++page) {
+            ClickTab("TabPlayer", page);
+            Grab(qPrintable(QString("main_player_%1").arg(page)));
+        }
+        ClickTab("TabInfo", 7);
+        const QString before = Text("lblBAL");
+        QCOMPARE(before, "BAL=" + QString::number(form->roster.Players[2].ArmorBAL));
+        QVERIFY(Text("lblLWght").contains('.'));
+        // A click on the row's check box, from the keyboard.
+        list->setFocus();
+        list->setCurrentRow(0);
+        QTest::keyClick(list, Qt::Key_Space);
+        QCOMPARE(list->item(0)->checkState(), Qt::Unchecked);
+        QVERIFY(Text("lblBAL") != before);
+        QCOMPARE(Text("lblBAL"), "BAL=" + QString::number(form->roster.Players[2].ArmorBAL));
+        // Weights keep their point under any locale.
+        QVERIFY2(!Text("lblLWght").contains(','), qPrintable(Text("lblLWght")));
+        QVERIFY2(!Text("lblWeight2").contains(','), qPrintable(Text("lblWeight2")));
+        // Another combatant and back: the mark was stored through the armor list.
+        ClickRow(RowOf("Vesna Kroll"));
+        ClickRow(RowOf("Brekka Stone"));
+        QCOMPARE(window->findChild<QTabWidget*>("TabInfo")->currentIndex(), 7);
+        QCOMPARE(list->item(0)->checkState(), Qt::Unchecked);
+        QCOMPARE(Text("lblBAL"), "BAL=" + QString::number(form->roster.Players[2].ArmorBAL));
+        QVERIFY2(prompter->messages.empty(), prompter->LastMessage().c_str());
+    }
+
+    void everyInfoCaptionFitsTheTabBar() {
+        auto* tabs = window->findChild<QTabWidget*>("TabInfo");
+        QTabBar* bar = tabs->tabBar();
+        QCOMPARE(bar->count(), 8);
+        for (int i = 0; i < bar->count(); ++i) {
+            QVERIFY2(bar->tabRect(i).right() < tabs->width(), qPrintable(bar->tabText(i)));
+            QVERIFY2(
+                bar->tabRect(i).width() >= bar->fontMetrics().horizontalAdvance(bar->tabText(i)),
+                qPrintable(bar->tabText(i)));
+        }
     }
 
     void f11ShowsTheRollerOnItsDamageTabAndExitClosesIt() {

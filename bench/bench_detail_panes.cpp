@@ -1,0 +1,50 @@
+// Showing a combatant in the detail panes and the armor update, on a full roster of large
+// sheets.
+
+#include <benchmark/benchmark.h>
+
+#include "detail_panes_desk.h"
+
+namespace {
+
+using tw::bench::PanesDesk;
+
+// XFerPC: every page filled, the damage update with the re-ordering of 100 combatants.
+void BM_XFerPC(benchmark::State& state) {
+    PanesDesk desk;
+    int slot = 1;
+    for (auto _ : state) {
+        desk.desk.XFerPC(slot);
+        benchmark::DoNotOptimize(desk.desk.sheetPages.gear.lblWeight.data());
+        slot = slot % tw::kMaxSlot + 1;
+    }
+}
+BENCHMARK(BM_XFerPC)->Unit(benchmark::kMicrosecond);
+
+// StorePC then XFerPC of the next combatant, as a click on another grid row does.
+void BM_StoreAndShow(benchmark::State& state) {
+    PanesDesk desk;
+    desk.desk.XFerPC(1);
+    int slot = 2;
+    for (auto _ : state) {
+        desk.desk.StorePC();
+        desk.desk.XFerPC(slot);
+        slot = slot % tw::kMaxSlot + 1;
+    }
+}
+BENCHMARK(BM_StoreAndShow)->Unit(benchmark::kMicrosecond);
+
+// UpdateArmor after a click on a gear row.
+void BM_UpdateArmor(benchmark::State& state) {
+    PanesDesk desk;
+    desk.desk.XFerPC(1);
+    bool on = false;
+    for (auto _ : state) {
+        desk.desk.ClickGear(5, on);
+        on = !on;
+        benchmark::DoNotOptimize(desk.desk.sheetPages.lblLWght.data());
+    }
+}
+BENCHMARK(BM_UpdateArmor)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

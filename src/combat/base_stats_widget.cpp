@@ -1,0 +1,223 @@
+#include "combat/base_stats_widget.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "desk/main_form.h"
+#include "qt/qt_text.h"
+
+namespace tw {
+
+namespace {
+
+QLabel* MakeLabel(const QString& name, QWidget* parent, const QString& tip = {}) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    if (!tip.isEmpty()) label->setToolTip(tip);
+    return label;
+}
+
+QLabel* Heading(const QString& text, QWidget* parent, const QString& tip = {}) {
+    auto* label = new QLabel(text, parent);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    if (!tip.isEmpty()) label->setToolTip(tip);
+    return label;
+}
+
+const char* const kRangeCaptions[4] = {"Short Range (4)", "Med. Range (5)", "Long Range (6)",
+                                       "Extreme Range (9)"};
+const char* const kRangeHeadings[4] = {"Short", "Med.", "Long", "Extr."};
+
+struct PoolSpec {
+    const char* box;
+    const char* caption;
+    const char* tip;
+    const char* plusName;
+    const char* minusName;
+    PoolButton plus, minus;
+};
+const PoolSpec kPools[5] = {
+    {"txtCP", "CP:", "Combat Pool", "cmdCPplus", "cmdCPnegative", PoolButton::CPplus,
+     PoolButton::CPnegative},
+    {"txtSP", "SP:", "Spell Pool", "cmdSPplus", "cmdSPnegative", PoolButton::SPplus,
+     PoolButton::SPnegative},
+    {"txtSD", "SD", "Spell Defense", "cmdSDplus", "cmdSDnegative", PoolButton::SDplus,
+     PoolButton::SDnegative},
+    {"txtAS", "AS:", "Astral Pool", "cmdADplus", "cmdASnegative", PoolButton::ADplus,
+     PoolButton::ASnegative},
+    {"txtKP", "KP:", "Karma Pool", "cmdKPplus", "cmdKPnegative", PoolButton::KPplus,
+     PoolButton::KPnegative},
+};
+
+std::string* PoolText(PoolBoxes& boxes, int i) {
+    std::string* texts[5] = {&boxes.CP, &boxes.SP, &boxes.SD, &boxes.AS, &boxes.KP};
+    return texts[i];
+}
+
+}  // namespace
+
+BaseStatsWidget::BaseStatsWidget(MainForm& desk, QWidget* parent) : QWidget(parent), desk_(desk) {
+    setObjectName("pageBaseStats");
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(6, 4, 6, 4);
+    outer->setSpacing(3);
+
+    auto* top = new QHBoxLayout;
+    name_ = MakeLabel("lblName", this);
+    QFont bold = name_->font();
+    bold.setBold(true);
+    bold.setPointSizeF(bold.pointSizeF() + 1);
+    name_->setFont(bold);
+    top->addWidget(name_);
+    race_ = MakeLabel("lblRace2", this, "Race");
+    top->addWidget(race_);
+    top->addStretch();
+    weight_ = MakeLabel("lblLWght", this, "Carried weight");
+    top->addWidget(weight_);
+    damMod_ = MakeLabel("lblDamMod", this, "Damage modifier");
+    top->addWidget(damMod_);
+    tnMod_ = MakeLabel("lblTNMod", this, "Target number modifiers");
+    top->addWidget(tnMod_);
+    outer->addLayout(top);
+
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(1);
+    grid->addWidget(Heading("Weapon", this), 0, 0);
+    grid->addWidget(Heading("DAM", this), 0, 1);
+    grid->addWidget(Heading("Conc.", this, "Conceal / Reach"), 0, 2);
+    auto* group = new QButtonGroup(this);
+    for (int r = 0; r < 4; ++r) {
+        auto* heading = new QWidget(this);
+        auto* hl = new QHBoxLayout(heading);
+        hl->setContentsMargins(0, 0, 0, 0);
+        hl->setSpacing(2);
+        auto* option = new QRadioButton(heading);
+        option->setObjectName("optRangeSel_" + QString::number(r));
+        option->setToolTip(kRangeCaptions[r]);
+        group->addButton(option, r);
+        rangeSel_[r] = option;
+        hl->addWidget(option);
+        hl->addWidget(Heading(kRangeHeadings[r], heading, kRangeCaptions[r]));
+        grid->addWidget(heading, 0, 3 + r);
+        connect(option, &QRadioButton::clicked, this, [this, r] {
+            desk_.ClickRange(r);
+            emit Changed();
+        });
+    }
+    grid->addWidget(Heading("Ammo", this), 0, 7);
+    grid->addWidget(Heading("Shots", this, "Rounds fired since the last reload"), 0, 8);
+    for (int s = 0; s < 2; ++s) {
+        const QString index = "_" + QString::number(s);
+        hand_[s] = MakeLabel(s == 0 ? "lblPrimary" : "lblSecondary", this,
+                             s == 0 ? "Primary weapon" : "Secondary weapon");
+        // A long weapon text takes the room that is left, not more.
+        hand_[s]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        hand_[s]->setMinimumWidth(110);
+        grid->addWidget(hand_[s], 1 + s, 0);
+        damage_[s] = MakeLabel("lblDamage" + index, this, "DAM");
+        grid->addWidget(damage_[s], 1 + s, 1);
+        conceal_[s] = MakeLabel("lblConceal" + index, this, "Conceal / Reach");
+        grid->addWidget(conceal_[s], 1 + s, 2);
+        for (int r = 0; r < 4; ++r) {
+            range_[s][r] = MakeLabel((s == 0 ? "lblPRng_" : "lblSRng_") + QString::number(r), this,
+                                     kRangeCaptions[r]);
+            grid->addWidget(range_[s][r], 1 + s, 3 + r);
+        }
+        ammo_[s] = MakeLabel("lblAmmo" + index, this, "Ammunition");
+        grid->addWidget(ammo_[s], 1 + s, 7);
+        shots_[s] = new QLineEdit("0", this);
+        shots_[s]->setObjectName("txtShots" + index);
+        shots_[s]->setFixedWidth(40);
+        shots_[s]->setToolTip("Rounds fired since the last reload");
+        connect(shots_[s], &QLineEdit::textEdited, this,
+                [this, s](const QString& text) { desk_.basePage.txtShots[s] = ToBytes(text); });
+        grid->addWidget(shots_[s], 1 + s, 8);
+    }
+    grid->setColumnStretch(0, 1);
+    outer->addLayout(grid);
+
+    auto* skillRow = new QHBoxLayout;
+    skillRow->addWidget(new QLabel("Skill Used:", this));
+    skill_ = MakeLabel("lblSkill", this, "Skill Used");
+    skillRow->addWidget(skill_, 1);
+    outer->addLayout(skillRow);
+    outer->addStretch();
+
+    auto* poolRow = new QHBoxLayout;
+    poolRow->setSpacing(2);
+    for (int i = 0; i < 5; ++i) {
+        const PoolSpec& spec = kPools[i];
+        auto* caption = new QLabel(spec.caption, this);
+        caption->setToolTip(spec.tip);
+        poolRow->addWidget(caption);
+        auto* box = new QLineEdit("0", this);
+        box->setObjectName(spec.box);
+        box->setToolTip(spec.tip);
+        box->setFixedWidth(30);
+        box->setAlignment(Qt::AlignRight);
+        pools_[i] = box;
+        connect(box, &QLineEdit::textEdited, this, [this, i](const QString& text) {
+            *PoolText(desk_.basePage.pools, i) = ToBytes(text);
+        });
+        poolRow->addWidget(box);
+        for (int k = 0; k < 2; ++k) {
+            auto* button = new QPushButton(k == 0 ? "+" : "-", this);
+            button->setObjectName(k == 0 ? spec.plusName : spec.minusName);
+            button->setFixedSize(18, 20);
+            const PoolButton which = k == 0 ? spec.plus : spec.minus;
+            connect(button, &QPushButton::clicked, this, [this, which] {
+                if (desk_.PressPool(which)) emit Changed();
+                Render();
+            });
+            poolRow->addWidget(button);
+        }
+        if (i < 4) poolRow->addSpacing(4);
+    }
+    poolRow->addStretch();
+    outer->addLayout(poolRow);
+    Render();
+}
+
+void BaseStatsWidget::Render() {
+    const BaseStatsPageForm& form = desk_.basePage;
+    name_->setText(FromBytes(form.lblName));
+    race_->setText(FromBytes(form.lblRace2));
+    skill_->setText(FromBytes(form.lblSkill));
+    weight_->setText(FromBytes(form.lblLWght));
+    damMod_->setText(FromBytes(desk_.damagePage.lblDamMod));
+    tnMod_->setText(FromBytes(form.lblTNMod));
+    for (int s = 0; s < 2; ++s) {
+        hand_[s]->setText(FromBytes(form.lblPrimaryHand[s]));
+        hand_[s]->setToolTip(FromBytes(form.lblPrimaryHand[s]));
+        damage_[s]->setText(FromBytes(form.lblDamage[s]));
+        conceal_[s]->setText(FromBytes(form.lblConceal[s]));
+        ammo_[s]->setText(FromBytes(form.lblAmmo[s]));
+        const auto& ranges = s == 0 ? form.lblPRng : form.lblSRng;
+        for (int r = 0; r < 4; ++r) range_[s][r]->setText(FromBytes(ranges[r]));
+        QSignalBlocker block(shots_[s]);
+        if (shots_[s]->text() != FromBytes(form.txtShots[s]))
+            shots_[s]->setText(FromBytes(form.txtShots[s]));
+    }
+    for (int r = 0; r < 4; ++r) {
+        QSignalBlocker block(rangeSel_[r]);
+        rangeSel_[r]->setChecked(form.optRangeSel == r);
+    }
+    PoolBoxes boxes = form.pools;
+    for (int i = 0; i < 5; ++i) {
+        QSignalBlocker block(pools_[i]);
+        const QString text = FromBytes(*PoolText(boxes, i));
+        if (pools_[i]->text() != text) pools_[i]->setText(text);
+    }
+}
+
+}  // namespace tw

@@ -1,0 +1,112 @@
+#include "combat/damage_widget.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include "desk/main_form.h"
+#include "qt/qt_text.h"
+
+namespace tw {
+
+namespace {
+
+// Light blue (192, 192, 255) running to red across the filled part.
+const char* kGaugeStyle =
+    "QProgressBar { border: 1px solid #808080; background: white; }"
+    "QProgressBar::chunk { background: qlineargradient(x1:0, y1:0, x2:1, y2:0,"
+    " stop:0 rgb(192,192,255), stop:1 rgb(255,0,0)); }";
+
+struct ButtonSpec {
+    const char* name;
+    const char* caption;
+    DamageButton button;
+    const char* tip;
+};
+const ButtonSpec kButtons[] = {
+    {"cmdLDam", "L", DamageButton::L, "Light"},
+    {"cmdMDam", "M", DamageButton::M, "Moderate"},
+    {"cmdSDam", "S", DamageButton::S, "Serious"},
+    {"cmdDDam", "D", DamageButton::D, "Deadly"},
+    {"cmdDamZero", "<<", DamageButton::Zero, "Heal Completely"},
+    {"cmdReduce", "<", DamageButton::Reduce, "One box less"},
+    {"cmdIncrease", ">", DamageButton::Increase, "One box more"},
+};
+
+}  // namespace
+
+DamageMonitorWidget::DamageMonitorWidget(MainForm& desk, QWidget* parent)
+    : QWidget(parent), desk_(desk) {
+    setObjectName("DamageMonitor");
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(3);
+    grid->setVerticalSpacing(1);
+    const char* trackNames[2] = {"Physical", "Stun"};
+    const char* conditionNames[2] = {"lblPhysical", "lblStun"};
+    const char* countNames[2] = {"lblPDam", "lblSDam"};
+    for (int track = 0; track < 2; ++track) {
+        const QString index = "_" + QString::number(track);
+        const int row = track * 2;
+        auto* gauge = new QProgressBar(this);
+        gauge->setObjectName("arPBDamage" + index);
+        gauge->setRange(0, kTrackBoxes);
+        gauge->setTextVisible(false);
+        gauge->setStyleSheet(kGaugeStyle);
+        gauge->setFixedHeight(14);
+        gauge->setAccessibleName(QString(trackNames[track]) + " damage");
+        gauge->setToolTip(QString(trackNames[track]) + " damage");
+        gauges_[track] = gauge;
+        auto* caption = new QLabel(trackNames[track], this);
+        caption->setBuddy(gauge);
+        grid->addWidget(caption, row, 0, 1, 2);
+        grid->addWidget(gauge, row, 2, 1, 5);
+        auto* count = new QLabel("0", this);
+        count->setObjectName(countNames[track]);
+        count->setMinimumWidth(20);
+        counts_[track] = count;
+        grid->addWidget(count, row, 7);
+        auto* condition = new QLabel(track == 0 ? "Damage Physical" : "Damage Stun", this);
+        condition->setObjectName(conditionNames[track]);
+        conditions_[track] = condition;
+        grid->addWidget(condition, row + 1, 7, 1, 2);
+        for (int b = 0; b < 7; ++b) {
+            const ButtonSpec& spec = kButtons[b];
+            auto* button = new QPushButton(spec.caption, this);
+            button->setObjectName(QString(spec.name) + index);
+            button->setToolTip(spec.tip);
+            button->setFixedSize(26, 20);
+            const DamageButton which = spec.button;
+            connect(button, &QPushButton::clicked, this, [this, which, track] {
+                if (desk_.PressDamage(which, track)) emit Changed();
+                Render();
+            });
+            grid->addWidget(button, row + 1, b);
+        }
+    }
+    auto* overCaption = new QLabel("OVER", this);
+    grid->addWidget(overCaption, 0, 8, Qt::AlignRight);
+    over_ = new QLabel("0", this);
+    over_->setObjectName("lblOverDamage");
+    over_->setMinimumWidth(20);
+    grid->addWidget(over_, 0, 9);
+    grid->setColumnStretch(8, 1);
+    Render();
+}
+
+void DamageMonitorWidget::Render() {
+    const DamagePageForm& form = desk_.damagePage;
+    for (int track = 0; track < 2; ++track) {
+        gauges_[track]->setValue(form.arPBDamage[track]);
+        gauges_[track]->setAccessibleDescription(QString::number(form.arPBDamage[track]) +
+                                                 " of 10 boxes");
+    }
+    counts_[0]->setText(FromBytes(form.lblPDam));
+    counts_[1]->setText(FromBytes(form.lblSDam));
+    conditions_[0]->setText(FromBytes(form.lblPhysical));
+    conditions_[1]->setText(FromBytes(form.lblStun));
+    over_->setText(FromBytes(form.lblOverDamage));
+}
+
+}  // namespace tw

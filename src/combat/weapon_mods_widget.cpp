@@ -1,0 +1,149 @@
+#include "combat/weapon_mods_widget.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "desk/main_form.h"
+#include "qt/qt_text.h"
+
+namespace tw {
+
+namespace {
+
+void SetBox(QLineEdit* box, const std::string& text) {
+    QSignalBlocker block(box);
+    const QString shown = FromBytes(text);
+    if (box->text() != shown) box->setText(shown);
+}
+
+void SetCheck(QCheckBox* box, int value) {
+    QSignalBlocker block(box);
+    box->setChecked(value != 0);
+}
+
+}  // namespace
+
+WeaponModsWidget::WeaponModsWidget(MainForm& desk, QWidget* parent) : QWidget(parent), desk_(desk) {
+    setObjectName("pageWeaponMods");
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(6, 4, 6, 4);
+    outer->setSpacing(3);
+    name_ = new QLabel(this);
+    name_->setObjectName("lblNameY");
+    QFont bold = name_->font();
+    bold.setBold(true);
+    name_->setFont(bold);
+    outer->addWidget(name_);
+
+    auto* frames = new QHBoxLayout;
+    WeaponModsPageForm& form = desk_.weaponModsPage;
+    for (int s = 0; s < 2; ++s) {
+        const QString index = "_" + QString::number(s);
+        auto* frame = new QGroupBox(s == 0 ? "Primary Weapon" : "Secondary Weapon 1/2 skill", this);
+        frame->setObjectName(s == 0 ? "framePrimary" : "frameSecondary");
+        auto* fl = new QGridLayout(frame);
+        fl->setContentsMargins(4, 2, 4, 2);
+        fl->setSpacing(2);
+        auto box = [&](const QString& name, const QString& tip, std::string& field) {
+            auto* edit = new QLineEdit("0", frame);
+            edit->setObjectName(name + index);
+            edit->setToolTip(tip);
+            edit->setFixedWidth(34);
+            edit->setAlignment(Qt::AlignRight);
+            connect(edit, &QLineEdit::textEdited, this,
+                    [&field](const QString& text) { field = ToBytes(text); });
+            return edit;
+        };
+        tbtt_[s] = box("txtTBTT", "Recoil Number", form.txtTBTT[s]);
+        rc_[s] = box("txtRC", "Recoil Comp", form.txtRC[s]);
+        gyro_[s] = box("txtGyro", "Gyro Stabilization", form.txtGyro[s]);
+        urc_[s] = box("txtURC", "Uncompensated Recoil", form.txtURC[s]);
+        // The recoil row reads as a sum.
+        fl->addWidget(tbtt_[s], 0, 0);
+        fl->addWidget(new QLabel("-", frame), 0, 1, Qt::AlignCenter);
+        fl->addWidget(rc_[s], 0, 2);
+        fl->addWidget(new QLabel("-", frame), 0, 3, Qt::AlignCenter);
+        fl->addWidget(gyro_[s], 0, 4);
+        fl->addWidget(new QLabel("=", frame), 0, 5, Qt::AlignCenter);
+        fl->addWidget(urc_[s], 0, 6);
+        auto check = [&](const QString& name, const QString& caption, int& field) {
+            auto* c = new QCheckBox(caption, frame);
+            c->setObjectName(name + index);
+            connect(c, &QCheckBox::clicked, this, [&field](bool on) { field = on ? 1 : 0; });
+            return c;
+        };
+        smL_[s] = check("chkSmL", "SmartLink", form.chkSmL[s]);
+        laser_[s] = check("chkLaserSight", "Laser Sight", form.chkLaserSight[s]);
+        goggles_[s] = check("chkSmtGoggles", "Smart Goggles", form.chkSmtGoggles[s]);
+        fl->addWidget(smL_[s], 1, 0, 1, 7);
+        fl->addWidget(laser_[s], 2, 0, 1, 7);
+        fl->addWidget(goggles_[s], 3, 0, 1, 7);
+        frames->addWidget(frame);
+    }
+    outer->addLayout(frames);
+
+    auto* bottom = new QGridLayout;
+    bottom->setHorizontalSpacing(6);
+    bottom->setVerticalSpacing(2);
+    twoGuns_ = new QCheckBox("Firing Two Guns this Turn", this);
+    twoGuns_->setObjectName("chkTwoGuns");
+    connect(twoGuns_, &QCheckBox::clicked, this,
+            [this](bool on) { desk_.weaponModsPage.chkTwoGuns = on ? 1 : 0; });
+    bottom->addWidget(twoGuns_, 0, 0, 1, 2);
+    bottom->addWidget(new QLabel("Pain Resistance", this), 1, 0);
+    pain_ = new QLineEdit("0", this);
+    pain_->setObjectName("txtPainResistance");
+    pain_->setToolTip("Pain Resistance");
+    pain_->setFixedWidth(34);
+    pain_->setAlignment(Qt::AlignRight);
+    connect(pain_, &QLineEdit::textEdited, this, [this](const QString& text) {
+        desk_.PainResistanceChanged(ToBytes(text));
+        emit Changed();
+    });
+    bottom->addWidget(pain_, 1, 1, Qt::AlignLeft);
+    bottom->addWidget(new QLabel("Primary", this), 0, 2, Qt::AlignRight);
+    wPrim_ = new QLabel(this);
+    wPrim_->setObjectName("lblWPrim");
+    wPrim_->setMinimumWidth(30);
+    bottom->addWidget(wPrim_, 0, 3);
+    bottom->addWidget(new QLabel("Secondary", this), 1, 2, Qt::AlignRight);
+    wSec_ = new QLabel(this);
+    wSec_->setObjectName("lblWSec");
+    wSec_->setMinimumWidth(30);
+    bottom->addWidget(wSec_, 1, 3);
+    auto* modInfo = new QPushButton("Mod Info", this);
+    modInfo->setObjectName("cmdModDisplay");
+    connect(modInfo, &QPushButton::clicked, this, &WeaponModsWidget::ModInfoClicked);
+    bottom->addWidget(modInfo, 0, 4, 2, 1, Qt::AlignRight | Qt::AlignVCenter);
+    bottom->setColumnStretch(4, 1);
+    outer->addLayout(bottom);
+    outer->addStretch();
+    Render();
+}
+
+void WeaponModsWidget::Render() {
+    const WeaponModsPageForm& form = desk_.weaponModsPage;
+    name_->setText(FromBytes(form.lblName));
+    wPrim_->setText(FromBytes(form.lblWPrim));
+    wSec_->setText(FromBytes(form.lblWSec));
+    for (int s = 0; s < 2; ++s) {
+        SetBox(tbtt_[s], form.txtTBTT[s]);
+        SetBox(rc_[s], form.txtRC[s]);
+        SetBox(gyro_[s], form.txtGyro[s]);
+        SetBox(urc_[s], form.txtURC[s]);
+        SetCheck(smL_[s], form.chkSmL[s]);
+        SetCheck(laser_[s], form.chkLaserSight[s]);
+        SetCheck(goggles_[s], form.chkSmtGoggles[s]);
+    }
+    SetCheck(twoGuns_, form.chkTwoGuns);
+    SetBox(pain_, form.txtPainResistance);
+}
+
+}  // namespace tw

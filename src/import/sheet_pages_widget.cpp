@@ -1,0 +1,541 @@
+#include "import/sheet_pages_widget.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QStyledItemDelegate>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "combat/damage_widget.h"
+#include "desk/main_form.h"
+#include "qt/qt_text.h"
+
+namespace tw {
+
+namespace {
+
+// Dialog units across are a quarter of the average character width.
+qreal DialogUnits(const QFontMetrics& metrics, int units) {
+    return units * metrics.averageCharWidth() / 4.0;
+}
+
+// Blanks that pad a field would push the next column out of sight; the columns come from
+// the tab stops.
+QString ColumnText(const QString& row) {
+    QStringList fields = row.split('\t');
+    for (QString& f : fields) {
+        while (f.endsWith(' ')) f.chop(1);
+    }
+    return fields.join('\t');
+}
+
+constexpr int kDefaultStop = 32;  // dialog units between stops past the list's own
+
+class ColumnDelegate : public QStyledItemDelegate {
+public:
+    ColumnDelegate(std::vector<int> stops, QObject* parent)
+        : QStyledItemDelegate(parent), stops_(std::move(stops)) {}
+
+    QList<qreal> Tabs(const QFontMetrics& metrics) const {
+        QList<qreal> tabs;
+        for (int s : stops_) tabs.append(DialogUnits(metrics, s));
+        return tabs;
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem opt(option);
+        initStyleOption(&opt, index);
+        const QString text = ColumnText(opt.text);
+        opt.text.clear();
+        QStyle* style = opt.widget ? opt.widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
+        QRect area = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, opt.widget);
+        painter->save();
+        painter->setFont(opt.font);
+        painter->setPen(opt.palette.color(
+            opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+        QTextOption layout;
+        layout.setTabArray(Tabs(opt.fontMetrics));
+        layout.setTabStopDistance(DialogUnits(opt.fontMetrics, kDefaultStop));
+        layout.setWrapMode(QTextOption::NoWrap);
+        layout.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        painter->drawText(QRectF(area), text, layout);
+        painter->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        const QFontMetrics& metrics = option.fontMetrics;
+        const QList<qreal> tabs = Tabs(metrics);
+        const qreal step = DialogUnits(metrics, kDefaultStop);
+        qreal x = 0;
+        const QStringList fields = ColumnText(index.data().toString()).split('\t');
+        for (int i = 0; i < fields.size(); ++i) {
+            if (i > 0) {
+                qreal next = -1;
+                for (qreal t : tabs)
+                    if (t > x) {
+                        next = t;
+                        break;
+                    }
+                x = next >= 0 ? next : (std::floor(x / step) + 1) * step;
+            }
+            x += metrics.horizontalAdvance(fields[i]);
+        }
+        size.setWidth(static_cast<int>(std::ceil(x)) + 28);
+        size.setHeight(metrics.height() + 2);
+        return size;
+    }
+
+private:
+    std::vector<int> stops_;
+};
+
+QLabel* Named(const QString& name, QWidget* parent, const QString& text = {}) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    return label;
+}
+
+QLabel* Heading(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    return label;
+}
+
+QPushButton* InfoButton(const QString& name, QWidget* parent) {
+    auto* button = new QPushButton("?", parent);
+    button->setObjectName(name);
+    button->setToolTip("Information");
+    button->setFixedSize(24, 22);
+    return button;
+}
+
+QVBoxLayout* PageLayout(QWidget* page) {
+    auto* l = new QVBoxLayout(page);
+    l->setContentsMargins(4, 3, 4, 3);
+    l->setSpacing(2);
+    return l;
+}
+
+// A list under its column headings.
+QWidget* WithHeadings(SheetListWidget* list, const QStringList& headings, QWidget* parent) {
+    auto* box = new QWidget(parent);
+    auto* l = new QVBoxLayout(box);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(0);
+    l->addWidget(new ColumnHeadings(list, headings, box));
+    l->addWidget(list, 1);
+    return box;
+}
+
+// Stops of the lists that the record table gives none: chosen so the fields line up.
+const std::vector<int> kWeaponStops{100, 140, 170, 190, 215};
+const std::vector<int> kGearStops{130};
+const std::vector<int> kArmorStops{125, 150, 195, 220};
+
+}  // namespace
+
+// ---------------------------------------------------------------- list
+
+SheetListWidget::SheetListWidget(const QString& name, std::vector<int> tabStops, bool checkable,
+                                 QWidget* parent)
+    : QListWidget(parent), stops_(std::move(tabStops)), checkable_(checkable) {
+    setObjectName(name);
+    setItemDelegate(new ColumnDelegate(stops_, this));
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setUniformItemSizes(true);
+    connect(this, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
+        if (rendering_ || !checkable_) return;
+        emit RowClicked(row(item), item->checkState() == Qt::Checked);
+    });
+    connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        if (rendering_) return;
+        emit RowClicked(row(item), item->checkState() == Qt::Checked);
+    });
+    connect(this, &QListWidget::currentRowChanged, this, [this](int r) {
+        if (!rendering_) emit RowSelected(r);
+    });
+}
+
+void SheetListWidget::Render(const SheetList& list) {
+    rendering_ = true;
+    QSignalBlocker block(this);
+    if (shown_ != list.rows) {
+        clear();
+        for (const std::string& row : list.rows) {
+            auto* item = new QListWidgetItem(FromBytes(row));
+            item->setToolTip(ColumnText(item->text()).replace('\t', "  "));
+            if (checkable_) item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+            addItem(item);
+        }
+        shown_ = list.rows;
+    }
+    if (checkable_) {
+        for (int i = 0; i < count(); ++i) {
+            const bool on = i < static_cast<int>(list.checked.size()) && list.checked[i];
+            item(i)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+        }
+    }
+    if (currentRow() != list.selected) setCurrentRow(list.selected);
+    rendering_ = false;
+}
+
+std::vector<int> SheetListWidget::ColumnStarts() const {
+    // The text of a row starts after the frame, the item margin and, in a check list, the box.
+    int left = frameWidth() + 3;
+    if (checkable_) left += style()->pixelMetric(QStyle::PM_IndicatorWidth) + 4;
+    std::vector<int> starts{left};
+    const QFontMetrics metrics(font());
+    for (int s : stops_) starts.push_back(left + static_cast<int>(DialogUnits(metrics, s)));
+    return starts;
+}
+
+ColumnHeadings::ColumnHeadings(const SheetListWidget* list, QStringList headings, QWidget* parent)
+    : QWidget(parent), list_(list), headings_(std::move(headings)) {
+    QFont bold = font();
+    bold.setBold(true);
+    setFont(bold);
+    setAccessibleName(headings_.join(", "));
+    setToolTip(headings_.join(" | "));
+}
+
+QSize ColumnHeadings::sizeHint() const { return {100, fontMetrics().height() + 2}; }
+
+void ColumnHeadings::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const std::vector<int> starts = list_->ColumnStarts();
+    for (int i = 0; i < headings_.size(); ++i) {
+        const int x = i < static_cast<int>(starts.size()) ? starts[i] : starts.back();
+        const int end = i + 1 < static_cast<int>(starts.size()) && i + 1 < headings_.size()
+                            ? starts[i + 1] - 4
+                            : width();
+        // A heading wider than its column is cut short; the tool tip has them all.
+        const QString text =
+            fontMetrics().elidedText(headings_[i], Qt::ElideRight, std::max(0, end - x));
+        painter.drawText(QRect(x, 0, std::max(0, end - x), height()),
+                         Qt::AlignLeft | Qt::AlignVCenter, text);
+    }
+}
+
+SheetPageWidget::SheetPageWidget(MainForm& desk, const QString& name, QWidget* parent)
+    : QWidget(parent), desk_(desk) {
+    setObjectName(name);
+}
+
+// ---------------------------------------------------------------- At/Pls/Hlth
+
+AttrPageWidget::AttrPageWidget(MainForm& desk, QWidget* parent)
+    : SheetPageWidget(desk, "pageAttributes", parent) {
+    auto* l = PageLayout(this);
+    auto* top = new QHBoxLayout;
+    name_ = Named("lblName2", this);
+    QFont bold = name_->font();
+    bold.setBold(true);
+    name_->setFont(bold);
+    top->addWidget(name_);
+    top->addStretch();
+    runMult_ = Named("lblRunMult", this, "Run Mult:");
+    top->addWidget(runMult_);
+    auto* arInfo = InfoButton("cmdArInfo", this);
+    arInfo->setToolTip("Information on the selected armor");
+    connect(arInfo, &QPushButton::clicked, this, [this] { desk_.ArInfo(); });
+    top->addWidget(arInfo);
+    l->addLayout(top);
+
+    auto* attrs = new QGridLayout;
+    attrs->setHorizontalSpacing(4);
+    attrs->setVerticalSpacing(0);
+    for (int i = 0; i < 20; ++i) {
+        attr_[i] = Named("lblAttr_" + QString::number(i), this);
+        attr_[i]->setAlignment(Qt::AlignCenter);
+        if (i < 10) {
+            QFont f = attr_[i]->font();
+            f.setBold(true);
+            attr_[i]->setFont(f);
+        }
+        attrs->addWidget(attr_[i], i / 10, i % 10);
+    }
+    l->addLayout(attrs);
+
+    auto* pools = new QHBoxLayout;
+    pools->setSpacing(12);
+    for (int i = 0; i < 8; ++i) {
+        pool_[i] = Named("lblPool_" + QString::number(i), this);
+        pools->addWidget(pool_[i]);
+    }
+    pools->addStretch();
+    l->addLayout(pools);
+
+    monitor_ = new DamageMonitorWidget(desk, this);
+    connect(monitor_, &DamageMonitorWidget::Changed, this, &SheetPageWidget::Changed);
+    l->addWidget(monitor_);
+    l->addStretch();
+    Render();
+}
+
+void AttrPageWidget::Render() {
+    const AttrPageForm& form = desk_.sheetPages.attr;
+    name_->setText(FromBytes(form.lblName));
+    for (int i = 0; i < 20; ++i) attr_[i]->setText(FromBytes(form.lblAttr[i]));
+    for (int i = 0; i < 8; ++i) {
+        pool_[i]->setText(FromBytes(form.lblPool[i]));
+        pool_[i]->setVisible(!form.lblPool[i].empty());  // an empty pool takes no room
+    }
+    runMult_->setText(FromBytes(form.lblRunMult));
+    monitor_->Render();
+}
+
+// ---------------------------------------------------------------- Gear/Wpn.
+
+GearPageWidget::GearPageWidget(MainForm& desk, QWidget* parent)
+    : SheetPageWidget(desk, "pageGear", parent) {
+    auto* l = PageLayout(this);
+    auto* lists = new QHBoxLayout;
+    weapons_ = new SheetListWidget("lstWeapon", kWeaponStops, true, this);
+    gear_ = new SheetListWidget("lstGear", kGearStops, true, this);
+    lists->addWidget(weapons_, 3);
+    lists->addWidget(gear_, 2);
+    l->addLayout(lists, 1);
+    connect(weapons_, &SheetListWidget::RowClicked, this, [this](int row, bool checked) {
+        desk_.ClickWeapon(row, checked);
+        Render();
+        emit Changed();
+    });
+    connect(gear_, &SheetListWidget::RowClicked, this, [this](int row, bool checked) {
+        desk_.ClickGear(row, checked);
+        Render();
+        emit Changed();
+    });
+    connect(weapons_, &SheetListWidget::RowSelected, this,
+            [this](int row) { desk_.sheetPages.gear.lstWeapon.selected = row; });
+    connect(gear_, &SheetListWidget::RowSelected, this,
+            [this](int row) { desk_.sheetPages.gear.lstGear.selected = row; });
+
+    auto* bottom = new QHBoxLayout;
+    title_ = Named("lblTitle", this);
+    QFont bold = title_->font();
+    bold.setBold(true);
+    title_->setFont(bold);
+    bottom->addWidget(title_, 1);
+    auto* gInfo = InfoButton("cmdGInfo", this);
+    connect(gInfo, &QPushButton::clicked, this, [this] { desk_.GInfo(); });
+    bottom->addWidget(gInfo);
+    for (const char* name : {"Command5", "Command6"}) {
+        auto* button = new QPushButton(QString(name) == "Command5" ? "+" : "-", this);
+        button->setObjectName(name);
+        button->setFixedSize(24, 22);
+        connect(button, &QPushButton::clicked, this, [this] { desk_.Inventory(); });
+        bottom->addWidget(button);
+    }
+    bottom->addWidget(Named("Label10", this, "Carried Gear is checked!"));
+    weight_ = Named("lblWeight", this);
+    bottom->addWidget(weight_);
+    l->addLayout(bottom);
+    Render();
+}
+
+void GearPageWidget::Render() {
+    const GearPageForm& form = desk_.sheetPages.gear;
+    weapons_->Render(form.lstWeapon);
+    gear_->Render(form.lstGear);
+    weight_->setText(FromBytes(form.lblWeight));
+    title_->setText(FromBytes(form.lblTitle));
+}
+
+// ---------------------------------------------------------------- Skills
+
+SkillsPageWidget::SkillsPageWidget(MainForm& desk, QWidget* parent)
+    : SheetPageWidget(desk, "pageSkills", parent) {
+    auto* l = PageLayout(this);
+    auto* lists = new QHBoxLayout;
+    active_ = new SheetListWidget("lstActive", TabStopsOf("lstActive"), false, this);
+    other_ = new SheetListWidget("lstOther", TabStopsOf("lstOther"), false, this);
+    lists->addWidget(active_);
+    lists->addWidget(other_);
+    l->addLayout(lists, 1);
+    l->addWidget(new QLabel("Double Click fo Skill Test", this));
+    connect(active_, &SheetListWidget::RowSelected, this,
+            [this](int row) { desk_.sheetPages.skills.lstActive.selected = row; });
+    connect(other_, &SheetListWidget::RowSelected, this,
+            [this](int row) { desk_.sheetPages.skills.lstOther.selected = row; });
+    Render();
+}
+
+void SkillsPageWidget::Render() {
+    active_->Render(desk_.sheetPages.skills.lstActive);
+    other_->Render(desk_.sheetPages.skills.lstOther);
+}
+
+// ---------------------------------------------------------------- Magic
+
+MagicPageWidget::MagicPageWidget(MainForm& desk, QWidget* parent)
+    : SheetPageWidget(desk, "pageMagic", parent) {
+    auto* l = PageLayout(this);
+    magic_ = new SheetListWidget("lstMagic", TabStopsOf("lstMagic"), false, this);
+    l->addWidget(
+        WithHeadings(magic_, {"Name", "Type", "Target", "Dur.", "Range", "Drain", "Power"}, this),
+        1);
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    auto* info = InfoButton("cmdMInfo", this);
+    connect(info, &QPushButton::clicked, this, [this] { desk_.MInfo(); });
+    row->addWidget(info);
+    l->addLayout(row);
+    connect(magic_, &SheetListWidget::RowSelected, this,
+            [this](int r) { desk_.sheetPages.magic.lstMagic.selected = r; });
+    Render();
+}
+
+void MagicPageWidget::Render() { magic_->Render(desk_.sheetPages.magic.lstMagic); }
+
+// ---------------------------------------------------------------- Edge/Race
+
+EdgeRacePageWidget::EdgeRacePageWidget(MainForm& desk, QWidget* parent)
+    : SheetPageWidget(desk, "pageEdgeRace", parent) {
+    auto* l = PageLayout(this);
+    auto* cols = new QHBoxLayout;
+    auto* left = new QVBoxLayout;
+    auto* edgeHead = new QHBoxLayout;
+    edgeHead->addWidget(Heading("Edges/Flaws", this), 1);
+    auto* info = InfoButton("cmdEInfo", this);
+    connect(info, &QPushButton::clicked, this, [this] { desk_.EInfo(); });
+    edgeHead->addWidget(info);
+    left->addLayout(edgeHead);
+    edges_ = new SheetListWidget("lstEdges", TabStopsOf("lstEdges"), false, this);
+    left->addWidget(edges_, 1);
+    auto* right = new QVBoxLayout;
+    auto* raceHead = new QHBoxLayout;
+    raceHead->addWidget(Heading("Racial Description", this), 1);
+    raceName_ = Named("lblrace", this);
+    raceHead->addWidget(raceName_);
+    right->addLayout(raceHead);
+    race_ = new SheetListWidget("lstRace", {}, false, this);
+    right->addWidget(race_, 1);
+    cols->addLayout(left, 1);
+    cols->addLayout(right, 1);
+    l->addLayout(cols, 1);
+    connect(edges_, &SheetListWidget::RowSelected, this,
+            [this](int r) { desk_.sheetPages.edgeRace.lstEdges.selected = r; });
+    connect(race_, &SheetListWidget::RowSelected, this,
+            [this](int r) { desk_.sheetPages.edgeRace.lstRace.selected = r; });
+    Render();
+}
+
+void EdgeRacePageWidget::Render() {
+    const EdgeRacePageForm& form = desk_.sheetPages.edgeRace;
+    edges_->Render(form.lstEdges);
+    race_->Render(form.lstRace);
+    raceName_->setText(FromBytes(form.lblrace));
+}
+
+// ---------------------------------------------------------------- Augments
+
+AugmentsPageWidget::AugmentsPageWidget(MainForm& desk, QWidget* parent)
+    : SheetPageWidget(desk, "pageAugments", parent) {
+    auto* l = PageLayout(this);
+    augments_ = new SheetListWidget("lstAugments", TabStopsOf("lstAugments"), false, this);
+    l->addWidget(augments_, 1);
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    auto* info = InfoButton("cmdAInfo", this);
+    connect(info, &QPushButton::clicked, this, [this] { desk_.AInfo(); });
+    row->addWidget(info);
+    l->addLayout(row);
+    connect(augments_, &SheetListWidget::RowSelected, this,
+            [this](int r) { desk_.sheetPages.augments.lstAugments.selected = r; });
+    Render();
+}
+
+void AugmentsPageWidget::Render() { augments_->Render(desk_.sheetPages.augments.lstAugments); }
+
+// ---------------------------------------------------------------- Contacts
+
+ContactsPageWidget::ContactsPageWidget(MainForm& desk, QWidget* parent)
+    : SheetPageWidget(desk, "pageContacts", parent) {
+    auto* l = PageLayout(this);
+    contacts_ = new SheetListWidget("lstContacts", TabStopsOf("lstContacts"), false, this);
+    l->addWidget(
+        WithHeadings(contacts_,
+                     {"Name", "Occupation", "1-Contact 2-Buddy 3-Friend for Life", "Archetype"},
+                     this),
+        1);
+    connect(contacts_, &SheetListWidget::RowSelected, this,
+            [this](int r) { desk_.sheetPages.contacts.lstContacts.selected = r; });
+    Render();
+}
+
+void ContactsPageWidget::Render() { contacts_->Render(desk_.sheetPages.contacts.lstContacts); }
+
+// ---------------------------------------------------------------- Armor
+
+ArmorPageWidget::ArmorPageWidget(MainForm& desk, QWidget* parent)
+    : SheetPageWidget(desk, "pageArmor", parent) {
+    auto* l = PageLayout(this);
+    auto* cols = new QHBoxLayout;
+    armor_ = new SheetListWidget("lstArmor", kArmorStops, true, this);
+    cols->addWidget(WithHeadings(armor_, {"ARMOR", "Type", "Conceal", "BAL", "IMP"}, this), 1);
+    auto* totals = new QVBoxLayout;
+    totals->setSpacing(2);
+    bal_ = Named("lblBAL", this);
+    imp_ = Named("lblIMP", this);
+    cpMod_ = Named("lblCPmod", this);
+    qckMod_ = Named("lblQCKmod", this);
+    QFont bold = bal_->font();
+    bold.setBold(true);
+    for (QLabel* label : {bal_, imp_, cpMod_, qckMod_}) {
+        label->setFont(bold);
+        label->setMinimumWidth(90);
+        totals->addWidget(label);
+    }
+    totals->addStretch();
+    cols->addLayout(totals);
+    l->addLayout(cols, 1);
+    weight_ = Named("lblWeight2", this);
+    l->addWidget(weight_);
+    connect(armor_, &SheetListWidget::RowClicked, this, [this](int row, bool checked) {
+        desk_.ClickArmor(row, checked);
+        Render();
+        emit Changed();
+    });
+    connect(armor_, &SheetListWidget::RowSelected, this,
+            [this](int r) { desk_.sheetPages.armor.lstArmor.selected = r; });
+    Render();
+}
+
+void ArmorPageWidget::Render() {
+    const ArmorPageForm& form = desk_.sheetPages.armor;
+    armor_->Render(form.lstArmor);
+    bal_->setText(FromBytes(form.lblBAL));
+    imp_->setText(FromBytes(form.lblIMP));
+    cpMod_->setText(FromBytes(form.lblCPmod));
+    qckMod_->setText(FromBytes(form.lblQCKmod));
+    weight_->setText(FromBytes(form.lblWeight2));
+}
+
+// ---------------------------------------------------------------- all pages
+
+const std::array<const char*, 8>& SheetPageCaptions() {
+    static const std::array<const char*, 8> captions = {"At/Pls/Hlth", "Gear/Wpn.", "Skills",
+                                                        "Magic",       "Edge/Race", "Augments",
+                                                        "Contacts",    "Armor"};
+    return captions;
+}
+
+std::vector<SheetPageWidget*> MakeSheetPages(MainForm& desk, QWidget* parent) {
+    return {new AttrPageWidget(desk, parent),     new GearPageWidget(desk, parent),
+            new SkillsPageWidget(desk, parent),   new MagicPageWidget(desk, parent),
+            new EdgeRacePageWidget(desk, parent), new AugmentsPageWidget(desk, parent),
+            new ContactsPageWidget(desk, parent), new ArmorPageWidget(desk, parent)};
+}
+
+}  // namespace tw

@@ -1,0 +1,168 @@
+#pragma once
+// The eight character-sheet pages of the information tabs, one widget each, and the list
+// that shows TAB-separated rows in columns (with check marks for armor, weapons and gear).
+
+#include <QListWidget>
+#include <QWidget>
+#include <array>
+#include <string>
+#include <vector>
+
+class QLabel;
+
+namespace tw {
+
+class MainForm;
+class DamageMonitorWidget;
+struct SheetList;
+
+// A list of TAB-separated rows drawn in columns at tab stops given in dialog units; a check
+// list when `checkable`. Renders a SheetList and reports clicks and the selected row.
+class SheetListWidget : public QListWidget {
+    Q_OBJECT
+public:
+    SheetListWidget(const QString& name, std::vector<int> tabStops, bool checkable,
+                    QWidget* parent = nullptr);
+    void Render(const SheetList& list);
+    // Pixel positions of the column starts (0 and every stop), for the headings above.
+    std::vector<int> ColumnStarts() const;
+
+signals:
+    // A row was clicked or its mark changed; `checked` is its mark now.
+    void RowClicked(int row, bool checked);
+    void RowSelected(int row);
+
+private:
+    std::vector<int> stops_;
+    bool checkable_;
+    bool rendering_ = false;
+    std::vector<std::string> shown_;
+};
+
+// Column headings drawn at the column starts of a SheetListWidget.
+class ColumnHeadings : public QWidget {
+public:
+    ColumnHeadings(const SheetListWidget* list, QStringList headings, QWidget* parent = nullptr);
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    const SheetListWidget* list_;
+    QStringList headings_;
+};
+
+// Base of the page widgets: each renders its form from the desk and emits Changed after a
+// command that changed the record.
+class SheetPageWidget : public QWidget {
+    Q_OBJECT
+public:
+    SheetPageWidget(MainForm& desk, const QString& name, QWidget* parent);
+    virtual void Render() = 0;
+
+signals:
+    void Changed();
+
+protected:
+    MainForm& desk_;
+};
+
+// "At/Pls/Hlth": name, attributes, pools, run multiplier, "?" of the armor row, the damage
+// monitors.
+class AttrPageWidget : public SheetPageWidget {
+    Q_OBJECT
+public:
+    explicit AttrPageWidget(MainForm& desk, QWidget* parent = nullptr);
+    void Render() override;
+    DamageMonitorWidget* Monitor() const { return monitor_; }
+
+private:
+    QLabel* name_ = nullptr;
+    std::array<QLabel*, 20> attr_{};
+    std::array<QLabel*, 8> pool_{};
+    QLabel* runMult_ = nullptr;
+    DamageMonitorWidget* monitor_ = nullptr;
+};
+
+class GearPageWidget : public SheetPageWidget {
+    Q_OBJECT
+public:
+    explicit GearPageWidget(MainForm& desk, QWidget* parent = nullptr);
+    void Render() override;
+
+private:
+    SheetListWidget *weapons_ = nullptr, *gear_ = nullptr;
+    QLabel *weight_ = nullptr, *title_ = nullptr;
+};
+
+class SkillsPageWidget : public SheetPageWidget {
+    Q_OBJECT
+public:
+    explicit SkillsPageWidget(MainForm& desk, QWidget* parent = nullptr);
+    void Render() override;
+
+private:
+    SheetListWidget *active_ = nullptr, *other_ = nullptr;
+};
+
+class MagicPageWidget : public SheetPageWidget {
+    Q_OBJECT
+public:
+    explicit MagicPageWidget(MainForm& desk, QWidget* parent = nullptr);
+    void Render() override;
+
+private:
+    SheetListWidget* magic_ = nullptr;
+};
+
+class EdgeRacePageWidget : public SheetPageWidget {
+    Q_OBJECT
+public:
+    explicit EdgeRacePageWidget(MainForm& desk, QWidget* parent = nullptr);
+    void Render() override;
+
+private:
+    SheetListWidget *edges_ = nullptr, *race_ = nullptr;
+    QLabel* raceName_ = nullptr;
+};
+
+class AugmentsPageWidget : public SheetPageWidget {
+    Q_OBJECT
+public:
+    explicit AugmentsPageWidget(MainForm& desk, QWidget* parent = nullptr);
+    void Render() override;
+
+private:
+    SheetListWidget* augments_ = nullptr;
+};
+
+class ContactsPageWidget : public SheetPageWidget {
+    Q_OBJECT
+public:
+    explicit ContactsPageWidget(MainForm& desk, QWidget* parent = nullptr);
+    void Render() override;
+
+private:
+    SheetListWidget* contacts_ = nullptr;
+};
+
+class ArmorPageWidget : public SheetPageWidget {
+    Q_OBJECT
+public:
+    explicit ArmorPageWidget(MainForm& desk, QWidget* parent = nullptr);
+    void Render() override;
+
+private:
+    SheetListWidget* armor_ = nullptr;
+    QLabel *bal_ = nullptr, *imp_ = nullptr, *cpMod_ = nullptr, *qckMod_ = nullptr,
+           *weight_ = nullptr;
+};
+
+// The eight pages in tab order, as the information tabs hold them. The caller owns them
+// through `parent`.
+std::vector<SheetPageWidget*> MakeSheetPages(MainForm& desk, QWidget* parent);
+// Their captions in the same order.
+const std::array<const char*, 8>& SheetPageCaptions();
+
+}  // namespace tw
