@@ -41,6 +41,8 @@
 #include "qt/qt_status_clock.h"
 #include "qt/qt_text.h"
 #include "roller/roller_window.h"
+#include "state/gm_window.h"
+#include "state/notes_widget.h"
 #include "ui/display_dialog.h"
 #include "ui/init_page_widget.h"
 #include "ui/name_page_widget.h"
@@ -92,7 +94,10 @@ public:
 }  // namespace
 
 MainWindow::MainWindow(MainForm& form, Prompter& prompter, QWidget* parent)
-    : QMainWindow(parent), form_(form), prompter_(prompter) {
+    : QMainWindow(parent),
+      form_(form),
+      prompter_(prompter),
+      gm_(std::make_unique<GMScreens>(form.gm, prompter, this)) {
     setObjectName("frmMain");
     setWindowTitle(kProgramTitle);
     setWindowIcon(QIcon(LogoPixmap(64)));
@@ -166,7 +171,8 @@ MainWindow::MainWindow(MainForm& form, Prompter& prompter, QWidget* parent)
             dialog.exec();
         });
         tabPlayer_->addTab(weaponModsPage_, FromBytes(playerPages[2]));
-        notesPage_ = new NamePageWidget("lblNameZ", form_.notesPage);
+        notesPage_ = new NotesWidget(form_);
+        connect(notesPage_, &NotesWidget::Changed, this, &MainWindow::Render);
         tabPlayer_->addTab(notesPage_, FromBytes(playerPages[3]));
     }
     connect(tabPlayer_, &QTabWidget::currentChanged, this, [this](int page) {
@@ -196,6 +202,8 @@ MainWindow::MainWindow(MainForm& form, Prompter& prompter, QWidget* parent)
     setCentralWidget(central);
     RouteFileDropsToWindow(this);
 }
+
+MainWindow::~MainWindow() = default;
 
 void MainWindow::BuildMenus() {
     for (const Menu& menu : MainMenus()) {
@@ -265,6 +273,7 @@ void MainWindow::LoadWindow() {
     roller_ =
         new RollerWindow(form_, prompter_, form_.table.GetRandom(), form_.settings.DatDir, this);
     roller_->hide();
+    gm_->Create();  // hidden until GM Screens
     Render();
 }
 
@@ -278,6 +287,9 @@ void MainWindow::RunCommand(MainCommand command) {
             dialog.exec();
             break;
         }
+        case MainCommand::ViewGM:
+            gm_->Show();
+            break;
         case MainCommand::ShowRoller:
             if (roller_) {
                 roller_->ShowRoller();
@@ -307,6 +319,8 @@ void MainWindow::Render() {
     // no label is drawn at the width of the last combatant's text.
     for (QTabWidget* tabs : {tabPlayer_, tabInfo_})
         for (QLayout* layout : tabs->findChildren<QLayout*>()) layout->activate();
+    // A line added to a log without a window brings the window back, hidden.
+    gm_->Sync();
     phase_->setText(FromBytes(form_.table.lblPhase));
     for (auto& [command, action] : actions_) {
         if (!action->isCheckable()) continue;
