@@ -4,14 +4,31 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <random>
 #include <system_error>
 
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
 namespace tw {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+int SyncToDisk(std::FILE* file) {
+#ifdef _WIN32
+    return _commit(_fileno(file));
+#else
+    return fsync(fileno(file));
+#endif
+}
+
+}  // namespace
 
 std::string ReadFailureText(ReadFailure failure) {
     switch (failure) {
@@ -151,12 +168,28 @@ bool WriteAllAtomic(const std::string& path, const std::string& bytes, std::stri
         return false;
     };
     {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        std::FILE* out = std::fopen(temp.string().c_str(), "wb");
         if (!out) return fail(std::strerror(errno));
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) return fail(std::strerror(errno));
+        bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size() &&
+                       std::fflush(out) == 0;
+        int why = errno;
+        // On the disk before the rename, so a crash leaves the old file or the new, never
+        // an empty one.
+        if (written && SyncToDisk(out) != 0) {
+            written = false;
+            why = errno;
+        }
+        if (std::fclose(out) != 0 && written) {
+            written = false;
+            why = errno;
+        }
+        if (!written) return fail(std::strerror(why));
     }
+    // The new file keeps the permissions the old one had.
+    std::error_code permissionError;
+    fs::file_status old = fs::status(target, permissionError);
+    if (!permissionError && fs::is_regular_file(old))
+        fs::permissions(temp, old.permissions(), permissionError);
     std::error_code ec;
     fs::rename(temp, target, ec);
     if (ec) return fail(ec.message());

@@ -112,6 +112,20 @@ TEST(Files, AnAtomicWriteLeavesNoTemporaryFileBehindOnSuccessAndOnFailure) {
     EXPECT_EQ(dir.Read("out.txt"), "new");
 }
 
+// A file the user made private stays private when it is saved over.
+TEST(Files, AnAtomicWriteKeepsTheOldFilesPermissions) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows files carry no owner, group and other bits";
+#endif
+    testing::TempDir dir;
+    const std::string path = dir.Write("private.txt", "old");
+    const auto mode = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
+    std::filesystem::permissions(path, mode);
+    ASSERT_TRUE(WriteAllAtomic(path, "new"));
+    EXPECT_EQ(dir.Read("private.txt"), "new");
+    EXPECT_EQ(std::filesystem::status(path).permissions() & std::filesystem::perms::all, mode);
+}
+
 TEST(Paths, JoinWithoutDoubledSeparators) {
     const std::string sep(1, PathSeparator());  // "\\" on Windows
     EXPECT_EQ(JoinPath("/a", "b.dat"), "/a" + sep + "b.dat");
