@@ -1,0 +1,55 @@
+#pragma once
+// The "Skills" page (the active and other skill lists) and the engine form of the "Skill
+// Level Select" dialog, which asks whether a skill's base rating or specialization applies.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tw {
+
+struct CharacterSheet;
+
+// frmSelSkillLevel.
+struct SkillLevelForm {
+    static constexpr const char* kCaption = "Skill Level Select";
+
+    std::string lblSkill;
+    std::array<std::string, 2> cmdSkillSelect{"Base : ", "Spec : "};
+    bool valid = false;    // read-only for callers: the user must choose
+    int16_t SelValue = 0;  // the chosen rating
+    int16_t base = 0;
+    int16_t spec = 0;
+    bool hidden = false;  // a choice hid the dialog, ending the modal wait
+
+    // Analyses the skill text: the rating in its first square brackets, one number or base
+    // "/" specialization. A line with "[" but no "]" after it counts as having no rating.
+    void SkillString(const std::string& text);
+    // cmdSkillSelect(i): 0 the base, 1 the specialization; hides the dialog.
+    void Select(int element);
+};
+
+// A skill line as a skill slot names it: every TAB replaced by six blanks.
+std::string SkillSlotText(const std::string& line);
+
+// The lists of the "Skills" page.
+struct SkillsForm {
+    static constexpr const char* kHint = "Double Click fo Skill Test";
+
+    std::vector<std::string> lstActive;
+    std::vector<std::string> lstOther;
+    int lstActiveIndex = -1;  // the selected line, -1 none
+    int lstOtherIndex = -1;
+
+    // From the sheet's SkillList: entries with "(KNO)" or "(LAN)" to lstOther, the rest to
+    // lstActive; no line selected.
+    void Fill(const CharacterSheet& sheet);
+    // The index of the first active line that contains the text (case matters), or -1.
+    int16_t FindActiveSkill(const std::string& text) const;
+};
+
+// cmdMeleeSkill takes only lines that, in lower case, hold "unarmed", "ma:" or "cyber".
+bool IsUnarmedSkillLine(const std::string& line);
+
+}  // namespace tw
