@@ -96,7 +96,7 @@ void BM_SetWeapon(benchmark::State& state) {
         slot = 1 - slot;  // alternate so the skill is chosen again each time
         d.roster.Players[1].SkillPrimaryName.clear();
         d.roster.Players[1].SkillSecondaryName.clear();
-        benchmark::DoNotOptimize(d.desk.slots.lblTNMod.data());
+        benchmark::DoNotOptimize(d.desk.weaponSlots.lblTNMod.data());
     }
 }
 BENCHMARK(BM_SetWeapon)->Unit(benchmark::kMicrosecond);
@@ -110,7 +110,7 @@ void BM_CalcTNMods(benchmark::State& state) {
     d.desk.SetTBTT(1, "3");
     for (auto _ : state) {
         d.desk.CalcTNMods();
-        benchmark::DoNotOptimize(d.desk.slots.lblTNMod.data());
+        benchmark::DoNotOptimize(d.desk.weaponSlots.lblTNMod.data());
     }
 }
 BENCHMARK(BM_CalcTNMods)->Unit(benchmark::kMicrosecond);

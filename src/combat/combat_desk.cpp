@@ -51,7 +51,7 @@ const CharacterSheet& CombatDesk::RecordSheet() const {
 
 void CombatDesk::Fill() {
     const Player& p = Selected();
-    slots.Fill(p);
+    weaponSlots.Fill(p);
     firing.Fill(p);
     mods.Fill(p);
     CalcTNMods();
@@ -60,7 +60,7 @@ void CombatDesk::Fill() {
 void CombatDesk::Store() const {
     // StorePC runs on the record shown; slot 0 is the spare when none has been chosen.
     Player& p = roster_.Players[static_cast<size_t>(roster_.CurrentPCpointer)];
-    slots.Store(p);
+    weaponSlots.Store(p);
     firing.Store(p);
     mods.Store(p);
 }
@@ -71,7 +71,7 @@ int16_t CombatDesk::CheckPCAmbidexterity() const {
 
 void CombatDesk::CalcTNMods() {
     TNModInputs in;
-    in.weaponLabels = {slots.slot[0].lblWeapon, slots.slot[1].lblWeapon};
+    in.weaponLabels = {weaponSlots.slot[0].lblWeapon, weaponSlots.slot[1].lblWeapon};
     in.ambidexterity = CheckPCAmbidexterity();
     in.tnDamMod = Selected().TNDamMod;
     in.burst = firing.BurstFlag;
@@ -84,8 +84,8 @@ void CombatDesk::CalcTNMods() {
     Roller& roller = host_.RollerEngine();
     roller.SetURCprimary(result->urc[0]);
     roller.SetURCsecondary(result->urc[1]);
-    slots.lblTNMod = "Mod:" + mods.lblWPrim;
-    if (!slots.slot[1].lblWeapon.empty()) slots.lblTNMod += "/" + mods.lblWSec;
+    weaponSlots.lblTNMod = "Mod:" + mods.lblWPrim;
+    if (!weaponSlots.slot[1].lblWeapon.empty()) weaponSlots.lblTNMod += "/" + mods.lblWSec;
 }
 
 void CombatDesk::BoxChanged(std::string& box, const std::string& text) {
@@ -118,9 +118,9 @@ void CombatDesk::ClickTwoGuns() {
     CalcTNMods();
 }
 
-void CombatDesk::ClickRange(int index) { slots.ClickRange(index, Selected()); }
+void CombatDesk::ClickRange(int index) { weaponSlots.ClickRange(index, Selected()); }
 
-void CombatDesk::ClickWeaponLabel(int slot) { slots.ClickWeaponLabel(slot, Selected()); }
+void CombatDesk::ClickWeaponLabel(int slot) { weaponSlots.ClickWeaponLabel(slot, Selected()); }
 
 void CombatDesk::SetWeapon(int slot) {
     if (slot < 0 || slot > 1) return;
@@ -149,7 +149,7 @@ void CombatDesk::SetWeapon(int slot) {
 
     std::vector<std::string> fields = SplitAt(line, '\t');
     auto field = [&](size_t i) { return i < fields.size() ? fields[i] : std::string(); };
-    WeaponSlotForm& w = slots.slot[s];
+    WeaponSlotForm& w = weaponSlots.slot[s];
     w.lblDamage = field(1);
     w.lblConceal = field(2);
     w.lblAmmo = field(4);
@@ -180,7 +180,7 @@ void CombatDesk::SetWeapon(int slot) {
 void CombatDesk::cmdDisarm() {
     host_.UpdateArmor();
     for (int s = 0; s < 2; ++s) {
-        slots.slot[static_cast<size_t>(s)].Clear();
+        weaponSlots.slot[static_cast<size_t>(s)].Clear();
         for (int a = 0; a < 3; ++a) mods.SetAid(static_cast<SightingAid>(a), s, 0);
         mods.row[static_cast<size_t>(s)].txtRC = "0";
     }
@@ -191,7 +191,7 @@ void CombatDesk::cmdDisarm() {
 int16_t CombatDesk::AmmoLeft(int slot) const {
     if (slot < 0 || slot > 1) return 0;
     auto s = static_cast<size_t>(slot);
-    return tw::AmmoLeft(slots.slot[s].lblAmmo, firing.txtShots[s]);
+    return tw::AmmoLeft(weaponSlots.slot[s].lblAmmo, firing.txtShots[s]);
 }
 
 void CombatDesk::FireShots(int slot, int16_t n) {
@@ -206,7 +206,7 @@ void CombatDesk::FireShots(int slot, int16_t n) {
         return;
     }
     auto s = static_cast<size_t>(slot);
-    const WeaponSlotForm& w = slots.slot[s];
+    const WeaponSlotForm& w = weaponSlots.slot[s];
     int16_t shots = n < left ? n : left;
     if (IsMeleeClass(SkillConversion(tables_.Conversions, w.lblWeapon))) shots = 0;
 
@@ -266,7 +266,8 @@ void CombatDesk::cmdShotsZ(int slot) {
     if (slot < 0 || slot > 1) return;
     auto s = static_cast<size_t>(slot);
     gmLog_.push_back(Selected().Name);
-    gmLog_.push_back("Reload:" + slots.slot[s].lblWeapon + "Shots fired:" + firing.txtShots[s]);
+    gmLog_.push_back("Reload:" + weaponSlots.slot[s].lblWeapon +
+                     "Shots fired:" + firing.txtShots[s]);
     firing.txtShots[s] = "0";
 }
 
@@ -296,7 +297,7 @@ bool CombatDesk::ChooseRating(SkillSlot slot, bool otherList) {
         case SkillSlot::Last:
             break;
     }
-    slots.lblSkill = text;
+    weaponSlots.lblSkill = text;
     *name = text;
     *rating = 0;
     SkillLevelForm dialog;

@@ -64,10 +64,10 @@ public:
     CombatDesk(const CombatDesk&) = delete;
     CombatDesk& operator=(const CombatDesk&) = delete;
 
-    WeaponSlotsForm slots;  // "Base Stats": weapon slots, range options, lblSkill, lblTNMod
-    FiringForm firing;      // "Base Stats": shots-fired boxes and the current action
-    WeaponModsForm mods;    // "Weapon Mods"
-    SkillsForm skills;      // "Skills"
+    WeaponSlotsForm weaponSlots;  // "Base Stats": weapon slots, range options, lblSkill, lblTNMod
+    FiringForm firing;            // "Base Stats": shots-fired boxes and the current action
+    WeaponModsForm mods;          // "Weapon Mods"
+    SkillsForm skills;            // "Skills"
 
     // XFerPC: the forms from the selected record, then the modifiers recomputed.
     void Fill();

@@ -26,7 +26,7 @@ TEST_F(DeskTest, SetWeaponFillsTheSlotAndStoresIt) {
     desk.FillSkills(Sheet());
     host.skillChoices = {1};
     Arm(0, kHeavyPistol);
-    const WeaponSlotForm& w = desk.slots.slot[0];
+    const WeaponSlotForm& w = desk.weaponSlots.slot[0];
     EXPECT_EQ(host.carried, std::vector<int>{0});
     EXPECT_EQ(w.lblDamage, "9M");
     EXPECT_EQ(w.lblConceal, "5");
@@ -36,7 +36,7 @@ TEST_F(DeskTest, SetWeaponFillsTheSlotAndStoresIt) {
     EXPECT_EQ(desk.skills.lstActiveIndex, 1);
     EXPECT_EQ(P().SkillPrimaryName, "Pistols      [4/6]");
     EXPECT_EQ(P().SkillPrimaryValue, 6);
-    EXPECT_EQ(desk.slots.lblSkill, "Pistols      [4/6]");
+    EXPECT_EQ(desk.weaponSlots.lblSkill, "Pistols      [4/6]");
     EXPECT_EQ(host.armorUpdates, 1);
     ASSERT_EQ(host.stores, 1);
     EXPECT_EQ(P().PrimWeapStatDamage, "9M");
@@ -55,7 +55,7 @@ TEST_F(DeskTest, NoSelectedWeaponDoesNothing) {
     desk.SetWeapon(0);
     EXPECT_TRUE(host.carried.empty());
     EXPECT_EQ(host.stores, 0);
-    EXPECT_EQ(desk.slots.slot[0].lblAmmo, "");
+    EXPECT_EQ(desk.weaponSlots.slot[0].lblAmmo, "");
 }
 
 TEST_F(DeskTest, ALineWithoutAnEarlyParenthesisUsesXXX) {
@@ -79,14 +79,14 @@ TEST_F(DeskTest, AnUnknownClassSelectsNoSkill) {
 
 TEST_F(DeskTest, RangeNamesMatchWithTheirTenCharacters) {
     // "(HvPist)" is stored with two blanks: a name with one blank after it does not match.
-    desk.slots.slot[0].lblRng[0] = "before";
+    desk.weaponSlots.slot[0].lblRng[0] = "before";
     Arm(0, "Kestrel (HvPist) x\t9M\t5\t\t10\t2");
-    EXPECT_EQ(desk.slots.slot[0].lblRng[0], "before");  // the labels keep their text
+    EXPECT_EQ(desk.weaponSlots.slot[0].lblRng[0], "before");  // the labels keep their text
     Arm(0, "Kestrel (HvPist)  x\t9M\t5\t\t10\t2");
-    EXPECT_EQ(desk.slots.slot[0].lblRng[0], "5");
+    EXPECT_EQ(desk.weaponSlots.slot[0].lblRng[0], "5");
     // A range name only in a later field does not count.
     Arm(1, "Knife\t(HvPist)  \t1\t\t\t1");
-    EXPECT_EQ(desk.slots.slot[1].lblRng[0], "");
+    EXPECT_EQ(desk.weaponSlots.slot[1].lblRng[0], "");
 }
 
 TEST_F(DeskTest, SightingAidsFromTheWeaponText) {
@@ -113,12 +113,12 @@ TEST_F(DeskTest, SightingAidsFromTheWeaponText) {
 
 TEST_F(DeskTest, RecoilThreeWithTheBurstFlagOnAHeavyWeapon) {
     desk.firing.BurstFlag = true;
-    desk.slots.slot[0].lblWeapon = "Thresher (LMG)";
+    desk.weaponSlots.slot[0].lblWeapon = "Thresher (LMG)";
     desk.SetRC(0, "1");
     desk.SetTBTT(0, "3");
     EXPECT_EQ(Row(0).txtURC, "4");  // r 3, u 2, doubled
     EXPECT_EQ(desk.mods.lblWPrim, "+4");
-    EXPECT_EQ(desk.slots.lblTNMod, "Mod:+4");
+    EXPECT_EQ(desk.weaponSlots.lblTNMod, "Mod:+4");
     desk.firing.BurstFlag = false;
     desk.CalcTNMods();
     EXPECT_EQ(Row(0).txtURC, "2");  // r 2 without the flag
@@ -168,14 +168,14 @@ TEST_F(DeskTest, CheckingOneAidUnchecksTheOthers) {
 
 TEST_F(DeskTest, TwoGunsWithAmbidexterityThree) {
     Sheet().EdgeList = {"Ambidexterity-6\t3"};
-    desk.slots.slot[1].lblWeapon = "Second gun";
+    desk.weaponSlots.slot[1].lblWeapon = "Second gun";
     desk.ClickTwoGuns();
     EXPECT_EQ(desk.mods.lblWPrim, "+0");
     EXPECT_EQ(desk.mods.lblWSec, "+1");
-    EXPECT_EQ(desk.slots.lblTNMod, "Mod:+0/+1");
+    EXPECT_EQ(desk.weaponSlots.lblTNMod, "Mod:+0/+1");
     P().TNDamMod = -3;  // a wound of the record counts in both
     desk.CalcTNMods();
-    EXPECT_EQ(desk.slots.lblTNMod, "Mod:-3/-2");
+    EXPECT_EQ(desk.weaponSlots.lblTNMod, "Mod:-3/-2");
 }
 
 TEST_F(DeskTest, AmbidexterityLevelsWithTwoGuns) {
@@ -214,9 +214,9 @@ TEST_F(DeskTest, DisarmClearsTheSlotsButKeepsRecoil) {
     desk.ClickTwoGuns();
     desk.ClickRange(2);
     desk.cmdDisarm();
-    EXPECT_EQ(desk.slots.slot[0].lblWeapon, "");
-    EXPECT_EQ(desk.slots.slot[0].lblDamage, "");
-    EXPECT_EQ(desk.slots.slot[0].lblRng[3], "");
+    EXPECT_EQ(desk.weaponSlots.slot[0].lblWeapon, "");
+    EXPECT_EQ(desk.weaponSlots.slot[0].lblDamage, "");
+    EXPECT_EQ(desk.weaponSlots.slot[0].lblRng[3], "");
     EXPECT_EQ(Row(0).chk, (std::array<int16_t, 3>{0, 0, 0}));
     EXPECT_EQ(Row(0).txtRC, "0");
     EXPECT_EQ(Row(0).txtTBTT, "3");
@@ -241,12 +241,12 @@ TEST_F(DeskTest, FillAndStoreRoundTrip) {
     p.RangeSel = 3;
     p.Skill = "Pistols";
     desk.Fill();
-    EXPECT_EQ(desk.slots.slot[1].lblRng[2], "12");
+    EXPECT_EQ(desk.weaponSlots.slot[1].lblRng[2], "12");
     EXPECT_EQ(desk.firing.txtShots[0], "4");
-    EXPECT_EQ(desk.slots.optRangeSel, 3);
+    EXPECT_EQ(desk.weaponSlots.optRangeSel, 3);
     EXPECT_FALSE(desk.mods.sightingEnabled);
     EXPECT_EQ(Row(0).txtURC, "2");
-    EXPECT_EQ(desk.slots.lblTNMod, "Mod:+4/+2");
+    EXPECT_EQ(desk.weaponSlots.lblTNMod, "Mod:+4/+2");
 
     Player copy = p;
     copy.PrimHand = copy.SecWeapStatRng3 = copy.TBTTPrim = copy.Skill = "";
@@ -265,7 +265,7 @@ TEST_F(DeskTest, FillAndStoreRoundTrip) {
 TEST_F(DeskTest, ALabelClickShowsTheSlotsSkill) {
     P().SkillSecondaryName = "Edged Weapons";
     desk.ClickWeaponLabel(1);
-    EXPECT_EQ(desk.slots.lblSkill, "Edged Weapons");
+    EXPECT_EQ(desk.weaponSlots.lblSkill, "Edged Weapons");
 }
 
 // Firing.
