@@ -58,8 +58,10 @@ struct Desk {
         for (int i = 0; i < tw::kConversionRows; ++i) {
             std::string patterns;
             for (int j = 0; j < 8; ++j) patterns += "(C" + std::to_string(i * 8 + j) + "),";
-            tables.Conversions.Rows[static_cast<size_t>(i)] = {"Skill " + std::to_string(i),
-                                                               patterns + "(Last)"};
+            // Only the last row knows the weapon's class, so every pattern is tried first.
+            bool last = i == tw::kConversionRows - 1;
+            tables.Conversions.Rows[static_cast<size_t>(i)] = {
+                "Skill " + std::to_string(i), patterns + (last ? "(Last)" : "(None)")};
         }
         tables.Conversions.ConvCount = tw::kConversionRows - 1;
         for (int i = 0; i < tw::kRangeRows; ++i)
@@ -90,6 +92,11 @@ void BM_SetWeapon(benchmark::State& state) {
     Desk d;
     d.sheets.Sheets[1].SkillList.back() = "Skill 64\t[4/6]";
     d.desk.FillSkills(d.sheets.Sheets[1]);
+    d.desk.SetWeapon(0);
+    if (d.roster.Players[1].SkillPrimaryValue != 6 || d.desk.weaponSlots.slot[0].lblRng[0] != "5") {
+        state.SkipWithError("the weapon did not reach its skill and range row");
+        return;
+    }
     int slot = 0;
     for (auto _ : state) {
         d.desk.SetWeapon(slot);
