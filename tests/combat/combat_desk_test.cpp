@@ -504,3 +504,49 @@ TEST_F(DeskTest, UnarmedBodyAndShowRoller) {
 
 }  // namespace
 }  // namespace tw
+
+namespace tw {
+namespace {
+
+using testing::DeskFixture;
+
+class DeskRangeTest : public ::testing::Test, public DeskFixture {};
+
+TEST_F(DeskRangeTest, ARecoilBoxBeyondSixteenBitsKeepsTheModifiers) {
+    desk.SetTBTT(0, "4");
+    ASSERT_EQ(desk.mods.lblWPrim, "+4");
+    desk.SetTBTT(0, "40000");
+    ASSERT_EQ(prompter.messages.size(), 1u);
+    EXPECT_NE(prompter.LastMessage().find("32767"), std::string::npos);
+    EXPECT_EQ(desk.mods.row[0].txtURC, "4");
+    EXPECT_EQ(desk.mods.lblWPrim, "+4");
+    desk.SetRC(0, "-32768");  // 4 + 32768 leaves the range as well
+    EXPECT_EQ(prompter.messages.size(), 2u);
+    EXPECT_EQ(desk.mods.lblWPrim, "+4");
+}
+
+TEST_F(DeskRangeTest, FiringThatWouldLeaveSixteenBitsChangesNothing) {
+    Sheet().WeaponList = {"Hose (LMG)\t6S\t-\tFA\t99999\t9"};  // rounds enough
+    host.selectedWeapon = 0;
+    desk.SetWeapon(0);
+    desk.SetShots(0, "32767");
+    prompter.messages.clear();
+    desk.cmdShots1(0);
+    ASSERT_EQ(prompter.messages.size(), 1u);
+    EXPECT_NE(prompter.LastMessage().find("32767"), std::string::npos);
+    EXPECT_EQ(desk.firing.txtShots[0], "32767");
+    EXPECT_EQ(desk.firing.RecoilPrim, 0);
+    EXPECT_FALSE(P().Fired);
+    EXPECT_EQ(host.shows, 0);
+}
+
+TEST_F(DeskRangeTest, ShowingARecordWithTwoAidsOfOneSlotKeepsTheLaterOne) {
+    P().SmLPrim = 1;
+    P().SmtGogPrim = 1;
+    desk.Fill();
+    EXPECT_EQ(desk.mods.row[0].chk, (std::array<int16_t, 3>{0, 0, 1}));
+    EXPECT_EQ(desk.mods.lblWPrim, "-1");
+}
+
+}  // namespace
+}  // namespace tw
