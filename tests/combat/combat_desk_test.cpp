@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "combat/combat_host_hooks.h"
 #include "combat_fakes.h"
+#include "roller_fakes.h"
 
 namespace tw {
 namespace {
@@ -546,6 +548,40 @@ TEST_F(DeskRangeTest, ShowingARecordWithTwoAidsOfOneSlotKeepsTheLaterOne) {
     desk.Fill();
     EXPECT_EQ(desk.mods.row[0].chk, (std::array<int16_t, 3>{0, 0, 1}));
     EXPECT_EQ(desk.mods.lblWPrim, "-1");
+}
+
+}  // namespace
+}  // namespace tw
+
+namespace tw {
+namespace {
+
+TEST(CombatHostHooks, UnsetHooksRefuseAndTheRollerHookIsUsed) {
+    testing::ScriptedPrompter prompter;
+    testing::ScriptedUniform random;
+    testing::FakeRollerHost rollerHost;
+    Roller roller(rollerHost, prompter, random);
+    CombatHostHooks hooks;
+    hooks.rollerEngine = [&]() -> Roller& { return roller; };
+    EXPECT_FALSE(hooks.CanAct());
+    EXPECT_FALSE(hooks.DisableSRDR());
+    EXPECT_EQ(hooks.SelectedWeapon(), -1);
+
+    Roster roster;
+    roster.Players[1].Name = "Ash";
+    roster.CurrentPCpointer = 1;
+    SheetTable sheets;
+    ReferenceTables tables;
+    std::vector<std::string> log;
+    CombatDesk desk(roster, sheets, tables, prompter, hooks, log);
+    desk.cmdShots1(0);  // no action: refused
+    EXPECT_EQ(prompter.LastMessage(), kNotYourTurnToShoot);
+    int shown = 0;
+    hooks.canAct = [] { return false; };
+    hooks.showRoller = [&] { ++shown; };
+    desk.cmdBody();
+    EXPECT_EQ(roller.Form().tabTest, kDamageTab);
+    EXPECT_EQ(shown, 1);
 }
 
 }  // namespace
