@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "combat/combat_host_hooks.h"
 #include "combat_fakes.h"
+#include "import/character_file.h"
 #include "roller_fakes.h"
 
 namespace tw {
@@ -582,6 +585,50 @@ TEST(CombatHostHooks, UnsetHooksRefuseAndTheRollerHookIsUsed) {
     desk.cmdBody();
     EXPECT_EQ(roller.Form().tabTest, kDamageTab);
     EXPECT_EQ(shown, 1);
+}
+
+}  // namespace
+}  // namespace tw
+
+namespace tw {
+namespace {
+
+// The demo desk's smartlinked character, read by the real reader with the demo tables.
+TEST(DemoCharacter, SetsTheSmartlinkedPistolAndFiresABurst) {
+    DeskFixture d;
+    d.tables = ReferenceTables{};
+    LoadReferenceTables(d.tables, std::string(TARNWICK_EXAMPLES) + "/data", d.prompter);
+    ASSERT_TRUE(d.prompter.messages.empty());
+    std::string error;
+    int16_t index =
+        ParseCharacter(d.sheets, d.tables.Gear,
+                       std::string(TARNWICK_EXAMPLES) + "/sr3/vesna_kroll.sr3", d.P(), &error);
+    ASSERT_GT(index, 0) << error;
+    d.P().SheetIndex = index;  // the sheet on display is the record's
+    const CharacterSheet& sheet = d.sheets.Sheets[static_cast<size_t>(index)];
+    d.desk.FillSkills(sheet);
+    const auto& weapons = sheet.WeaponList;
+    auto pistol = std::find_if(weapons.begin(), weapons.end(), [](const std::string& w) {
+        return w.find("(HPist)") != std::string::npos;
+    });
+    ASSERT_NE(pistol, weapons.end());
+    d.host.selectedWeapon = static_cast<int>(pistol - weapons.begin());
+    d.host.skillChoices = {1};
+    d.desk.SetWeapon(0);
+    EXPECT_EQ(d.P().SkillPrimaryName.rfind("Pistols (Heavy Pistols)", 0), 0u);
+    EXPECT_EQ(d.P().SkillPrimaryValue, 7);
+    EXPECT_EQ(d.desk.mods.row[0].chk[0], 1);  // the smartlink box
+    EXPECT_EQ(d.desk.weaponSlots.slot[0].lblRng[1], "20");
+    EXPECT_EQ(d.desk.mods.lblWPrim, "-2");
+
+    d.desk.cmdShots3(0);
+    EXPECT_EQ(d.desk.firing.txtShots[0], "3");
+    EXPECT_EQ(d.desk.mods.row[0].txtTBTT, "3");
+    EXPECT_EQ(d.desk.mods.lblWPrim, "+1");  // recoil 3 with the burst flag, smartlink -2
+    Roller& roller = d.host.RollerEngine();
+    EXPECT_EQ(roller.DamageCode(), "9M");
+    EXPECT_EQ(roller.Form().tabTest, kRangedTab);
+    EXPECT_EQ(roller.vNumDice(), 7);
 }
 
 }  // namespace
