@@ -124,7 +124,9 @@ BaseStatsWidget::BaseStatsWidget(MainForm& desk, QWidget* parent) : QWidget(pare
     auto* fireGrid = new QGridLayout;
     fireGrid->setHorizontalSpacing(2);
     fireGrid->setVerticalSpacing(1);
-    fireGrid->addWidget(Heading("Shots Fired", this), 0, 0, 1, 5);
+    QLabel* shotsFired = Heading("Shots Fired", this);
+    shotsFired->setObjectName("lblShotsFired");
+    fireGrid->addWidget(shotsFired, 0, 0, 1, 5);
     for (int s = 0; s < 2; ++s) {
         const QString index = "_" + QString::number(s);
         hand_[s] = new ClickLabel(this);
