@@ -35,6 +35,7 @@ public:
     }
     void ShowRoller() override {}
     void ShowSkillLevel(tw::SkillLevelForm& dialog) override { dialog.Select(1); }
+    void AddLog(const std::string&) override {}
     const tw::Player* SelectedCombatant() override { return &roster_.Current(); }
     void CP(int16_t n) override { roster_.Current().CP = n; }
     int16_t CheckPCAmbidexterity() override { return tw::CheckPCAmbidexterity(roster_, sheets_); }
@@ -77,21 +78,26 @@ struct Desk {
         // The weapon matches the last conversion pattern and the last range row.
         s.WeaponList.push_back("X:Smart Long  Gun  (Last) RC:2 Recoil 1 (R50)" +
                                std::string(80, ' ') + "\t9M\t5\tSA/BF\t30(c)\t4");
-        desk.FillSkills(s);
+        skills.Fill(roster.Players[1], &s);
     }
     tw::Roster roster;
     tw::SheetTable sheets;
     tw::ReferenceTables tables;
     tw::bench::QuietPrompter prompter;
-    std::vector<std::string> log;
     BenchHost host{roster, sheets, prompter};
-    tw::CombatDesk desk{roster, sheets, tables, prompter, host, log};
+    // The page forms the main window holds.
+    tw::WeaponSlotsForm weaponSlots;
+    tw::FiringForm firing;
+    tw::WeaponModsForm mods;
+    tw::SkillsPageForm skills;
+    tw::CombatDesk desk{roster,   sheets, tables,
+                        prompter, host,   {weaponSlots, firing, mods, skills}};
 };
 
 void BM_SetWeapon(benchmark::State& state) {
     Desk d;
     d.sheets.Sheets[1].SkillList.back() = "Skill 64\t[4/6]";
-    d.desk.FillSkills(d.sheets.Sheets[1]);
+    d.skills.Fill(d.roster.Players[1], &d.sheets.Sheets[1]);
     d.desk.SetWeapon(0);
     if (d.roster.Players[1].SkillPrimaryValue != 6 || d.desk.weaponSlots.slot[0].lblRng[0] != "5") {
         state.SkipWithError("the weapon did not reach its skill and range row");
