@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "combat_fakes.h"
+#include "core/paths.h"
 #include "import/character_file.h"
 
 namespace tw {
@@ -561,12 +562,12 @@ namespace {
 TEST(DemoCharacter, SetsTheSmartlinkedPistolAndFiresABurst) {
     DeskFixture d;
     d.tables = ReferenceTables{};
-    LoadReferenceTables(d.tables, std::string(TARNWICK_EXAMPLES) + "/data", d.prompter);
+    LoadReferenceTables(d.tables, JoinPath(TARNWICK_EXAMPLES, "data"), d.prompter);
     ASSERT_TRUE(d.prompter.messages.empty());
     std::string error;
-    int16_t index =
-        ParseCharacter(d.sheets, d.tables.Gear,
-                       std::string(TARNWICK_EXAMPLES) + "/sr3/vesna_kroll.sr3", d.P(), &error);
+    int16_t index = ParseCharacter(d.sheets, d.tables.Gear,
+                                   JoinPath(JoinPath(TARNWICK_EXAMPLES, "sr3"), "vesna_kroll.sr3"),
+                                   d.P(), &error);
     ASSERT_GT(index, 0) << error;
     d.P().SheetIndex = index;  // the sheet on display is the record's
     const CharacterSheet& sheet = d.sheets.Sheets[static_cast<size_t>(index)];

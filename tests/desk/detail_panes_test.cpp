@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/paths.h"
 #include "desk/main_form.h"
 #include "initiative/initiative.h"
 #include "support/scripted_seams.h"
@@ -19,7 +20,7 @@ protected:
     void SetUp() override {
         // The demo's data folder: showing a combatant hands its recoil to the roller, which
         // reads its visibility table there.
-        desk.settings.DatDir = std::string(TARNWICK_EXAMPLES) + "/data";
+        desk.settings.DatDir = JoinPath(TARNWICK_EXAMPLES, "data");
         ash = Add("Ash", 12, 1);
         birch = Add("Birch", 8, 2);
         SheetTable& sheets = desk.sheets;
