@@ -194,8 +194,10 @@ public:
     bool PressDamage(DamageButton button, int track);
     // The ten pool buttons of "Base Stats".
     bool PressPool(PoolButton button);
-    // optRangeSel clicked.
-    void ClickRange(int index) { combat.ClickRange(index); }
+    // optRangeSel clicked: the shown combatant's range band.
+    void ClickRange(int index) {
+        if (roster.CurrentPCpointer >= 1) combat.ClickRange(index);
+    }
     // The pain-resistance box changed: the panes are stored back.
     void PainResistanceChanged(const std::string& text);
     // A row of a check list clicked, after the click has toggled its mark (`checked`).
