@@ -123,16 +123,7 @@ void MainForm::Close(const Placement& current, bool minimised) {
     StoreMainPlacement(store_, current, minimised);
 }
 
-bool MainForm::Enabled(MainCommand command) const {
-    switch (command) {
-        case MainCommand::FileLoad:
-        case MainCommand::FileSave:
-        case MainCommand::ViewGM:
-            return false;  // their windows come with later work
-        default:
-            return true;
-    }
-}
+bool MainForm::Enabled(MainCommand command) const { return true; }
 
 bool MainForm::Checked(MainCommand command) const {
     switch (command) {
@@ -165,6 +156,12 @@ bool MainForm::RunOne(MainCommand command) {
             return true;
         case MainCommand::ShowRoller:
             combat.ShowRoller();
+            return true;
+        case MainCommand::FileSave:
+            FileSave();
+            return true;
+        case MainCommand::FileLoad:
+            FileLoad();
             return true;
         case MainCommand::ViewStatusBar:
             ToggleStatusBar();
@@ -208,7 +205,7 @@ bool MainForm::RunOne(MainCommand command) {
             HelpContents();
             return true;
         default:
-            return false;  // the window's own: Exit, Options, About
+            return false;  // the window's own: Exit, GM Screens, Show Roller, Options, About
     }
 }
 
@@ -263,6 +260,36 @@ bool MainForm::DropFiles(const std::vector<std::string>& paths) {
     }
     ImportFiles(paths);
     return true;
+}
+
+StateDesk MainForm::State() {
+    return StateDesk{roster,
+                     table,
+                     sheets,
+                     tables,
+                     settings,
+                     prompter_,
+                     random_,
+                     [this] { StorePC(); },
+                     [this](int slot) { XFerPC(slot); }};
+}
+
+bool MainForm::FileSave() {
+    StateDesk desk = State();
+    return ::tw::FileSave(desk);
+}
+
+bool MainForm::FileLoad() {
+    StateDesk desk = State();
+    return ::tw::FileLoad(desk);
+}
+
+bool MainForm::NoteSave() {
+    return notesPage.Save(SelectedCombatant() ? &roster.Current() : nullptr, prompter_);
+}
+
+bool MainForm::NoteLoad() {
+    return notesPage.Load(SelectedCombatant() ? &roster.Current() : nullptr, prompter_);
 }
 
 void MainForm::HelpContents() { prompter_.InformationMessage(kHelpMessage); }
@@ -402,7 +429,7 @@ std::string MainForm::SelectedBody() {
 
 void MainForm::RefreshPools() { ::tw::RefreshPools(roster, sheets, prompter_); }
 
-void MainForm::AddLog(const std::string& line) { gmLog.push_back(line); }
+void MainForm::AddLog(const std::string& line) { gm.AddLine(line); }
 
 void MainForm::ClearSheet(int sheetIndex) { ::tw::ClearSheet(sheets, sheetIndex); }
 

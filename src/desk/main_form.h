@@ -26,7 +26,9 @@
 #include "initiative/init_page.h"
 #include "roller/roller_form.h"
 #include "roller/roller_host.h"
+#include "state/gm_log.h"
 #include "state/notes_page.h"
+#include "state/state_file.h"
 
 namespace tw {
 
@@ -117,7 +119,7 @@ public:
     DamagePageForm damagePage;          // the damage monitors of "At/Pls/Hlth", lblDamMod
     InitPageForm initPage;              // "Initiative / Mods": lblNameX
     WeaponModsPageForm weaponModsPage;  // "Weapon Mods": lblNameY
-    NotesPageForm notesPage;            // "Notes": lblNameZ
+    NotesPageForm notesPage;            // "Notes": lblNameZ, txtNotes, txtNoteFileName
     SheetPages sheetPages;              // the eight TabInfo pages, "At/Pls/Hlth" (lblName2) first
     // Every page, in the order of the record table: the order XFerPC fills and StorePC
     // stores them.
@@ -139,19 +141,19 @@ public:
     bool mnuViewStatusBar = true;
     int TabPlayer = 0;
     int TabInfo = 0;
-    std::vector<std::string> gmLog;  // the GM window's log list
+    GMDesk gm;  // the GM window's log (lstGMinfo); the window itself is the main window's
     // The loader's last answer: the picked names, each followed by "|". The loader's folder
     // on display, also after Cancel, becomes settings.SR3Dir.
     std::string LoaderResult;
 
     // Runs a command that the engine owns. Commands that open a window of their own
-    // (Options, About, GM Screens, state files, Exit) are the window's and do
-    // nothing here; returns whether the command ran.
+    // (Options, About, GM Screens, Exit) are the window's and do nothing here; returns
+    // whether the command ran.
     bool Run(MainCommand command);
     // The toolbar dispatches on the button's key through MainToolbar(); a key not in the
     // table does nothing.
     bool ToolbarClick(const std::string& key);
-    // Whether a command is available now (later work is listed but disabled).
+    // Whether a command is available now: every command of the menus and the toolbar is.
     bool Enabled(MainCommand command) const;
     // The check mark of a command's menu item: Delay and Inactive follow the selected
     // combatant, Status Bar the bar; every other item carries none.
@@ -159,6 +161,12 @@ public:
 
     // Individual commands.
     void FileOpen();
+    // mnuFileSave, mnuFileLoad: the state file through its dialog; whether a file was written,
+    // whether a load ran.
+    bool FileSave();
+    bool FileLoad();
+    // What a save or a load touches, with the panes' hooks.
+    StateDesk State();
     // The Open command from its step 2 on, for files already picked (full paths): each file's
     // folder becomes SR3Dir before it is imported, as the loader's folder on display does.
     void ImportFiles(const std::vector<std::string>& paths);
@@ -185,6 +193,12 @@ public:
     void InitCancel();
     void InitReRollMe();
     void InitModeClick(int element);
+
+    // The "Notes" page: the boxes as typed (the notes box speaks LF), cmdNoteSave, cmdNoteLoad.
+    void SetNotes(const std::string& viewText) { notesPage.EditNotes(viewText); }
+    void SetNoteFileName(const std::string& path) { notesPage.txtNoteFileName = path; }
+    bool NoteSave();
+    bool NoteLoad();
 
     void SelectPlayerPage(int page);
     void SelectInfoPage(int page);

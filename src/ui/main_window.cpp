@@ -42,6 +42,8 @@
 #include "qt/qt_status_clock.h"
 #include "qt/qt_text.h"
 #include "roller/roller_window.h"
+#include "state/gm_window.h"
+#include "state/notes_widget.h"
 #include "ui/display_dialog.h"
 #include "ui/init_page_widget.h"
 #include "ui/name_page_widget.h"
@@ -93,7 +95,10 @@ public:
 }  // namespace
 
 MainWindow::MainWindow(MainForm& form, Prompter& prompter, QWidget* parent)
-    : QMainWindow(parent), form_(form), prompter_(prompter) {
+    : QMainWindow(parent),
+      form_(form),
+      prompter_(prompter),
+      gm_(std::make_unique<GMScreens>(form.gm, prompter, this)) {
     setObjectName("frmMain");
     setWindowTitle(kProgramTitle);
     setWindowIcon(QIcon(LogoPixmap(64)));
@@ -167,7 +172,8 @@ MainWindow::MainWindow(MainForm& form, Prompter& prompter, QWidget* parent)
             dialog.exec();
         });
         tabPlayer_->addTab(weaponModsPage_, FromBytes(playerPages[2]));
-        notesPage_ = new NamePageWidget("lblNameZ", form_.notesPage);
+        notesPage_ = new NotesWidget(form_);
+        connect(notesPage_, &NotesWidget::Changed, this, &MainWindow::Render);
         tabPlayer_->addTab(notesPage_, FromBytes(playerPages[3]));
     }
     connect(tabPlayer_, &QTabWidget::currentChanged, this, [this](int page) {
@@ -197,6 +203,8 @@ MainWindow::MainWindow(MainForm& form, Prompter& prompter, QWidget* parent)
     setCentralWidget(central);
     RouteFileDropsToWindow(this);
 }
+
+MainWindow::~MainWindow() = default;
 
 void MainWindow::BuildMenus() {
     for (const Menu& menu : MainMenus()) {
@@ -267,6 +275,7 @@ void MainWindow::LoadWindow() {
     roller_->hide();
     form_.onShowRoller = [this] { roller_->ShowRoller(); };
     form_.onSkillLevel = [this](SkillLevelForm& dialog) { SkillLevelDialog::Run(dialog, this); };
+    gm_->Create();  // hidden until GM Screens
     Render();
 }
 
@@ -280,6 +289,9 @@ void MainWindow::RunCommand(MainCommand command) {
             dialog.exec();
             break;
         }
+        case MainCommand::ViewGM:
+            gm_->Show();
+            break;
         case MainCommand::HelpAbout: {
             AboutDialog about(kProgramTitle, "About Project1", this);
             about.exec();
@@ -303,6 +315,8 @@ void MainWindow::Render() {
     // no label is drawn at the width of the last combatant's text.
     for (QTabWidget* tabs : {tabPlayer_, tabInfo_})
         for (QLayout* layout : tabs->findChildren<QLayout*>()) layout->activate();
+    // A line added to a log without a window brings the window back, hidden.
+    gm_->Sync();
     phase_->setText(FromBytes(form_.table.lblPhase));
     for (auto& [command, action] : actions_) {
         if (!action->isCheckable()) continue;

@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "desk/main_form.h"
@@ -17,8 +18,10 @@ class QTimer;
 namespace tw {
 
 class BaseStatsWidget;
+class GMScreens;
 class InitPageWidget;
 class NamePageWidget;
+class NotesWidget;
 class SheetPageWidget;
 class WeaponModsWidget;
 class RollerWindow;
@@ -27,6 +30,7 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     MainWindow(MainForm& form, Prompter& prompter, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // The load routine: the form's load, then the stored position at the fixed size.
     void LoadWindow();
@@ -35,6 +39,9 @@ public:
     MainForm& Form() { return form_; }
     // The dice roller, loaded hidden with the main window.
     RollerWindow* Roller() { return roller_; }
+    // The GM window's owner: the window is created hidden with the main window, shown by
+    // GM Screens, discarded by its close box and created again, empty, at the next use.
+    GMScreens& GM() { return *gm_; }
 
     // Runs a menu or toolbar command and renders again.
     void RunCommand(MainCommand command);
@@ -63,9 +70,10 @@ private:
     BaseStatsWidget* basePage_ = nullptr;
     InitPageWidget* initPage_ = nullptr;
     WeaponModsWidget* weaponModsPage_ = nullptr;
-    NamePageWidget* notesPage_ = nullptr;
+    NotesWidget* notesPage_ = nullptr;
     std::vector<SheetPageWidget*> sheetPages_;  // the eight TabInfo pages
     RollerWindow* roller_ = nullptr;
+    std::unique_ptr<GMScreens> gm_;
     bool rendering_ = false;
 };
 

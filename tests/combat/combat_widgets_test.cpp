@@ -232,7 +232,7 @@ private slots:
         Type("txtShots_0", "7");
         QTest::mouseClick(Find<QPushButton>("cmdShotsZ_0"), Qt::LeftButton);
         QCOMPARE(BoxText("txtShots_0"), QString("0"));
-        QCOMPARE(d->form.gmLog.back(),
+        QCOMPARE(d->form.gm.Use().lstGMinfo.back(),
                  "Reload:" + d->form.basePage.weapons.slot[0].lblWeapon + "Shots fired:7");
 
         QTest::mouseClick(Find<QLabel>("lblPrimary"), Qt::LeftButton);

@@ -94,9 +94,10 @@ TEST_F(MainFormCombatTest, TheSmartlinkedPistolIsSetFiredInTwoBurstsAndReloaded)
     EXPECT_EQ(form.basePage.firing.txtShots[0], "6");
 
     form.combat.cmdShotsZ(0);
-    ASSERT_GE(form.gmLog.size(), 2u);
-    EXPECT_EQ(form.gmLog[form.gmLog.size() - 2], "Vesna Kroll");
-    EXPECT_EQ(form.gmLog.back(), "Reload:" + Slot(0).lblWeapon + "Shots fired:6");
+    const std::vector<std::string>& log = form.gm.Use().lstGMinfo;  // the GM window's log
+    ASSERT_GE(log.size(), 2u);
+    EXPECT_EQ(log[log.size() - 2], "Vesna Kroll");
+    EXPECT_EQ(log.back(), "Reload:" + Slot(0).lblWeapon + "Shots fired:6");
     EXPECT_EQ(form.basePage.firing.txtShots[0], "0");
 
     // Next: the next action starts without recoil counted.

@@ -298,6 +298,41 @@ TEST_F(MainFormTest, XFerPCFillsEveryPageAndStorePCStoresThemAll) {
     for (PageForm* page : form.Pages()) EXPECT_EQ(page->lblName, "Brekka Stone");
 }
 
+// The state file and the Notes page's buttons run from the desk; the GM log keeps its lines.
+TEST_F(MainFormTest, StateFileAndNoteCommandsRunFromTheDesk) {
+    LoadDemoDesk();
+    Open({Demo("vesna_kroll.sr3"), Demo("brekka_stone.sr3")});
+    form.Run(MainCommand::TurnNext);
+    ASSERT_EQ(form.notesPage.lblName, "Vesna Kroll");
+    form.SetNotes("Keep\nlow");
+    form.SetNoteFileName(dir.File("vesna.txt"));
+    ASSERT_TRUE(form.NoteSave());
+    EXPECT_EQ(dir.Read("vesna.txt"), "Keep^`low\r\n");
+    EXPECT_EQ(form.roster.Players[1].NoteFileName, dir.File("vesna.txt"));
+    form.Run(MainCommand::PlayerGrenade);
+    EXPECT_EQ(form.gm.Use().lstGMinfo, std::vector<std::string>{"Vesna Kroll expended a grenade."});
+
+    prompter.files = {dir.File("fight.srt")};
+    EXPECT_TRUE(form.Run(MainCommand::FileSave));
+    EXPECT_EQ(form.roster.Players[1].NotesText, "Keep\r\nlow");  // the panes were stored
+    EXPECT_TRUE(StartsWith(dir.Read("fight.srt"), "[SystemState]\r\nNumPlayers= 2 \r\n"));
+    form.Run(MainCommand::FileNew);
+    EXPECT_EQ(CountPlayers(form.roster), 0);
+    prompter.files = {dir.File("fight.srt")};
+    EXPECT_TRUE(form.Run(MainCommand::FileLoad));
+    ASSERT_EQ(prompter.dialogs.size(), 3u);
+    EXPECT_EQ(prompter.dialogs[1].title, "Save State File");
+    EXPECT_EQ(prompter.dialogs[2].title, "Open State File");
+    EXPECT_EQ(CountPlayers(form.roster), 2);
+    EXPECT_EQ(form.table.lblPhase, "Beginning of turn: Phase 0");
+    for (PageForm* page : form.Pages()) EXPECT_EQ(page->lblName, "Brekka Stone");
+    form.GridClick(1);
+    EXPECT_EQ(form.notesPage.lblName, "Vesna Kroll");
+    EXPECT_EQ(form.notesPage.txtNotes, "Keep\r\nlow");  // from her note file
+    EXPECT_EQ(form.gm.Use().lstGMinfo, std::vector<std::string>{"Vesna Kroll expended a grenade."});
+    EXPECT_TRUE(prompter.messages.empty());
+}
+
 // Inactive in the middle of a turn: the page shows 0 at once, the next Next's store-back
 // keeps it, and the combatant does not act again this turn.
 TEST_F(MainFormTest, InactiveMidTurnShowsTheZeroAndNeverActsAgain) {
@@ -366,8 +401,8 @@ TEST_F(MainFormTest, ToolbarKeysAndDisabledCommands) {
     EXPECT_FALSE(form.ToolbarClick("next"));  // keys match exactly
     EXPECT_TRUE(form.ToolbarClick("Reset"));
     EXPECT_EQ(form.table.lblPhase, "Beginning of turn: Phase 0");
-    for (MainCommand later : {MainCommand::FileLoad, MainCommand::FileSave, MainCommand::ViewGM})
-        EXPECT_FALSE(form.Run(later));
+    // GM Screens opens a window: the window's own command.
+    EXPECT_FALSE(form.Run(MainCommand::ViewGM));
     // Every toolbar key reaches a command.
     for (const ToolbarButton& button : MainToolbar()) {
         if (std::string(button.Key) == "Open") prompter.fileLists.push_back({});

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
@@ -14,6 +15,8 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -35,7 +38,9 @@
 #include "core/profile.h"
 #include "desk/main_form.h"
 #include "import/loader_dialog.h"
+#include "qt/qt_paths.h"
 #include "roller/roller_window.h"
+#include "state/gm_window.h"
 #include "support/program_folder.h"
 #include "support/scripted_seams.h"
 #include "support/temp_dir.h"
@@ -50,6 +55,16 @@ std::string Demo(const std::string& name) {
 }
 
 QColor Back(QTableWidget* grid, int row) { return grid->item(row, 0)->background().color(); }
+
+// Types any text, letters beyond ASCII too, key by key.
+void Type(QWidget* box, const QString& text) {
+    for (QChar c : text) {
+        if (c.unicode() < 0x80)
+            QTest::keyClicks(box, QString(c));
+        else
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
 
 // The program's own prompter, with the real frmLoader, whose messages are recorded instead of
 // shown.
@@ -169,10 +184,10 @@ private slots:
         const Item items[] = {
             {"mnuFileNew", "&New", "Ctrl+N", true},
             {"mnuFileOpen", "&Open...", "", true},
-            {"mnuFileLoad", "&Load State File", "", false},
-            {"mnuFileSave", "&Save State File", "F4", false},
+            {"mnuFileLoad", "&Load State File", "", true},
+            {"mnuFileSave", "&Save State File", "F4", true},
             {"mnuFileExit", "E&xit", "", true},
-            {"mnuViewGM", "&GM Screens", "Ctrl+G", false},
+            {"mnuViewGM", "&GM Screens", "Ctrl+G", true},
             {"ShowRoller", "Show Roller", "F11", true},
             {"mnuViewStatusBar", "Status &Bar", "", true},
             {"mnuViewOptions", "&Options...", "", true},
@@ -285,6 +300,128 @@ private slots:
         QCOMPARE(grid->item(1, 1)->text(), QString("0"));
         QCOMPARE(Back(grid, 1), QColor(255, 0, 0));
         QCOMPARE(Back(grid, 0), QColor(255, 255, 255));
+    }
+
+    void f4SavesTheFightAndLoadStateFileBringsItBack() {
+        // A desk folder named with non-ASCII letters.
+        testing::TempDir temp;
+        const std::string folder = temp.File("K\xC3\xA4mpfe");
+        QVERIFY(QDir().mkpath(PathToQt(folder)));
+        const std::string fight = JoinPath(folder, "fight.srt");
+        const std::string noteFile = JoinPath(folder, "brekka.txt");
+        ImportTwo();
+        QCOMPARE(window->findChild<QLabel*>("lblNameZ")->text(), QString("Brekka Stone"));
+        Press(Qt::Key_F12);  // Brekka, selected by the import, sits this fight out
+        QVERIFY(Action("mnuPInactive")->isChecked());
+
+        // Her notes go to a note file through the Notes page.
+        auto* tabs = window->findChild<QTabWidget*>("TabPlayer");
+        tabs->setCurrentIndex(3);
+        QCOMPARE(tabs->tabText(3), QString("Notes"));
+        auto* notes = window->findChild<QPlainTextEdit*>("txtNotes");
+        QCOMPARE(notes->toPlainText(), QString("Notes"));
+        notes->selectAll();
+        QTest::keyClicks(notes, "Watch the_door");
+        QTest::keyClick(notes, Qt::Key_Return);
+        QTest::keyClicks(notes, "\tthen run");
+        Type(window->findChild<QLineEdit*>("txtNoteFileName"), PathToQt(noteFile));
+        QTest::mouseClick(window->findChild<QPushButton*>("cmdNoteSave"), Qt::LeftButton);
+        QVERIFY2(prompter->messages.empty(), prompter->LastMessage().c_str());
+        QVERIFY(prompter->dialogs.size() == 1);  // the box named the file: no dialog
+        QCOMPARE(ReadAll(noteFile).value_or(""), std::string("Watch_the_door^`~then_run\r\n"));
+
+        Grid()->setFocus();
+        prompter->files.push_back(fight);
+        Press(Qt::Key_F4);
+        QVERIFY2(prompter->messages.empty(), prompter->LastMessage().c_str());
+        QCOMPARE(prompter->dialogs.size(), size_t(2));
+        const FileDialogRequest& save = prompter->dialogs[1];
+        QCOMPARE(save.title, std::string("Save State File"));
+        QCOMPARE(save.startFolder, std::string(TARNWICK_EXAMPLES));
+        QCOMPARE(save.filter, std::string("State File (*.srt)|*.srt"));
+        const std::string text = ReadAll(fight).value_or("");
+        QVERIFY(StartsWith(text, "[SystemState]\r\nNumPlayers= 2 \r\n"));
+        QVERIFY(text.find("[Slot2]\r\nName=Brekka Stone\r\n") != std::string::npos);
+        QVERIFY(text.find("\r\nNoteFileName=" + noteFile + "\r\n") != std::string::npos);
+
+        Press(Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(Grid()->item(0, 0)->text(), QString(""));
+
+        prompter->files.push_back(fight);
+        Action("mnuFileLoad")->trigger();
+        QVERIFY2(prompter->messages.empty(), prompter->LastMessage().c_str());
+        QCOMPARE(prompter->dialogs.size(), size_t(3));
+        QCOMPARE(prompter->dialogs[2].title, std::string("Open State File"));
+        QCOMPARE(prompter->dialogs[2].startFolder, std::string(TARNWICK_EXAMPLES));
+        QCOMPARE(Grid()->item(0, 0)->text(), QString("Vesna Kroll"));
+        QCOMPARE(Grid()->item(1, 0)->text(), QString("Brekka Stone"));
+        QCOMPARE(Grid()->item(2, 0)->text(), QString(""));
+        QCOMPARE(Phase()->text(), QString("Beginning of turn: Phase 0"));
+        // The file's last combatant is shown, inactive as saved, with her notes from the file.
+        QCOMPARE(window->findChild<QLabel*>("lblNameZ")->text(), QString("Brekka Stone"));
+        QVERIFY(Action("mnuPInactive")->isChecked());
+        QCOMPARE(notes->toPlainText(), QString("Watch the door\n\tthen run"));
+        QCOMPARE(Back(Grid(), 1), QColor(255, 0, 0));
+
+        // A cancelled dialog does nothing.
+        prompter->files.push_back("");
+        Action("mnuFileLoad")->trigger();
+        QCOMPARE(Grid()->item(2, 0)->text(), QString(""));
+        QVERIFY(prompter->messages.empty());
+    }
+
+    void gmScreensShowsTheLogAndAddNoteAddsToIt() {
+        // Created hidden with the main window.
+        QPointer<GMWindow> gm = window->GM().Window();
+        QVERIFY(gm && !gm->isVisible());
+        QCOMPARE(gm->objectName(), QString("frmGM"));
+        QCOMPARE(gm->windowTitle(), QString("GM Information"));
+        QCOMPARE(gm->parentWidget(), window.get());
+        auto rows = [](GMWindow* w) {
+            QStringList list;
+            auto* box = w->findChild<QListWidget*>("lstGMinfo");
+            for (int i = 0; i < box->count(); ++i) list << box->item(i)->text();
+            return list;
+        };
+
+        // A grenade on the actor's turn goes into the log without showing the window.
+        ImportTwo();
+        Press(Qt::Key_F8);
+        Action("mnuPGrenade")->trigger();
+        QVERIFY(!gm->isVisible());
+        QCOMPARE(rows(gm), QStringList{"Vesna Kroll expended a grenade."});
+
+        Press(Qt::Key_G, Qt::ControlModifier);
+        QVERIFY(gm->isVisible());
+        QVERIFY(!gm->isModal());
+        QVERIFY(window->isVisible());
+        prompter->inputs = {"Bridge ambush", ""};
+        auto* addNote = gm->findChild<QPushButton*>("cmdAddNote");
+        QCOMPARE(addNote->text(), QString("Add Note"));
+        QTest::mouseClick(addNote, Qt::LeftButton);
+        QTest::mouseClick(addNote, Qt::LeftButton);  // Cancel adds an empty line
+        QCOMPARE(prompter->prompts,
+                 (std::vector<std::string>{" Enter your note", " Enter your note"}));
+        QCOMPARE(rows(gm), (QStringList{"Vesna Kroll expended a grenade.", "Bridge ambush", ""}));
+
+        // The close box discards the window and its log; GM Screens brings a new, empty one.
+        gm->close();
+        QTRY_VERIFY(gm.isNull());
+        QVERIFY(!form->gm.Exists());
+        Action("mnuViewGM")->trigger();
+        gm = window->GM().Window();
+        QVERIFY(gm && gm->isVisible());
+        QVERIFY(rows(gm).isEmpty());
+
+        // Closed again, the next log line creates it, hidden, holding only that line.
+        gm->close();
+        QTRY_VERIFY(gm.isNull());
+        Action("mnuTNext")->trigger();
+        Action("mnuPRocket")->trigger();
+        gm = window->GM().Window();
+        QVERIFY(gm && !gm->isVisible());
+        QCOMPARE(rows(gm), QStringList{"Brekka Stone expended a rocket."});
+        QVERIFY(prompter->messages.empty());
     }
 
     void theRealLoaderImportsAndNextPaintsTheActorGreen() {

@@ -1,0 +1,75 @@
+#include "state/gm_window.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "qt/qt_text.h"
+
+namespace tw {
+
+GMWindow::GMWindow(GMDesk& desk, Prompter& prompter, QWidget* owner)
+    : QWidget(owner, Qt::Window), desk_(desk), prompter_(prompter) {
+    setObjectName("frmGM");
+    setWindowTitle(FromBytes(kGMCaption));
+    // The close box discards the window and its log.
+    setAttribute(Qt::WA_DeleteOnClose);
+    lstGMinfo_ = new QListWidget(this);
+    lstGMinfo_->setObjectName("lstGMinfo");
+    cmdAddNote_ = new QPushButton("Add Note", this);
+    cmdAddNote_->setObjectName("cmdAddNote");
+    cmdPrint_ = new QPushButton("Print to File", this);
+    cmdPrint_->setObjectName("cmdPrint");
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lstGMinfo_, 1);
+    auto* row = new QHBoxLayout;
+    row->addWidget(cmdAddNote_);
+    row->addWidget(cmdPrint_);
+    row->addStretch();
+    layout->addLayout(row);
+    connect(cmdAddNote_, &QPushButton::clicked, this, [this] {
+        desk_.AddNote(prompter_);
+        Render();
+    });
+    connect(cmdPrint_, &QPushButton::clicked, this, [this] { desk_.Print(); });
+    desk_.Use();
+    Render();
+}
+
+void GMWindow::closeEvent(QCloseEvent* event) {
+    desk_.Discard();
+    QWidget::closeEvent(event);
+}
+
+void GMWindow::Render() {
+    const QSignalBlocker block(lstGMinfo_);
+    const auto& lines = desk_.Use().lstGMinfo;
+    if (lstGMinfo_->count() > static_cast<int>(lines.size())) lstGMinfo_->clear();
+    for (int i = lstGMinfo_->count(); i < static_cast<int>(lines.size()); ++i)
+        lstGMinfo_->addItem(FromBytes(lines[i]));
+}
+
+GMWindow* GMScreens::Create() {
+    if (!window_) window_ = new GMWindow(desk_, prompter_, owner_);
+    return window_;
+}
+
+void GMScreens::Show() {
+    GMWindow* w = Create();
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
+
+void GMScreens::Sync() {
+    if (desk_.Exists()) Create()->Render();
+}
+
+void GMScreens::AddLog(const std::string& line) {
+    desk_.AddLine(line);
+    Sync();
+}
+
+}  // namespace tw

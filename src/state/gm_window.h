@@ -1,0 +1,55 @@
+#pragma once
+// The "GM Information" window (frmGM) and the glue that creates it hidden, shows it
+// modeless and lets its close box discard it with its log.
+
+#include <QPointer>
+#include <QWidget>
+
+#include "core/seams.h"
+#include "state/gm_log.h"
+
+class QListWidget;
+class QPushButton;
+
+namespace tw {
+
+class GMWindow : public QWidget {
+    Q_OBJECT
+public:
+    GMWindow(GMDesk& desk, Prompter& prompter, QWidget* owner);
+    void Render();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    GMDesk& desk_;
+    Prompter& prompter_;
+    QListWidget* lstGMinfo_;
+    QPushButton* cmdAddNote_;
+    QPushButton* cmdPrint_;
+};
+
+// Owned by the main window; every use goes through here.
+class GMScreens {
+public:
+    GMScreens(GMDesk& desk, Prompter& prompter, QWidget* owner)
+        : desk_(desk), prompter_(prompter), owner_(owner) {}
+    // Creates the window hidden when it does not exist (start-up, and every use).
+    GMWindow* Create();
+    // mnuViewGM: shows it, not modal.
+    void Show();
+    // After any command that may have added lines: a log without a window gets one, hidden.
+    void Sync();
+    // A line from another command, through the engine's log.
+    void AddLog(const std::string& line);
+    GMWindow* Window() const { return window_; }
+
+private:
+    GMDesk& desk_;
+    Prompter& prompter_;
+    QWidget* owner_;
+    QPointer<GMWindow> window_;
+};
+
+}  // namespace tw

@@ -1,0 +1,69 @@
+#include "state/notes_widget.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "desk/main_form.h"
+#include "qt/qt_paths.h"
+#include "qt/qt_text.h"
+#include "ui/name_page_widget.h"
+
+namespace tw {
+
+NotesWidget::NotesWidget(MainForm& form, QWidget* parent) : QWidget(parent), form_(form) {
+    lblNameZ_ = NameLabel("lblNameZ", this);
+    txtNotes_ = new QPlainTextEdit(this);
+    txtNotes_->setObjectName("txtNotes");
+    txtNotes_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtNoteFileName_ = new QLineEdit(this);
+    txtNoteFileName_->setObjectName("txtNoteFileName");
+    cmdNoteSave_ = new QPushButton("Save", this);
+    cmdNoteSave_->setObjectName("cmdNoteSave");
+    cmdNoteLoad_ = new QPushButton("Load", this);
+    cmdNoteLoad_->setObjectName("cmdNoteLoad");
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lblNameZ_);
+    layout->addWidget(txtNotes_, 1);
+    auto* row = new QHBoxLayout;
+    row->addWidget(txtNoteFileName_, 1);
+    row->addWidget(cmdNoteSave_);
+    row->addWidget(cmdNoteLoad_);
+    layout->addLayout(row);
+
+    connect(txtNotes_, &QPlainTextEdit::textChanged, this, [this] {
+        if (!rendering_) form_.SetNotes(ToBytes(txtNotes_->toPlainText()));
+    });
+    // The file name box holds a path: it crosses as a path, not as text.
+    connect(txtNoteFileName_, &QLineEdit::textEdited, this,
+            [this](const QString& text) { form_.SetNoteFileName(PathFromQt(text)); });
+    connect(cmdNoteSave_, &QPushButton::clicked, this, [this] {
+        form_.NoteSave();
+        emit Changed();
+    });
+    connect(cmdNoteLoad_, &QPushButton::clicked, this, [this] {
+        form_.NoteLoad();
+        emit Changed();
+    });
+    Render();
+}
+
+void NotesWidget::Render() {
+    const NotesPageForm& page = form_.notesPage;
+    rendering_ = true;
+    const QSignalBlocker blockNotes(txtNotes_);
+    const QSignalBlocker blockName(txtNoteFileName_);
+    lblNameZ_->setText(FromBytes(page.lblName));
+    QString notes = FromBytes(page.NotesViewText());
+    if (txtNotes_->toPlainText() != notes) txtNotes_->setPlainText(notes);
+    QString file = PathToQt(page.txtNoteFileName);
+    if (txtNoteFileName_->text() != file) txtNoteFileName_->setText(file);
+    rendering_ = false;
+}
+
+}  // namespace tw

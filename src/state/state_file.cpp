@@ -1,0 +1,511 @@
+#include "state/state_file.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
+
+#include "core/escaping.h"
+#include "core/files.h"
+#include "core/numbers.h"
+#include "core/paths.h"
+#include "core/profile.h"
+#include "core/settings.h"
+#include "import/character_file.h"
+#include "import/character_sheet.h"
+#include "import/reference_tables.h"
+#include "initiative/combat_table.h"
+#include "initiative/initiative.h"
+#include "state/notes.h"
+
+namespace tw {
+
+const char* const kStateSaveTitle = "Save State File";
+const char* const kStateOpenTitle = "Open State File";
+const char* const kStateFilter = "State File (*.srt)|*.srt";
+
+namespace {
+
+constexpr const char* kSystem = "SystemState";
+
+// One line per key in the forms of the file.
+class Writer {
+public:
+    void Section(const std::string& name) { Line("[" + name + "]"); }
+    void Number(const char* key, double value) { Line(std::string(key) + "=" + FreeNumber(value)); }
+    void Number(const std::string& key, double value) { Number(key.c_str(), value); }
+    void Flag(const char* key, bool value) { Line(std::string(key) + (value ? "=1" : "=0")); }
+    void Text(const char* key, const std::string& value) { Line(std::string(key) + "=" + value); }
+    void Escaped(const char* key, const std::string& value) { Text(key, EncodeSR3(value)); }
+    std::string Take() { return std::move(bytes_); }
+
+private:
+    void Line(const std::string& line) {
+        bytes_ += line;
+        bytes_ += "\r\n";
+    }
+    std::string bytes_;
+};
+
+// A history slot as the file's section number: the end marker and empty entries as they are.
+int16_t SlotToSection(int16_t slot, int16_t pass, const std::map<int, int>& sectionOf) {
+    if (slot == kEndOfTurnMarker && pass == 0) return slot;
+    auto it = sectionOf.find(slot);
+    return it == sectionOf.end() ? 0 : static_cast<int16_t>(it->second);
+}
+
+void WriteSlot(Writer& w, const Player& p) {
+    w.Text("Name", p.Name);
+    w.Text("Filename", p.Filename);
+    w.Flag("Delay", p.Delay);
+    w.Flag("inactive", p.inactive);
+    w.Flag("SetGreen", p.SetGreen);
+    w.Number("roundcnt", p.roundcnt);
+    w.Number("CurInitMode", p.CurInitMode);
+    w.Number("CurInitNatural", p.CurInitNatural);
+    w.Number("CurInitAugmented", p.CurInitAugmented);
+    w.Number("CurReactNatural", p.CurReactNatural);
+    w.Number("CurReactAugmented", p.CurReactAugmented);
+    w.Number("CurDamPhysical", p.CurDamPhysical);
+    w.Number("CurDamStun", p.CurDamStun);
+    w.Number("CurDamOver", p.CurDamOver);
+    w.Number("TNDamMod", p.TNDamMod);
+    w.Escaped("PrimHand", p.PrimHand);
+    w.Escaped("PrimAmmo", p.PrimAmmo);
+    w.Escaped("SecHand", p.SecHand);
+    w.Escaped("SecAmmo", p.SecAmmo);
+    w.Text("PrimWeapStatDamage", p.PrimWeapStatDamage);
+    w.Text("PrimWeapStatCclrch", p.PrimWeapStatCclrch);
+    w.Text("PrimWeapStatRng1", p.PrimWeapStatRng1);
+    w.Text("PrimWeapStatRng2", p.PrimWeapStatRng2);
+    w.Text("PrimWeapStatRng3", p.PrimWeapStatRng3);
+    w.Text("PrimWeapStatRng4", p.PrimWeapStatRng4);
+    w.Text("PrimWeapStatAmmo", p.PrimWeapStatAmmo);
+    w.Text("SecWeapStatDamage", p.SecWeapStatDamage);
+    w.Text("SecWeapStatCclrch", p.SecWeapStatCclrch);
+    w.Text("SecWeapStatRng1", p.SecWeapStatRng1);
+    w.Text("SecWeapStatRng2", p.SecWeapStatRng2);
+    w.Text("SecWeapStatRng3", p.SecWeapStatRng3);
+    w.Text("SecWeapStatRng4", p.SecWeapStatRng4);
+    w.Text("SecWeapStatAmmo", p.SecWeapStatAmmo);
+    w.Number("RRSLT", p.RRSLT);
+    w.Number("FRSLT", p.FRSLT);
+    w.Number("Random", p.Random);
+    w.Number("PhaseNum", p.PhaseNum);
+    w.Number("lastTab", p.lastTab);
+    w.Escaped("Skill", p.Skill);
+    w.Text("LastWeight", p.LastWeight);
+    w.Flag("TurnDone", p.TurnDone);
+    w.Escaped("Race", p.Race);
+    w.Escaped("TBTTPrim", p.TBTTPrim);
+    w.Escaped("RCPrim", p.RCPrim);
+    w.Escaped("GyroPrim", p.GyroPrim);
+    w.Escaped("URCPrim", p.URCPrim);
+    w.Number("SmLPrim", p.SmLPrim);
+    w.Number("LaserPrim", p.LaserPrim);
+    w.Number("SmtGogPrim", p.SmtGogPrim);
+    w.Escaped("TBTTSec", p.TBTTSec);
+    w.Escaped("RCSec", p.RCSec);
+    w.Escaped("GyroSec", p.GyroSec);
+    w.Escaped("URCSec", p.URCSec);
+    w.Number("SmLSec", p.SmLSec);
+    w.Number("LaserSec", p.LaserSec);
+    w.Number("SmtGogSec", p.SmtGogSec);
+    w.Number("TwoGuns", p.TwoGuns);
+    w.Number("PainResistance", p.PainResistance);
+    w.Number("ArmorCPmod", p.ArmorCPmod);
+    w.Number("ArmorQCKmod", p.ArmorQCKmod);
+    w.Number("ArmorBAL", p.ArmorBAL);
+    w.Number("ArmorIMP", p.ArmorIMP);
+    w.Escaped("SkillPrimaryName", p.SkillPrimaryName);
+    w.Number("SkillPrimaryValue", p.SkillPrimaryValue);
+    w.Escaped("SkillSecondaryName", p.SkillSecondaryName);
+    w.Number("SkillSecondaryValue", p.SkillSecondaryValue);
+    w.Escaped("SkillUnarmedName", p.SkillUnarmedName);
+    w.Number("SkillUnarmedValue", p.SkillUnarmedValue);
+    w.Escaped("SkillLastName", p.SkillLastName);
+    w.Number("SkillLastValue", p.SkillLastValue);
+    w.Number("SkillWeapType", p.SkillWeapType);
+    w.Text("NoteFileName", p.NoteFileName);
+    w.Flag("natThermographic", p.natThermographic);
+    w.Flag("natLowLight", p.natLowLight);
+    w.Flag("augThermographic", p.augThermographic);
+    w.Flag("augLowLight", p.augLowLight);
+    w.Number("CP", p.CP);
+    w.Number("SP", p.SP);
+    w.Number("SD", p.SD);
+    w.Number("AS", p.AS);
+    w.Number("KP", p.KP);
+}
+
+// Reads one section's keys into a record, collecting what could not be read.
+class SlotReader {
+public:
+    SlotReader(const ProfileFile& file, std::string section, std::vector<std::string>& problems)
+        : file_(file), section_(std::move(section)), problems_(problems) {}
+
+    std::string Raw(const char* key) const { return file_.Get(section_, key); }
+    void Text(const char* key, std::string& field) const { field = Raw(key); }
+    void Escaped(const char* key, std::string& field) const { field = DecodeSR3(Raw(key)); }
+    void Flag(const char* key, bool& field) const {
+        std::string v = Raw(key);
+        field = IsNumeric(v) && LeadingNumber(v) == 1.0;
+    }
+    // A leading number (0 when none); a value beyond the field keeps the old one.
+    void Number(const char* key, int16_t& field) const {
+        std::string v = Raw(key);
+        if (auto n = ToInt16(LeadingNumber(v))) {
+            field = *n;
+        } else {
+            Problem(key, "is outside -32768..32767 (" + Trim(v) + ")");
+        }
+    }
+    void Number(const char* key, int32_t& field) const {
+        std::string v = Raw(key);
+        double n = RoundHalfEven(LeadingNumber(v));
+        if (n < std::numeric_limits<int32_t>::min() || n > std::numeric_limits<int32_t>::max())
+            Problem(key, "is out of range (" + Trim(v) + ")");
+        else
+            field = static_cast<int32_t>(n);
+    }
+    // A strict number: missing or not a number is a read error; the field keeps its value.
+    void Strict(const char* key, int16_t& field) const {
+        if (!file_.Has(section_, key)) return Problem(key, "is missing");
+        std::string v = Raw(key);
+        if (!IsNumeric(v)) return Problem(key, "is not a number (" + Trim(v) + ")");
+        if (auto n = ToInt16(LeadingNumber(v)))
+            field = *n;
+        else
+            Problem(key, "is outside -32768..32767 (" + Trim(v) + ")");
+    }
+    void Problem(const char* key, const std::string& what) const {
+        problems_.push_back(section_ + ": " + key + " " + what + "; the imported value is kept.");
+    }
+
+private:
+    const ProfileFile& file_;
+    std::string section_;
+    std::vector<std::string>& problems_;
+};
+
+void ReadSlot(const SlotReader& r, Player& p) {
+    std::string name = DecodeSR3(r.Raw("Name"));
+    // An empty name would make the slot look free while it holds a sheet.
+    if (name.empty())
+        r.Problem("Name", "is empty");
+    else
+        p.Name = std::move(name);
+    r.Flag("Delay", p.Delay);
+    r.Flag("inactive", p.inactive);
+    r.Flag("SetGreen", p.SetGreen);
+    r.Number("roundcnt", p.roundcnt);
+    r.Number("CurInitMode", p.CurInitMode);
+    r.Number("CurInitNatural", p.CurInitNatural);
+    r.Number("CurInitAugmented", p.CurInitAugmented);
+    r.Number("CurReactNatural", p.CurReactNatural);
+    r.Number("CurReactAugmented", p.CurReactAugmented);
+    r.Number("CurDamPhysical", p.CurDamPhysical);
+    r.Number("CurDamStun", p.CurDamStun);
+    r.Number("CurDamOver", p.CurDamOver);
+    r.Number("TNDamMod", p.TNDamMod);
+    r.Escaped("PrimHand", p.PrimHand);
+    r.Escaped("PrimAmmo", p.PrimAmmo);
+    r.Escaped("SecHand", p.SecHand);
+    r.Escaped("SecAmmo", p.SecAmmo);
+    r.Text("PrimWeapStatDamage", p.PrimWeapStatDamage);
+    r.Text("PrimWeapStatCclrch", p.PrimWeapStatCclrch);
+    r.Text("PrimWeapStatRng1", p.PrimWeapStatRng1);
+    r.Text("PrimWeapStatRng2", p.PrimWeapStatRng2);
+    r.Text("PrimWeapStatRng3", p.PrimWeapStatRng3);
+    r.Text("PrimWeapStatRng4", p.PrimWeapStatRng4);
+    r.Text("PrimWeapStatAmmo", p.PrimWeapStatAmmo);
+    r.Text("SecWeapStatDamage", p.SecWeapStatDamage);
+    r.Text("SecWeapStatCclrch", p.SecWeapStatCclrch);
+    r.Text("SecWeapStatRng1", p.SecWeapStatRng1);
+    r.Text("SecWeapStatRng2", p.SecWeapStatRng2);
+    r.Text("SecWeapStatRng3", p.SecWeapStatRng3);
+    r.Text("SecWeapStatRng4", p.SecWeapStatRng4);
+    r.Text("SecWeapStatAmmo", p.SecWeapStatAmmo);
+    r.Number("RRSLT", p.RRSLT);
+    r.Number("FRSLT", p.FRSLT);
+    r.Number("Random", p.Random);
+    r.Number("PhaseNum", p.PhaseNum);
+    r.Number("lastTab", p.lastTab);
+    r.Escaped("Skill", p.Skill);
+    r.Text("LastWeight", p.LastWeight);
+    r.Flag("TurnDone", p.TurnDone);
+    r.Escaped("Race", p.Race);
+    r.Escaped("TBTTPrim", p.TBTTPrim);
+    r.Escaped("RCPrim", p.RCPrim);
+    r.Escaped("GyroPrim", p.GyroPrim);
+    r.Escaped("URCPrim", p.URCPrim);
+    r.Strict("SmLPrim", p.SmLPrim);
+    r.Strict("LaserPrim", p.LaserPrim);
+    r.Strict("SmtGogPrim", p.SmtGogPrim);
+    r.Escaped("TBTTSec", p.TBTTSec);
+    r.Escaped("RCSec", p.RCSec);
+    r.Escaped("GyroSec", p.GyroSec);
+    r.Escaped("URCSec", p.URCSec);
+    r.Strict("SmLSec", p.SmLSec);
+    r.Strict("LaserSec", p.LaserSec);
+    r.Strict("SmtGogSec", p.SmtGogSec);
+    r.Strict("TwoGuns", p.TwoGuns);
+    r.Strict("PainResistance", p.PainResistance);
+    r.Strict("ArmorCPmod", p.ArmorCPmod);
+    r.Strict("ArmorQCKmod", p.ArmorQCKmod);
+    r.Strict("ArmorBAL", p.ArmorBAL);
+    r.Strict("ArmorIMP", p.ArmorIMP);
+    r.Escaped("SkillPrimaryName", p.SkillPrimaryName);
+    r.Strict("SkillPrimaryValue", p.SkillPrimaryValue);
+    r.Escaped("SkillSecondaryName", p.SkillSecondaryName);
+    r.Strict("SkillSecondaryValue", p.SkillSecondaryValue);
+    r.Escaped("SkillUnarmedName", p.SkillUnarmedName);
+    r.Strict("SkillUnarmedValue", p.SkillUnarmedValue);
+    r.Escaped("SkillLastName", p.SkillLastName);
+    r.Strict("SkillLastValue", p.SkillLastValue);
+    r.Strict("SkillWeapType", p.SkillWeapType);
+    r.Text("NoteFileName", p.NoteFileName);
+    r.Flag("natThermographic", p.natThermographic);
+    r.Flag("natLowLight", p.natLowLight);
+    r.Flag("augThermographic", p.augThermographic);
+    r.Flag("augLowLight", p.augLowLight);
+    r.Strict("CP", p.CP);
+    r.Strict("SP", p.SP);
+    r.Strict("SD", p.SD);
+    r.Strict("AS", p.AS);
+    r.Strict("KP", p.KP);
+}
+
+// Keeps the import's messages for the load's own report instead of one box per file.
+class CollectingPrompter : public Prompter {
+public:
+    explicit CollectingPrompter(Prompter& inner) : inner_(inner) {}
+    std::vector<std::string> messages;
+    void Message(const std::string& text) override { messages.push_back(text); }
+    std::string Input(const std::string& p, const std::string& d) override {
+        return inner_.Input(p, d);
+    }
+    std::string OpenFile(const FileDialogRequest& r) override { return inner_.OpenFile(r); }
+    FilePick OpenFiles(const FileDialogRequest& r) override { return inner_.OpenFiles(r); }
+    std::string SaveFile(const FileDialogRequest& r) override { return inner_.SaveFile(r); }
+    void Beep() override { inner_.Beep(); }
+
+private:
+    Prompter& inner_;
+};
+
+int16_t SystemNumber(const ProfileFile& file, const char* key) {
+    return TextToInt16Clamped(file.Get(kSystem, key));
+}
+
+}  // namespace
+
+FileDialogRequest StateFileDialog(bool save) {
+    FileDialogRequest r;
+    r.title = save ? kStateSaveTitle : kStateOpenTitle;
+    r.startFolder = Program().programDir;
+    r.filter = kStateFilter;
+    r.defaultExtension = "srt";
+    return r;
+}
+
+std::string StateFileText(Roster& roster, const CombatTable& table, const SheetTable& sheets) {
+    const std::vector<int> used = roster.UsedSlots();
+    std::map<int, int> sectionOf;
+    for (size_t k = 0; k < used.size(); ++k) sectionOf[used[k]] = static_cast<int>(k + 1);
+    roster.NumPlayers = static_cast<int16_t>(used.size());
+    const TurnState& s = table.State;
+
+    Writer w;
+    w.Section(kSystem);
+    w.Number("NumPlayers", roster.NumPlayers);
+    w.Number("InfoCnt", sheets.SheetCount);
+    w.Number("InitPhase", roster.InitPhase);
+    w.Number("RoundCount", roster.RoundCount);
+    auto current = sectionOf.find(roster.CurrentPCpointer);
+    w.Number("CurrentPCpointer", current == sectionOf.end() ? 0 : current->second);
+    w.Number("PhaseCnt", s.PhaseCnt);
+    w.Number("SeqNum", s.SeqNum);
+    w.Number("TurnNum", s.TurnNum);
+    w.Number("LTurn", s.LTurn);
+    w.Number("grenadeCnt", s.grenadeCnt);
+    const int last = std::clamp<int>(s.TurnNum, 0, kHistoryLast);
+    for (int i = 0; i <= last; ++i) {
+        w.Number("Turn" + std::to_string(i), SlotToSection(s.Turn[i], s.Turn2[i], sectionOf));
+        w.Number("2Turn" + std::to_string(i), s.Turn2[i]);
+    }
+    w.Number("CurGreen", s.CurGreen);
+    w.Number("lastGreen", s.lastGreen);
+    for (size_t k = 0; k < used.size(); ++k) {
+        w.Section("Slot" + std::to_string(k + 1));
+        WriteSlot(w, roster.Players[used[k]]);
+    }
+    return w.Take();
+}
+
+bool SaveStateFile(StateDesk& desk, const std::string& path) {
+    if (desk.storePC && desk.roster.CurrentPCpointer >= 1) desk.storePC();
+    std::string error;
+    bool written = false;
+    if (DirectoryExists(path)) {
+        error = "it is a folder";
+    } else {
+        std::string bytes = StateFileText(desk.roster, desk.table, desk.sheets);
+        written = WriteAllAtomic(path, bytes, &error);
+    }
+    if (!written)
+        desk.prompter.Message("The state file " + MessageText(path) + " could not be written (" +
+                              MessageText(error) + "); the old file is unchanged.");
+    return written;
+}
+
+StateLoadResult LoadStateFile(StateDesk& desk, const std::string& path) {
+    StateLoadResult result;
+    Roster& roster = desk.roster;
+    CombatTable& table = desk.table;
+
+    ReadFailure failure = ReadFailure::None;
+    std::optional<std::string> bytes = ReadAll(path, &failure);
+    if (!bytes) {
+        desk.prompter.Message("The state file " + MessageText(path) + " cannot be read (" +
+                              ReadFailureText(failure) + "); the roster is unchanged.");
+        return result;
+    }
+    const ProfileFile file = ProfileFile::Parse(*bytes);
+    const std::string numText = file.Get(kSystem, "NumPlayers");
+    if (!IsNumeric(numText)) {
+        desk.prompter.Message(MessageText(path) +
+                              " is not a state file (no number of combatants in "
+                              "[SystemState]); the roster is unchanged.");
+        return result;
+    }
+    if (desk.storePC && roster.CurrentPCpointer >= 1) desk.storePC();
+    result.read = true;
+
+    int n = TextToInt16Clamped(numText);
+    if (n < 0 || n > kMaxSlot) {
+        result.problems.push_back("NumPlayers " + Trim(numText) + " is outside 0..100; read as " +
+                                  std::to_string(std::clamp(n, 0, kMaxSlot)) + ".");
+        n = std::clamp(n, 0, kMaxSlot);
+    }
+    result.sections = n;
+    roster.NumPlayers = static_cast<int16_t>(n);
+    result.slotOf.assign(n, 0);
+
+    CollectingPrompter collect(desk.prompter);
+    for (int k = 1; k <= n; ++k) {
+        const std::string section = "Slot" + std::to_string(k);
+        const std::string filename = file.Get(section, "Filename");
+        if (filename.empty()) {
+            result.problems.push_back(section + ": no character file (Filename is " +
+                                      (file.Has(section, "Filename") ? "empty" : "missing") +
+                                      "); skipped.");
+            continue;
+        }
+        collect.messages.clear();
+        const int16_t slot = ImportCharacter(roster, table.Order, desk.sheets, desk.tables,
+                                             desk.settings, filename, collect, desk.random);
+        if (slot == 0) {
+            std::string why = collect.messages.empty()
+                                  ? "Cannot import " + MessageText(filename) + "."
+                                  : collect.messages.front();
+            result.problems.push_back(section + ": " + why + " Skipped.");
+            continue;
+        }
+        for (const std::string& m : collect.messages) result.problems.push_back(section + ": " + m);
+        result.slotOf[k - 1] = slot;
+        Player& p = roster.Players[slot];
+        ReadSlot(SlotReader(file, section, result.problems), p);
+        if (!p.NoteFileName.empty()) {
+            ReadFailure why = ReadFailure::None;
+            if (auto notes = ReadNoteFile(p.NoteFileName, &why))
+                p.NotesText = *notes;
+            else
+                result.problems.push_back(section + ": the note file " +
+                                          MessageText(p.NoteFileName) + " cannot be read (" +
+                                          ReadFailureText(why) + "); the notes stay as imported.");
+        }
+    }
+
+    // The file's slot numbers are its section numbers; here they live where the imports put them.
+    auto mapSection = [&](int k) { return k >= 1 && k <= n ? result.slotOf[k - 1] : 0; };
+
+    // Sheets: the imports already keep SheetCount at the highest sheet in use, which a lower
+    // saved InfoCnt would undercut (later imports would reuse sheets still in use).
+    roster.InfoCnt = desk.sheets.SheetCount;
+    roster.InitPhase = SystemNumber(file, "InitPhase");
+    roster.RoundCount = SystemNumber(file, "RoundCount");
+    if (int current = mapSection(SystemNumber(file, "CurrentPCpointer")))
+        roster.CurrentPCpointer = static_cast<int16_t>(current);
+    TurnState& s = table.State;
+    s.PhaseCnt = SystemNumber(file, "PhaseCnt");
+    s.SeqNum = std::clamp<int16_t>(SystemNumber(file, "SeqNum"), 0, kHistoryLast);
+    s.TurnNum = std::clamp<int16_t>(SystemNumber(file, "TurnNum"), 0, kHistoryLast);
+    const int16_t fileLTurn = SystemNumber(file, "LTurn");
+    s.grenadeCnt = SystemNumber(file, "grenadeCnt");
+    s.CurGreen = SystemNumber(file, "CurGreen");
+    s.lastGreen = SystemNumber(file, "lastGreen");
+
+    for (int i = 0; i <= kHistoryLast; ++i) {
+        const std::string turn = file.Get(kSystem, "Turn" + std::to_string(i));
+        if (turn.empty()) break;
+        const int16_t value = TextToInt16Clamped(DecodeSR3(turn));
+        const int16_t pass = SystemNumber(file, ("2Turn" + std::to_string(i)).c_str());
+        s.Turn2[i] = pass;
+        s.Turn[i] = (value == kEndOfTurnMarker && pass == 0)
+                        ? value
+                        : static_cast<int16_t>(mapSection(value));
+    }
+
+    table.RefreshGrid();
+    int lastLoaded = 0;
+    for (int slot : result.slotOf)
+        if (slot) lastLoaded = slot;
+    if (int shown = mapSection(n) ? mapSection(n) : lastLoaded) {
+        roster.CurrentPCpointer = static_cast<int16_t>(shown);
+        if (desk.xferPC) desk.xferPC(shown);
+    }
+    table.Reset();
+
+    // LTurn is a position in the file's own order: the same combatant, found among the file's
+    // combatants in the order the reset sorted.
+    int position = 0;
+    if (fileLTurn >= 1) {
+        int seen = 0;
+        const int used = CountPlayers(roster);
+        for (int p = 1; p <= used && !position; ++p) {
+            int slot = table.Order.Order[p];
+            if (std::find(result.slotOf.begin(), result.slotOf.end(), slot) !=
+                    result.slotOf.end() &&
+                slot != 0 && ++seen == fileLTurn)
+                position = p;
+        }
+    }
+    s.LTurn = static_cast<int16_t>(position);
+    table.MarkCurrent(position);
+
+    if (!result.problems.empty()) {
+        int loaded = 0;
+        for (int slot : result.slotOf) loaded += slot != 0;
+        std::string text = "The state file " + MessageText(path) + " was loaded with problems (" +
+                           std::to_string(loaded) + " of " + std::to_string(n) +
+                           " combatants loaded):";
+        for (const std::string& line : result.problems) text += "\r\n" + line;
+        desk.prompter.Message(text);
+    }
+    return result;
+}
+
+bool FileSave(StateDesk& desk) {
+    std::string path = desk.prompter.SaveFile(StateFileDialog(true));
+    if (path.empty()) return false;
+    return SaveStateFile(desk, path);
+}
+
+bool FileLoad(StateDesk& desk) {
+    std::string path = desk.prompter.OpenFile(StateFileDialog(false));
+    if (path.empty()) return false;
+    return LoadStateFile(desk, path).read;
+}
+
+}  // namespace tw

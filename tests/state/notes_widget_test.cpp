@@ -1,0 +1,78 @@
+// The "Notes" page driven through its controls, over the main window's engine form.
+
+#include "state/notes_widget.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "core/paths.h"
+#include "desk/main_form.h"
+#include "qt/qt_paths.h"
+#include "support/scripted_seams.h"
+#include "support/temp_dir.h"
+
+using namespace tw;
+
+class NotesWidgetTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void typedNotesSaveToTheNamedFileAndLoadBack() {
+        testing::TempDir dir;
+        testing::ScriptedPrompter prompter;
+        testing::ScriptedUniform random;
+        testing::MemorySettings store;
+        MainForm form(prompter, random, store);
+        // Showing a combatant hands its recoil to the roller, which reads its visibility
+        // table from the data folder.
+        form.settings.DatDir = JoinPath(TARNWICK_EXAMPLES, "data");
+        Player& p = form.roster.Players[1];
+        p.Name = "Vesna Kroll";
+        p.NotesText = "Notes";
+        form.XFerPC(1);
+        NotesWidget page(form);
+        QSignalSpy changed(&page, &NotesWidget::Changed);
+        page.show();
+        QCOMPARE(page.findChild<QLabel*>("lblNameZ")->text(), QString("Vesna Kroll"));
+        auto* notes = page.findChild<QPlainTextEdit*>("txtNotes");
+        QCOMPARE(notes->toPlainText(), QString("Notes"));
+        notes->setPlainText("Line one\nLine two");
+        QCOMPARE(form.notesPage.txtNotes, std::string("Line one\r\nLine two"));
+        // A folder with non-ASCII letters in the box's path.
+        auto* box = page.findChild<QLineEdit*>("txtNoteFileName");
+        QTest::keyClicks(box, PathToQt(dir.Path()) + "/n");
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString::fromUtf8("\xC3\xB6"),
+                            Qt::NoModifier);
+        QTest::keyClicks(box, "te.txt");
+        QCOMPARE(form.notesPage.txtNoteFileName, dir.File("n\xC3\xB6te.txt"));
+        QTest::mouseClick(page.findChild<QPushButton*>("cmdNoteSave"), Qt::LeftButton);
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(prompter.dialogs.empty());
+        QVERIFY(prompter.messages.empty());
+        QCOMPARE(QString::fromStdString(dir.Read("n\xC3\xB6te.txt")),
+                 QString("Line_one^`Line_two\r\n"));
+        notes->setPlainText("scratch");
+        QTest::mouseClick(page.findChild<QPushButton*>("cmdNoteLoad"), Qt::LeftButton);
+        QCOMPARE(changed.count(), 2);
+        page.Render();
+        QCOMPARE(notes->toPlainText(), QString("Line one\nLine two"));
+        QCOMPARE(page.findChild<QPushButton*>("cmdNoteSave")->text(), QString("Save"));
+        QCOMPARE(page.findChild<QPushButton*>("cmdNoteLoad")->text(), QString("Load"));
+        QCOMPARE(p.NoteFileName, dir.File("n\xC3\xB6te.txt"));
+        // The panes store the box into the record; the file name box stays for the next one.
+        form.StorePC();
+        QCOMPARE(p.NotesText, std::string("Line one\r\nLine two"));
+        form.roster.Players[2].Name = "Brekka Stone";
+        form.XFerPC(2);
+        page.Render();
+        QCOMPARE(page.findChild<QLabel*>("lblNameZ")->text(), QString("Brekka Stone"));
+        QCOMPARE(box->text(), PathToQt(dir.File("n\xC3\xB6te.txt")));
+    }
+};
+
+QTEST_MAIN(NotesWidgetTest)
+#include "notes_widget_test.moc"

@@ -1,0 +1,470 @@
+#include "state/state_file.h"
+
+#include <gtest/gtest.h>
+#ifndef _WIN32
+#include <signal.h>
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+
+#include "core/escaping.h"
+#include "core/files.h"
+#include "core/paths.h"
+#include "state/notes.h"
+#include "state/notes_page.h"
+#include "state_desk.h"
+
+namespace tw::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* kFixture = TARNWICK_FIXTURES "/state/five_combatants.srt";
+const std::string kNotes = "Watch the\tdoor,  twice.\r\nSecond paragraph, two  blanks";
+
+// Five combatants from six files (the third removed before saving): slot 1 hurt, slot 2 with
+// notes in a note file, slot 4 inactive, slot 5 with both weapons set and fired; three steps
+// taken, slot 6 selected.
+void BuildFight(Desk& d, const std::string& notesFile) {
+    for (const std::string& name : ExampleCharacters()) ASSERT_NE(d.Import(name), 0) << name;
+    const int16_t rolls[] = {0, 14, 9, 22, 7, 18, 11};
+    for (int slot = 1; slot <= 6; ++slot) {
+        d.P(slot).RRSLT = rolls[slot];
+        d.P(slot).Random = static_cast<int16_t>(slot * 111);
+    }
+    d.table.Reset();
+    d.table.RemovePlayer(3);
+
+    Player& hurt = d.P(1);
+    hurt.CurDamPhysical = 3;
+    hurt.CurDamStun = 2;
+    hurt.TNDamMod = 1;
+    hurt.Name = "Brekka_Stone";  // an underscore comes back as a blank
+
+    Player& writer = d.P(2);
+    NotesPageForm notes;
+    notes.txtNotes = kNotes;
+    notes.txtNoteFileName = notesFile;
+    EXPECT_TRUE(notes.Save(&writer, d.prompter));
+    writer.NotesText = kNotes;
+
+    d.P(4).inactive = true;
+    d.P(4).RRSLT = 0;
+
+    Player& gun = d.P(5);
+    gun.PrimHand = "Heavy Pistol";
+    gun.PrimAmmo = "3";
+    gun.SecHand = "Light SMG";
+    gun.SecAmmo = "6";
+    gun.PrimWeapStatDamage = "9M";
+    gun.PrimWeapStatCclrch = "5";
+    gun.PrimWeapStatRng1 = "5";
+    gun.PrimWeapStatRng2 = "20";
+    gun.PrimWeapStatRng3 = "40";
+    gun.PrimWeapStatRng4 = "60";
+    gun.PrimWeapStatAmmo = "12(c)";
+    gun.SecWeapStatDamage = "6M";
+    gun.SecWeapStatCclrch = "6";
+    gun.SecWeapStatRng1 = "10";
+    gun.SecWeapStatRng2 = "40";
+    gun.SecWeapStatRng3 = "80";
+    gun.SecWeapStatRng4 = "150";
+    gun.SecWeapStatAmmo = "30(c)";
+    gun.TBTTPrim = "1";
+    gun.TBTTSec = "3";
+    gun.RCPrim = "1";
+    gun.RCSec = "2";
+    gun.GyroPrim = "0";
+    gun.GyroSec = "2";
+    gun.URCPrim = "0";
+    gun.URCSec = "1";
+    gun.SmLPrim = 1;
+    gun.LaserSec = 1;
+    gun.SmtGogPrim = 1;
+    gun.TwoGuns = 1;
+    gun.Fired = true;
+    gun.SkillPrimaryName = "Pistols";
+    gun.SkillPrimaryValue = 5;
+    gun.SkillSecondaryName = "Submachine Guns (Light SMG)";
+    gun.SkillSecondaryValue = 4;
+    gun.SkillLastName = "Submachine Guns";
+    gun.SkillLastValue = 4;
+    gun.SkillWeapType = 2;
+    gun.Skill = "Submachine Guns 4";
+    gun.LastWeight = "12.50";
+    gun.PainResistance = 2;
+
+    d.table.SortInitiative();
+    for (int i = 0; i < 3; ++i) d.table.Next();
+    d.roster.CurrentPCpointer = 6;
+    d.table.State.TurnNum = 3;  // carry the three steps into the file
+    d.table.State.CurGreen = 2;
+    d.roster.InitPhase = 2;
+}
+
+std::string ReadFile(const std::string& path) { return ReadAll(path).value_or(""); }
+
+// "key=value" lines of a file by section, without the keys a load resets.
+std::vector<std::string> WithoutResetKeys(const std::string& text) {
+    static const std::set<std::string> reset = {"RoundCount", "CurrentPCpointer", "PhaseCnt",
+                                                "SeqNum",     "TurnNum",          "InfoCnt",
+                                                "Delay",      "TurnDone"};
+    std::vector<std::string> kept;
+    for (const std::string& line : SplitAt(text, '\n')) {
+        std::string key = line.substr(0, line.find('='));
+        if (reset.count(key) || StartsWith(key, "Turn") || StartsWith(key, "2Turn")) continue;
+        kept.push_back(line);
+    }
+    return kept;
+}
+
+class StateFileTest : public ::testing::Test {
+protected:
+    DeskFolder folder;
+    std::string Path(const std::string& name) { return folder.path + "/" + name; }
+};
+
+TEST_F(StateFileTest, FightOfFiveIsWrittenExactlyAsTheFixture) {
+    Desk d(folder.path);
+    BuildFight(d, Path("notes/writer.txt"));
+    ASSERT_TRUE(SaveStateFile(d.state, Path("fight.srt")));
+    EXPECT_EQ(d.stores, 1);  // the panes are stored back before the write
+    EXPECT_EQ(d.roster.NumPlayers, 5);
+    // The import joins the character folder and the file name with the platform's separator.
+    std::string expected =
+        ReplaceAll(ReplaceAll(ReadFile(kFixture), "@DESK@/sr3/", JoinPath(Path("sr3"), "")),
+                   "@DESK@", folder.path);
+    std::string actual = ReadFile(Path("fight.srt"));
+    ASSERT_FALSE(expected.empty());
+    if (actual != expected)
+        WriteAllAtomic((fs::temp_directory_path() / "five_combatants.actual.srt").string(),
+                       ReplaceAll(actual, folder.path, "@DESK@"));
+    EXPECT_EQ(actual, expected);
+    EXPECT_EQ(ReadFile(Path("notes/writer.txt")), EncodeSR3(kNotes) + "\r\n");
+}
+
+TEST_F(StateFileTest, SaveFileNewLoadGivesBackTheSameFight) {
+    Desk d(folder.path);
+    BuildFight(d, Path("notes/writer.txt"));
+    ASSERT_TRUE(SaveStateFile(d.state, Path("fight.srt")));
+    const int16_t savedRound = d.roster.RoundCount;
+    std::vector<Player> before;
+    for (int slot : d.roster.UsedSlots()) before.push_back(d.P(slot));
+    const std::string greenName = d.P(d.table.Order.Order[d.table.State.LTurn]).Name;
+
+    d.table.FileNew();
+    d.prompter.messages.clear();
+    StateLoadResult r = LoadStateFile(d.state, Path("fight.srt"));
+    ASSERT_TRUE(r.read);
+    EXPECT_TRUE(r.problems.empty()) << r.problems.front();
+    EXPECT_TRUE(d.prompter.messages.empty());
+    EXPECT_EQ(r.slotOf, (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(d.table.lblPhase, "Beginning of turn: Phase 0");
+    EXPECT_EQ(d.roster.RoundCount, savedRound + 1);
+    EXPECT_EQ(d.xfers.back(), 5);  // show slot N
+
+    ASSERT_EQ(d.roster.UsedSlots().size(), before.size());
+    for (size_t k = 0; k < before.size(); ++k) {
+        const Player& was = before[k];
+        const Player& is = d.P(static_cast<int>(k + 1));
+        EXPECT_EQ(is.Name, ReplaceAll(was.Name, "_", " "));
+        EXPECT_EQ(is.CurDamPhysical, was.CurDamPhysical);
+        EXPECT_EQ(is.CurDamStun, was.CurDamStun);
+        EXPECT_EQ(is.inactive, was.inactive);
+        EXPECT_EQ(is.PrimHand, was.PrimHand);
+        EXPECT_EQ(is.SecWeapStatAmmo, was.SecWeapStatAmmo);
+        EXPECT_EQ(is.URCSec, was.URCSec);
+        EXPECT_EQ(is.SkillSecondaryName, was.SkillSecondaryName);
+        EXPECT_EQ(is.CP, was.CP);
+        EXPECT_EQ(is.NotesText, was.NotesText);
+        EXPECT_FALSE(is.Delay);
+        EXPECT_FALSE(is.TurnDone);
+    }
+    // The saved LTurn marks the same combatant again.
+    EXPECT_TRUE(d.P(d.table.Order.Order[d.table.State.LTurn]).SetGreen);
+    EXPECT_EQ(d.P(d.table.Order.Order[d.table.State.LTurn]).Name, ReplaceAll(greenName, "_", " "));
+
+    // File New kept the old sheets counted, so the imports went after them; nothing in use
+    // lies above SheetCount.
+    for (int slot : d.roster.UsedSlots()) EXPECT_LE(d.P(slot).SheetIndex, d.sheets.SheetCount);
+
+    ASSERT_TRUE(SaveStateFile(d.state, Path("again.srt")));
+    EXPECT_EQ(
+        WithoutResetKeys(ReadFile(Path("again.srt"))),
+        WithoutResetKeys(ReplaceAll(ReadFile(Path("fight.srt")), "Brekka_Stone", "Brekka Stone")));
+}
+
+TEST_F(StateFileTest, LoadIntoAFilledRosterMapsTheFilesSlots) {
+    Desk saver(folder.path);
+    BuildFight(saver, Path("notes/writer.txt"));
+    ASSERT_TRUE(SaveStateFile(saver.state, Path("fight.srt")));
+    const std::string greenName =
+        ReplaceAll(saver.P(saver.table.Order.Order[saver.table.State.LTurn]).Name, "_", " ");
+
+    Desk d(folder.path);
+    ASSERT_EQ(d.Import("ilse_marrow.sr3"), 1);
+    ASSERT_EQ(d.Import("jory_fenn.sr3"), 2);
+    d.table.Reset();
+    StateLoadResult r = LoadStateFile(d.state, Path("fight.srt"));
+    ASSERT_TRUE(r.read);
+    EXPECT_EQ(r.slotOf, (std::vector<int>{3, 4, 5, 6, 7}));
+    EXPECT_EQ(d.roster.UsedSlots().size(), 7u);
+    EXPECT_EQ(d.xfers.back(), 7);       // the file's slot 5
+    EXPECT_EQ(d.roster.NumPlayers, 5);  // as read from the file
+    EXPECT_EQ(d.roster.CurrentPCpointer, 7);
+    int green = 0;
+    for (int slot : d.roster.UsedSlots()) green += d.P(slot).SetGreen;
+    EXPECT_EQ(green, 1);
+    EXPECT_EQ(d.P(d.table.Order.Order[d.table.State.LTurn]).Name, greenName);
+    EXPECT_TRUE(d.P(d.table.Order.Order[d.table.State.LTurn]).SetGreen);
+
+    // Sheets: every combatant's sheet is counted, and a new file gets a sheet of its own.
+    std::set<int> inUse;
+    for (int slot : d.roster.UsedSlots()) {
+        EXPECT_LE(d.P(slot).SheetIndex, d.sheets.SheetCount);
+        inUse.insert(d.P(slot).SheetIndex);
+    }
+    EXPECT_EQ(d.roster.InfoCnt, d.sheets.SheetCount);
+    int fresh = d.Import("ilse_marrow.sr3");  // already read: shares its sheet
+    ASSERT_NE(fresh, 0);
+    EXPECT_EQ(d.P(fresh).SheetIndex, d.P(1).SheetIndex);
+    fs::copy_file(Path("sr3/vesna_kroll.sr3"), Path("sr3/newcomer.sr3"));
+    fresh = d.Import("newcomer.sr3");
+    ASSERT_NE(fresh, 0);
+    EXPECT_EQ(inUse.count(d.P(fresh).SheetIndex), 0u);
+}
+
+TEST_F(StateFileTest, DialogsCarryTitleProgramFolderAndFilter) {
+    Program().programDir = folder.path;
+    Desk d(folder.path);
+    d.prompter.files = {"", ""};
+    EXPECT_FALSE(FileSave(d.state));
+    EXPECT_FALSE(FileLoad(d.state));
+    ASSERT_EQ(d.prompter.dialogs.size(), 2u);
+    EXPECT_EQ(d.prompter.dialogs[0].title, "Save State File");
+    EXPECT_EQ(d.prompter.dialogs[1].title, "Open State File");
+    for (const auto& dialog : d.prompter.dialogs) {
+        EXPECT_EQ(dialog.startFolder, folder.path);
+        EXPECT_EQ(dialog.filter, "State File (*.srt)|*.srt");
+    }
+    EXPECT_TRUE(d.prompter.messages.empty());
+    EXPECT_EQ(d.roster.RoundCount, 1);  // a cancelled load does not even reset
+    EXPECT_TRUE(fs::is_empty(folder.path + "/notes"));
+}
+
+TEST_F(StateFileTest, WritesKeysInTheirForms) {
+    Desk d(folder.path);
+    ASSERT_EQ(d.Import("cadmus_reel.sr3"), 1);
+    d.P(1).CurDamPhysical = -1;
+    d.P(1).inactive = true;
+    d.P(1).Skill = "Two words\tand\r\nmore";
+    std::string text = StateFileText(d.roster, d.table, d.sheets);
+    EXPECT_NE(text.find("[SystemState]\r\nNumPlayers= 1 \r\n"), std::string::npos);
+    EXPECT_NE(text.find("\r\nCurDamPhysical=-1 \r\n"), std::string::npos);
+    EXPECT_NE(text.find("\r\ninactive=1\r\nSetGreen=0\r\n"), std::string::npos);
+    EXPECT_NE(text.find("\r\nSkill=Two_words~and^`more\r\n"), std::string::npos);
+    EXPECT_NE(text.find("\r\nTurn0= 0 \r\n2Turn0= 0 \r\nCurGreen= 0 \r\n"), std::string::npos);
+    EXPECT_EQ(text.find("[Slot2]"), std::string::npos);
+}
+
+// Save failures: a message naming the file, the old file untouched.
+class SaveFailureTest : public StateFileTest {
+protected:
+    void ExpectRefused(Desk& d, const std::string& path) {
+        EXPECT_FALSE(SaveStateFile(d.state, path));
+        ASSERT_EQ(d.prompter.messages.size(), 1u);
+        EXPECT_NE(d.prompter.messages[0].find("The state file " + path + " could not be written"),
+                  std::string::npos)
+            << d.prompter.messages[0];
+    }
+};
+
+TEST_F(SaveFailureTest, PathThatIsAFolder) {
+    Desk d(folder.path);
+    ASSERT_NE(d.Import("jory_fenn.sr3"), 0);
+    fs::create_directories(Path("taken.srt"));
+    ExpectRefused(d, Path("taken.srt"));
+    EXPECT_TRUE(fs::is_directory(Path("taken.srt")));
+}
+
+TEST_F(SaveFailureTest, FolderThatCannotBeWritten) {
+    Desk d(folder.path);
+    ASSERT_NE(d.Import("jory_fenn.sr3"), 0);
+    ExpectRefused(d, Path("no such folder/fight.srt"));
+#ifndef _WIN32
+    d.prompter.messages.clear();
+    // /proc takes no new files, not even from root.
+    ExpectRefused(d, "/proc/tarnwick-fight.srt");
+    if (geteuid() == 0) return;  // root writes into a folder without write permission
+    d.prompter.messages.clear();
+    fs::create_directories(Path("locked"));
+    WriteAllAtomic(Path("locked/old.srt"), "old\r\n");
+    fs::permissions(Path("locked"), fs::perms::owner_read | fs::perms::owner_exec);
+    ExpectRefused(d, Path("locked/old.srt"));
+    fs::permissions(Path("locked"), fs::perms::owner_all);
+    EXPECT_EQ(ReadFile(Path("locked/old.srt")), "old\r\n");
+    EXPECT_EQ(fs::directory_iterator(Path("locked"))->path().filename(), "old.srt");
+#endif
+}
+
+TEST_F(SaveFailureTest, FullDiskSimulatedByAFileSizeLimit) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the file size limit that stands in for a full disk is POSIX";
+#else
+    Desk d(folder.path);
+    ASSERT_NE(d.Import("jory_fenn.sr3"), 0);
+    WriteAllAtomic(Path("old.srt"), "old\r\n");
+    // Writes past the limit fail as on a full disk (EFBIG instead of ENOSPC).
+    struct sigaction ignore {
+    }, previous{};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGXFSZ, &ignore, &previous);
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    rlimit small = old;
+    small.rlim_cur = 64;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool written = SaveStateFile(d.state, Path("old.srt"));
+    setrlimit(RLIMIT_FSIZE, &old);
+    sigaction(SIGXFSZ, &previous, nullptr);
+    EXPECT_FALSE(written);
+    ASSERT_EQ(d.prompter.messages.size(), 1u);
+    EXPECT_NE(d.prompter.messages[0].find(Path("old.srt")), std::string::npos);
+    EXPECT_EQ(ReadFile(Path("old.srt")), "old\r\n");
+    size_t files = 0;
+    for ([[maybe_unused]] auto& e : fs::directory_iterator(folder.path)) ++files;
+    EXPECT_EQ(files, 3u);  // sr3, notes, old.srt: no temporary left behind
+#endif
+}
+
+// Broken state files: what loads, what is said.
+struct BrokenCase {
+    const char* what;
+    std::vector<std::pair<std::string, std::string>> replace;  // in the written file
+    std::vector<std::string> names;                            // combatants after the load
+    std::vector<std::string> said;                             // pieces of the one message
+};
+
+void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.what; }
+
+class BrokenFileTest : public StateFileTest, public ::testing::WithParamInterface<BrokenCase> {};
+
+TEST_P(BrokenFileTest, LoadsWhatCanBeLoadedAndSaysWhatNot) {
+    const BrokenCase& c = GetParam();
+    Desk saver(folder.path);
+    for (const char* name : {"brekka_stone.sr3", "cadmus_reel.sr3", "ilse_marrow.sr3"})
+        ASSERT_NE(saver.Import(name), 0);
+    saver.P(2).KP = 3;
+    saver.P(2).NoteFileName = Path("notes/cadmus.txt");
+    ASSERT_TRUE(WriteNoteFile(Path("notes/cadmus.txt"), "Cadmus notes", nullptr));
+    std::string text = StateFileText(saver.roster, saver.table, saver.sheets);
+    for (const auto& [from, to] : c.replace) {
+        ASSERT_NE(text.find(from), std::string::npos) << from;
+        text = ReplaceAll(text, from, to);
+    }
+    ASSERT_TRUE(WriteAllAtomic(Path("broken.srt"), text));
+
+    Desk d(folder.path);
+    StateLoadResult r = LoadStateFile(d.state, Path("broken.srt"));
+    EXPECT_TRUE(r.read);
+    EXPECT_EQ(d.Names(), c.names);
+    ASSERT_EQ(d.prompter.messages.size(), 1u);
+    const std::string& message = d.prompter.messages[0];
+    EXPECT_NE(message.find(Path("broken.srt")), std::string::npos) << message;
+    for (const std::string& piece : c.said)
+        EXPECT_NE(message.find(piece), std::string::npos) << piece << " not in " << message;
+    for (int slot : d.roster.UsedSlots()) EXPECT_FALSE(d.P(slot).Name.empty());
+    EXPECT_EQ(d.table.lblPhase, "Beginning of turn: Phase 0");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BrokenFileTest,
+    ::testing::Values(
+        BrokenCase{"strict field not a number",
+                   {{"[Slot2]", "[Slot2]\r\nKP=lots"}},  // the first KP of the section wins
+                   {"Brekka Stone", "Cadmus Reel", "Ilse Marrow"},
+                   {"Slot2: KP is not a number (lots)", "3 of 3 combatants"}},
+        BrokenCase{"strict field missing",
+                   {{"SkillWeapType= 0 \r\nNoteFileName=\r\n", "NoteFileName=\r\n"}},
+                   {"Brekka Stone", "Cadmus Reel", "Ilse Marrow"},
+                   {"Slot1: SkillWeapType is missing", "Slot3: SkillWeapType is missing"}},
+        BrokenCase{"character file gone",
+                   {{"cadmus_reel.sr3", "gone.sr3"}},
+                   {"Brekka Stone", "Ilse Marrow"},
+                   {"Slot2: Cannot import ", "gone.sr3", "2 of 3 combatants"}},
+        BrokenCase{
+            "no character file named",
+            {{"[Slot3]\r\nName=Ilse Marrow\r\nFilename=", "[Slot3]\r\nName=Ilse Marrow\r\nX="}},
+            {"Brekka Stone", "Cadmus Reel"},
+            {"Slot3: no character file (Filename is missing)"}},
+        BrokenCase{"empty name keeps the imported one",
+                   {{"Name=Ilse Marrow", "Name="}},
+                   {"Brekka Stone", "Cadmus Reel", "Ilse Marrow"},
+                   {"Slot3: Name is empty"}},
+        BrokenCase{"note file gone",
+                   {{"notes/cadmus.txt", "notes/nowhere.txt"}},
+                   {"Brekka Stone", "Cadmus Reel", "Ilse Marrow"},
+                   {"Slot2: the note file ", "nowhere.txt cannot be read"}},
+        BrokenCase{"more sections announced than written",
+                   {{"NumPlayers= 3 ", "NumPlayers= 4 "}},
+                   {"Brekka Stone", "Cadmus Reel", "Ilse Marrow"},
+                   {"Slot4: no character file (Filename is missing)", "3 of 4 combatants"}}),
+    [](const auto& info) {
+        std::string name;
+        for (const char* p = info.param.what; *p; ++p) name += std::isalnum(*p) ? *p : '_';
+        return name;
+    });
+
+TEST_F(StateFileTest, WhatIsNoStateFileChangesNothing) {
+    Desk d(folder.path);
+    ASSERT_EQ(d.Import("brekka_stone.sr3"), 1);
+    const std::string garbage = Path("garbage.srt");
+    WriteAllAtomic(garbage, "just some text\r\n[Other]\r\nKey=1\r\n");
+    fs::create_directories(Path("folder.srt"));
+    for (const std::string& path : {garbage, Path("folder.srt"), Path("missing.srt")}) {
+        d.prompter.messages.clear();
+        StateLoadResult r = LoadStateFile(d.state, path);
+        EXPECT_FALSE(r.read) << path;
+        ASSERT_EQ(d.prompter.messages.size(), 1u);
+        EXPECT_NE(d.prompter.messages[0].find(path), std::string::npos);
+        EXPECT_NE(d.prompter.messages[0].find("the roster is unchanged"), std::string::npos);
+        EXPECT_EQ(d.Names(), std::vector<std::string>{"Brekka Stone"});
+        EXPECT_EQ(d.roster.RoundCount, 1);
+    }
+}
+
+TEST_F(StateFileTest, ReaderRulesForFlagsNumbersNamesAndCase) {
+    Desk saver(folder.path);
+    ASSERT_NE(saver.Import("ilse_marrow.sr3"), 0);
+    std::string text = StateFileText(saver.roster, saver.table, saver.sheets);
+    text = ReplaceAll(text, "[Slot1]", "[slot1]");
+    text = ReplaceAll(text, "Name=Ilse Marrow", "NAME=Ilse_Marrow~X");
+    text = ReplaceAll(text, "inactive=0", "inactive= 1 ");
+    text = ReplaceAll(text, "natLowLight=0", "natLowLight=-1");
+    text = ReplaceAll(text, "CurDamStun= 0 ", "CurDamStun=4.5");
+    text = ReplaceAll(text, "CurDamPhysical= 0 ", "CurDamPhysical=5.5 boxes");
+    text = ReplaceAll(text, "TNDamMod= 0 ", "TNDamMod=none");
+    text = ReplaceAll(text, "RRSLT=", "RRSLT= 99999 \r\nX=");
+    WriteAllAtomic(Path("rules.srt"), text);
+    Desk d(folder.path);
+    ASSERT_TRUE(LoadStateFile(d.state, Path("rules.srt")).read);
+    const Player& p = d.P(1);
+    EXPECT_EQ(p.Name, "Ilse Marrow\tX");
+    EXPECT_TRUE(p.inactive);
+    EXPECT_FALSE(p.natLowLight);
+    EXPECT_EQ(p.CurDamStun, 4);
+    EXPECT_EQ(p.CurDamPhysical, 6);
+    EXPECT_EQ(p.TNDamMod, 0);
+    ASSERT_EQ(d.prompter.messages.size(), 1u);
+    EXPECT_NE(d.prompter.messages[0].find("Slot1: RRSLT is outside -32768..32767 (99999)"),
+              std::string::npos)
+        << d.prompter.messages[0];
+}
+
+}  // namespace
+}  // namespace tw::testing
