@@ -159,6 +159,25 @@ int main(int argc, char** argv) {
     window.RunCommand(MainCommand::TurnNext);
     window.RunCommand(MainCommand::TurnNext);
     book.Shoot(&window, "main-turn");
+    // The guide's burst: the first actor of a new pass readies her smartlinked pistol (the
+    // specialization answered) and fires three rounds.
+    window.RunCommand(MainCommand::TurnReset);
+    window.RunCommand(MainCommand::TurnNext);
+    {
+        const std::vector<std::string>& rows = form.sheetPages.gear.lstWeapon.rows;
+        for (size_t i = 0; i < rows.size(); ++i)
+            if (rows[i].find("(HPist)") != std::string::npos)
+                form.sheetPages.gear.lstWeapon.selected = static_cast<int>(i);
+        auto ask = form.onSkillLevel;
+        form.onSkillLevel = [](SkillLevelForm& dialog) { dialog.Select(1); };
+        form.combat.cmdSetPrim();
+        form.onSkillLevel = ask;
+        form.combat.cmdShots3(0);
+        form.SelectInfoPage(1);
+        window.Render();
+        window.Roller()->hide();
+        book.Shoot(&window, "main-burst");
+    }
     window.Roller()->ShowRoller();
     book.ShootPages(window.Roller(), "roller");
     window.Roller()->hide();

@@ -5,11 +5,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "combat/weapon_forms.h"
 #include "desk/main_form.h"
 #include "qt/qt_text.h"
 
@@ -33,8 +35,6 @@ QLabel* Heading(const QString& text, QWidget* parent, const QString& tip = {}) {
     return label;
 }
 
-const char* const kRangeCaptions[4] = {"Short Range (4)", "Med. Range (5)", "Long Range (6)",
-                                       "Extreme Range (9)"};
 const char* const kRangeHeadings[4] = {"Short", "Med.", "Long", "Extr."};
 
 struct PoolSpec {
@@ -64,6 +64,11 @@ std::string* PoolText(PoolBoxes& boxes, int i) {
 }
 
 }  // namespace
+
+void ClickLabel::mousePressEvent(QMouseEvent* event) {
+    QLabel::mousePressEvent(event);
+    if (event->button() == Qt::LeftButton) emit clicked();
+}
 
 BaseStatsWidget::BaseStatsWidget(MainForm& desk, QWidget* parent) : QWidget(parent), desk_(desk) {
     setObjectName("pageBaseStats");
@@ -95,7 +100,7 @@ BaseStatsWidget::BaseStatsWidget(MainForm& desk, QWidget* parent) : QWidget(pare
     grid->addWidget(Heading("Weapon", this), 0, 0);
     grid->addWidget(Heading("DAM", this), 0, 1);
     grid->addWidget(Heading("Conc.", this, "Conceal / Reach"), 0, 2);
-    auto* group = new QButtonGroup(this);
+    auto* group = rangeGroup_ = new QButtonGroup(this);
     for (int r = 0; r < 4; ++r) {
         auto* heading = new QWidget(this);
         auto* hl = new QHBoxLayout(heading);
@@ -115,11 +120,22 @@ BaseStatsWidget::BaseStatsWidget(MainForm& desk, QWidget* parent) : QWidget(pare
         });
     }
     grid->addWidget(Heading("Ammo", this), 0, 7);
-    grid->addWidget(Heading("Shots", this, "Rounds fired since the last reload"), 0, 8);
+    // The firing controls of both slots, under the caption "Shots Fired", beside the skill.
+    auto* fireGrid = new QGridLayout;
+    fireGrid->setHorizontalSpacing(2);
+    fireGrid->setVerticalSpacing(1);
+    QLabel* shotsFired = Heading("Shots Fired", this);
+    shotsFired->setObjectName("lblShotsFired");
+    fireGrid->addWidget(shotsFired, 0, 0, 1, 5);
     for (int s = 0; s < 2; ++s) {
         const QString index = "_" + QString::number(s);
-        hand_[s] = MakeLabel(s == 0 ? "lblPrimary" : "lblSecondary", this,
-                             s == 0 ? "Primary weapon" : "Secondary weapon");
+        hand_[s] = new ClickLabel(this);
+        hand_[s]->setObjectName(s == 0 ? "lblPrimary" : "lblSecondary");
+        // A click shows the slot's skill in "Skill Used".
+        connect(hand_[s], &ClickLabel::clicked, this, [this, s] {
+            desk_.combat.ClickWeaponLabel(s);
+            emit Changed();
+        });
         // A long weapon text takes the room that is left, not more.
         hand_[s]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         hand_[s]->setMinimumWidth(110);
@@ -138,19 +154,61 @@ BaseStatsWidget::BaseStatsWidget(MainForm& desk, QWidget* parent) : QWidget(pare
         shots_[s] = new QLineEdit("0", this);
         shots_[s]->setObjectName("txtShots" + index);
         shots_[s]->setFixedWidth(40);
-        shots_[s]->setToolTip("Rounds fired since the last reload");
         connect(shots_[s], &QLineEdit::textEdited, this,
-                [this, s](const QString& text) { desk_.basePage.txtShots[s] = ToBytes(text); });
-        grid->addWidget(shots_[s], 1 + s, 8);
+                [this, s](const QString& text) { desk_.combat.SetShots(s, ToBytes(text)); });
+        struct Fire {
+            const char* name;
+            const char* caption;
+            void (CombatDesk::*command)(int);
+        };
+        const Fire fire[3] = {{"cmdShots1", "1", &CombatDesk::cmdShots1},
+                              {"cmdShots3", "3", &CombatDesk::cmdShots3},
+                              {"cmdShotsFA", "FA", &CombatDesk::cmdShotsFA}};
+        for (int f = 0; f < 3; ++f) {
+            auto* button = new QPushButton(fire[f].caption, this);
+            button->setObjectName(fire[f].name + index);
+            button->setFixedSize(26, 20);
+            auto command = fire[f].command;
+            connect(button, &QPushButton::clicked, this, [this, s, command] {
+                (desk_.combat.*command)(s);
+                emit Changed();
+            });
+            fireGrid->addWidget(button, 1 + s, f);
+        }
+        fireGrid->addWidget(shots_[s], 1 + s, 3);
+        auto* reload = new QPushButton("Z", this);
+        reload->setObjectName("cmdShotsZ" + index);
+        reload->setToolTip("Reset to bullet count to zero");
+        reload->setFixedSize(22, 20);
+        connect(reload, &QPushButton::clicked, this, [this, s] {
+            desk_.combat.cmdShotsZ(s);
+            emit Changed();
+        });
+        fireGrid->addWidget(reload, 1 + s, 4);
     }
     grid->setColumnStretch(0, 1);
     outer->addLayout(grid);
 
+    auto* lower = new QHBoxLayout;
+    lower->addLayout(fireGrid);
+    lower->addSpacing(8);
+    auto* skillColumn = new QVBoxLayout;
+    skillColumn->setSpacing(1);
     auto* skillRow = new QHBoxLayout;
     skillRow->addWidget(new QLabel("Skill Used:", this));
     skill_ = MakeLabel("lblSkill", this, "Skill Used");
+    skill_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     skillRow->addWidget(skill_, 1);
-    outer->addLayout(skillRow);
+    skillColumn->addLayout(skillRow);
+    auto* unarmed = new QPushButton("Unarmed Combat", this);
+    unarmed->setObjectName("cmdUnarmed");
+    connect(unarmed, &QPushButton::clicked, this, [this] {
+        desk_.combat.cmdUnarmed();
+        emit Changed();
+    });
+    skillColumn->addWidget(unarmed, 0, Qt::AlignLeft);
+    lower->addLayout(skillColumn, 1);
+    outer->addLayout(lower);
     outer->addStretch();
 
     auto* poolRow = new QHBoxLayout;
@@ -190,28 +248,32 @@ BaseStatsWidget::BaseStatsWidget(MainForm& desk, QWidget* parent) : QWidget(pare
 
 void BaseStatsWidget::Render() {
     const BaseStatsPageForm& form = desk_.basePage;
+    const WeaponSlotsForm& weapons = form.weapons;
     name_->setText(FromBytes(form.lblName));
     race_->setText(FromBytes(form.lblRace2));
-    skill_->setText(FromBytes(form.lblSkill));
+    skill_->setText(FromBytes(weapons.lblSkill));
     weight_->setText(FromBytes(form.lblLWght));
     damMod_->setText(FromBytes(desk_.damagePage.lblDamMod));
-    tnMod_->setText(FromBytes(form.lblTNMod));
+    tnMod_->setText(FromBytes(weapons.lblTNMod));
     for (int s = 0; s < 2; ++s) {
-        hand_[s]->setText(FromBytes(form.lblPrimaryHand[s]));
-        hand_[s]->setToolTip(FromBytes(form.lblPrimaryHand[s]));
-        damage_[s]->setText(FromBytes(form.lblDamage[s]));
-        conceal_[s]->setText(FromBytes(form.lblConceal[s]));
-        ammo_[s]->setText(FromBytes(form.lblAmmo[s]));
-        const auto& ranges = s == 0 ? form.lblPRng : form.lblSRng;
-        for (int r = 0; r < 4; ++r) range_[s][r]->setText(FromBytes(ranges[r]));
+        const WeaponSlotForm& slot = weapons.slot[s];
+        hand_[s]->setText(FromBytes(slot.lblWeapon));
+        hand_[s]->setToolTip(FromBytes(slot.lblWeapon));
+        damage_[s]->setText(FromBytes(slot.lblDamage));
+        conceal_[s]->setText(FromBytes(slot.lblConceal));
+        ammo_[s]->setText(FromBytes(slot.lblAmmo));
+        for (int r = 0; r < 4; ++r) range_[s][r]->setText(FromBytes(slot.lblRng[r]));
         QSignalBlocker block(shots_[s]);
-        if (shots_[s]->text() != FromBytes(form.txtShots[s]))
-            shots_[s]->setText(FromBytes(form.txtShots[s]));
+        if (shots_[s]->text() != FromBytes(form.firing.txtShots[s]))
+            shots_[s]->setText(FromBytes(form.firing.txtShots[s]));
     }
+    // All four options off, then the record's band on (none for a band outside 0..3).
+    rangeGroup_->setExclusive(false);
     for (int r = 0; r < 4; ++r) {
         QSignalBlocker block(rangeSel_[r]);
-        rangeSel_[r]->setChecked(form.optRangeSel == r);
+        rangeSel_[r]->setChecked(weapons.optRangeSel == r);
     }
+    rangeGroup_->setExclusive(true);
     PoolBoxes boxes = form.pools;
     for (int i = 0; i < 5; ++i) {
         QSignalBlocker block(pools_[i]);

@@ -43,7 +43,6 @@ WeaponModsWidget::WeaponModsWidget(MainForm& desk, QWidget* parent) : QWidget(pa
     outer->addWidget(name_);
 
     auto* frames = new QHBoxLayout;
-    WeaponModsPageForm& form = desk_.weaponModsPage;
     for (int s = 0; s < 2; ++s) {
         const QString index = "_" + QString::number(s);
         auto* frame = new QGroupBox(s == 0 ? "Primary Weapon" : "Secondary Weapon 1/2 skill", this);
@@ -51,20 +50,26 @@ WeaponModsWidget::WeaponModsWidget(MainForm& desk, QWidget* parent) : QWidget(pa
         auto* fl = new QGridLayout(frame);
         fl->setContentsMargins(4, 2, 4, 2);
         fl->setSpacing(2);
-        auto box = [&](const QString& name, const QString& tip, std::string& field) {
+        using Setter = void (CombatDesk::*)(int, const std::string&);
+        auto box = [&](const QString& name, const QString& tip, Setter setter) {
             auto* edit = new QLineEdit("0", frame);
             edit->setObjectName(name + index);
             edit->setToolTip(tip);
             edit->setFixedWidth(34);
             edit->setAlignment(Qt::AlignRight);
-            connect(edit, &QLineEdit::textEdited, this,
-                    [&field](const QString& text) { field = ToBytes(text); });
+            // Every change of a recoil, compensation or gyro box recomputes the modifiers.
+            if (setter)
+                connect(edit, &QLineEdit::textEdited, this, [this, s, setter](const QString& text) {
+                    (desk_.combat.*setter)(s, ToBytes(text));
+                    emit Changed();
+                });
             return edit;
         };
-        tbtt_[s] = box("txtTBTT", "Recoil Number", form.txtTBTT[s]);
-        rc_[s] = box("txtRC", "Recoil Comp", form.txtRC[s]);
-        gyro_[s] = box("txtGyro", "Gyro Stabilization", form.txtGyro[s]);
-        urc_[s] = box("txtURC", "Uncompensated Recoil", form.txtURC[s]);
+        tbtt_[s] = box("txtTBTT", "Recoil Number", &CombatDesk::SetTBTT);
+        rc_[s] = box("txtRC", "Recoil Comp", &CombatDesk::SetRC);
+        gyro_[s] = box("txtGyro", "Gyro Stabilization", &CombatDesk::SetGyro);
+        urc_[s] = box("txtURC", "Uncompensated Recoil", nullptr);
+        urc_[s]->setReadOnly(true);  // the result of the row
         // The recoil row reads as a sum.
         fl->addWidget(tbtt_[s], 0, 0);
         fl->addWidget(new QLabel("-", frame), 0, 1, Qt::AlignCenter);
@@ -73,15 +78,18 @@ WeaponModsWidget::WeaponModsWidget(MainForm& desk, QWidget* parent) : QWidget(pa
         fl->addWidget(gyro_[s], 0, 4);
         fl->addWidget(new QLabel("=", frame), 0, 5, Qt::AlignCenter);
         fl->addWidget(urc_[s], 0, 6);
-        auto check = [&](const QString& name, const QString& caption, int& field) {
+        auto check = [&](const QString& name, const QString& caption, SightingAid aid) {
             auto* c = new QCheckBox(caption, frame);
             c->setObjectName(name + index);
-            connect(c, &QCheckBox::clicked, this, [&field](bool on) { field = on ? 1 : 0; });
+            connect(c, &QCheckBox::clicked, this, [this, s, aid] {
+                desk_.combat.ClickAid(aid, s);
+                emit Changed();
+            });
             return c;
         };
-        smL_[s] = check("chkSmL", "SmartLink", form.chkSmL[s]);
-        laser_[s] = check("chkLaserSight", "Laser Sight", form.chkLaserSight[s]);
-        goggles_[s] = check("chkSmtGoggles", "Smart Goggles", form.chkSmtGoggles[s]);
+        smL_[s] = check("chkSmL", "SmartLink", SightingAid::SmartLink);
+        laser_[s] = check("chkLaserSight", "Laser Sight", SightingAid::LaserSight);
+        goggles_[s] = check("chkSmtGoggles", "Smart Goggles", SightingAid::SmartGoggles);
         fl->addWidget(smL_[s], 1, 0, 1, 7);
         fl->addWidget(laser_[s], 2, 0, 1, 7);
         fl->addWidget(goggles_[s], 3, 0, 1, 7);
@@ -94,8 +102,10 @@ WeaponModsWidget::WeaponModsWidget(MainForm& desk, QWidget* parent) : QWidget(pa
     bottom->setVerticalSpacing(2);
     twoGuns_ = new QCheckBox("Firing Two Guns this Turn", this);
     twoGuns_->setObjectName("chkTwoGuns");
-    connect(twoGuns_, &QCheckBox::clicked, this,
-            [this](bool on) { desk_.weaponModsPage.chkTwoGuns = on ? 1 : 0; });
+    connect(twoGuns_, &QCheckBox::clicked, this, [this] {
+        desk_.combat.ClickTwoGuns();
+        emit Changed();
+    });
     bottom->addWidget(twoGuns_, 0, 0, 1, 2);
     bottom->addWidget(new QLabel("Pain Resistance", this), 1, 0);
     pain_ = new QLineEdit("0", this);
@@ -129,21 +139,30 @@ WeaponModsWidget::WeaponModsWidget(MainForm& desk, QWidget* parent) : QWidget(pa
 }
 
 void WeaponModsWidget::Render() {
-    const WeaponModsPageForm& form = desk_.weaponModsPage;
-    name_->setText(FromBytes(form.lblName));
+    const WeaponModsPageForm& page = desk_.weaponModsPage;
+    const WeaponModsForm& form = page.mods;
+    name_->setText(FromBytes(page.lblName));
     wPrim_->setText(FromBytes(form.lblWPrim));
     wSec_->setText(FromBytes(form.lblWSec));
     for (int s = 0; s < 2; ++s) {
-        SetBox(tbtt_[s], form.txtTBTT[s]);
-        SetBox(rc_[s], form.txtRC[s]);
-        SetBox(gyro_[s], form.txtGyro[s]);
-        SetBox(urc_[s], form.txtURC[s]);
-        SetCheck(smL_[s], form.chkSmL[s]);
-        SetCheck(laser_[s], form.chkLaserSight[s]);
-        SetCheck(goggles_[s], form.chkSmtGoggles[s]);
+        const RecoilRowForm& row = form.row[s];
+        SetBox(tbtt_[s], row.txtTBTT);
+        SetBox(rc_[s], row.txtRC);
+        SetBox(gyro_[s], row.txtGyro);
+        SetBox(urc_[s], row.txtURC);
+        SetCheck(smL_[s], row.chk[0]);
+        SetCheck(laser_[s], row.chk[1]);
+        SetCheck(goggles_[s], row.chk[2]);
+        // Two guns: the aids keep their checks, disabled and struck through.
+        for (QCheckBox* aid : {smL_[s], laser_[s], goggles_[s]}) {
+            aid->setEnabled(form.sightingEnabled);
+            QFont font = aid->font();
+            font.setStrikeOut(!form.sightingEnabled);
+            aid->setFont(font);
+        }
     }
     SetCheck(twoGuns_, form.chkTwoGuns);
-    SetBox(pain_, form.txtPainResistance);
+    SetBox(pain_, page.txtPainResistance);
 }
 
 }  // namespace tw

@@ -20,7 +20,7 @@ public:
     void Render();
 
 signals:
-    // The pain-resistance box stored the panes back.
+    // A box or check changed the modifiers, or the pain-resistance box stored the panes back.
     void Changed();
     // "Mod Info" (cmdModDisplay): the main window shows its information window.
     void ModInfoClicked();

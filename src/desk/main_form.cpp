@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "combat/pools.h"
+#include "combat/weapons.h"
 #include "core/dropped_files.h"
 #include "core/numbers.h"
 #include "core/paths.h"
@@ -85,9 +86,12 @@ const std::vector<std::string>& MainForm::InfoPages() {
 
 MainForm::MainForm(Prompter& prompter, UniformSource& random, UserSettings& store)
     : table(roster, prompter, random, settings, *this),
+      combat(roster, sheets, tables, prompter, *this,
+             {basePage.weapons, basePage.firing, weaponModsPage.mods, sheetPages.skills}),
       prompter_(prompter),
       random_(random),
-      store_(store) {}
+      store_(store),
+      roller_(*this, prompter, random) {}
 
 void MainForm::LoadSettings(const std::function<void()>& openOptions) {
     settings.SR3Dir = ReadSR3Dir();
@@ -150,6 +154,9 @@ bool MainForm::RunOne(MainCommand command) {
         case MainCommand::FileOpen:
             FileOpen();
             return true;
+        case MainCommand::ShowRoller:
+            combat.ShowRoller();
+            return true;
         case MainCommand::FileSave:
             FileSave();
             return true;
@@ -169,6 +176,7 @@ bool MainForm::RunOne(MainCommand command) {
             table.Previous();
             return true;
         case MainCommand::TurnNext:
+            combat.NextAction();  // the next combatant's action starts without recoil
             table.Next();
             return true;
         case MainCommand::TurnClear:
@@ -340,12 +348,14 @@ void MainForm::XFerPC(int slot) {
         // the initiative boxes are shown.
         if (page == &weaponModsPage) UpdateDamage(damagePage, table);
         page->Fill(p, sheet);
+        // Step 4's boxes run their handlers: the modifiers of the combatant just shown.
+        if (page == &weaponModsPage) combat.CalcTNMods();
     }
     mnuPDelay = p.Delay;
     mnuPInactive = p.inactive;
     // The sheet's derivations on the worn marks just shown: armor totals and weights.
     sheetPages.ShowCharacterSheet(p, sheets, p.SheetIndex, prompter_);
-    if (sheet && !sheet->Attacks.empty()) basePage.lblPrimaryHand[0] = sheet->Attacks;
+    if (sheet && !sheet->Attacks.empty()) basePage.weapons.slot[0].lblWeapon = sheet->Attacks;
     basePage.lblLWght = sheetPages.lblLWght;
     basePage.lblRace2 = sheetPages.edgeRace.lblrace;
     int pages = static_cast<int>(InfoPages().size());
@@ -371,11 +381,6 @@ bool MainForm::PressDamage(DamageButton button, int track) {
 bool MainForm::PressPool(PoolButton button) {
     if (roster.CurrentPCpointer < 1) return false;
     return basePage.Press(button, roster.Current(), prompter_);
-}
-
-void MainForm::ClickRange(int index) {
-    if (roster.CurrentPCpointer < 1) return;
-    basePage.ClickRange(index, roster.Current());
 }
 
 void MainForm::PainResistanceChanged(const std::string& text) {
@@ -414,22 +419,7 @@ const Player* MainForm::SelectedCombatant() {
 
 void MainForm::CP(int16_t n) { basePage.pools.CP = ::tw::CP(roster, n); }
 
-int16_t MainForm::CheckPCAmbidexterity() {
-    int16_t level = 0;
-    if (roster.CurrentPCpointer < 1) return level;
-    const CharacterSheet* sheet = SheetOf(roster.Current());
-    if (!sheet) return level;
-    for (const std::string& edge : sheet->EdgeList) {
-        if (edge.find("Ambidexterity") == std::string::npos) continue;
-        // A later match overrides an earlier one.
-        const char* grades[] = {"Ambidexterity-2", "Ambidexterity-4", "Ambidexterity-6",
-                                "Ambidexterity-8"};
-        for (int i = 0; i < 4; ++i)
-            if (edge.find(grades[i]) != std::string::npos) level = static_cast<int16_t>(i + 1);
-        break;
-    }
-    return level;
-}
+int16_t MainForm::CheckPCAmbidexterity() { return ::tw::CheckPCAmbidexterity(roster, sheets); }
 
 std::string MainForm::SelectedBody() {
     if (roster.CurrentPCpointer < 1) return {};
@@ -442,5 +432,39 @@ void MainForm::RefreshPools() { ::tw::RefreshPools(roster, sheets, prompter_); }
 void MainForm::AddLog(const std::string& line) { gm.AddLine(line); }
 
 void MainForm::ClearSheet(int sheetIndex) { ::tw::ClearSheet(sheets, sheetIndex); }
+
+Roller& MainForm::RollerEngine() {
+    // The roller window object is created the first time a command needs it.
+    if (!rollerLoaded_) {
+        rollerLoaded_ = true;
+        roller_.Load(settings.DatDir);
+    }
+    return roller_;
+}
+
+int MainForm::SelectedWeapon() {
+    const SheetList& list = sheetPages.gear.lstWeapon;
+    return list.HasSelection() ? list.selected : -1;
+}
+
+void MainForm::MarkWeaponCarried(int position) {
+    SheetList& list = sheetPages.gear.lstWeapon;
+    if (position >= 0 && position < static_cast<int>(list.checked.size()))
+        list.checked[position] = true;
+}
+
+void MainForm::UpdateArmor() {
+    if (roster.CurrentPCpointer < 1) return;
+    sheetPages.UpdateArmor(roster.Current(), ShownSheet(), prompter_);
+    basePage.lblLWght = sheetPages.lblLWght;
+}
+
+void MainForm::ShowRoller() {
+    if (onShowRoller) onShowRoller();
+}
+
+void MainForm::ShowSkillLevel(SkillLevelForm& dialog) {
+    if (onSkillLevel) onSkillLevel(dialog);
+}
 
 }  // namespace tw

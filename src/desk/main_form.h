@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "combat/base_stats_page.h"
+#include "combat/combat_desk.h"
 #include "combat/damage.h"
 #include "combat/weapon_mods_page.h"
 #include "core/page_form.h"
@@ -23,6 +24,7 @@
 #include "import/sheet_pages.h"
 #include "initiative/combat_table.h"
 #include "initiative/init_page.h"
+#include "roller/roller_form.h"
 #include "roller/roller_host.h"
 #include "state/gm_log.h"
 #include "state/notes_page.h"
@@ -86,7 +88,7 @@ const std::vector<ToolbarButton>& MainToolbar();
 extern const char* const kHelpMessage;
 extern const char* const kLoaderTitle;  // "Load SR3 Files"
 
-class MainForm : private TurnHooks, public RollerHost {
+class MainForm : private TurnHooks, public RollerHost, private CombatHost {
 public:
     // Pages of the two tab sets, in order.
     static const std::vector<std::string>& PlayerPages();
@@ -123,6 +125,16 @@ public:
     // stores them.
     std::vector<PageForm*> Pages();
 
+    // The weapons, firing and skills commands of the pages, on the selected combatant. The
+    // desk works on basePage, weaponModsPage and the Skills page.
+    CombatDesk combat;
+    // The roller's engine (the srdr window renders it), loaded on first use.
+    Roller& RollerEngine() override;
+    // Set by the main window: show the roller window, run the Skill Level Select dialog
+    // modally (unset: the roller stays hidden, the dialog closes without a choice).
+    std::function<void()> onShowRoller;
+    std::function<void(SkillLevelForm&)> onSkillLevel;
+
     // What the window shows besides the pages, the table's grid and lblPhase.
     bool mnuPDelay = false;
     bool mnuPInactive = false;
@@ -135,8 +147,8 @@ public:
     std::string LoaderResult;
 
     // Runs a command that the engine owns. Commands that open a window of their own
-    // (Options, About, GM Screens, Show Roller, Exit) are the window's and do nothing here;
-    // returns whether the command ran.
+    // (Options, About, GM Screens, Exit) are the window's and do nothing here; returns
+    // whether the command ran.
     bool Run(MainCommand command);
     // The toolbar dispatches on the button's key through MainToolbar(); a key not in the
     // table does nothing.
@@ -196,8 +208,10 @@ public:
     bool PressDamage(DamageButton button, int track);
     // The ten pool buttons of "Base Stats".
     bool PressPool(PoolButton button);
-    // optRangeSel clicked.
-    void ClickRange(int index);
+    // optRangeSel clicked: the shown combatant's range band.
+    void ClickRange(int index) {
+        if (roster.CurrentPCpointer >= 1) combat.ClickRange(index);
+    }
     // The pain-resistance box changed: the panes are stored back.
     void PainResistanceChanged(const std::string& text);
     // A row of a check list clicked, after the click has toggled its mark (`checked`).
@@ -230,6 +244,15 @@ public:
 
 private:
     bool RunOne(MainCommand command);
+    // The combat host.
+    bool CanAct() override { return table.CanAct(); }
+    bool DisableSRDR() override { return settings.DisableSRDR; }
+    int16_t CurrentSheet() override { return sheetPages.CurrentSheet; }
+    int SelectedWeapon() override;
+    void MarkWeaponCarried(int position) override;
+    void UpdateArmor() override;
+    void ShowRoller() override;
+    void ShowSkillLevel(SkillLevelForm& dialog) override;
     void RefreshPools() override;
     void AddLog(const std::string& line) override;
     void ClearSheet(int sheetIndex) override;
@@ -241,6 +264,8 @@ private:
     Prompter& prompter_;
     UniformSource& random_;
     UserSettings& store_;
+    Roller roller_;
+    bool rollerLoaded_ = false;
 };
 
 }  // namespace tw

@@ -279,6 +279,17 @@ AttrPageWidget::AttrPageWidget(MainForm& desk, QWidget* parent)
     monitor_ = new DamageMonitorWidget(desk, this);
     connect(monitor_, &DamageMonitorWidget::Changed, this, &SheetPageWidget::Changed);
     l->addWidget(monitor_);
+    auto* tests = new QHBoxLayout;
+    auto* body = new QPushButton("Dodge/Body Test", this);
+    body->setObjectName("cmdBody");
+    body->setToolTip("Dodge / Body Test");
+    connect(body, &QPushButton::clicked, this, [this] {
+        desk_.combat.cmdBody();
+        emit Changed();
+    });
+    tests->addWidget(body);
+    tests->addStretch();
+    l->addLayout(tests);
     l->addStretch();
     Render();
 }
@@ -320,6 +331,29 @@ GearPageWidget::GearPageWidget(MainForm& desk, QWidget* parent)
             [this](int row) { desk_.sheetPages.gear.lstWeapon.selected = row; });
     connect(gear_, &SheetListWidget::RowSelected, this,
             [this](int row) { desk_.sheetPages.gear.lstGear.selected = row; });
+
+    auto* slotRow = new QHBoxLayout;
+    struct SlotButton {
+        const char* name;
+        const char* caption;
+        void (CombatDesk::*command)();
+    };
+    const SlotButton slotButtons[3] = {{"cmdSetPrim", "Set Primary", &CombatDesk::cmdSetPrim},
+                                       {"cmdSetSecond", "Set Secon.", &CombatDesk::cmdSetSecond},
+                                       {"cmdDisarm", "Disarm", &CombatDesk::cmdDisarm}};
+    for (const SlotButton& b : slotButtons) {
+        auto* button = new QPushButton(b.caption, this);
+        button->setObjectName(b.name);
+        auto command = b.command;
+        connect(button, &QPushButton::clicked, this, [this, command] {
+            (desk_.combat.*command)();
+            Render();
+            emit Changed();
+        });
+        slotRow->addWidget(button);
+    }
+    slotRow->addStretch();
+    l->addLayout(slotRow);
 
     auto* bottom = new QHBoxLayout;
     title_ = Named("lblTitle", this);
@@ -363,11 +397,45 @@ SkillsPageWidget::SkillsPageWidget(MainForm& desk, QWidget* parent)
     lists->addWidget(active_);
     lists->addWidget(other_);
     l->addLayout(lists, 1);
-    l->addWidget(new QLabel("Double Click fo Skill Test", this));
+    auto* bottom = new QHBoxLayout;
+    struct SkillButton {
+        const char* name;
+        const char* caption;
+        void (CombatDesk::*command)();
+    };
+    const SkillButton skillButtons[3] = {
+        {"cmdSkillPrimary", "PrimWeapSkill", &CombatDesk::cmdSkillPrimary},
+        {"cmdSkillSecondary", "SecWeapSkill", &CombatDesk::cmdSkillSecondary},
+        {"cmdMeleeSkill", "Unarmed Skill", &CombatDesk::cmdMeleeSkill}};
+    for (const SkillButton& b : skillButtons) {
+        auto* button = new QPushButton(b.caption, this);
+        button->setObjectName(b.name);
+        button->setToolTip("Set combat skill");
+        auto command = b.command;
+        connect(button, &QPushButton::clicked, this, [this, command] {
+            (desk_.combat.*command)();
+            emit Changed();
+        });
+        bottom->addWidget(button);
+    }
+    bottom->addStretch();
+    bottom->addWidget(Named("lblSkillHint", this, "Double Click fo Skill Test"));
+    l->addLayout(bottom);
     connect(active_, &SheetListWidget::RowSelected, this,
             [this](int row) { desk_.sheetPages.skills.lstActive.selected = row; });
     connect(other_, &SheetListWidget::RowSelected, this,
             [this](int row) { desk_.sheetPages.skills.lstOther.selected = row; });
+    // A skill test: a double-click in the active list, a click in the other list.
+    connect(active_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+        desk_.sheetPages.skills.lstActive.selected = active_->row(item);
+        desk_.combat.ActiveDoubleClick();
+        emit Changed();
+    });
+    connect(other_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        desk_.sheetPages.skills.lstOther.selected = other_->row(item);
+        desk_.combat.OtherClick();
+        emit Changed();
+    });
     Render();
 }
 

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "roller/roller_form.h"
@@ -26,6 +27,8 @@ public:
     // Builds and loads the window: visability.dat is read from `datDir` here.
     RollerWindow(RollerHost& host, Prompter& prompter, UniformSource& random,
                  const std::string& datDir, QWidget* parent = nullptr);
+    // A window over an engine that lives elsewhere (the main window's desk), already loaded.
+    explicit RollerWindow(Roller& engine, QWidget* parent = nullptr);
 
     // The rules behind the window; changes made there are rendered when each command ends.
     Roller& Engine() { return roller_; }
@@ -58,6 +61,7 @@ protected:
 
 private:
     void Build();
+    void Start();
     QWidget* BuildRangedPage();
     QWidget* BuildMeleePage();
     QWidget* BuildDamagePage();
@@ -69,7 +73,8 @@ private:
     QLineEdit* TextBox(const char* name, RollerText which, QWidget* parent);
     void SelectAllOnFocus(QLineEdit* edit);
 
-    Roller roller_;
+    std::unique_ptr<Roller> owned_;
+    Roller& roller_;
     bool exiting_ = false;
     bool shownOnce_ = false;
 

@@ -31,6 +31,7 @@
 #include <QVBoxLayout>
 
 #include "combat/base_stats_widget.h"
+#include "combat/skill_level_dialog.h"
 #include "combat/weapon_mods_widget.h"
 #include "import/sheet_pages_widget.h"
 #include "initiative/grid_marks.h"
@@ -270,9 +271,10 @@ void MainWindow::LoadWindow() {
     grid_->setFixedWidth(width);
     grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 6);
     // The roller lives from here to exit, shown and hidden.
-    roller_ =
-        new RollerWindow(form_, prompter_, form_.table.GetRandom(), form_.settings.DatDir, this);
+    roller_ = new RollerWindow(form_.RollerEngine(), this);
     roller_->hide();
+    form_.onShowRoller = [this] { roller_->ShowRoller(); };
+    form_.onSkillLevel = [this](SkillLevelForm& dialog) { SkillLevelDialog::Run(dialog, this); };
     gm_->Create();  // hidden until GM Screens
     Render();
 }
@@ -289,12 +291,6 @@ void MainWindow::RunCommand(MainCommand command) {
         }
         case MainCommand::ViewGM:
             gm_->Show();
-            break;
-        case MainCommand::ShowRoller:
-            if (roller_) {
-                roller_->ShowRoller();
-                roller_->Engine().OpenFromMenu();
-            }
             break;
         case MainCommand::HelpAbout: {
             AboutDialog about(kProgramTitle, "About Project1", this);

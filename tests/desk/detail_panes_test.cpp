@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/paths.h"
 #include "desk/main_form.h"
 #include "initiative/initiative.h"
 #include "support/scripted_seams.h"
@@ -17,6 +18,9 @@ protected:
     int ash = 0, birch = 0;
 
     void SetUp() override {
+        // The demo's data folder: showing a combatant hands its recoil to the roller, which
+        // reads its visibility table there.
+        desk.settings.DatDir = JoinPath(TARNWICK_EXAMPLES, "data");
         ash = Add("Ash", 12, 1);
         birch = Add("Birch", 8, 2);
         SheetTable& sheets = desk.sheets;
@@ -82,18 +86,18 @@ TEST_F(DetailPanesTest, ShowingFillsEveryPageInOrder) {
     EXPECT_EQ(desk.weaponModsPage.lblName, "Ash");
     EXPECT_EQ(desk.notesPage.lblName, "Ash");
     EXPECT_EQ(desk.sheetPages.attr.lblName, "Ash");
-    EXPECT_EQ(desk.basePage.lblPrimaryHand[0], "Pistol");
-    EXPECT_EQ(desk.basePage.lblPRng[2], "40");
-    EXPECT_EQ(desk.basePage.lblAmmo[1], "12(c)");
-    EXPECT_EQ(desk.basePage.lblSkill, "Pistols 5");
+    EXPECT_EQ(desk.basePage.weapons.slot[0].lblWeapon, "Pistol");
+    EXPECT_EQ(desk.basePage.weapons.slot[0].lblRng[2], "40");
+    EXPECT_EQ(desk.basePage.weapons.slot[1].lblAmmo, "12(c)");
+    EXPECT_EQ(desk.basePage.weapons.lblSkill, "Pistols 5");
     EXPECT_EQ(desk.basePage.lblRace2, "Elf");  // replaced by the sheet's race
-    EXPECT_EQ(desk.basePage.optRangeSel, 2);
+    EXPECT_EQ(desk.basePage.weapons.optRangeSel, 2);
     EXPECT_EQ(desk.basePage.pools.CP, "5");
     EXPECT_EQ(desk.basePage.pools.SD, "2");
     EXPECT_EQ(desk.damagePage.lblOverDamage, "3");  // 13 boxes: overflow 3 after the update
     EXPECT_EQ(desk.damagePage.lblPhysical, "Dying");
-    EXPECT_EQ(desk.weaponModsPage.txtTBTT[1], "3");
-    EXPECT_EQ(desk.weaponModsPage.chkSmtGoggles[1], 1);
+    EXPECT_EQ(desk.weaponModsPage.mods.row[1].txtTBTT, "3");
+    EXPECT_EQ(desk.weaponModsPage.mods.row[1].chk[2], 1);
     EXPECT_EQ(desk.weaponModsPage.txtPainResistance, "2");
     EXPECT_EQ(desk.notesPage.txtNotes, "hurt");
     EXPECT_TRUE(desk.mnuPDelay);
@@ -106,9 +110,9 @@ TEST_F(DetailPanesTest, StoreBackKeepsTypedPoolsButNotTheCombatPool) {
     P(ash).CP = 5;
     desk.XFerPC(ash);
     desk.basePage.pools = {"9", "4.5", "1", "3", "2"};
-    desk.basePage.lblSkill = "Blades 4";
-    desk.weaponModsPage.txtRC[0] = "2";
-    desk.weaponModsPage.chkTwoGuns = 1;
+    desk.basePage.weapons.lblSkill = "Blades 4";
+    desk.weaponModsPage.mods.row[0].txtRC = "2";
+    desk.weaponModsPage.mods.chkTwoGuns = 1;
     desk.notesPage.txtNotes = "new";
     ASSERT_TRUE(desk.StoreAll());
     const Player& p = P(ash);

@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "core/paths.h"
 #include "desk/main_form.h"
 #include "qt/qt_paths.h"
 #include "support/scripted_seams.h"
@@ -26,6 +27,9 @@ private slots:
         testing::ScriptedUniform random;
         testing::MemorySettings store;
         MainForm form(prompter, random, store);
+        // Showing a combatant hands its recoil to the roller, which reads its visibility
+        // table from the data folder.
+        form.settings.DatDir = JoinPath(TARNWICK_EXAMPLES, "data");
         Player& p = form.roster.Players[1];
         p.Name = "Vesna Kroll";
         p.NotesText = "Notes";

@@ -42,6 +42,7 @@ struct Desk {
 
     explicit Desk(const char* file) {
         const std::string data = JoinPath(TARNWICK_EXAMPLES, "data");
+        desk.settings.DatDir = data;  // the roller reads its visibility table there
         LoadReferenceTables(desk.tables, data, prompter);
         info.Init(JoinPath(data, "info.dat"), prompter);
         for (int i = 0; i < 64; ++i) random.Push(0.5f);
@@ -188,13 +189,17 @@ private slots:
                 tabInfo.grab().save(QString(out) + "/info_" + QString::number(i) + ".png");
         }
         // A weapon in each slot, as the weapon setup will put them, to see the columns.
-        desk.desk.basePage.lblPrimaryHand = {"Korund Assault Rifle (AsltR)", "Shock Baton (Club)"};
-        desk.desk.basePage.lblDamage = {"8M", "6S Stun"};
-        desk.desk.basePage.lblConceal = {"2", "1"};
-        desk.desk.basePage.lblPRng = {"50", "150", "350", "550"};
-        desk.desk.basePage.lblAmmo = {"38(c)", ""};
-        desk.desk.basePage.lblSkill = "Assault Rifles 5";
-        desk.desk.basePage.lblTNMod = "Mod:+0/+1";
+        WeaponSlotsForm& weaponSlots = desk.desk.basePage.weapons;
+        weaponSlots.slot[0].lblWeapon = "Korund Assault Rifle (AsltR)";
+        weaponSlots.slot[1].lblWeapon = "Shock Baton (Club)";
+        weaponSlots.slot[0].lblDamage = "8M";
+        weaponSlots.slot[1].lblDamage = "6S Stun";
+        weaponSlots.slot[0].lblConceal = "2";
+        weaponSlots.slot[1].lblConceal = "1";
+        weaponSlots.slot[0].lblRng = {"50", "150", "350", "550"};
+        weaponSlots.slot[0].lblAmmo = "38(c)";
+        weaponSlots.lblSkill = "Assault Rifles 5";
+        weaponSlots.lblTNMod = "Mod:+0/+1";
         BaseStatsWidget base(desk.desk);
         WeaponModsWidget weapons(desk.desk);
         for (QWidget* w : {static_cast<QWidget*>(&base), static_cast<QWidget*>(&weapons)}) {

@@ -627,6 +627,51 @@ private slots:
         QVERIFY(!window->isVisible());
     }
 
+    void aSmartlinkedPistolSetAsPrimaryFiresABurstIntoTheRoller() {
+        prompter->messages.clear();
+        prompter->fileLists.push_back({Demo("vesna_kroll.sr3")});
+        Action("mnuFileOpen")->trigger();
+        Action("mnuTNext")->trigger();  // her action
+        QCOMPARE(Shown(), QString("Vesna Kroll"));
+        ClickTab("TabInfo", 1);
+        auto* weapons = window->findChild<QListWidget*>("lstWeapon");
+        int pistol = -1;
+        for (int i = 0; i < weapons->count() && pistol < 0; ++i)
+            if (weapons->item(i)->text().contains("(HPist)")) pistol = i;
+        QVERIFY(pistol >= 0);
+        weapons->setCurrentRow(pistol);
+        // Her pistol skill has a specialization: the dialog asks, the second button answers.
+        QString asked;
+        QTimer::singleShot(0, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal) return;
+            auto* spec = modal->findChild<QPushButton*>("cmdSkillSelect_1");
+            asked = modal->objectName() + "|" + modal->windowTitle() + "|" +
+                    (spec ? spec->text() : QString());
+            if (spec) QTest::mouseClick(spec, Qt::LeftButton);
+        });
+        QTest::mouseClick(window->findChild<QPushButton*>("cmdSetPrim"), Qt::LeftButton);
+        QCOMPARE(asked, QString("frmSelSkillLevel|Skill Level Select|Spec : 7"));
+        QVERIFY(Text("lblPrimary").startsWith("Vesper Heavy (HPist)"));
+        QCOMPARE(Text("lblWPrim"), QString("-2"));  // the smartlink found
+
+        ClickTab("TabPlayer", 0);
+        RollerWindow* roller = window->Roller();
+        QVERIFY(roller && !roller->isVisible());
+        QTest::mouseClick(window->findChild<QPushButton*>("cmdShots3_0"), Qt::LeftButton);
+        QCOMPARE(window->findChild<QLineEdit*>("txtShots_0")->text(), QString("3"));
+        QCOMPARE(window->findChild<QLineEdit*>("txtTBTT_0")->text(), QString("3"));
+        QCOMPARE(Text("lblWPrim"), QString("+1"));
+        QCOMPARE(Text("lblTNMod"), QString("Mod:+1"));
+        QVERIFY(roller->isVisible());
+        QCOMPARE(roller->ActiveTab(), 0);
+        QCOMPARE(roller->DamageCode(), std::string("9M"));
+        QCOMPARE(roller->BulletCount(), int16_t(3));
+        QVERIFY(roller->findChild<QLabel*>("lblSkill")->text().startsWith("Pistols"));
+        Grab("main_burst");
+        QVERIFY2(prompter->messages.empty(), prompter->LastMessage().c_str());
+    }
+
     void helpShowsTheInformationMessage() {
         Action("mnuHelpContents")->trigger();
         QCOMPARE(prompter->informations.size(), size_t(1));
