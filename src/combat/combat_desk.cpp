@@ -357,6 +357,13 @@ void CombatDesk::cmdBody() {
     host_.ShowRoller();
 }
 
+void CombatDesk::cmdPerception() {
+    Roller& roller = host_.RollerEngine();
+    roller.SetActiveTab(kPercepTab);
+    roller.tabTest_Click(kRangedTab);
+    host_.ShowRoller();
+}
+
 void CombatDesk::ShowRoller() {
     Roller& roller = host_.RollerEngine();
     host_.ShowRoller();

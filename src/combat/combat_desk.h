@@ -128,6 +128,8 @@ public:
     void OtherClick() { SkillTest(true); }          // lstOther click
     void cmdUnarmed();
     void cmdBody();
+    // "Perception Test": the roller on its "Percep" page, at any time, whoever acts.
+    void cmdPerception();
     void ShowRoller();  // the View menu's "Show Roller"
 
 private:

@@ -288,6 +288,13 @@ AttrPageWidget::AttrPageWidget(MainForm& desk, QWidget* parent)
         emit Changed();
     });
     tests->addWidget(body);
+    auto* perception = new QPushButton("Perception Test", this);
+    perception->setObjectName("cmdPerception");
+    connect(perception, &QPushButton::clicked, this, [this] {
+        desk_.combat.cmdPerception();
+        emit Changed();
+    });
+    tests->addWidget(perception);
     tests->addStretch();
     l->addLayout(tests);
     l->addStretch();

@@ -504,6 +504,9 @@ TEST_F(DeskTest, UnarmedBodyAndShowRoller) {
     desk.ShowRoller();  // the menu command ignores the action and the setting
     EXPECT_EQ(roller.Form().tabTest, kDamageTab);
     EXPECT_EQ(host.shows, 2);
+    desk.cmdPerception();  // so does the perception test
+    EXPECT_EQ(roller.Form().tabTest, kPercepTab);
+    EXPECT_EQ(host.shows, 3);
 }
 
 }  // namespace

@@ -264,6 +264,11 @@ private slots:
         QTest::mouseClick(Find<QPushButton>("cmdBody"), Qt::LeftButton);  // her own action
         QCOMPARE(d->prompter.LastMessage(), std::string(kNoDodgeOnOwnTurn));
         QCOMPARE(d->form.RollerEngine().Form().tabTest, int(kSkillTab));
+
+        // The perception test opens the roller's "Percep" page, on her own action too.
+        QTest::mouseClick(Find<QPushButton>("cmdPerception"), Qt::LeftButton);
+        QCOMPARE(Find<QPushButton>("cmdPerception")->text(), QString("Perception Test"));
+        QCOMPARE(d->form.RollerEngine().Form().tabTest, int(kPercepTab));
     }
 
     void skillLevelDialogOffersBaseAndSpecialization() {
