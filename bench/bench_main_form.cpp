@@ -15,20 +15,10 @@ namespace {
 
 using namespace tw;
 
-class NoStore : public UserSettings {
-public:
-    std::string Get(const std::string&, const std::string&, const std::string&) override {
-        return {};
-    }
-    bool Has(const std::string&, const std::string&, const std::string&) override { return false; }
-    void Set(const std::string&, const std::string&, const std::string&,
-             const std::string&) override {}
-};
-
 struct Desk {
     tw::bench::QuietPrompter prompter{"1"};  // one copy per Multiply
     ClockUniformSource random{12345};
-    NoStore store;
+    tw::bench::NoStore store;
     MainForm form{prompter, random, store};
 
     Desk() {

@@ -15,16 +15,6 @@
 
 namespace tw::bench {
 
-class NoStore : public UserSettings {
-public:
-    std::string Get(const std::string&, const std::string&, const std::string&) override {
-        return {};
-    }
-    bool Has(const std::string&, const std::string&, const std::string&) override { return false; }
-    void Set(const std::string&, const std::string&, const std::string&,
-             const std::string&) override {}
-};
-
 inline void FillLargeSheet(CharacterSheet& s, int index) {
     s.Body = "6";
     s.Quickness = "5(7)";

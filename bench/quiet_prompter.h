@@ -1,6 +1,6 @@
 #pragma once
 // A prompter that answers without a window, for the benchmarks: it counts messages and
-// answers every input box with the same text.
+// answers every input box with the same text; and a settings store that keeps nothing.
 
 #include <string>
 #include <vector>
@@ -22,6 +22,16 @@ public:
 
 private:
     std::string inputAnswer_;
+};
+
+class NoStore : public UserSettings {
+public:
+    std::string Get(const std::string&, const std::string&, const std::string&) override {
+        return {};
+    }
+    bool Has(const std::string&, const std::string&, const std::string&) override { return false; }
+    void Set(const std::string&, const std::string&, const std::string&,
+             const std::string&) override {}
 };
 
 }  // namespace tw::bench

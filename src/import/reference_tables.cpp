@@ -48,19 +48,18 @@ bool LoadGearTypes(GearTypeTable& table, const std::string& datDir, Prompter& pr
         // Only the type headers count; item lines begin with a digit 1 to 9.
         if (line.empty() || line[0] == '!' || (line[0] >= '1' && line[0] <= '9')) return true;
         auto fields = SplitAt(line, '|');
-        auto dash = fields[0].find('-');
-        auto type =
-            dash == std::string::npos ? std::nullopt : WholeNumber(SplitAt(fields[0], '-')[1]);
-        auto count = fields.size() < 3 ? std::nullopt : WholeNumber(fields[2]);
-        if (dash == std::string::npos || fields.size() < 3 || !type || *type < 0 ||
-            *type > kMaxGearType || !count || *count < 0 || *count > kMaxGearColumns ||
-            *count > static_cast<int>(fields.size()) - 3)
+        if (fields[0].find('-') == std::string::npos || fields.size() < 3) return good = false;
+        // -1 stands for "not a number": both are refused below.
+        const int type = WholeNumber(SplitAt(fields[0], '-')[1]).value_or(-1);
+        const int count = WholeNumber(fields[2]).value_or(-1);
+        if (type < 0 || type > kMaxGearType || count < 0 || count > kMaxGearColumns ||
+            count > static_cast<int>(fields.size()) - 3)
             return good = false;
-        GearType& gear = table.Types[*type];
+        GearType& gear = table.Types[type];
         gear.TypeName = fields[1];
-        gear.ColumnCount = *count;
+        gear.ColumnCount = static_cast<int16_t>(count);
         // Columns of an earlier header past the new count stay, but no longer count.
-        for (int j = 1; j <= *count; ++j) gear.ColumnName[j] = fields[j + 2];
+        for (int j = 1; j <= count; ++j) gear.ColumnName[j] = fields[j + 2];
         return true;
     });
     if (!read || !good) return Fail(prompter, kGearLoadMessage);

@@ -34,7 +34,9 @@ TEST(Files, LoneCarriageReturnsEndLinesToo) {
 TEST(Files, OnlyRegularFilesAreRead) {
     testing::TempDir dir;
     std::filesystem::create_directory(dir.File("folder.dat"));
-    if (testing::kHaveNamedPipes) ASSERT_TRUE(testing::MakeNamedPipe(dir.File("pipe.dat")));
+    if (testing::kHaveNamedPipes) {
+        ASSERT_TRUE(testing::MakeNamedPipe(dir.File("pipe.dat")));
+    }
     for (const std::string& path : {dir.File("folder.dat"), dir.File("pipe.dat"),
                                     std::string("/dev/zero"), dir.File("missing.dat")}) {
         ReadFailure why = ReadFailure::None;
