@@ -8,6 +8,8 @@
 #include <random>
 #include <system_error>
 
+#include "core/fs_path.h"
+
 #ifdef _WIN32
 #include <io.h>
 #else
@@ -57,15 +59,16 @@ std::FILE* OpenRegular(const std::string& path, ReadFailure* failure) {
     };
     if (failure) *failure = ReadFailure::None;
     std::error_code ec;
-    fs::file_status status = fs::status(fs::path(path), ec);
+    const fs::path file = FsPath(path);
+    fs::file_status status = fs::status(file, ec);
     if (ec || !fs::exists(status)) return fail(ReadFailure::Missing);
     if (!fs::is_regular_file(status)) return fail(ReadFailure::NotAFile);
-    std::uintmax_t size = fs::file_size(fs::path(path), ec);
+    std::uintmax_t size = fs::file_size(file, ec);
     if (ec) return fail(ReadFailure::Unreadable);
     if (size > kMaxDataFileBytes) return fail(ReadFailure::TooLarge);
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return fail(ReadFailure::Unreadable);
-    return file;
+    std::FILE* opened = OpenPath(file, "rb");
+    if (!opened) return fail(ReadFailure::Unreadable);
+    return opened;
 }
 
 }  // namespace
@@ -155,12 +158,12 @@ std::optional<std::string> ReadAll(const std::string& path, ReadFailure* failure
 }
 
 bool WriteAllAtomic(const std::string& path, const std::string& bytes, std::string* error) {
-    fs::path target(path);
+    fs::path target = FsPath(path);
     fs::path folder = target.parent_path();
     if (folder.empty()) folder = ".";
     static std::mt19937 names{std::random_device{}()};
-    fs::path temp =
-        folder / (target.filename().string() + ".tmp" + std::to_string(names() % 1000000));
+    fs::path temp = folder / target.filename();
+    temp += ".tmp" + std::to_string(names() % 1000000);
     auto fail = [&](const std::string& why) {
         if (error) *error = why;
         std::error_code ec;
@@ -168,7 +171,7 @@ bool WriteAllAtomic(const std::string& path, const std::string& bytes, std::stri
         return false;
     };
     {
-        std::FILE* out = std::fopen(temp.string().c_str(), "wb");
+        std::FILE* out = OpenPath(temp, "wb");
         if (!out) return fail(std::strerror(errno));
         bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size() &&
                        std::fflush(out) == 0;
@@ -208,12 +211,12 @@ bool WriteLinesAtomic(const std::string& path, const std::vector<std::string>& l
 
 bool FileExists(const std::string& path) {
     std::error_code ec;
-    return fs::is_regular_file(fs::path(path), ec);
+    return fs::is_regular_file(FsPath(path), ec);
 }
 
 bool DirectoryExists(const std::string& path) {
     std::error_code ec;
-    return fs::is_directory(fs::path(path), ec);
+    return fs::is_directory(FsPath(path), ec);
 }
 
 }  // namespace tw

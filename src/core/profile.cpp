@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "core/files.h"
+#include "core/fs_path.h"
 #include "core/numbers.h"
 #include "core/paths.h"
 
@@ -92,7 +93,8 @@ std::unordered_map<std::string, CacheEntry>& Cache() {
 std::shared_ptr<const ProfileFile> OpenProfile(const std::string& path) {
     static const auto empty = std::make_shared<const ProfileFile>();
     std::error_code ec;
-    fs::path p(NativePath(path));
+    const std::string native = NativePath(path);
+    const fs::path p = FsPath(native);
     auto size = fs::file_size(p, ec);
     if (ec) {
         Cache().erase(path);
@@ -102,7 +104,7 @@ std::shared_ptr<const ProfileFile> OpenProfile(const std::string& path) {
     if (ec) return empty;
     auto& entry = Cache()[path];
     if (entry.file && entry.size == size && entry.mtime == mtime) return entry.file;
-    auto bytes = ReadAll(p.string());
+    auto bytes = ReadAll(native);
     if (!bytes) {
         Cache().erase(path);
         return empty;

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "core/files.h"
+#include "core/fs_path.h"
 #include "core/paths.h"
 #include "core/settings.h"
 
@@ -78,7 +79,7 @@ std::string ProgramDataFolder() {
 bool MakeFolders(const std::string& folder) {
     if (folder.empty()) return false;
     std::error_code error;
-    std::filesystem::create_directories(std::filesystem::path(folder), error);
+    std::filesystem::create_directories(FsPath(folder), error);
     return DirectoryExists(folder);
 }
 

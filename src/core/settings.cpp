@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/files.h"
+#include "core/fs_path.h"
 #include "core/numbers.h"
 #include "core/paths.h"
 #include "core/profile.h"
@@ -21,8 +22,8 @@ bool FlagIsOn(const std::string& text) {
 std::string SettingsFolder() {
     std::string file = INIFilePath(kSettingsFileName);
     std::error_code ec;
-    std::filesystem::path absolute = std::filesystem::absolute(std::filesystem::path(file), ec);
-    if (!ec) file = absolute.lexically_normal().string();
+    std::filesystem::path absolute = std::filesystem::absolute(FsPath(file), ec);
+    if (!ec) file = FsBytes(absolute.lexically_normal());
     return FolderPart(file);
 }
 
@@ -32,7 +33,7 @@ std::string ResolveSettingsFolder(const std::string& folder) {
     if (base.empty()) return folder;
     std::string joined = JoinPath(base, folder);
     // "sr3", "./sr3" and "sr3/" all name the same folder.
-    std::string normal = std::filesystem::path(joined).lexically_normal().string();
+    std::string normal = FsBytes(FsPath(joined).lexically_normal());
     while (normal.size() > 1 && (normal.back() == '/' || normal.back() == '\\')) normal.pop_back();
     return normal.empty() ? joined : normal;
 }

@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "core/fs_path.h"
 #include "core/paths.h"
+#include "core/profile.h"
+#include "core/program_start.h"
 #include "support/named_pipe.h"
 #include "support/temp_dir.h"
 
@@ -92,8 +95,8 @@ TEST(Files, AtomicWriteEndsLinesWithCrLfAndReplacesTheFile) {
 // Every name in the folder, to see that no temporary file is left.
 std::vector<std::string> Names(const std::string& folder) {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
+    for (const auto& entry : std::filesystem::directory_iterator(FsPath(folder)))
+        names.push_back(FsBytes(entry.path().filename()));
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -126,6 +129,27 @@ TEST(Files, AnAtomicWriteKeepsTheOldFilesPermissions) {
     ASSERT_TRUE(WriteAllAtomic(path, "new"));
     EXPECT_EQ(dir.Read("private.txt"), "new");
     EXPECT_EQ(std::filesystem::status(path).permissions() & std::filesystem::perms::all, mode);
+}
+
+// A desk under a folder named beyond ASCII, in the platform's file-name bytes (UTF-8 here, the
+// ANSI code page on Windows): every reader and writer finds the same files.
+TEST(Files, AFolderNamedBeyondAsciiServesEveryReaderAndWriter) {
+#ifdef _WIN32
+    const std::string name = "J\xF6rg";
+#else
+    const std::string name = "J\xC3\xB6rg";
+#endif
+    testing::TempDir dir;
+    const std::string folder = JoinPath(dir.Path(), name);
+    ASSERT_TRUE(MakeFolders(folder));
+    EXPECT_TRUE(DirectoryExists(folder));
+    const std::string file = JoinPath(folder, "desk.ini");
+    ASSERT_TRUE(WriteAllAtomic(file, "[Tarnwick]\r\nSR3Dir=sr3\r\n"));
+    EXPECT_TRUE(FileExists(file));
+    EXPECT_EQ(ReadAll(file).value_or(""), "[Tarnwick]\r\nSR3Dir=sr3\r\n");
+    EXPECT_EQ(ReadProfileString(file, "Tarnwick", "SR3Dir"), "sr3");
+    ASSERT_TRUE(WriteAllAtomic(file, "[Tarnwick]\r\nSR3Dir=other\r\n"));
+    EXPECT_EQ(Names(folder), (std::vector<std::string>{"desk.ini"}));
 }
 
 TEST(Paths, JoinWithoutDoubledSeparators) {
