@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "core/fs_path.h"
 #include "core/numbers.h"
+#include "core/paths.h"
 #include "core/random.h"
 #include "core/settings.h"
 #include "import/character_file.h"
@@ -81,18 +83,16 @@ struct Desk {
 struct DeskFolder {
     TempDir temp;
 #ifdef _WIN32
-    // core/files checks a path through std::filesystem and opens it with fopen, which read
-    // bytes beyond ASCII differently on Windows: the desk keeps to ASCII there for now.
-    std::string path = temp.File("Spieltisch-Joerg");
+    std::string path = JoinPath(temp.Path(), "Spieltisch-J\xF6rg");  // the ANSI code page
 #else
-    std::string path = temp.File("Spieltisch-J\xC3\xB6rg");
+    std::string path = JoinPath(temp.Path(), "Spieltisch-J\xC3\xB6rg");
 #endif
     DeskFolder() {
         namespace fs = std::filesystem;
-        fs::create_directories(fs::path(path) / "sr3");
-        fs::create_directories(fs::path(path) / "notes");
+        fs::create_directories(FsPath(path) / "sr3");
+        fs::create_directories(FsPath(path) / "notes");
         for (const std::string& name : ExampleCharacters())
-            fs::copy_file(fs::path(TARNWICK_EXAMPLES "/sr3") / name, fs::path(path) / "sr3" / name);
+            fs::copy_file(fs::path(TARNWICK_EXAMPLES "/sr3") / name, FsPath(path) / "sr3" / name);
     }
 };
 
