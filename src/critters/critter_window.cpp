@@ -34,6 +34,7 @@
 #include "qt/qt_drop.h"
 #include "qt/qt_keys.h"
 #include "qt/qt_status_clock.h"
+#include "qt/qt_tab_stops.h"
 #include "qt/qt_text.h"
 
 namespace tw {
@@ -45,61 +46,11 @@ double Dpi(const QWidget* widget) {
     return screen ? screen->logicalDotsPerInch() : 96.0;
 }
 
-// Dialog units across are a quarter of the average character width.
-qreal TabStopPixels(const QFontMetrics& metrics, int dialogUnits) {
-    return dialogUnits * metrics.averageCharWidth() / 4.0;
-}
-
-// Draws TAB-separated rows with a tab stop every 240 dialog units, as the lists show them.
-class TabStopDelegate : public QStyledItemDelegate {
-public:
-    TabStopDelegate(int dialogUnits, QObject* parent)
-        : QStyledItemDelegate(parent), dialogUnits_(dialogUnits) {}
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override {
-        QStyleOptionViewItem opt(option);
-        initStyleOption(&opt, index);
-        const QString text = opt.text;
-        opt.text.clear();
-        QStyle* style = opt.widget ? opt.widget->style() : QApplication::style();
-        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
-        QRect area = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, opt.widget);
-        painter->save();
-        painter->setFont(opt.font);
-        painter->setPen(opt.palette.color(
-            opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
-        QTextOption layout;
-        layout.setTabStopDistance(TabStopPixels(opt.fontMetrics, dialogUnits_));
-        layout.setWrapMode(QTextOption::NoWrap);
-        layout.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        painter->drawText(QRectF(area), text, layout);
-        painter->restore();
-    }
-
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        QSize size = QStyledItemDelegate::sizeHint(option, index);
-        const QFontMetrics& metrics = option.fontMetrics;
-        const qreal stop = TabStopPixels(metrics, dialogUnits_);
-        qreal x = 0;
-        const QStringList fields = index.data().toString().split('\t');
-        for (int i = 0; i < fields.size(); ++i) {
-            if (i > 0) x = (std::floor(x / stop) + 1) * stop;
-            x += metrics.horizontalAdvance(fields[i]);
-        }
-        size.setWidth(static_cast<int>(std::ceil(x)) + 8);
-        return size;
-    }
-
-private:
-    int dialogUnits_;
-};
-
 QListWidget* MakeList(const QString& name, QWidget* parent,
                       int tabStopDialogUnits = kListTabStopDialogUnits) {
     auto* list = new QListWidget(parent);
     list->setObjectName(name);
-    list->setItemDelegate(new TabStopDelegate(tabStopDialogUnits, list));
+    list->setItemDelegate(new TabStopDelegate({{}, tabStopDialogUnits}, list));
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     return list;

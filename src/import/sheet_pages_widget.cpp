@@ -13,89 +13,14 @@
 
 #include "combat/damage_widget.h"
 #include "desk/main_form.h"
+#include "qt/qt_tab_stops.h"
 #include "qt/qt_text.h"
 
 namespace tw {
 
 namespace {
 
-// Dialog units across are a quarter of the average character width.
-qreal DialogUnits(const QFontMetrics& metrics, int units) {
-    return units * metrics.averageCharWidth() / 4.0;
-}
-
-// Blanks that pad a field would push the next column out of sight; the columns come from
-// the tab stops.
-QString ColumnText(const QString& row) {
-    QStringList fields = row.split('\t');
-    for (QString& f : fields) {
-        while (f.endsWith(' ')) f.chop(1);
-    }
-    return fields.join('\t');
-}
-
 constexpr int kDefaultStop = 32;  // dialog units between stops past the list's own
-
-class ColumnDelegate : public QStyledItemDelegate {
-public:
-    ColumnDelegate(std::vector<int> stops, QObject* parent)
-        : QStyledItemDelegate(parent), stops_(std::move(stops)) {}
-
-    QList<qreal> Tabs(const QFontMetrics& metrics) const {
-        QList<qreal> tabs;
-        for (int s : stops_) tabs.append(DialogUnits(metrics, s));
-        return tabs;
-    }
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override {
-        QStyleOptionViewItem opt(option);
-        initStyleOption(&opt, index);
-        const QString text = ColumnText(opt.text);
-        opt.text.clear();
-        QStyle* style = opt.widget ? opt.widget->style() : QApplication::style();
-        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
-        QRect area = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, opt.widget);
-        painter->save();
-        painter->setFont(opt.font);
-        painter->setPen(opt.palette.color(
-            opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
-        QTextOption layout;
-        layout.setTabArray(Tabs(opt.fontMetrics));
-        layout.setTabStopDistance(DialogUnits(opt.fontMetrics, kDefaultStop));
-        layout.setWrapMode(QTextOption::NoWrap);
-        layout.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        painter->drawText(QRectF(area), text, layout);
-        painter->restore();
-    }
-
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        QSize size = QStyledItemDelegate::sizeHint(option, index);
-        const QFontMetrics& metrics = option.fontMetrics;
-        const QList<qreal> tabs = Tabs(metrics);
-        const qreal step = DialogUnits(metrics, kDefaultStop);
-        qreal x = 0;
-        const QStringList fields = ColumnText(index.data().toString()).split('\t');
-        for (int i = 0; i < fields.size(); ++i) {
-            if (i > 0) {
-                qreal next = -1;
-                for (qreal t : tabs)
-                    if (t > x) {
-                        next = t;
-                        break;
-                    }
-                x = next >= 0 ? next : (std::floor(x / step) + 1) * step;
-            }
-            x += metrics.horizontalAdvance(fields[i]);
-        }
-        size.setWidth(static_cast<int>(std::ceil(x)) + 28);
-        size.setHeight(metrics.height() + 2);
-        return size;
-    }
-
-private:
-    std::vector<int> stops_;
-};
 
 QLabel* Named(const QString& name, QWidget* parent, const QString& text = {}) {
     auto* label = new QLabel(text, parent);
@@ -150,7 +75,7 @@ SheetListWidget::SheetListWidget(const QString& name, std::vector<int> tabStops,
                                  QWidget* parent)
     : QListWidget(parent), stops_(std::move(tabStops)), checkable_(checkable) {
     setObjectName(name);
-    setItemDelegate(new ColumnDelegate(stops_, this));
+    setItemDelegate(new TabStopDelegate({stops_, kDefaultStop, true, true, 28}, this));
     setSelectionMode(QAbstractItemView::SingleSelection);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setUniformItemSizes(true);
@@ -174,7 +99,7 @@ void SheetListWidget::Render(const SheetList& list) {
         clear();
         for (const std::string& row : list.rows) {
             auto* item = new QListWidgetItem(FromBytes(row));
-            item->setToolTip(ColumnText(item->text()).replace('\t', "  "));
+            item->setToolTip(TrimFieldEnds(item->text()).replace('\t', "  "));
             if (checkable_) item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
             addItem(item);
         }
@@ -196,7 +121,7 @@ std::vector<int> SheetListWidget::ColumnStarts() const {
     if (checkable_) left += style()->pixelMetric(QStyle::PM_IndicatorWidth) + 4;
     std::vector<int> starts{left};
     const QFontMetrics metrics(font());
-    for (int s : stops_) starts.push_back(left + static_cast<int>(DialogUnits(metrics, s)));
+    for (int s : stops_) starts.push_back(left + static_cast<int>(DialogUnitsToPixels(metrics, s)));
     return starts;
 }
 
