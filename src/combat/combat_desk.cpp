@@ -216,8 +216,9 @@ void CombatDesk::FireShots(int slot, int16_t n) {
     // Both counts checked before anything changes.
     int16_t& recoil = slot == 0 ? firing.RecoilPrim : firing.RecoilSec;
     auto newRecoil = ToInt16(static_cast<double>(recoil) + shots);
-    auto newShots = ToInt16(RoundHalfEven(LeadingNumber(firing.txtShots[s])) + shots);
-    if (!newRecoil || (shots != 0 && !newShots)) {
+    // The box shows the sum as a number: a fraction typed into it is kept.
+    const double newShots = LeadingNumber(firing.txtShots[s]) + shots;
+    if (!newRecoil || (shots != 0 && !ToInt16(newShots))) {
         prompter_.Message(kShotsRange);
         return;
     }
@@ -237,7 +238,7 @@ void CombatDesk::FireShots(int slot, int16_t n) {
     roller.SetDamageCode(w.lblDamage);
     if (shots != 0) {
         roller.SetActiveTab(kRangedTab);
-        firing.txtShots[s] = PlainDecimal(*newShots);
+        firing.txtShots[s] = PlainDecimal(newShots);
         p.Fired = true;
     } else {
         roller.SetActiveTab(kMeleeTab);

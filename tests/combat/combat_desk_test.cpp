@@ -366,6 +366,19 @@ TEST_F(DeskTest, TwoBurstsInOneActionMakeRecoilSix) {
     EXPECT_EQ(desk.firing.txtShots[0], "7");
 }
 
+TEST_F(DeskTest, TheShotsBoxAddsTheRoundsToItsValue) {
+    struct Case {
+        const char *before, *after;
+    };
+    for (const Case& c :
+         std::vector<Case>{{"2", "5"}, {"2.5", "5.5"}, {"4 left", "7"}, {"", "3"}}) {
+        Arm(0, kLmg);  // no ammunition label: never dry
+        desk.SetShots(0, c.before);
+        desk.cmdShots3(0);
+        EXPECT_EQ(desk.firing.txtShots[0], c.after) << c.before;
+    }
+}
+
 TEST_F(DeskTest, FiringOnlyOnTheCombatantsAction) {
     Arm(0, kHeavyPistol);
     host.canAct = false;
