@@ -201,12 +201,12 @@ std::vector<PageForm*> SheetPages::All() {
     return {&attr, &gear, &skills, &magic, &edgeRace, &augments, &contacts, &armor};
 }
 
-void SheetPages::ShowCharacterSheet(Player& player, const SheetTable& sheets, int sheetIndex,
+bool SheetPages::ShowCharacterSheet(Player& player, const SheetTable& sheets, int sheetIndex,
                                     Prompter& prompter) {
     const CharacterSheet& sheet = SheetAt(sheets, sheetIndex);
     CurrentSheet =
         static_cast<int16_t>(sheetIndex >= 0 && sheetIndex <= kMaxSheet ? sheetIndex : 0);
-    UpdateArmor(player, sheet, prompter);
+    return UpdateArmor(player, sheet, prompter);
 }
 
 WornMarks SheetPages::Marks() const {
