@@ -354,9 +354,12 @@ void MainForm::XFerPC(int slot) {
     mnuPDelay = p.Delay;
     mnuPInactive = p.inactive;
     // The sheet's derivations on the worn marks just shown: armor totals and weights.
-    sheetPages.ShowCharacterSheet(p, sheets, p.SheetIndex, prompter_);
+    // Refused totals leave lblLWght as the record has it, not as the last combatant left it.
+    if (sheetPages.ShowCharacterSheet(p, sheets, p.SheetIndex, prompter_))
+        basePage.lblLWght = sheetPages.lblLWght;
+    else
+        sheetPages.lblLWght = basePage.lblLWght;
     if (sheet && !sheet->Attacks.empty()) basePage.weapons.slot[0].lblWeapon = sheet->Attacks;
-    basePage.lblLWght = sheetPages.lblLWght;
     basePage.lblRace2 = sheetPages.edgeRace.lblrace;
     int pages = static_cast<int>(InfoPages().size());
     TabInfo = p.lastTab >= 0 && p.lastTab < pages ? p.lastTab : 0;

@@ -201,12 +201,12 @@ std::vector<PageForm*> SheetPages::All() {
     return {&attr, &gear, &skills, &magic, &edgeRace, &augments, &contacts, &armor};
 }
 
-void SheetPages::ShowCharacterSheet(Player& player, const SheetTable& sheets, int sheetIndex,
+bool SheetPages::ShowCharacterSheet(Player& player, const SheetTable& sheets, int sheetIndex,
                                     Prompter& prompter) {
     const CharacterSheet& sheet = SheetAt(sheets, sheetIndex);
     CurrentSheet =
         static_cast<int16_t>(sheetIndex >= 0 && sheetIndex <= kMaxSheet ? sheetIndex : 0);
-    UpdateArmor(player, sheet, prompter);
+    return UpdateArmor(player, sheet, prompter);
 }
 
 WornMarks SheetPages::Marks() const {
@@ -244,14 +244,16 @@ void SheetPages::ClickArmor(int row, bool checked, Player& player, const Charact
 void SheetPages::ClickGear(int row, bool checked, Player& player, const CharacterSheet& sheet,
                            Prompter& prompter) {
     Toggle(gear.lstGear, row, checked);
-    if (gear.lstGear.HasSelection()) gear.lblTitle = FieldOf(gear.lstGear.rows[row], 0);
+    // Only a row that exists names the title; an earlier selection does not stand in for it.
+    if (gear.lstGear.HasSelection() && row == gear.lstGear.selected)
+        gear.lblTitle = FieldOf(gear.lstGear.rows[row], 0);
     UpdateArmor(player, sheet, prompter);
 }
 
 void SheetPages::ClickWeapon(int row, bool checked, Player& player, const CharacterSheet& sheet,
                              Prompter& prompter) {
     Toggle(gear.lstWeapon, row, checked);
-    if (gear.lstWeapon.HasSelection())
+    if (gear.lstWeapon.HasSelection() && row == gear.lstWeapon.selected)
         gear.lblTitle = CleanItemName(FieldOf(gear.lstWeapon.rows[row], 0));
     UpdateArmor(player, sheet, prompter);
 }

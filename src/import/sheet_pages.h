@@ -122,8 +122,9 @@ struct SheetPages {
     std::vector<PageForm*> All();
     // ShowCharacterSheet(sheet index) for the combatant `player`, once the page walk has
     // filled the eight pages from that sheet: the sheet on display, then UpdateArmor on the
-    // worn marks just set. A sheet index outside 0..50 shows the empty sheet.
-    void ShowCharacterSheet(Player& player, const SheetTable& sheets, int sheetIndex,
+    // worn marks just set. A sheet index outside 0..50 shows the empty sheet. Returns whether
+    // UpdateArmor took the totals (false: refused, the weights are not this combatant's).
+    bool ShowCharacterSheet(Player& player, const SheetTable& sheets, int sheetIndex,
                             Prompter& prompter);
     // The worn marks of the three lists on display.
     WornMarks Marks() const;

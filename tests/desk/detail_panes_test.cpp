@@ -166,6 +166,23 @@ TEST_F(DetailPanesTest, ArmorListRebuiltAndInfoPageRemembered) {
     EXPECT_EQ(desk.sheetPages.armor.lstArmor.checked, (std::vector<bool>{true, true, true}));
 }
 
+TEST_F(DetailPanesTest, RefusedArmorTotalsKeepTheShownCombatantsWeight) {
+    P(birch).ArmorList = {"X:Vest\t8\t5\t3\t2"};
+    P(ash).ArmorList = {"X:A\t8\t30000\t0\t1", "X:B\t8\t30000\t0\t1"};
+    P(ash).LastWeight = "Wgt:7.00";
+    desk.XFerPC(birch);
+    ASSERT_EQ(desk.basePage.lblLWght, "Wgt:2.00");
+    desk.XFerPC(ash);
+    ASSERT_EQ(prompter.messages.size(), 1u);  // the totals leave 16 bits
+    // The weight caption is the record's, not the one of the combatant shown before.
+    EXPECT_EQ(desk.basePage.lblLWght, "Wgt:7.00");
+    desk.ClickArmor(0, true);  // refused again: the caption stays
+    EXPECT_EQ(prompter.messages.size(), 2u);
+    EXPECT_EQ(desk.basePage.lblLWght, "Wgt:7.00");
+    desk.StoreAll();
+    EXPECT_EQ(P(ash).LastWeight, "Wgt:7.00");
+}
+
 TEST_F(DetailPanesTest, DamageAndPoolCommandsReachTheRecordAtOnce) {
     desk.XFerPC(ash);
     ASSERT_TRUE(desk.PressDamage(DamageButton::S, kPhysicalTrack));

@@ -132,6 +132,11 @@ TEST_F(SheetPagesTest, WeightsOfCarriedGearAndWeapons) {
     pages.ClickGear(1, true, player, Sheet(), prompter);
     EXPECT_EQ(pages.gear.lblTitle, "Rope  Coil");  // gear names as they stand
     EXPECT_EQ(pages.lblLWght, "Wgt:3.00");
+    // A click past the last row names nothing and reads no row, whatever was selected.
+    pages.ClickGear(5, true, player, Sheet(), prompter);
+    pages.ClickWeapon(7, true, player, Sheet(), prompter);
+    EXPECT_EQ(pages.gear.lblTitle, "Rope  Coil");
+    EXPECT_EQ(pages.lblLWght, "Wgt:3.00");
 }
 
 TEST_F(SheetPagesTest, AttributesPoolsSkillsAndContacts) {
