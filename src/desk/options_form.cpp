@@ -2,6 +2,7 @@
 
 #include "core/files.h"
 #include "core/paths.h"
+#include "core/profile.h"
 #include "core/program_start.h"
 #include "core/seams.h"
 
@@ -10,9 +11,21 @@ namespace tw {
 OptionsForm::OptionsForm(Settings& settings, Prompter& prompter)
     : settings_(settings), prompter_(prompter) {}
 
+namespace {
+
+// A folder the settings file names relative to itself is shown as the file holds it, so an OK
+// that changes nothing else writes it back the same; a folder the run has moved since (the
+// loader's folder on display) is shown as the run holds it.
+std::string AsTheFileHoldsIt(const std::string& current, const char* key) {
+    std::string held = GetINIString(kSettingsFileName, kSettingsSection, key);
+    return !held.empty() && ResolveSettingsFolder(held) == current ? held : current;
+}
+
+}  // namespace
+
 void OptionsForm::Load() {
-    DirListLocate = settings_.SR3Dir;
-    Dir2List = settings_.DatDir;
+    DirListLocate = AsTheFileHoldsIt(settings_.SR3Dir, "SR3Dir");
+    Dir2List = AsTheFileHoldsIt(settings_.DatDir, "DatDir");
     chkCloneInit = settings_.CloneInit;
     chkDisableSRDR = settings_.DisableSRDR;
     tbsOptions = 0;

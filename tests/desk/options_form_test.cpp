@@ -78,6 +78,31 @@ TEST_F(OptionsFormTest, RelativeFoldersAreWrittenAsTypedAndUsedFromTheSettingsFo
     EXPECT_EQ(ReadSR3Dir(), settings.SR3Dir);
 }
 
+// Folders the file names relative to itself come back as the file holds them, so an OK that
+// changes only a flag writes them back unchanged; a folder the run has moved since shows as the
+// run holds it.
+TEST_F(OptionsFormTest, AnOkThatChangesAFlagKeepsTheFilesRelativeFolders) {
+    dir.Write("tarnwick.ini", "[Tarnwick]\r\nSR3Dir=sr3\r\nDatDir=data\r\n");
+    ClearProfileCache();
+    settings.SR3Dir = ReadSR3Dir();
+    LoadSettingsAfterSR3Dir(settings);
+    ASSERT_EQ(settings.DatDir, testing::Native(dir.File("data")));
+    OptionsForm form(settings, prompter);
+    form.Load();
+    EXPECT_EQ(form.DirListLocate, "sr3");
+    EXPECT_EQ(form.Dir2List, "data");
+    form.ClickDisableSRDR(true);
+    ASSERT_TRUE(form.Ok());
+    EXPECT_NE(dir.Read("tarnwick.ini").find("SR3Dir=sr3\r\nDatDir=data\r\n"), std::string::npos);
+    EXPECT_EQ(settings.DatDir, testing::Native(dir.File("data")));
+    settings.SR3Dir = kRoot + "/picked in the loader";
+    ClearProfileCache();
+    form.Load();
+    EXPECT_EQ(form.DirListLocate, kRoot + "/picked in the loader");
+    EXPECT_EQ(form.Dir2List, "data");
+    ClearProfileCache();
+}
+
 TEST_F(OptionsFormTest, FailedWriteKeepsTheOldFileAndReportsFailure) {
     dir.Write("tarnwick.ini", "old");
     program.Set(dir.File("no such folder"), "");
