@@ -23,7 +23,7 @@ using EnvironmentLookup = std::function<std::string(const char* name)>;
 std::string SystemEnvironment(const char* name);
 
 struct ProgramFolders {
-    std::string settingsDir;  // the folder of tarnwick.ini: the program folder of Part 1.2
+    std::string settingsDir;  // the folder of tarnwick.ini, in the program folder's role
     std::string dataDir;      // tarnwick.txt and the demo desk
     bool installed = false;
 };
