@@ -52,22 +52,6 @@ const CharacterSheet& CombatDesk::RecordSheet() const {
     return ImportedSheet(sheets_, Selected().SheetIndex);
 }
 
-void CombatDesk::Fill() {
-    const Player& p = Selected();
-    weaponSlots.Fill(p);
-    firing.Fill(p);
-    mods.Fill(p);
-    CalcTNMods();
-}
-
-void CombatDesk::Store() const {
-    // StorePC runs on the record shown; slot 0 is the spare when none has been chosen.
-    Player& p = roster_.Players[static_cast<size_t>(roster_.CurrentPCpointer)];
-    weaponSlots.Store(p);
-    firing.Store(p);
-    mods.Store(p);
-}
-
 int16_t CombatDesk::CheckPCAmbidexterity() const {
     return tw::CheckPCAmbidexterity(roster_, sheets_);
 }
