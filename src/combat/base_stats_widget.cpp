@@ -98,8 +98,8 @@ BaseStatsWidget::BaseStatsWidget(MainForm& desk, QWidget* parent) : QWidget(pare
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(1);
     grid->addWidget(Heading("Weapon", this), 0, 0);
-    grid->addWidget(Heading("DAM", this), 0, 1);
-    grid->addWidget(Heading("Conc.", this, "Conceal / Reach"), 0, 2);
+    grid->addWidget(Heading(kDamageCaption, this), 0, 1);
+    grid->addWidget(Heading("Conc.", this, kConcealToolTip), 0, 2);
     auto* group = rangeGroup_ = new QButtonGroup(this);
     for (int r = 0; r < 4; ++r) {
         auto* heading = new QWidget(this);
@@ -140,9 +140,9 @@ BaseStatsWidget::BaseStatsWidget(MainForm& desk, QWidget* parent) : QWidget(pare
         hand_[s]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         hand_[s]->setMinimumWidth(110);
         grid->addWidget(hand_[s], 1 + s, 0);
-        damage_[s] = MakeLabel("lblDamage" + index, this, "DAM");
+        damage_[s] = MakeLabel("lblDamage" + index, this, kDamageCaption);
         grid->addWidget(damage_[s], 1 + s, 1);
-        conceal_[s] = MakeLabel("lblConceal" + index, this, "Conceal / Reach");
+        conceal_[s] = MakeLabel("lblConceal" + index, this, kConcealToolTip);
         grid->addWidget(conceal_[s], 1 + s, 2);
         for (int r = 0; r < 4; ++r) {
             range_[s][r] = MakeLabel((s == 0 ? "lblPRng_" : "lblSRng_") + QString::number(r), this,

@@ -24,9 +24,11 @@ const char* const kModsRange =
 const char* const kShotsRange =
     "Shots fired must stay between -32768 and 32767; nothing was fired.";
 
-const CharacterSheet& BlankSheet() {
+// The imported sheet of an index, or a blank one outside 1..50.
+const CharacterSheet& ImportedSheet(const SheetTable& sheets, int index) {
     static const CharacterSheet blank;
-    return blank;
+    if (index < 1 || index > kMaxSheet) return blank;
+    return sheets.Sheets[static_cast<size_t>(index)];
 }
 
 }  // namespace
@@ -47,25 +49,7 @@ Player& CombatDesk::Selected() { return roster_.Current(); }
 const Player& CombatDesk::Selected() const { return roster_.Current(); }
 
 const CharacterSheet& CombatDesk::RecordSheet() const {
-    int index = Selected().SheetIndex;
-    if (index < 1 || index > kMaxSheet) return BlankSheet();
-    return sheets_.Sheets[static_cast<size_t>(index)];
-}
-
-void CombatDesk::Fill() {
-    const Player& p = Selected();
-    weaponSlots.Fill(p);
-    firing.Fill(p);
-    mods.Fill(p);
-    CalcTNMods();
-}
-
-void CombatDesk::Store() const {
-    // StorePC runs on the record shown; slot 0 is the spare when none has been chosen.
-    Player& p = roster_.Players[static_cast<size_t>(roster_.CurrentPCpointer)];
-    weaponSlots.Store(p);
-    firing.Store(p);
-    mods.Store(p);
+    return ImportedSheet(sheets_, Selected().SheetIndex);
 }
 
 int16_t CombatDesk::CheckPCAmbidexterity() const {
@@ -129,10 +113,7 @@ void CombatDesk::SetWeapon(int slot) {
     if (slot < 0 || slot > 1) return;
     int position = host_.SelectedWeapon();
     if (position < 0) return;
-    int16_t sheetIndex = host_.CurrentSheet();
-    const CharacterSheet& shown = sheetIndex >= 1 && sheetIndex <= kMaxSheet
-                                      ? sheets_.Sheets[static_cast<size_t>(sheetIndex)]
-                                      : BlankSheet();
+    const CharacterSheet& shown = ImportedSheet(sheets_, host_.CurrentSheet());
     if (static_cast<size_t>(position) >= shown.WeaponList.size()) return;
     host_.MarkWeaponCarried(position);
     const std::string line = shown.WeaponList[static_cast<size_t>(position)];
@@ -235,7 +216,6 @@ void CombatDesk::FireShots(int slot, int16_t n) {
     roller.SetSkillCaption(slot == 0 ? p.SkillPrimaryName : p.SkillSecondaryName);
     roller.SetvNumDice(slot == 0 ? p.SkillPrimaryValue : p.SkillSecondaryValue);
     p.SkillWeapType = static_cast<int16_t>(slot + 1);
-    roller.SetDamageCode(w.lblDamage);
     if (shots != 0) {
         roller.SetActiveTab(kRangedTab);
         firing.txtShots[s] = PlainDecimal(newShots);

@@ -80,12 +80,6 @@ public:
     WeaponModsForm& mods;
     SkillsPageForm& skills;
 
-    // The weapon forms from the selected record, then the modifiers recomputed (XFerPC does
-    // the same through the pages' Fill and CalcTNMods).
-    void Fill();
-    // The weapon forms into the selected record.
-    void Store() const;
-
     // Weapons.
     void SetWeapon(int slot);
     void cmdSetPrim() { SetWeapon(kPrimarySlot); }

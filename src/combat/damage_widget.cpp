@@ -99,8 +99,8 @@ void DamageMonitorWidget::Render() {
     const DamagePageForm& form = desk_.damagePage;
     for (int track = 0; track < 2; ++track) {
         gauges_[track]->setValue(form.arPBDamage[track]);
-        gauges_[track]->setAccessibleDescription(QString::number(form.arPBDamage[track]) +
-                                                 " of 10 boxes");
+        gauges_[track]->setAccessibleDescription(QString::number(form.arPBDamage[track]) + " of " +
+                                                 QString::number(kTrackBoxes) + " boxes");
     }
     counts_[0]->setText(FromBytes(form.lblPDam));
     counts_[1]->setText(FromBytes(form.lblSDam));

@@ -3,6 +3,7 @@
 #include "core/numbers.h"
 #include "core/seams.h"
 #include "import/character_sheet.h"
+#include "import/sheet_pages.h"
 
 namespace tw {
 
@@ -80,12 +81,9 @@ std::string CP(Roster& roster, int16_t n) {
 }
 
 void RefreshPools(Roster& roster, const SheetTable& sheets, Prompter& prompter) {
-    static const CharacterSheet kNoSheet;
     for (int slot : roster.UsedSlots()) {
         Player& player = roster.Players[slot];
-        const int index = player.SheetIndex;
-        const CharacterSheet& sheet =
-            index >= 0 && index <= kMaxSheet ? sheets.Sheets[index] : kNoSheet;
+        const CharacterSheet& sheet = SheetAt(sheets, player.SheetIndex);
         auto cp = ToInt16(LeadingNumber(sheet.CombatPool) - player.ArmorCPmod);
         auto sp = ToInt16(LeadingNumber(sheet.SpellPool) - player.SD);
         auto as = ToInt16(LeadingNumber(sheet.AstralPool));

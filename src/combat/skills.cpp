@@ -1,23 +1,8 @@
 #include "combat/skills.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "core/numbers.h"
-#include "import/character_sheet.h"
 
 namespace tw {
-
-namespace {
-
-// A rating of the file's text; held within the 16-bit range.
-int16_t Rating(std::string_view text) {
-    double v = RoundHalfEven(LeadingNumber(text));
-    if (std::isnan(v)) return 0;
-    return static_cast<int16_t>(std::clamp(v, -32768.0, 32767.0));
-}
-
-}  // namespace
 
 void SkillLevelForm::SkillString(const std::string& text) {
     valid = true;
@@ -32,12 +17,12 @@ void SkillLevelForm::SkillString(const std::string& text) {
     std::string inner = text.substr(open + 1, close - open - 1);
     size_t slash = inner.find('/');
     if (slash == std::string::npos) {
-        base = spec = SelValue = Rating(inner);
+        base = spec = SelValue = TextToInt16Clamped(inner);
         valid = false;
         return;
     }
-    base = Rating(std::string_view(inner).substr(0, slash));
-    spec = Rating(std::string_view(inner).substr(slash + 1));
+    base = TextToInt16Clamped(std::string_view(inner).substr(0, slash));
+    spec = TextToInt16Clamped(std::string_view(inner).substr(slash + 1));
     cmdSkillSelect[0] = "Base : " + PlainDecimal(base);
     cmdSkillSelect[1] = "Spec : " + PlainDecimal(spec);
 }

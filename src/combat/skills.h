@@ -5,11 +5,8 @@
 #include <array>
 #include <cstdint>
 #include <string>
-#include <vector>
 
 namespace tw {
-
-struct CharacterSheet;
 
 // frmSelSkillLevel.
 struct SkillLevelForm {

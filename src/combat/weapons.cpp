@@ -56,7 +56,7 @@ int16_t RecoilComp(std::string_view text) {
     if (size_t p = text.find("Recoil"); p != std::string_view::npos) start = p + 6;
     if (start == std::string_view::npos) return 0;
     std::string_view six = text.substr(std::min(start, text.size()), 6);
-    return Clamp16(LeadingNumber(six));
+    return TextToInt16Clamped(six);
 }
 
 int16_t RecoilCount(int16_t n, bool burst) {

@@ -244,7 +244,7 @@ TEST_F(DeskTest, FillAndStoreRoundTrip) {
     p.TwoGuns = 1;
     p.RangeSel = 3;
     p.Skill = "Pistols";
-    desk.Fill();
+    Show();
     EXPECT_EQ(desk.weaponSlots.slot[1].lblRng[2], "12");
     EXPECT_EQ(desk.firing.txtShots[0], "4");
     EXPECT_EQ(desk.weaponSlots.optRangeSel, 3);
@@ -256,7 +256,7 @@ TEST_F(DeskTest, FillAndStoreRoundTrip) {
     copy.PrimHand = copy.SecWeapStatRng3 = copy.TBTTPrim = copy.Skill = "";
     copy.LaserSec = copy.TwoGuns = 0;
     roster.Players[1] = copy;
-    desk.Store();
+    Store();
     EXPECT_EQ(P().PrimHand, "Kestrel");
     EXPECT_EQ(P().SecWeapStatRng3, "12");
     EXPECT_EQ(P().TBTTPrim, "3");
@@ -563,7 +563,7 @@ TEST_F(DeskRangeTest, FiringThatWouldLeaveSixteenBitsChangesNothing) {
 TEST_F(DeskRangeTest, ShowingARecordWithTwoAidsOfOneSlotKeepsTheLaterOne) {
     P().SmLPrim = 1;
     P().SmtGogPrim = 1;
-    desk.Fill();
+    Show();
     EXPECT_EQ(desk.mods.row[0].chk, (std::array<int16_t, 3>{0, 0, 1}));
     EXPECT_EQ(desk.mods.lblWPrim, "-1");
 }

@@ -3,6 +3,7 @@
 // engine behind a roster-reading host, and a scripted Skill Level Select dialog.
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,7 +33,7 @@ public:
     int shows = 0;                        // roller shown
     std::deque<int> skillChoices;         // the dialog's answers: 0 base, 1 spec, -1 closed
     std::vector<SkillLevelForm> dialogs;  // each dialog as it was shown
-    CombatDesk* desk = nullptr;           // StorePC stores the desk's forms
+    std::function<void()> storeForms;     // what StorePC stores
     std::vector<std::string> gmLog;       // the GM log's lines
 
     // CombatHost
@@ -44,7 +45,7 @@ public:
     void UpdateArmor() override { ++armorUpdates; }
     void StorePC() override {
         ++stores;
-        if (desk) desk->Store();
+        if (storeForms) storeForms();
     }
     Roller& RollerEngine() override {
         if (!roller_) roller_ = std::make_unique<Roller>(*this, prompter_, random_);
@@ -103,8 +104,23 @@ struct DeskFixture {
         tables.Ranges.Rows[0] = {FitRangeName("(HvPist)"), 5, 20, 40, 60};
         tables.Ranges.Rows[1] = {FitRangeName("(AsltR)"), 50, 150, 350, 550};
         tables.Ranges.Rows[2] = {FitRangeName("(LMG)"), 80, 250, 750, 1200};
-        host.desk = &desk;
-        desk.Fill();
+        host.storeForms = [this] { Store(); };
+        Show();
+    }
+    // As XFerPC: the weapon forms from the selected record, then the modifiers recomputed.
+    void Show() {
+        const Player& p = roster.Current();
+        weaponSlots.Fill(p);
+        firing.Fill(p);
+        mods.Fill(p);
+        desk.CalcTNMods();
+    }
+    // As StorePC: the weapon forms into the record shown (slot 0, the spare, when none is).
+    void Store() {
+        Player& p = roster.Players[static_cast<size_t>(roster.CurrentPCpointer)];
+        weaponSlots.Store(p);
+        firing.Store(p);
+        mods.Store(p);
     }
     Player& P() { return roster.Players[1]; }
     CharacterSheet& Sheet() { return sheets.Sheets[1]; }
