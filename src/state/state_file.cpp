@@ -1,7 +1,6 @@
 #include "state/state_file.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 #include <map>
 
