@@ -7,11 +7,10 @@
 #include <QDir>
 #include <QPixmap>
 #include <QTabWidget>
-#include <QTimer>
 #include <cstdio>
-#include <map>
 #include <string>
-#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "core/paths.h"
 #include "core/program_start.h"

@@ -1,7 +1,6 @@
 #include "state/state_file.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 #include <map>
 
@@ -34,6 +33,7 @@ public:
     void Section(const std::string& name) { Line("[" + name + "]"); }
     void Number(const char* key, double value) { Line(std::string(key) + "=" + FreeNumber(value)); }
     void Number(const std::string& key, double value) { Number(key.c_str(), value); }
+    void Strict(const char* key, double value) { Number(key, value); }
     void Flag(const char* key, bool value) { Line(std::string(key) + (value ? "=1" : "=0")); }
     void Text(const char* key, const std::string& value) { Line(std::string(key) + "=" + value); }
     void Escaped(const char* key, const std::string& value) { Text(key, EncodeSR3(value)); }
@@ -54,88 +54,96 @@ int16_t SlotToSection(int16_t slot, int16_t pass, const std::map<int, int>& sect
     return it == sectionOf.end() ? 0 : static_cast<int16_t>(it->second);
 }
 
+// The keys of a combatant's section after Name and Filename, in the file's order: one list
+// for the writer and the reader. Strict keys are written as numbers; read back, a missing or
+// non-numeric one is reported and the imported value kept.
+template <class Io, class P>
+void SlotKeys(Io& io, P& p) {
+    io.Flag("Delay", p.Delay);
+    io.Flag("inactive", p.inactive);
+    io.Flag("SetGreen", p.SetGreen);
+    io.Number("roundcnt", p.roundcnt);
+    io.Number("CurInitMode", p.CurInitMode);
+    io.Number("CurInitNatural", p.CurInitNatural);
+    io.Number("CurInitAugmented", p.CurInitAugmented);
+    io.Number("CurReactNatural", p.CurReactNatural);
+    io.Number("CurReactAugmented", p.CurReactAugmented);
+    io.Number("CurDamPhysical", p.CurDamPhysical);
+    io.Number("CurDamStun", p.CurDamStun);
+    io.Number("CurDamOver", p.CurDamOver);
+    io.Number("TNDamMod", p.TNDamMod);
+    io.Escaped("PrimHand", p.PrimHand);
+    io.Escaped("PrimAmmo", p.PrimAmmo);
+    io.Escaped("SecHand", p.SecHand);
+    io.Escaped("SecAmmo", p.SecAmmo);
+    io.Text("PrimWeapStatDamage", p.PrimWeapStatDamage);
+    io.Text("PrimWeapStatCclrch", p.PrimWeapStatCclrch);
+    io.Text("PrimWeapStatRng1", p.PrimWeapStatRng1);
+    io.Text("PrimWeapStatRng2", p.PrimWeapStatRng2);
+    io.Text("PrimWeapStatRng3", p.PrimWeapStatRng3);
+    io.Text("PrimWeapStatRng4", p.PrimWeapStatRng4);
+    io.Text("PrimWeapStatAmmo", p.PrimWeapStatAmmo);
+    io.Text("SecWeapStatDamage", p.SecWeapStatDamage);
+    io.Text("SecWeapStatCclrch", p.SecWeapStatCclrch);
+    io.Text("SecWeapStatRng1", p.SecWeapStatRng1);
+    io.Text("SecWeapStatRng2", p.SecWeapStatRng2);
+    io.Text("SecWeapStatRng3", p.SecWeapStatRng3);
+    io.Text("SecWeapStatRng4", p.SecWeapStatRng4);
+    io.Text("SecWeapStatAmmo", p.SecWeapStatAmmo);
+    io.Number("RRSLT", p.RRSLT);
+    io.Number("FRSLT", p.FRSLT);
+    io.Number("Random", p.Random);
+    io.Number("PhaseNum", p.PhaseNum);
+    io.Number("lastTab", p.lastTab);
+    io.Escaped("Skill", p.Skill);
+    io.Text("LastWeight", p.LastWeight);
+    io.Flag("TurnDone", p.TurnDone);
+    io.Escaped("Race", p.Race);
+    io.Escaped("TBTTPrim", p.TBTTPrim);
+    io.Escaped("RCPrim", p.RCPrim);
+    io.Escaped("GyroPrim", p.GyroPrim);
+    io.Escaped("URCPrim", p.URCPrim);
+    io.Strict("SmLPrim", p.SmLPrim);
+    io.Strict("LaserPrim", p.LaserPrim);
+    io.Strict("SmtGogPrim", p.SmtGogPrim);
+    io.Escaped("TBTTSec", p.TBTTSec);
+    io.Escaped("RCSec", p.RCSec);
+    io.Escaped("GyroSec", p.GyroSec);
+    io.Escaped("URCSec", p.URCSec);
+    io.Strict("SmLSec", p.SmLSec);
+    io.Strict("LaserSec", p.LaserSec);
+    io.Strict("SmtGogSec", p.SmtGogSec);
+    io.Strict("TwoGuns", p.TwoGuns);
+    io.Strict("PainResistance", p.PainResistance);
+    io.Strict("ArmorCPmod", p.ArmorCPmod);
+    io.Strict("ArmorQCKmod", p.ArmorQCKmod);
+    io.Strict("ArmorBAL", p.ArmorBAL);
+    io.Strict("ArmorIMP", p.ArmorIMP);
+    io.Escaped("SkillPrimaryName", p.SkillPrimaryName);
+    io.Strict("SkillPrimaryValue", p.SkillPrimaryValue);
+    io.Escaped("SkillSecondaryName", p.SkillSecondaryName);
+    io.Strict("SkillSecondaryValue", p.SkillSecondaryValue);
+    io.Escaped("SkillUnarmedName", p.SkillUnarmedName);
+    io.Strict("SkillUnarmedValue", p.SkillUnarmedValue);
+    io.Escaped("SkillLastName", p.SkillLastName);
+    io.Strict("SkillLastValue", p.SkillLastValue);
+    io.Strict("SkillWeapType", p.SkillWeapType);
+    io.Text("NoteFileName", p.NoteFileName);
+    io.Flag("natThermographic", p.natThermographic);
+    io.Flag("natLowLight", p.natLowLight);
+    io.Flag("augThermographic", p.augThermographic);
+    io.Flag("augLowLight", p.augLowLight);
+    io.Strict("CP", p.CP);
+    io.Strict("SP", p.SP);
+    io.Strict("SD", p.SD);
+    io.Strict("AS", p.AS);
+    io.Strict("KP", p.KP);
+}
+
 void WriteSlot(Writer& w, const Player& p) {
     w.Text("Name", p.Name);
     w.Text("Filename", p.Filename);
-    w.Flag("Delay", p.Delay);
-    w.Flag("inactive", p.inactive);
-    w.Flag("SetGreen", p.SetGreen);
-    w.Number("roundcnt", p.roundcnt);
-    w.Number("CurInitMode", p.CurInitMode);
-    w.Number("CurInitNatural", p.CurInitNatural);
-    w.Number("CurInitAugmented", p.CurInitAugmented);
-    w.Number("CurReactNatural", p.CurReactNatural);
-    w.Number("CurReactAugmented", p.CurReactAugmented);
-    w.Number("CurDamPhysical", p.CurDamPhysical);
-    w.Number("CurDamStun", p.CurDamStun);
-    w.Number("CurDamOver", p.CurDamOver);
-    w.Number("TNDamMod", p.TNDamMod);
-    w.Escaped("PrimHand", p.PrimHand);
-    w.Escaped("PrimAmmo", p.PrimAmmo);
-    w.Escaped("SecHand", p.SecHand);
-    w.Escaped("SecAmmo", p.SecAmmo);
-    w.Text("PrimWeapStatDamage", p.PrimWeapStatDamage);
-    w.Text("PrimWeapStatCclrch", p.PrimWeapStatCclrch);
-    w.Text("PrimWeapStatRng1", p.PrimWeapStatRng1);
-    w.Text("PrimWeapStatRng2", p.PrimWeapStatRng2);
-    w.Text("PrimWeapStatRng3", p.PrimWeapStatRng3);
-    w.Text("PrimWeapStatRng4", p.PrimWeapStatRng4);
-    w.Text("PrimWeapStatAmmo", p.PrimWeapStatAmmo);
-    w.Text("SecWeapStatDamage", p.SecWeapStatDamage);
-    w.Text("SecWeapStatCclrch", p.SecWeapStatCclrch);
-    w.Text("SecWeapStatRng1", p.SecWeapStatRng1);
-    w.Text("SecWeapStatRng2", p.SecWeapStatRng2);
-    w.Text("SecWeapStatRng3", p.SecWeapStatRng3);
-    w.Text("SecWeapStatRng4", p.SecWeapStatRng4);
-    w.Text("SecWeapStatAmmo", p.SecWeapStatAmmo);
-    w.Number("RRSLT", p.RRSLT);
-    w.Number("FRSLT", p.FRSLT);
-    w.Number("Random", p.Random);
-    w.Number("PhaseNum", p.PhaseNum);
-    w.Number("lastTab", p.lastTab);
-    w.Escaped("Skill", p.Skill);
-    w.Text("LastWeight", p.LastWeight);
-    w.Flag("TurnDone", p.TurnDone);
-    w.Escaped("Race", p.Race);
-    w.Escaped("TBTTPrim", p.TBTTPrim);
-    w.Escaped("RCPrim", p.RCPrim);
-    w.Escaped("GyroPrim", p.GyroPrim);
-    w.Escaped("URCPrim", p.URCPrim);
-    w.Number("SmLPrim", p.SmLPrim);
-    w.Number("LaserPrim", p.LaserPrim);
-    w.Number("SmtGogPrim", p.SmtGogPrim);
-    w.Escaped("TBTTSec", p.TBTTSec);
-    w.Escaped("RCSec", p.RCSec);
-    w.Escaped("GyroSec", p.GyroSec);
-    w.Escaped("URCSec", p.URCSec);
-    w.Number("SmLSec", p.SmLSec);
-    w.Number("LaserSec", p.LaserSec);
-    w.Number("SmtGogSec", p.SmtGogSec);
-    w.Number("TwoGuns", p.TwoGuns);
-    w.Number("PainResistance", p.PainResistance);
-    w.Number("ArmorCPmod", p.ArmorCPmod);
-    w.Number("ArmorQCKmod", p.ArmorQCKmod);
-    w.Number("ArmorBAL", p.ArmorBAL);
-    w.Number("ArmorIMP", p.ArmorIMP);
-    w.Escaped("SkillPrimaryName", p.SkillPrimaryName);
-    w.Number("SkillPrimaryValue", p.SkillPrimaryValue);
-    w.Escaped("SkillSecondaryName", p.SkillSecondaryName);
-    w.Number("SkillSecondaryValue", p.SkillSecondaryValue);
-    w.Escaped("SkillUnarmedName", p.SkillUnarmedName);
-    w.Number("SkillUnarmedValue", p.SkillUnarmedValue);
-    w.Escaped("SkillLastName", p.SkillLastName);
-    w.Number("SkillLastValue", p.SkillLastValue);
-    w.Number("SkillWeapType", p.SkillWeapType);
-    w.Text("NoteFileName", p.NoteFileName);
-    w.Flag("natThermographic", p.natThermographic);
-    w.Flag("natLowLight", p.natLowLight);
-    w.Flag("augThermographic", p.augThermographic);
-    w.Flag("augLowLight", p.augLowLight);
-    w.Number("CP", p.CP);
-    w.Number("SP", p.SP);
-    w.Number("SD", p.SD);
-    w.Number("AS", p.AS);
-    w.Number("KP", p.KP);
+    SlotKeys(w, p);
 }
 
 // Reads one section's keys into a record, collecting what could not be read.
@@ -195,85 +203,7 @@ void ReadSlot(const SlotReader& r, Player& p) {
         r.Problem("Name", "is empty");
     else
         p.Name = std::move(name);
-    r.Flag("Delay", p.Delay);
-    r.Flag("inactive", p.inactive);
-    r.Flag("SetGreen", p.SetGreen);
-    r.Number("roundcnt", p.roundcnt);
-    r.Number("CurInitMode", p.CurInitMode);
-    r.Number("CurInitNatural", p.CurInitNatural);
-    r.Number("CurInitAugmented", p.CurInitAugmented);
-    r.Number("CurReactNatural", p.CurReactNatural);
-    r.Number("CurReactAugmented", p.CurReactAugmented);
-    r.Number("CurDamPhysical", p.CurDamPhysical);
-    r.Number("CurDamStun", p.CurDamStun);
-    r.Number("CurDamOver", p.CurDamOver);
-    r.Number("TNDamMod", p.TNDamMod);
-    r.Escaped("PrimHand", p.PrimHand);
-    r.Escaped("PrimAmmo", p.PrimAmmo);
-    r.Escaped("SecHand", p.SecHand);
-    r.Escaped("SecAmmo", p.SecAmmo);
-    r.Text("PrimWeapStatDamage", p.PrimWeapStatDamage);
-    r.Text("PrimWeapStatCclrch", p.PrimWeapStatCclrch);
-    r.Text("PrimWeapStatRng1", p.PrimWeapStatRng1);
-    r.Text("PrimWeapStatRng2", p.PrimWeapStatRng2);
-    r.Text("PrimWeapStatRng3", p.PrimWeapStatRng3);
-    r.Text("PrimWeapStatRng4", p.PrimWeapStatRng4);
-    r.Text("PrimWeapStatAmmo", p.PrimWeapStatAmmo);
-    r.Text("SecWeapStatDamage", p.SecWeapStatDamage);
-    r.Text("SecWeapStatCclrch", p.SecWeapStatCclrch);
-    r.Text("SecWeapStatRng1", p.SecWeapStatRng1);
-    r.Text("SecWeapStatRng2", p.SecWeapStatRng2);
-    r.Text("SecWeapStatRng3", p.SecWeapStatRng3);
-    r.Text("SecWeapStatRng4", p.SecWeapStatRng4);
-    r.Text("SecWeapStatAmmo", p.SecWeapStatAmmo);
-    r.Number("RRSLT", p.RRSLT);
-    r.Number("FRSLT", p.FRSLT);
-    r.Number("Random", p.Random);
-    r.Number("PhaseNum", p.PhaseNum);
-    r.Number("lastTab", p.lastTab);
-    r.Escaped("Skill", p.Skill);
-    r.Text("LastWeight", p.LastWeight);
-    r.Flag("TurnDone", p.TurnDone);
-    r.Escaped("Race", p.Race);
-    r.Escaped("TBTTPrim", p.TBTTPrim);
-    r.Escaped("RCPrim", p.RCPrim);
-    r.Escaped("GyroPrim", p.GyroPrim);
-    r.Escaped("URCPrim", p.URCPrim);
-    r.Strict("SmLPrim", p.SmLPrim);
-    r.Strict("LaserPrim", p.LaserPrim);
-    r.Strict("SmtGogPrim", p.SmtGogPrim);
-    r.Escaped("TBTTSec", p.TBTTSec);
-    r.Escaped("RCSec", p.RCSec);
-    r.Escaped("GyroSec", p.GyroSec);
-    r.Escaped("URCSec", p.URCSec);
-    r.Strict("SmLSec", p.SmLSec);
-    r.Strict("LaserSec", p.LaserSec);
-    r.Strict("SmtGogSec", p.SmtGogSec);
-    r.Strict("TwoGuns", p.TwoGuns);
-    r.Strict("PainResistance", p.PainResistance);
-    r.Strict("ArmorCPmod", p.ArmorCPmod);
-    r.Strict("ArmorQCKmod", p.ArmorQCKmod);
-    r.Strict("ArmorBAL", p.ArmorBAL);
-    r.Strict("ArmorIMP", p.ArmorIMP);
-    r.Escaped("SkillPrimaryName", p.SkillPrimaryName);
-    r.Strict("SkillPrimaryValue", p.SkillPrimaryValue);
-    r.Escaped("SkillSecondaryName", p.SkillSecondaryName);
-    r.Strict("SkillSecondaryValue", p.SkillSecondaryValue);
-    r.Escaped("SkillUnarmedName", p.SkillUnarmedName);
-    r.Strict("SkillUnarmedValue", p.SkillUnarmedValue);
-    r.Escaped("SkillLastName", p.SkillLastName);
-    r.Strict("SkillLastValue", p.SkillLastValue);
-    r.Strict("SkillWeapType", p.SkillWeapType);
-    r.Text("NoteFileName", p.NoteFileName);
-    r.Flag("natThermographic", p.natThermographic);
-    r.Flag("natLowLight", p.natLowLight);
-    r.Flag("augThermographic", p.augThermographic);
-    r.Flag("augLowLight", p.augLowLight);
-    r.Strict("CP", p.CP);
-    r.Strict("SP", p.SP);
-    r.Strict("SD", p.SD);
-    r.Strict("AS", p.AS);
-    r.Strict("KP", p.KP);
+    SlotKeys(r, p);
 }
 
 // Keeps the import's messages for the load's own report instead of one box per file.
