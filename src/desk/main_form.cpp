@@ -205,7 +205,7 @@ bool MainForm::RunOne(MainCommand command) {
             HelpContents();
             return true;
         default:
-            return false;  // the window's own: Exit, GM Screens, Show Roller, Options, About
+            return false;  // the window's own: Exit, GM Screens, Options, About
     }
 }
 
