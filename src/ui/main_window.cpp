@@ -46,7 +46,6 @@
 #include "state/notes_widget.h"
 #include "ui/display_dialog.h"
 #include "ui/init_page_widget.h"
-#include "ui/name_page_widget.h"
 #include "ui/options_dialog.h"
 
 namespace tw {

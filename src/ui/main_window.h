@@ -20,7 +20,6 @@ namespace tw {
 class BaseStatsWidget;
 class GMScreens;
 class InitPageWidget;
-class NamePageWidget;
 class NotesWidget;
 class SheetPageWidget;
 class WeaponModsWidget;
