@@ -13,7 +13,6 @@ class QAction;
 class QLabel;
 class QTabWidget;
 class QTableWidget;
-class QTimer;
 
 namespace tw {
 
