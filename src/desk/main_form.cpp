@@ -243,7 +243,6 @@ void MainForm::ImportFiles(const std::vector<std::string>& paths) {
     // A refused import has said so and changed nothing; with none imported the turn goes on.
     if (lastSlot == 0) return;
     table.RefreshGrid();
-    roster.CurrentPCpointer = static_cast<int16_t>(lastSlot);
     XFerPC(lastSlot);
     table.Reset();
     FollowShown(table);
