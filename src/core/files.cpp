@@ -71,18 +71,13 @@ std::FILE* OpenRegular(const std::string& path, ReadFailure* failure) {
     return opened;
 }
 
-}  // namespace
-
-bool ForEachLine(const std::string& path,
-                 const std::function<bool(size_t number, std::string_view line)>& line,
-                 ReadFailure* failure) {
+// Hands the bytes of a regular file within the bound to `chunk`, block by block, until it
+// answers false. False (and `failure` set) when the file cannot be read.
+bool ForEachChunk(const std::string& path, ReadFailure* failure,
+                  const std::function<bool(std::string_view bytes)>& chunk) {
     std::FILE* file = OpenRegular(path, failure);
     if (!file) return false;
-    std::string current;
-    size_t number = 0;
     std::uintmax_t total = 0;
-    bool afterCr = false;  // a LF right after a CR ends nothing more
-    bool open = false;     // bytes since the last ending
     bool go = true;
     char buffer[65536];
     size_t got = 0;
@@ -94,8 +89,30 @@ bool ForEachLine(const std::string& path,
             if (failure) *failure = ReadFailure::TooLarge;
             return false;
         }
-        for (size_t i = 0; i < got && go; ++i) {
-            char c = buffer[i];
+        go = chunk(std::string_view(buffer, got));
+    }
+    bool bad = std::ferror(file) != 0;
+    std::fclose(file);
+    if (bad) {
+        if (failure) *failure = ReadFailure::Unreadable;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool ForEachLine(const std::string& path,
+                 const std::function<bool(size_t number, std::string_view line)>& line,
+                 ReadFailure* failure) {
+    std::string current;
+    size_t number = 0;
+    bool afterCr = false;  // a LF right after a CR ends nothing more
+    bool open = false;     // bytes since the last ending
+    bool go = true;
+    auto split = [&](std::string_view bytes) {
+        for (size_t i = 0; i < bytes.size() && go; ++i) {
+            char c = bytes[i];
             if (c == '\n' && afterCr) {
                 afterCr = false;
                 continue;
@@ -110,13 +127,9 @@ bool ForEachLine(const std::string& path,
                 open = true;
             }
         }
-    }
-    bool bad = std::ferror(file) != 0;
-    std::fclose(file);
-    if (bad) {
-        if (failure) *failure = ReadFailure::Unreadable;
-        return false;
-    }
+        return go;
+    };
+    if (!ForEachChunk(path, failure, split)) return false;
     if (go && open) line(++number, current);
     return true;
 }
@@ -135,25 +148,12 @@ std::optional<std::vector<std::string>> ReadLines(const std::string& path, ReadF
 }
 
 std::optional<std::string> ReadAll(const std::string& path, ReadFailure* failure) {
-    std::FILE* file = OpenRegular(path, failure);
-    if (!file) return std::nullopt;
     std::string bytes;
-    char buffer[65536];
-    size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
-        bytes.append(buffer, got);
-        if (bytes.size() > kMaxDataFileBytes) {
-            std::fclose(file);
-            if (failure) *failure = ReadFailure::TooLarge;
-            return std::nullopt;
-        }
-    }
-    bool bad = std::ferror(file) != 0;
-    std::fclose(file);
-    if (bad) {
-        if (failure) *failure = ReadFailure::Unreadable;
-        return std::nullopt;
-    }
+    auto append = [&](std::string_view chunk) {
+        bytes.append(chunk);
+        return true;
+    };
+    if (!ForEachChunk(path, failure, append)) return std::nullopt;
     return bytes;
 }
 

@@ -205,7 +205,7 @@ bool MainForm::RunOne(MainCommand command) {
             HelpContents();
             return true;
         default:
-            return false;  // the window's own: Exit, GM Screens, Show Roller, Options, About
+            return false;  // the window's own: Exit, GM Screens, Options, About
     }
 }
 
@@ -229,24 +229,20 @@ void MainForm::FileOpen() {
 
 void MainForm::ImportFiles(const std::vector<std::string>& paths) {
     LoaderResult.clear();
-    std::vector<std::pair<std::string, std::string>> picked;  // folder, bare name
-    for (const std::string& file : paths) {
-        picked.emplace_back(FolderPart(file), FileNamePart(file));
-        LoaderResult += FileNamePart(file) + "|";  // the result holds bare names
-    }
-    if (LoaderResult.empty()) return;
+    for (const std::string& file : paths) LoaderResult += FileNamePart(file) + "|";  // bare names
+    if (paths.empty()) return;
     int lastSlot = 0;
-    for (const auto& [folder, name] : picked) {
+    for (const std::string& file : paths) {
         // The folder on display becomes SR3Dir; the import resolves the bare name against it.
+        std::string folder = FolderPart(file);
         if (!folder.empty()) settings.SR3Dir = folder;
-        int slot = ImportCharacter(roster, table.Order, sheets, tables, settings, name, prompter_,
-                                   random_);
+        int slot = ImportCharacter(roster, table.Order, sheets, tables, settings,
+                                   FileNamePart(file), prompter_, random_);
         if (slot > 0) lastSlot = slot;
     }
     // A refused import has said so and changed nothing; with none imported the turn goes on.
     if (lastSlot == 0) return;
     table.RefreshGrid();
-    roster.CurrentPCpointer = static_cast<int16_t>(lastSlot);
     XFerPC(lastSlot);
     table.Reset();
     FollowShown(table);

@@ -3,20 +3,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDate>
 #include <QFrame>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
-#include <QLineEdit>
-#include <QLocale>
 #include <QMenuBar>
 #include <QPainter>
 #include <QProxyStyle>
-#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -25,8 +20,6 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QTime>
-#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -46,7 +39,6 @@
 #include "state/notes_widget.h"
 #include "ui/display_dialog.h"
 #include "ui/init_page_widget.h"
-#include "ui/name_page_widget.h"
 #include "ui/options_dialog.h"
 
 namespace tw {

@@ -13,14 +13,12 @@ class QAction;
 class QLabel;
 class QTabWidget;
 class QTableWidget;
-class QTimer;
 
 namespace tw {
 
 class BaseStatsWidget;
 class GMScreens;
 class InitPageWidget;
-class NamePageWidget;
 class NotesWidget;
 class SheetPageWidget;
 class WeaponModsWidget;
