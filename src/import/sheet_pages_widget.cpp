@@ -1,15 +1,14 @@
 #include "import/sheet_pages_widget.h"
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QStyledItemDelegate>
+#include <QStyle>
 #include <QVBoxLayout>
-#include <cmath>
+#include <algorithm>
 
 #include "combat/damage_widget.h"
 #include "desk/main_form.h"
