@@ -54,6 +54,14 @@ std::string SelectedName(const SheetList& list) {
     return Trim(FieldOf(list.rows[list.selected], 0));
 }
 
+// The empty sheet, shown for a combatant without one.
+const CharacterSheet& NoSheet() {
+    static const CharacterSheet kNoSheet;
+    return kNoSheet;
+}
+
+const CharacterSheet& Shown(const CharacterSheet* sheet) { return sheet ? *sheet : NoSheet(); }
+
 const char* const kAbbreviations[10] = {"BOD", "QCK", "STR", "CHA", "INT",
                                         "WIL", "ESS", "MAG", "RCT", "INI"};
 
@@ -104,13 +112,7 @@ std::string ContactRow(std::string_view entry) {
 }
 
 const CharacterSheet& SheetAt(const SheetTable& sheets, int sheetIndex) {
-    static const CharacterSheet kNoSheet;
-    return sheetIndex >= 0 && sheetIndex <= kMaxSheet ? sheets.Sheets[sheetIndex] : kNoSheet;
-}
-
-static const CharacterSheet& Shown(const CharacterSheet* sheet) {
-    static const CharacterSheet kNoSheet;
-    return sheet ? *sheet : kNoSheet;
+    return sheetIndex >= 0 && sheetIndex <= kMaxSheet ? sheets.Sheets[sheetIndex] : NoSheet();
 }
 
 void AttrPageForm::Fill(const Player& player, const CharacterSheet* sheet) {
