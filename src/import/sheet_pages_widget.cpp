@@ -9,6 +9,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 #include "combat/damage_widget.h"
 #include "desk/main_form.h"
@@ -295,8 +296,8 @@ GearPageWidget::GearPageWidget(MainForm& desk, QWidget* parent)
     auto* gInfo = InfoButton("cmdGInfo", this);
     connect(gInfo, &QPushButton::clicked, this, [this] { desk_.GInfo(); });
     bottom->addWidget(gInfo);
-    for (const char* name : {"Command5", "Command6"}) {
-        auto* button = new QPushButton(QString(name) == "Command5" ? "+" : "-", this);
+    for (auto [name, caption] : {std::pair{"Command5", "+"}, std::pair{"Command6", "-"}}) {
+        auto* button = new QPushButton(caption, this);
         button->setObjectName(name);
         button->setFixedSize(24, 22);
         connect(button, &QPushButton::clicked, this, [this] { desk_.Inventory(); });
