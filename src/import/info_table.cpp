@@ -24,12 +24,9 @@ void Info::Init(const std::string& path, Prompter& prompter) {
         full = n >= kMaxInfoEntries;
         return !full;
     });
-    if (!read) {
-        prompter.Message(kInfoOpenMessage);
-        return;
-    }
+    // A read that fails part-way keeps what it stored, as a full table does.
     entryCount_ = static_cast<int16_t>(n);
-    if (full) prompter.Message(kInfoOpenMessage);
+    if (!read || full) prompter.Message(kInfoOpenMessage);
 }
 
 std::string Info::ReplyInfo(std::string_view name) const {

@@ -46,13 +46,20 @@ void Toggle(SheetList& list, int row, bool checked) {
     list.selected = row;
 }
 
-void ShowAnswer(const std::string& answer, Prompter& prompter) {
+// A "?" button on a list: the info table's answer on the selected row's name, if any.
+void InfoOnSelected(const SheetList& list, const Info& info, Prompter& prompter) {
+    if (!list.HasSelection()) return;
+    const std::string answer = info.ReplyInfo(Trim(FieldOf(list.rows[list.selected], 0)));
     if (!answer.empty()) prompter.Message(answer);
 }
 
-std::string SelectedName(const SheetList& list) {
-    return Trim(FieldOf(list.rows[list.selected], 0));
+// The empty sheet, shown for a combatant without one.
+const CharacterSheet& NoSheet() {
+    static const CharacterSheet kNoSheet;
+    return kNoSheet;
 }
+
+const CharacterSheet& Shown(const CharacterSheet* sheet) { return sheet ? *sheet : NoSheet(); }
 
 const char* const kAbbreviations[10] = {"BOD", "QCK", "STR", "CHA", "INT",
                                         "WIL", "ESS", "MAG", "RCT", "INI"};
@@ -104,13 +111,7 @@ std::string ContactRow(std::string_view entry) {
 }
 
 const CharacterSheet& SheetAt(const SheetTable& sheets, int sheetIndex) {
-    static const CharacterSheet kNoSheet;
-    return sheetIndex >= 0 && sheetIndex <= kMaxSheet ? sheets.Sheets[sheetIndex] : kNoSheet;
-}
-
-static const CharacterSheet& Shown(const CharacterSheet* sheet) {
-    static const CharacterSheet kNoSheet;
-    return sheet ? *sheet : kNoSheet;
+    return sheetIndex >= 0 && sheetIndex <= kMaxSheet ? sheets.Sheets[sheetIndex] : NoSheet();
 }
 
 void AttrPageForm::Fill(const Player& player, const CharacterSheet* sheet) {
@@ -259,21 +260,16 @@ void SheetPages::ClickWeapon(int row, bool checked, Player& player, const Charac
 }
 
 void SheetPages::AInfo(const Info& info, Prompter& prompter) const {
-    if (!augments.lstAugments.HasSelection()) return;
-    ShowAnswer(info.ReplyInfo(SelectedName(augments.lstAugments)), prompter);
+    InfoOnSelected(augments.lstAugments, info, prompter);
 }
 
 void SheetPages::ArInfo(const Info& info, Prompter& prompter) const {
-    if (!armor.lstArmor.HasSelection()) return;
-    ShowAnswer(info.ReplyInfo(SelectedName(armor.lstArmor)), prompter);
+    InfoOnSelected(armor.lstArmor, info, prompter);
 }
 
 void SheetPages::GInfo(const Info& info, Prompter& prompter) const {
-    const SheetList* list = gear.lstWeapon.HasSelection() ? &gear.lstWeapon
-                            : gear.lstGear.HasSelection() ? &gear.lstGear
-                                                          : nullptr;
-    if (!list) return;
-    ShowAnswer(info.ReplyInfo(SelectedName(*list)), prompter);
+    // The weapon row when one is selected, else the gear row.
+    InfoOnSelected(gear.lstWeapon.HasSelection() ? gear.lstWeapon : gear.lstGear, info, prompter);
 }
 
 void SheetPages::MInfo(const Info& info, Prompter& prompter) const {

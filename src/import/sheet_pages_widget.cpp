@@ -1,15 +1,15 @@
 #include "import/sheet_pages_widget.h"
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QStyledItemDelegate>
+#include <QStyle>
 #include <QVBoxLayout>
-#include <cmath>
+#include <algorithm>
+#include <utility>
 
 #include "combat/damage_widget.h"
 #include "desk/main_form.h"
@@ -296,8 +296,8 @@ GearPageWidget::GearPageWidget(MainForm& desk, QWidget* parent)
     auto* gInfo = InfoButton("cmdGInfo", this);
     connect(gInfo, &QPushButton::clicked, this, [this] { desk_.GInfo(); });
     bottom->addWidget(gInfo);
-    for (const char* name : {"Command5", "Command6"}) {
-        auto* button = new QPushButton(QString(name) == "Command5" ? "+" : "-", this);
+    for (auto [name, caption] : {std::pair{"Command5", "+"}, std::pair{"Command6", "-"}}) {
+        auto* button = new QPushButton(caption, this);
         button->setObjectName(name);
         button->setFixedSize(24, 22);
         connect(button, &QPushButton::clicked, this, [this] { desk_.Inventory(); });
@@ -376,28 +376,6 @@ void SkillsPageWidget::Render() {
     other_->Render(desk_.sheetPages.skills.lstOther);
 }
 
-// ---------------------------------------------------------------- Magic
-
-MagicPageWidget::MagicPageWidget(MainForm& desk, QWidget* parent)
-    : SheetPageWidget(desk, "pageMagic", parent) {
-    auto* l = PageLayout(this);
-    magic_ = new SheetListWidget("lstMagic", TabStopsOf("lstMagic"), false, this);
-    l->addWidget(
-        WithHeadings(magic_, {"Name", "Type", "Target", "Dur.", "Range", "Drain", "Power"}, this),
-        1);
-    auto* row = new QHBoxLayout;
-    row->addStretch();
-    auto* info = InfoButton("cmdMInfo", this);
-    connect(info, &QPushButton::clicked, this, [this] { desk_.MInfo(); });
-    row->addWidget(info);
-    l->addLayout(row);
-    connect(magic_, &SheetListWidget::RowSelected, this,
-            [this](int r) { desk_.sheetPages.magic.lstMagic.selected = r; });
-    Render();
-}
-
-void MagicPageWidget::Render() { magic_->Render(desk_.sheetPages.magic.lstMagic); }
-
 // ---------------------------------------------------------------- Edge/Race
 
 EdgeRacePageWidget::EdgeRacePageWidget(MainForm& desk, QWidget* parent)
@@ -438,43 +416,31 @@ void EdgeRacePageWidget::Render() {
     raceName_->setText(FromBytes(form.lblrace));
 }
 
-// ---------------------------------------------------------------- Augments
+// ---------------------------------------------------------------- Magic, Augments, Contacts
 
-AugmentsPageWidget::AugmentsPageWidget(MainForm& desk, QWidget* parent)
-    : SheetPageWidget(desk, "pageAugments", parent) {
+ListPageWidget::ListPageWidget(MainForm& desk, const Layout& layout, SheetList& form,
+                               QWidget* parent)
+    : SheetPageWidget(desk, layout.page, parent), form_(form) {
     auto* l = PageLayout(this);
-    augments_ = new SheetListWidget("lstAugments", TabStopsOf("lstAugments"), false, this);
-    l->addWidget(augments_, 1);
-    auto* row = new QHBoxLayout;
-    row->addStretch();
-    auto* info = InfoButton("cmdAInfo", this);
-    connect(info, &QPushButton::clicked, this, [this] { desk_.AInfo(); });
-    row->addWidget(info);
-    l->addLayout(row);
-    connect(augments_, &SheetListWidget::RowSelected, this,
-            [this](int r) { desk_.sheetPages.augments.lstAugments.selected = r; });
+    list_ = new SheetListWidget(layout.list, TabStopsOf(layout.list), false, this);
+    if (layout.headings.isEmpty())
+        l->addWidget(list_, 1);
+    else
+        l->addWidget(WithHeadings(list_, layout.headings, this), 1);
+    if (layout.info) {
+        auto* row = new QHBoxLayout;
+        row->addStretch();
+        auto* info = InfoButton(layout.infoButton, this);
+        connect(info, &QPushButton::clicked, this,
+                [this, command = layout.info] { (desk_.*command)(); });
+        row->addWidget(info);
+        l->addLayout(row);
+    }
+    connect(list_, &SheetListWidget::RowSelected, this, [this](int r) { form_.selected = r; });
     Render();
 }
 
-void AugmentsPageWidget::Render() { augments_->Render(desk_.sheetPages.augments.lstAugments); }
-
-// ---------------------------------------------------------------- Contacts
-
-ContactsPageWidget::ContactsPageWidget(MainForm& desk, QWidget* parent)
-    : SheetPageWidget(desk, "pageContacts", parent) {
-    auto* l = PageLayout(this);
-    contacts_ = new SheetListWidget("lstContacts", TabStopsOf("lstContacts"), false, this);
-    l->addWidget(
-        WithHeadings(contacts_,
-                     {"Name", "Occupation", "1-Contact 2-Buddy 3-Friend for Life", "Archetype"},
-                     this),
-        1);
-    connect(contacts_, &SheetListWidget::RowSelected, this,
-            [this](int r) { desk_.sheetPages.contacts.lstContacts.selected = r; });
-    Render();
-}
-
-void ContactsPageWidget::Render() { contacts_->Render(desk_.sheetPages.contacts.lstContacts); }
+void ListPageWidget::Render() { list_->Render(form_); }
 
 // ---------------------------------------------------------------- Armor
 
@@ -532,10 +498,27 @@ const std::array<const char*, 8>& SheetPageCaptions() {
 }
 
 std::vector<SheetPageWidget*> MakeSheetPages(MainForm& desk, QWidget* parent) {
-    return {new AttrPageWidget(desk, parent),     new GearPageWidget(desk, parent),
-            new SkillsPageWidget(desk, parent),   new MagicPageWidget(desk, parent),
-            new EdgeRacePageWidget(desk, parent), new AugmentsPageWidget(desk, parent),
-            new ContactsPageWidget(desk, parent), new ArmorPageWidget(desk, parent)};
+    const ListPageWidget::Layout magic{
+        "pageMagic",
+        "lstMagic",
+        {"Name", "Type", "Target", "Dur.", "Range", "Drain", "Power"},
+        "cmdMInfo",
+        &MainForm::MInfo};
+    const ListPageWidget::Layout augments{
+        "pageAugments", "lstAugments", {}, "cmdAInfo", &MainForm::AInfo};
+    const ListPageWidget::Layout contacts{
+        "pageContacts",
+        "lstContacts",
+        {"Name", "Occupation", "1-Contact 2-Buddy 3-Friend for Life", "Archetype"}};
+    SheetPages& forms = desk.sheetPages;
+    return {new AttrPageWidget(desk, parent),
+            new GearPageWidget(desk, parent),
+            new SkillsPageWidget(desk, parent),
+            new ListPageWidget(desk, magic, forms.magic.lstMagic, parent),
+            new EdgeRacePageWidget(desk, parent),
+            new ListPageWidget(desk, augments, forms.augments.lstAugments, parent),
+            new ListPageWidget(desk, contacts, forms.contacts.lstContacts, parent),
+            new ArmorPageWidget(desk, parent)};
 }
 
 }  // namespace tw

@@ -106,14 +106,25 @@ private:
     SheetListWidget *active_ = nullptr, *other_ = nullptr;
 };
 
-class MagicPageWidget : public SheetPageWidget {
+// A page that is one list ("Magic", "Augments", "Contacts"): the list, under its headings when
+// it has them, and the "?" button on its selected row when it has one.
+class ListPageWidget : public SheetPageWidget {
     Q_OBJECT
 public:
-    explicit MagicPageWidget(MainForm& desk, QWidget* parent = nullptr);
+    struct Layout {
+        const char* page;
+        const char* list;
+        QStringList headings;                // none: the list stands alone
+        const char* infoButton = nullptr;    // none: no "?" button
+        void (MainForm::*info)() = nullptr;  // the command of the "?" button
+    };
+    ListPageWidget(MainForm& desk, const Layout& layout, SheetList& form,
+                   QWidget* parent = nullptr);
     void Render() override;
 
 private:
-    SheetListWidget* magic_ = nullptr;
+    SheetList& form_;
+    SheetListWidget* list_ = nullptr;
 };
 
 class EdgeRacePageWidget : public SheetPageWidget {
@@ -125,26 +136,6 @@ public:
 private:
     SheetListWidget *edges_ = nullptr, *race_ = nullptr;
     QLabel* raceName_ = nullptr;
-};
-
-class AugmentsPageWidget : public SheetPageWidget {
-    Q_OBJECT
-public:
-    explicit AugmentsPageWidget(MainForm& desk, QWidget* parent = nullptr);
-    void Render() override;
-
-private:
-    SheetListWidget* augments_ = nullptr;
-};
-
-class ContactsPageWidget : public SheetPageWidget {
-    Q_OBJECT
-public:
-    explicit ContactsPageWidget(MainForm& desk, QWidget* parent = nullptr);
-    void Render() override;
-
-private:
-    SheetListWidget* contacts_ = nullptr;
 };
 
 class ArmorPageWidget : public SheetPageWidget {

@@ -115,10 +115,12 @@ public:
     void GridKeyPress(int key);
 
     int UsedCount() const { return CountPlayers(roster_); }
+    // The slot at an order position (a grid row), 0 when the position or its entry is out of
+    // range.
+    int SlotAt(int position) const;
 
 private:
     void Show(int slot);
-    int SlotAt(int position) const;
     bool IsEndMarker(int step) const;
     void EndOfTurn(bool writeMarker);
     void HistoryFull();

@@ -6,11 +6,10 @@ namespace tw {
 
 namespace {
 
+// The combatant of a grid row; 0 for the header, an empty row or a slot without a name.
 int SlotAtRow(const CombatTable& table, int row) {
-    if (row < 1 || row > kMaxSlot) return 0;
-    int slot = table.Order.Order[row];
-    if (slot < 1 || slot > kMaxSlot) return 0;
-    return table.GetRoster().Players[slot].Name.empty() ? 0 : slot;
+    const int slot = table.SlotAt(row);
+    return slot != 0 && !table.GetRoster().Players[slot].Name.empty() ? slot : 0;
 }
 
 }  // namespace

@@ -61,26 +61,7 @@ QPushButton* Button(const QString& caption, const QString& name, QWidget* parent
 
 }  // namespace
 
-RollerWindow::RollerWindow(RollerHost& host, Prompter& prompter, UniformSource& random,
-                           const std::string& datDir, QWidget* parent)
-    : QMainWindow(parent),
-      owned_(std::make_unique<Roller>(host, prompter, random)),
-      roller_(*owned_) {
-    Start();
-    roller_.Load(datDir);
-    Render();
-    adjustSize();
-    setFixedSize(size());
-}
-
 RollerWindow::RollerWindow(Roller& engine, QWidget* parent) : QMainWindow(parent), roller_(engine) {
-    Start();
-    Render();
-    adjustSize();
-    setFixedSize(size());
-}
-
-void RollerWindow::Start() {
     setObjectName("srdr");
     setWindowTitle("SR Dice Roller");
     // A title bar without close, minimise or maximise: the window is left by "Done".
@@ -88,6 +69,9 @@ void RollerWindow::Start() {
                    Qt::MSWindowsFixedSizeDialogHint);
     Build();
     roller_.SetChangedListener([this] { Render(); });
+    Render();
+    adjustSize();
+    setFixedSize(size());
 }
 
 void RollerWindow::Build() {

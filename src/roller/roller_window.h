@@ -5,7 +5,6 @@
 #include <QMainWindow>
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <string>
 
 #include "roller/roller_form.h"
@@ -24,9 +23,6 @@ namespace tw {
 class RollerWindow : public QMainWindow {
     Q_OBJECT
 public:
-    // Builds and loads the window: visability.dat is read from `datDir` here.
-    RollerWindow(RollerHost& host, Prompter& prompter, UniformSource& random,
-                 const std::string& datDir, QWidget* parent = nullptr);
     // A window over an engine that lives elsewhere (the main window's desk), already loaded.
     explicit RollerWindow(Roller& engine, QWidget* parent = nullptr);
 
@@ -61,7 +57,6 @@ protected:
 
 private:
     void Build();
-    void Start();
     QWidget* BuildRangedPage();
     QWidget* BuildMeleePage();
     QWidget* BuildDamagePage();
@@ -73,7 +68,6 @@ private:
     QLineEdit* TextBox(const char* name, RollerText which, QWidget* parent);
     void SelectAllOnFocus(QLineEdit* edit);
 
-    std::unique_ptr<Roller> owned_;
     Roller& roller_;
     bool exiting_ = false;
     bool shownOnce_ = false;

@@ -28,6 +28,7 @@ private:
     FakeRollerHost host;
     ScriptedPrompter prompter;
     ScriptedUniform random;
+    std::unique_ptr<Roller> engine;
     std::unique_ptr<RollerWindow> window;
 
     template <typename T>
@@ -50,12 +51,15 @@ private slots:
         host.player.CP = 3;
         host.player.TNDamMod = 2;
         prompter = ScriptedPrompter{};
-        window = std::make_unique<RollerWindow>(host, prompter, random,
-                                                std::string(TARNWICK_EXAMPLES) + "/data");
+        // As the main window's desk does: the engine lives outside the window, loaded first.
+        engine = std::make_unique<Roller>(host, prompter, random);
+        engine->Load(std::string(TARNWICK_EXAMPLES) + "/data");
+        window = std::make_unique<RollerWindow>(*engine);
     }
     void cleanup() {
         window->CloseForExit();
         window.reset();
+        engine.reset();
     }
 
     void windowHasItsNamesAndShape() {
