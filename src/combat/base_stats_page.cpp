@@ -10,7 +10,6 @@ void BaseStatsPageForm::Fill(const Player& p, const CharacterSheet* sheet) {
     lblRace2 = p.Race;
     weapons.Fill(p);
     firing.Fill(p);
-    lblLWght = p.LastWeight;
     pools.CP = PlainDecimal(p.CP);
     pools.SP = PlainDecimal(p.SP);
     pools.SD = PlainDecimal(p.SD);
@@ -22,7 +21,6 @@ bool BaseStatsPageForm::Store(Player& p, Prompter& prompter) {
     p.Name = lblName;
     weapons.Store(p);
     firing.Store(p);
-    p.LastWeight = lblLWght;
     p.Race = lblRace2;
     // The combat pool reached the record through its buttons; a typed box is not kept.
     bool ok = StoreBox16(pools.SD, "Spell Defense", p.SD, prompter);

@@ -18,8 +18,7 @@ struct BaseStatsPageForm : PageForm {
     std::string lblRace2;
     WeaponSlotsForm weapons;  // lblPrimary / lblSecondary and their labels, optRangeSel, ...
     FiringForm firing;        // txtShots, RecoilPrim, RecoilSec, ShotsNow, BurstFlag
-    std::string lblLWght;
-    PoolBoxes pools;  // txtCP, txtSP, txtSD, txtAS, txtKP
+    PoolBoxes pools;          // txtCP, txtSP, txtSD, txtAS, txtKP
 
     // XFerPC: every field of the page from the record.
     void Fill(const Player& player, const CharacterSheet* sheet) override;
@@ -29,6 +28,7 @@ struct BaseStatsPageForm : PageForm {
     bool Store(Player& player, Prompter& prompter) override;
     // A "+" or "-" of the pool row on the shown combatant.
     bool Press(PoolButton button, Player& player, Prompter& prompter);
+    bool operator==(const BaseStatsPageForm&) const = default;
 };
 
 }  // namespace tw

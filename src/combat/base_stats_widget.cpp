@@ -12,7 +12,8 @@
 #include <QVBoxLayout>
 
 #include "combat/weapon_forms.h"
-#include "desk/main_form.h"
+#include "desk/desk_entry.h"
+#include "desk/pane_view_widget.h"
 #include "qt/qt_text.h"
 
 namespace tw {
@@ -58,11 +59,6 @@ const PoolSpec kPools[5] = {
      PoolButton::KPnegative},
 };
 
-std::string* PoolText(PoolBoxes& boxes, int i) {
-    std::string* texts[5] = {&boxes.CP, &boxes.SP, &boxes.SD, &boxes.AS, &boxes.KP};
-    return texts[i];
-}
-
 }  // namespace
 
 void ClickLabel::mousePressEvent(QMouseEvent* event) {
@@ -70,7 +66,9 @@ void ClickLabel::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) emit clicked();
 }
 
-BaseStatsWidget::BaseStatsWidget(MainForm& desk, QWidget* parent) : QWidget(parent), desk_(desk) {
+BaseStatsWidget::BaseStatsWidget(const BaseStatsPageForm& form, const DamagePageForm& damage,
+                                 const SheetPages& sheets, DeskEntry& desk, QWidget* parent)
+    : QWidget(parent), form_(form), damageForm_(damage), sheets_(sheets), desk_(desk) {
     setObjectName("pageBaseStats");
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(6, 4, 6, 4);
@@ -114,10 +112,7 @@ BaseStatsWidget::BaseStatsWidget(MainForm& desk, QWidget* parent) : QWidget(pare
         hl->addWidget(option);
         hl->addWidget(Heading(kRangeHeadings[r], heading, kRangeCaptions[r]));
         grid->addWidget(heading, 0, 3 + r);
-        connect(option, &QRadioButton::clicked, this, [this, r] {
-            desk_.ClickRange(r);
-            emit Changed();
-        });
+        connect(option, &QRadioButton::clicked, this, [this, r] { desk_.Do({Act::RangeSel, r}); });
     }
     grid->addWidget(Heading("Ammo", this), 0, 7);
     // The firing controls of both slots, under the caption "Shots Fired", beside the skill.
@@ -133,8 +128,7 @@ BaseStatsWidget::BaseStatsWidget(MainForm& desk, QWidget* parent) : QWidget(pare
         hand_[s]->setObjectName(s == 0 ? "lblPrimary" : "lblSecondary");
         // A click shows the slot's skill in "Skill Used".
         connect(hand_[s], &ClickLabel::clicked, this, [this, s] {
-            desk_.combat.ClickWeaponLabel(s);
-            emit Changed();
+            desk_.Do({Act::WeaponLabel, s});
         });
         // A long weapon text takes the room that is left, not more.
         hand_[s]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -154,24 +148,24 @@ BaseStatsWidget::BaseStatsWidget(MainForm& desk, QWidget* parent) : QWidget(pare
         shots_[s] = new QLineEdit("0", this);
         shots_[s]->setObjectName("txtShots" + index);
         shots_[s]->setFixedWidth(40);
-        connect(shots_[s], &QLineEdit::textEdited, this,
-                [this, s](const QString& text) { desk_.combat.SetShots(s, ToBytes(text)); });
+        connect(shots_[s], &QLineEdit::textEdited, this, [this, s](const QString& text) {
+            desk_.Do({Act::TypeShots, s, 0, ToBytes(text)});
+        });
         struct Fire {
             const char* name;
             const char* caption;
-            void (CombatDesk::*command)(int);
+            Act command;
         };
-        const Fire fire[3] = {{"cmdShots1", "1", &CombatDesk::cmdShots1},
-                              {"cmdShots3", "3", &CombatDesk::cmdShots3},
-                              {"cmdShotsFA", "FA", &CombatDesk::cmdShotsFA}};
+        const Fire fire[3] = {{"cmdShots1", "1", Act::FireOne},
+                              {"cmdShots3", "3", Act::FireThree},
+                              {"cmdShotsFA", "FA", Act::FireFull}};
         for (int f = 0; f < 3; ++f) {
             auto* button = new QPushButton(fire[f].caption, this);
             button->setObjectName(fire[f].name + index);
             button->setFixedSize(26, 20);
-            auto command = fire[f].command;
+            const Act command = fire[f].command;
             connect(button, &QPushButton::clicked, this, [this, s, command] {
-                (desk_.combat.*command)(s);
-                emit Changed();
+                desk_.Do({command, s});
             });
             fireGrid->addWidget(button, 1 + s, f);
         }
@@ -180,10 +174,7 @@ BaseStatsWidget::BaseStatsWidget(MainForm& desk, QWidget* parent) : QWidget(pare
         reload->setObjectName("cmdShotsZ" + index);
         reload->setToolTip("Reset to bullet count to zero");
         reload->setFixedSize(22, 20);
-        connect(reload, &QPushButton::clicked, this, [this, s] {
-            desk_.combat.cmdShotsZ(s);
-            emit Changed();
-        });
+        connect(reload, &QPushButton::clicked, this, [this, s] { desk_.Do({Act::Reload, s}); });
         fireGrid->addWidget(reload, 1 + s, 4);
     }
     grid->setColumnStretch(0, 1);
@@ -202,10 +193,7 @@ BaseStatsWidget::BaseStatsWidget(MainForm& desk, QWidget* parent) : QWidget(pare
     skillColumn->addLayout(skillRow);
     auto* unarmed = new QPushButton("Unarmed Combat", this);
     unarmed->setObjectName("cmdUnarmed");
-    connect(unarmed, &QPushButton::clicked, this, [this] {
-        desk_.combat.cmdUnarmed();
-        emit Changed();
-    });
+    connect(unarmed, &QPushButton::clicked, this, [this] { desk_.Do({Act::Unarmed}); });
     skillColumn->addWidget(unarmed, 0, Qt::AlignLeft);
     lower->addLayout(skillColumn, 1);
     outer->addLayout(lower);
@@ -225,7 +213,7 @@ BaseStatsWidget::BaseStatsWidget(MainForm& desk, QWidget* parent) : QWidget(pare
         box->setAlignment(Qt::AlignRight);
         pools_[i] = box;
         connect(box, &QLineEdit::textEdited, this, [this, i](const QString& text) {
-            *PoolText(desk_.basePage.pools, i) = ToBytes(text);
+            desk_.Do({Act::TypePool, i, 0, ToBytes(text)});
         });
         poolRow->addWidget(box);
         for (int k = 0; k < 2; ++k) {
@@ -234,8 +222,7 @@ BaseStatsWidget::BaseStatsWidget(MainForm& desk, QWidget* parent) : QWidget(pare
             button->setFixedSize(18, 20);
             const PoolButton which = k == 0 ? spec.plus : spec.minus;
             connect(button, &QPushButton::clicked, this, [this, which] {
-                if (desk_.PressPool(which)) emit Changed();
-                Render();
+                desk_.Do({Act::Pool, static_cast<int>(which)});
             });
             poolRow->addWidget(button);
         }
@@ -243,17 +230,18 @@ BaseStatsWidget::BaseStatsWidget(MainForm& desk, QWidget* parent) : QWidget(pare
     }
     poolRow->addStretch();
     outer->addLayout(poolRow);
+    new PaneView(this, desk_, kPaneBaseStats, [this] { Render(); });
     Render();
 }
 
 void BaseStatsWidget::Render() {
-    const BaseStatsPageForm& form = desk_.basePage;
+    const BaseStatsPageForm& form = form_;
     const WeaponSlotsForm& weapons = form.weapons;
     name_->setText(FromBytes(form.lblName));
     race_->setText(FromBytes(form.lblRace2));
     skill_->setText(FromBytes(weapons.lblSkill));
-    weight_->setText(FromBytes(form.lblLWght));
-    damMod_->setText(FromBytes(desk_.damagePage.lblDamMod));
+    weight_->setText(FromBytes(sheets_.lblLWght));
+    damMod_->setText(FromBytes(damageForm_.lblDamMod));
     tnMod_->setText(FromBytes(weapons.lblTNMod));
     for (int s = 0; s < 2; ++s) {
         const WeaponSlotForm& slot = weapons.slot[s];
@@ -274,7 +262,7 @@ void BaseStatsWidget::Render() {
         rangeSel_[r]->setChecked(weapons.optRangeSel == r);
     }
     rangeGroup_->setExclusive(true);
-    PoolBoxes boxes = form.pools;
+    const PoolBoxes& boxes = form.pools;
     for (int i = 0; i < 5; ++i) {
         QSignalBlocker block(pools_[i]);
         const QString text = FromBytes(*PoolText(boxes, i));

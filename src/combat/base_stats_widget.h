@@ -14,7 +14,10 @@ class QRadioButton;
 
 namespace tw {
 
-class MainForm;
+class DeskEntry;
+struct BaseStatsPageForm;
+struct DamagePageForm;
+struct SheetPages;
 
 // A label that reports a click, for lblPrimary and lblSecondary.
 class ClickLabel : public QLabel {
@@ -31,15 +34,16 @@ protected:
 class BaseStatsWidget : public QWidget {
     Q_OBJECT
 public:
-    explicit BaseStatsWidget(MainForm& desk, QWidget* parent = nullptr);
+    // The page, lblDamMod of the damage form and lblLWght of the sheet pages.
+    BaseStatsWidget(const BaseStatsPageForm& form, const DamagePageForm& damage,
+                    const SheetPages& sheets, DeskEntry& desk, QWidget* parent = nullptr);
     void Render();
 
-signals:
-    // A command changed the record (a pool button, a range option, a firing button).
-    void Changed();
-
 private:
-    MainForm& desk_;
+    const BaseStatsPageForm& form_;
+    const DamagePageForm& damageForm_;
+    const SheetPages& sheets_;
+    DeskEntry& desk_;
     QLabel *name_ = nullptr, *race_ = nullptr, *skill_ = nullptr, *weight_ = nullptr,
            *damMod_ = nullptr, *tnMod_ = nullptr;
     std::array<ClickLabel*, 2> hand_{};

@@ -24,13 +24,6 @@ const char* const kModsRange =
 const char* const kShotsRange =
     "Shots fired must stay between -32768 and 32767; nothing was fired.";
 
-// The imported sheet of an index, or a blank one outside 1..50.
-const CharacterSheet& ImportedSheet(const SheetTable& sheets, int index) {
-    static const CharacterSheet blank;
-    if (index < 1 || index > kMaxSheet) return blank;
-    return sheets.Sheets[static_cast<size_t>(index)];
-}
-
 }  // namespace
 
 CombatDesk::CombatDesk(Roster& roster, const SheetTable& sheets, const ReferenceTables& tables,
@@ -40,26 +33,34 @@ CombatDesk::CombatDesk(Roster& roster, const SheetTable& sheets, const Reference
       mods(pages.mods),
       skills(pages.skills),
       roster_(roster),
-      sheets_(sheets),
       tables_(tables),
       prompter_(prompter),
-      host_(host) {}
+      host_(host),
+      table_(&sheets) {}
+
+CombatDesk::CombatDesk(Roster& roster, const SharedSheets& sheets, const ReferenceTables& tables,
+                       Prompter& prompter, CombatHost& host, CombatPages pages)
+    : weaponSlots(pages.weaponSlots),
+      firing(pages.firing),
+      mods(pages.mods),
+      skills(pages.skills),
+      roster_(roster),
+      tables_(tables),
+      prompter_(prompter),
+      host_(host),
+      shared_(&sheets) {}
 
 Player& CombatDesk::Selected() { return roster_.Current(); }
 const Player& CombatDesk::Selected() const { return roster_.Current(); }
 
 const CharacterSheet& CombatDesk::RecordSheet() const {
-    return ImportedSheet(sheets_, Selected().SheetIndex);
-}
-
-int16_t CombatDesk::CheckPCAmbidexterity() const {
-    return tw::CheckPCAmbidexterity(roster_, sheets_);
+    return SheetAt(Sheets(), Selected().SheetIndex);
 }
 
 void CombatDesk::CalcTNMods() {
     TNModInputs in;
     in.weaponLabels = {weaponSlots.slot[0].lblWeapon, weaponSlots.slot[1].lblWeapon};
-    in.ambidexterity = CheckPCAmbidexterity();
+    in.ambidexterity = tw::CheckPCAmbidexterity(roster_, Sheets());
     in.tnDamMod = Selected().TNDamMod;
     in.burst = firing.BurstFlag;
     auto result = mods.Compute(in);
@@ -113,7 +114,7 @@ void CombatDesk::SetWeapon(int slot) {
     if (slot < 0 || slot > 1) return;
     int position = host_.SelectedWeapon();
     if (position < 0) return;
-    const CharacterSheet& shown = ImportedSheet(sheets_, host_.CurrentSheet());
+    const CharacterSheet& shown = SheetAt(Sheets(), host_.CurrentSheet());
     if (static_cast<size_t>(position) >= shown.WeaponList.size()) return;
     host_.MarkWeaponCarried(position);
     const std::string line = shown.WeaponList[static_cast<size_t>(position)];

@@ -11,6 +11,7 @@
 
 #include "combat/skills.h"
 #include "combat/weapon_forms.h"
+#include "core/pane_hooks.h"
 #include "import/sheet_pages.h"
 
 namespace tw {
@@ -21,10 +22,10 @@ struct CharacterSheet;
 struct ReferenceTables;
 struct Roster;
 struct SheetTable;
+class SharedSheets;
 
-class CombatHost {
+class CombatHost : public virtual PaneHooks {
 public:
-    virtual ~CombatHost() = default;
     // The action check: MyTurn for the selected combatant and the sequence started.
     virtual bool CanAct() = 0;
     // The setting DisableSRDR.
@@ -37,16 +38,12 @@ public:
     virtual void MarkWeaponCarried(int position) = 0;
     // UpdateArmor from the worn marks on display.
     virtual void UpdateArmor() = 0;
-    // StorePC: the panes (the desk's forms among them) into the selected record.
-    virtual void StorePC() = 0;
     // The roller's engine; its window object is created (not shown) when it does not exist.
     virtual Roller& RollerEngine() = 0;
     // Shows the roller window, modeless.
     virtual void ShowRoller() = 0;
     // Shows the Skill Level Select dialog modally; a choice runs dialog.Select.
     virtual void ShowSkillLevel(SkillLevelForm& dialog) = 0;
-    // A line of the game master's log.
-    virtual void AddLog(const std::string& line) = 0;
 };
 
 // The page forms the desk works on.
@@ -72,6 +69,9 @@ class CombatDesk {
 public:
     CombatDesk(Roster& roster, const SheetTable& sheets, const ReferenceTables& tables,
                Prompter& prompter, CombatHost& host, CombatPages pages);
+    // On a fight's shared sheets, read afresh at every command.
+    CombatDesk(Roster& roster, const SharedSheets& sheets, const ReferenceTables& tables,
+               Prompter& prompter, CombatHost& host, CombatPages pages);
     CombatDesk(const CombatDesk&) = delete;
     CombatDesk& operator=(const CombatDesk&) = delete;
 
@@ -93,7 +93,6 @@ public:
     void ClickRange(int index);
     void ClickWeaponLabel(int slot);  // lblPrimary (0), lblSecondary (1)
     void CalcTNMods();
-    int16_t CheckPCAmbidexterity() const;
     bool BurstFire() const { return firing.BurstFlag; }
 
     // Firing.
@@ -135,7 +134,10 @@ private:
     void BoxChanged(std::string& box, const std::string& text);
 
     Roster& roster_;
-    const SheetTable& sheets_;
+    const SheetTable& Sheets() const { return shared_ ? **shared_ : *table_; }
+
+    const SheetTable* table_ = nullptr;
+    const SharedSheets* shared_ = nullptr;
     const ReferenceTables& tables_;
     Prompter& prompter_;
     CombatHost& host_;

@@ -74,6 +74,7 @@ struct DamagePageForm : PageForm {
     // A button of either track on the selected combatant, then UpdateDamage and the initiative
     // re-ordering of the whole table. Returns whether the record changed.
     bool Press(DamageButton button, int track, CombatTable& table);
+    bool operator==(const DamagePageForm&) const = default;
 };
 
 // The whole UpdateDamage on the selected combatant: the page update, then SortInitiative.

@@ -5,7 +5,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-#include "desk/main_form.h"
+#include "desk/desk_entry.h"
 #include "qt/qt_text.h"
 
 namespace tw {
@@ -36,8 +36,9 @@ const ButtonSpec kButtons[] = {
 
 }  // namespace
 
-DamageMonitorWidget::DamageMonitorWidget(MainForm& desk, QWidget* parent)
-    : QWidget(parent), desk_(desk) {
+DamageMonitorWidget::DamageMonitorWidget(const DamagePageForm& form, DeskEntry& desk,
+                                         QWidget* parent)
+    : QWidget(parent), form_(form), desk_(desk) {
     setObjectName("DamageMonitor");
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
@@ -79,8 +80,7 @@ DamageMonitorWidget::DamageMonitorWidget(MainForm& desk, QWidget* parent)
             button->setFixedSize(26, 20);
             const DamageButton which = spec.button;
             connect(button, &QPushButton::clicked, this, [this, which, track] {
-                if (desk_.PressDamage(which, track)) emit Changed();
-                Render();
+                desk_.Do({Act::Damage, static_cast<int>(which), track});
             });
             grid->addWidget(button, row + 1, b);
         }
@@ -96,7 +96,7 @@ DamageMonitorWidget::DamageMonitorWidget(MainForm& desk, QWidget* parent)
 }
 
 void DamageMonitorWidget::Render() {
-    const DamagePageForm& form = desk_.damagePage;
+    const DamagePageForm& form = form_;
     for (int track = 0; track < 2; ++track) {
         gauges_[track]->setValue(form.arPBDamage[track]);
         gauges_[track]->setAccessibleDescription(QString::number(form.arPBDamage[track]) + " of " +

@@ -10,20 +10,18 @@ class QProgressBar;
 
 namespace tw {
 
-class MainForm;
+class DeskEntry;
+struct DamagePageForm;
 
 class DamageMonitorWidget : public QWidget {
     Q_OBJECT
 public:
-    explicit DamageMonitorWidget(MainForm& desk, QWidget* parent = nullptr);
+    DamageMonitorWidget(const DamagePageForm& form, DeskEntry& desk, QWidget* parent = nullptr);
     void Render();
 
-signals:
-    // A button changed the record: the roster may have been re-ordered.
-    void Changed();
-
 private:
-    MainForm& desk_;
+    const DamagePageForm& form_;
+    DeskEntry& desk_;
     std::array<QProgressBar*, 2> gauges_{};
     std::array<QLabel*, 2> counts_{};
     std::array<QLabel*, 2> conditions_{};

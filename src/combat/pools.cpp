@@ -7,6 +7,15 @@
 
 namespace tw {
 
+std::string* PoolText(PoolBoxes& boxes, int i) {
+    std::string* texts[5] = {&boxes.CP, &boxes.SP, &boxes.SD, &boxes.AS, &boxes.KP};
+    return i >= 0 && i < 5 ? texts[i] : nullptr;
+}
+
+const std::string* PoolText(const PoolBoxes& boxes, int i) {
+    return PoolText(const_cast<PoolBoxes&>(boxes), i);
+}
+
 std::string PlusOne(std::string_view text) { return PlainDecimal(LeadingNumber(text) + 1.0); }
 
 std::string MinusOne(std::string_view text) {

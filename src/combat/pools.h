@@ -21,7 +21,11 @@ std::string MinusOne(std::string_view text);
 // The five pool boxes of the page, as texts.
 struct PoolBoxes {
     std::string CP = "0", SP = "0", SD = "0", AS = "0", KP = "0";
+    bool operator==(const PoolBoxes&) const = default;
 };
+// Box i of the row, 0 CP .. 4 KP; nullptr for any other index.
+std::string* PoolText(PoolBoxes& boxes, int i);
+const std::string* PoolText(const PoolBoxes& boxes, int i);
 
 enum class PoolButton {
     CPplus,

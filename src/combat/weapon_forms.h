@@ -30,6 +30,7 @@ struct WeaponSlotForm {
     std::array<std::string, 4> lblRng;  // lblPRng / lblSRng
 
     void Clear();  // cmdDisarm: every label empty
+    bool operator==(const WeaponSlotForm&) const = default;
 };
 
 // The weapon part of "Base Stats": both slots, the range options, "Skill Used" and the
@@ -46,6 +47,7 @@ struct WeaponSlotsForm {
     void ClickRange(int index, Player& player);
     // lblPrimary / lblSecondary clicked: "Skill Used" shows the slot's skill.
     void ClickWeaponLabel(int slotIndex, const Player& player);
+    bool operator==(const WeaponSlotsForm&) const = default;
 };
 
 enum class SightingAid { SmartLink = 0, LaserSight = 1, SmartGoggles = 2 };
@@ -57,6 +59,7 @@ struct RecoilRowForm {
     std::string txtGyro = "0";
     std::string txtURC = "0";
     std::array<int16_t, 3> chk{};  // chkSmL, chkLaserSight, chkSmtGoggles: 0 or 1
+    bool operator==(const RecoilRowForm&) const = default;
 };
 
 // What the modifiers come out as; empty when one would leave the 16-bit range.
@@ -97,6 +100,7 @@ struct WeaponModsForm {
     std::optional<TNMods> Compute(const TNModInputs& inputs) const;
     // Writes txtURC, lblWPrim and lblWSec from a result.
     void Show(const TNMods& mods);
+    bool operator==(const WeaponModsForm&) const = default;
 };
 
 // The firing boxes of "Base Stats" and the state of the current action.
@@ -111,6 +115,7 @@ struct FiringForm {
     void Store(Player& player) const;
     // mnuTNext: the next action starts without recoil.
     void NextAction() { RecoilPrim = RecoilSec = 0; }
+    bool operator==(const FiringForm&) const = default;
 };
 
 }  // namespace tw

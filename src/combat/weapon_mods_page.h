@@ -21,6 +21,7 @@ struct WeaponModsPageForm : PageForm {
     // Check values are stored unchanged; the pain-resistance box is stored rounded, or refused
     // with a message (old value kept) when it leaves 16 bits. Returns whether all was stored.
     bool Store(Player& player, Prompter& prompter) override;
+    bool operator==(const WeaponModsPageForm&) const = default;
 };
 
 }  // namespace tw

@@ -10,7 +10,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "desk/main_form.h"
+#include "desk/desk_entry.h"
+#include "desk/pane_view_widget.h"
 #include "qt/qt_text.h"
 
 namespace tw {
@@ -30,7 +31,8 @@ void SetCheck(QCheckBox* box, int value) {
 
 }  // namespace
 
-WeaponModsWidget::WeaponModsWidget(MainForm& desk, QWidget* parent) : QWidget(parent), desk_(desk) {
+WeaponModsWidget::WeaponModsWidget(const WeaponModsPageForm& form, DeskEntry& desk, QWidget* parent)
+    : QWidget(parent), form_(form), desk_(desk) {
     setObjectName("pageWeaponMods");
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(6, 4, 6, 4);
@@ -50,25 +52,23 @@ WeaponModsWidget::WeaponModsWidget(MainForm& desk, QWidget* parent) : QWidget(pa
         auto* fl = new QGridLayout(frame);
         fl->setContentsMargins(4, 2, 4, 2);
         fl->setSpacing(2);
-        using Setter = void (CombatDesk::*)(int, const std::string&);
-        auto box = [&](const QString& name, const QString& tip, Setter setter) {
+        auto box = [&](const QString& name, const QString& tip, Act setter, bool edits) {
             auto* edit = new QLineEdit("0", frame);
             edit->setObjectName(name + index);
             edit->setToolTip(tip);
             edit->setFixedWidth(34);
             edit->setAlignment(Qt::AlignRight);
             // Every change of a recoil, compensation or gyro box recomputes the modifiers.
-            if (setter)
+            if (edits)
                 connect(edit, &QLineEdit::textEdited, this, [this, s, setter](const QString& text) {
-                    (desk_.combat.*setter)(s, ToBytes(text));
-                    emit Changed();
+                    desk_.Do({setter, s, 0, ToBytes(text)});
                 });
             return edit;
         };
-        tbtt_[s] = box("txtTBTT", "Recoil Number", &CombatDesk::SetTBTT);
-        rc_[s] = box("txtRC", "Recoil Comp", &CombatDesk::SetRC);
-        gyro_[s] = box("txtGyro", "Gyro Stabilization", &CombatDesk::SetGyro);
-        urc_[s] = box("txtURC", "Uncompensated Recoil", nullptr);
+        tbtt_[s] = box("txtTBTT", "Recoil Number", Act::TypeTBTT, true);
+        rc_[s] = box("txtRC", "Recoil Comp", Act::TypeRC, true);
+        gyro_[s] = box("txtGyro", "Gyro Stabilization", Act::TypeGyro, true);
+        urc_[s] = box("txtURC", "Uncompensated Recoil", Act::TypeTBTT, false);
         urc_[s]->setReadOnly(true);  // the result of the row
         // The recoil row reads as a sum.
         fl->addWidget(tbtt_[s], 0, 0);
@@ -82,8 +82,7 @@ WeaponModsWidget::WeaponModsWidget(MainForm& desk, QWidget* parent) : QWidget(pa
             auto* c = new QCheckBox(caption, frame);
             c->setObjectName(name + index);
             connect(c, &QCheckBox::clicked, this, [this, s, aid] {
-                desk_.combat.ClickAid(aid, s);
-                emit Changed();
+                desk_.Do({Act::Aid, static_cast<int>(aid), s});
             });
             return c;
         };
@@ -102,10 +101,7 @@ WeaponModsWidget::WeaponModsWidget(MainForm& desk, QWidget* parent) : QWidget(pa
     bottom->setVerticalSpacing(2);
     twoGuns_ = new QCheckBox("Firing Two Guns this Turn", this);
     twoGuns_->setObjectName("chkTwoGuns");
-    connect(twoGuns_, &QCheckBox::clicked, this, [this] {
-        desk_.combat.ClickTwoGuns();
-        emit Changed();
-    });
+    connect(twoGuns_, &QCheckBox::clicked, this, [this] { desk_.Do({Act::TwoGuns}); });
     bottom->addWidget(twoGuns_, 0, 0, 1, 2);
     bottom->addWidget(new QLabel("Pain Resistance", this), 1, 0);
     pain_ = new QLineEdit("0", this);
@@ -114,8 +110,7 @@ WeaponModsWidget::WeaponModsWidget(MainForm& desk, QWidget* parent) : QWidget(pa
     pain_->setFixedWidth(34);
     pain_->setAlignment(Qt::AlignRight);
     connect(pain_, &QLineEdit::textEdited, this, [this](const QString& text) {
-        desk_.PainResistanceChanged(ToBytes(text));
-        emit Changed();
+        desk_.Do({Act::TypePainResistance, 0, 0, ToBytes(text)});
     });
     bottom->addWidget(pain_, 1, 1, Qt::AlignLeft);
     bottom->addWidget(new QLabel("Primary", this), 0, 2, Qt::AlignRight);
@@ -135,11 +130,12 @@ WeaponModsWidget::WeaponModsWidget(MainForm& desk, QWidget* parent) : QWidget(pa
     bottom->setColumnStretch(4, 1);
     outer->addLayout(bottom);
     outer->addStretch();
+    new PaneView(this, desk_, kPaneWeaponMods, [this] { Render(); });
     Render();
 }
 
 void WeaponModsWidget::Render() {
-    const WeaponModsPageForm& page = desk_.weaponModsPage;
+    const WeaponModsPageForm& page = form_;
     const WeaponModsForm& form = page.mods;
     name_->setText(FromBytes(page.lblName));
     wPrim_->setText(FromBytes(form.lblWPrim));

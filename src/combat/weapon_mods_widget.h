@@ -11,22 +11,22 @@ class QLineEdit;
 
 namespace tw {
 
-class MainForm;
+class DeskEntry;
+struct WeaponModsPageForm;
 
 class WeaponModsWidget : public QWidget {
     Q_OBJECT
 public:
-    explicit WeaponModsWidget(MainForm& desk, QWidget* parent = nullptr);
+    WeaponModsWidget(const WeaponModsPageForm& form, DeskEntry& desk, QWidget* parent = nullptr);
     void Render();
 
 signals:
-    // A box or check changed the modifiers, or the pain-resistance box stored the panes back.
-    void Changed();
     // "Mod Info" (cmdModDisplay): the main window shows its information window.
     void ModInfoClicked();
 
 private:
-    MainForm& desk_;
+    const WeaponModsPageForm& form_;
+    DeskEntry& desk_;
     QLabel *name_ = nullptr, *wPrim_ = nullptr, *wSec_ = nullptr;
     std::array<QLineEdit*, 2> tbtt_{}, rc_{}, gyro_{}, urc_{};
     std::array<QCheckBox*, 2> smL_{}, laser_{}, goggles_{};

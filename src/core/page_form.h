@@ -32,6 +32,7 @@ struct PageForm {
 
     virtual void Fill(const Player& player, const CharacterSheet* sheet) { lblName = player.Name; }
     virtual bool Store(Player& player, Prompter& prompter) { return true; }
+    bool operator==(const PageForm&) const = default;
 };
 
 }  // namespace tw

@@ -95,6 +95,7 @@ struct Roster {
     }
     Player& Current() { return Players[CurrentPCpointer]; }
     const Player& Current() const { return Players[CurrentPCpointer]; }
+    bool operator==(const Roster&) const = default;
 };
 
 }  // namespace tw

@@ -85,13 +85,13 @@ const std::vector<std::string>& MainForm::InfoPages() {
 }
 
 MainForm::MainForm(Prompter& prompter, UniformSource& random, UserSettings& store)
-    : table(roster, prompter, random, settings, *this),
+    : table(roster, prompter, random, settings, *this, &fight_.table),
       combat(roster, sheets, tables, prompter, *this,
              {basePage.weapons, basePage.firing, weaponModsPage.mods, sheetPages.skills}),
       prompter_(prompter),
       random_(random),
       store_(store),
-      roller_(*this, prompter, random) {}
+      roller_(*this, prompter, random, &fight_.roller) {}
 
 void MainForm::LoadSettings(const std::function<void()>& openOptions) {
     settings.SR3Dir = ReadSR3Dir();
@@ -123,8 +123,6 @@ void MainForm::Close(const Placement& current, bool minimised) {
     StoreMainPlacement(store_, current, minimised);
 }
 
-bool MainForm::Enabled(MainCommand command) const { return true; }
-
 bool MainForm::Checked(MainCommand command) const {
     switch (command) {
         case MainCommand::PlayerDelay:
@@ -146,7 +144,6 @@ bool MainForm::Run(MainCommand command) {
 }
 
 bool MainForm::RunOne(MainCommand command) {
-    if (!Enabled(command)) return false;
     switch (command) {
         case MainCommand::FileNew:
             table.FileNew();
@@ -236,7 +233,7 @@ void MainForm::ImportFiles(const std::vector<std::string>& paths) {
         // The folder on display becomes SR3Dir; the import resolves the bare name against it.
         std::string folder = FolderPart(file);
         if (!folder.empty()) settings.SR3Dir = folder;
-        int slot = ImportCharacter(roster, table.Order, sheets, tables, settings,
+        int slot = ImportCharacter(roster, table.Order, sheets.Edit(), tables, settings,
                                    FileNamePart(file), prompter_, random_);
         if (slot > 0) lastSlot = slot;
     }
@@ -325,20 +322,15 @@ std::vector<PageForm*> MainForm::Pages() {
     return pages;
 }
 
-const CharacterSheet* MainForm::SheetOf(const Player& player) const {
-    int sheet = player.SheetIndex;
-    return sheet >= 1 && sheet <= kMaxSheet ? &sheets.Sheets[sheet] : nullptr;
-}
-
 const CharacterSheet& MainForm::ShownSheet() const {
-    return SheetAt(sheets, sheetPages.CurrentSheet);
+    return SheetAt(*sheets, sheetPages.CurrentSheet);
 }
 
 void MainForm::XFerPC(int slot) {
     if (slot < 0 || slot > kMaxSlot) return;
     roster.CurrentPCpointer = static_cast<int16_t>(slot);
     Player& p = roster.Players[slot];
-    const CharacterSheet* sheet = SheetOf(p);
+    const CharacterSheet* sheet = SheetFor(*sheets, p.SheetIndex);
     for (PageForm* page : Pages()) {
         // The weapon boxes read the damage modifier: UpdateDamage runs once the tracks and
         // the initiative boxes are shown.
@@ -351,10 +343,8 @@ void MainForm::XFerPC(int slot) {
     mnuPInactive = p.inactive;
     // The sheet's derivations on the worn marks just shown: armor totals and weights.
     // Refused totals leave lblLWght as the record has it, not as the last combatant left it.
-    if (sheetPages.ShowCharacterSheet(p, sheets, p.SheetIndex, prompter_))
-        basePage.lblLWght = sheetPages.lblLWght;
-    else
-        sheetPages.lblLWght = basePage.lblLWght;
+    sheetPages.lblLWght = p.LastWeight;
+    sheetPages.ShowCharacterSheet(p, *sheets, p.SheetIndex, prompter_);
     if (sheet && !sheet->Attacks.empty()) basePage.weapons.slot[0].lblWeapon = sheet->Attacks;
     basePage.lblRace2 = sheetPages.edgeRace.lblrace;
     int pages = static_cast<int>(InfoPages().size());
@@ -364,10 +354,13 @@ void MainForm::XFerPC(int slot) {
 void MainForm::StorePC() { StoreAll(); }
 
 bool MainForm::StoreAll() {
+    // With nobody selected the panes belong to no record: the spare slot 0 stays as it is.
+    if (roster.CurrentPCpointer < 1 || roster.CurrentPCpointer > kMaxSlot) return true;
     Player& p = roster.Current();
     // A refused box has said so and kept its field; the other pages are stored all the same.
     bool ok = true;
     for (PageForm* page : Pages()) ok = page->Store(p, prompter_) && ok;
+    p.LastWeight = sheetPages.lblLWght;
     p.lastTab = static_cast<int16_t>(TabInfo);
     return ok;
 }
@@ -390,19 +383,16 @@ void MainForm::PainResistanceChanged(const std::string& text) {
 void MainForm::ClickArmor(int row, bool checked) {
     if (roster.CurrentPCpointer < 1) return;
     sheetPages.ClickArmor(row, checked, roster.Current(), ShownSheet(), prompter_);
-    basePage.lblLWght = sheetPages.lblLWght;
 }
 
 void MainForm::ClickGear(int row, bool checked) {
     if (roster.CurrentPCpointer < 1) return;
     sheetPages.ClickGear(row, checked, roster.Current(), ShownSheet(), prompter_);
-    basePage.lblLWght = sheetPages.lblLWght;
 }
 
 void MainForm::ClickWeapon(int row, bool checked) {
     if (roster.CurrentPCpointer < 1) return;
     sheetPages.ClickWeapon(row, checked, roster.Current(), ShownSheet(), prompter_);
-    basePage.lblLWght = sheetPages.lblLWght;
 }
 
 void MainForm::AInfo() { sheetPages.AInfo(info, prompter_); }
@@ -418,19 +408,19 @@ const Player* MainForm::SelectedCombatant() {
 
 void MainForm::CP(int16_t n) { basePage.pools.CP = ::tw::CP(roster, n); }
 
-int16_t MainForm::CheckPCAmbidexterity() { return ::tw::CheckPCAmbidexterity(roster, sheets); }
+int16_t MainForm::CheckPCAmbidexterity() { return ::tw::CheckPCAmbidexterity(roster, *sheets); }
 
 std::string MainForm::SelectedBody() {
     if (roster.CurrentPCpointer < 1) return {};
-    const CharacterSheet* sheet = SheetOf(roster.Current());
+    const CharacterSheet* sheet = SheetFor(*sheets, roster.Current().SheetIndex);
     return sheet ? sheet->Body : std::string();
 }
 
-void MainForm::RefreshPools() { ::tw::RefreshPools(roster, sheets, prompter_); }
+void MainForm::RefreshPools() { ::tw::RefreshPools(roster, *sheets, prompter_); }
 
 void MainForm::AddLog(const std::string& line) { gm.AddLine(line); }
 
-void MainForm::ClearSheet(int sheetIndex) { ::tw::ClearSheet(sheets, sheetIndex); }
+void MainForm::ClearSheet(int sheetIndex) { ::tw::ClearSheet(sheets.Edit(), sheetIndex); }
 
 Roller& MainForm::RollerEngine() {
     // The roller window object is created the first time a command needs it.
@@ -455,7 +445,6 @@ void MainForm::MarkWeaponCarried(int position) {
 void MainForm::UpdateArmor() {
     if (roster.CurrentPCpointer < 1) return;
     sheetPages.UpdateArmor(roster.Current(), ShownSheet(), prompter_);
-    basePage.lblLWght = sheetPages.lblLWght;
 }
 
 void MainForm::ShowRoller() {
@@ -465,5 +454,295 @@ void MainForm::ShowRoller() {
 void MainForm::ShowSkillLevel(SkillLevelForm& dialog) {
     if (onSkillLevel) onSkillLevel(dialog);
 }
+
+}  // namespace tw
+
+// ---------------------------------------------------------------- the entry point
+
+namespace tw {
+
+namespace {
+
+// The GM log's length, 0 while it has no window.
+size_t LogLength(GMDesk& gm) { return gm.Exists() ? gm.Use().lstGMinfo.size() : 0; }
+
+}  // namespace
+
+void MainForm::Do(const Action& action) {
+    // A command started from inside another (a handler a render set off) is part of it.
+    if (depth_ > 0) {
+        Dispatch(action);
+        return;
+    }
+    ++depth_;
+    const Fight before = fight_;
+    const bool logExisted = gm.Exists();
+    const size_t logBefore = LogLength(gm);
+    Dispatch(action);
+    // The grid's cursor stays on the combatant the panes show, wherever a sort moved it.
+    FollowShown(table);
+    --depth_;
+    ++commands_;
+    Changes changes = Compare(before, fight_);
+    changes.gmLog = gm.Exists() != logExisted || LogLength(gm) != logBefore;
+    Notify(changes);
+}
+
+void MainForm::Replace(const Fight& fight) {
+    const Fight before = fight_;
+    fight_ = fight;
+    ++commands_;
+    Notify(Compare(before, fight_));
+}
+
+int MainForm::Observe(std::function<void(const Changes&)> observer) {
+    const int key = nextObserver_++;
+    observers_[key] = std::move(observer);
+    return key;
+}
+
+void MainForm::Unobserve(int key) { observers_.erase(key); }
+
+void MainForm::Notify(const Changes& changes) {
+    lastChanges_ = changes;
+    // An observer may remove itself (a window closing) while it is told.
+    const auto observers = observers_;
+    for (const auto& [key, observer] : observers)
+        if (observers_.count(key)) observer(changes);
+}
+
+void MainForm::Dispatch(const Action& x) {
+    const int a = x.a;
+    const int b = x.b;
+    switch (x.act) {
+        case Act::Menu:
+            RunOne(static_cast<MainCommand>(a));
+            return;
+        case Act::Toolbar:
+            for (const ToolbarButton& button : MainToolbar())
+                if (x.text == button.Key) RunOne(button.Command);
+            return;
+        case Act::Drop:
+            DropFiles(x.paths);
+            return;
+        case Act::GridClick:
+            GridCurrentCell(a, b);
+            GridClick(a);
+            return;
+        case Act::GridCell:
+            GridCurrentCell(a, b);
+            return;
+        case Act::GridKey:
+            GridKeyPress(a);
+            return;
+        case Act::GridArrow:
+            GridArrow(a);
+            return;
+        case Act::PlayerPage:
+            SelectPlayerPage(a);
+            return;
+        case Act::InfoPage:
+            SelectInfoPage(a);
+            return;
+        case Act::RangeSel:
+            ClickRange(a);
+            return;
+        case Act::WeaponLabel:
+            combat.ClickWeaponLabel(a);
+            return;
+        case Act::TypeShots:
+            combat.SetShots(a, x.text);
+            return;
+        case Act::FireOne:
+            combat.cmdShots1(a);
+            return;
+        case Act::FireThree:
+            combat.cmdShots3(a);
+            return;
+        case Act::FireFull:
+            combat.cmdShotsFA(a);
+            return;
+        case Act::Reload:
+            combat.cmdShotsZ(a);
+            return;
+        case Act::Unarmed:
+            combat.cmdUnarmed();
+            return;
+        case Act::TypePool:
+            if (std::string* box = PoolText(basePage.pools, a)) *box = x.text;
+            return;
+        case Act::Pool:
+            PressPool(static_cast<PoolButton>(a));
+            return;
+        case Act::Damage:
+            PressDamage(static_cast<DamageButton>(a), b);
+            return;
+        case Act::TypeReac:
+            if (a >= 0 && a < 2) SetReac(a, x.text);
+            return;
+        case Act::TypeInit:
+            if (a >= 0 && a < 2) SetInit(a, x.text);
+            return;
+        case Act::TypeRRSLT:
+            SetRRSLT(x.text);
+            return;
+        case Act::InitMode:
+            InitModeClick(a);
+            return;
+        case Act::InitApply:
+            InitApply();
+            return;
+        case Act::InitCancel:
+            InitCancel();
+            return;
+        case Act::InitReRollMe:
+            InitReRollMe();
+            return;
+        case Act::TypeTBTT:
+            combat.SetTBTT(a, x.text);
+            return;
+        case Act::TypeRC:
+            combat.SetRC(a, x.text);
+            return;
+        case Act::TypeGyro:
+            combat.SetGyro(a, x.text);
+            return;
+        case Act::Aid:
+            combat.ClickAid(static_cast<SightingAid>(a), b);
+            return;
+        case Act::TwoGuns:
+            combat.ClickTwoGuns();
+            return;
+        case Act::TypePainResistance:
+            PainResistanceChanged(x.text);
+            return;
+        case Act::TypeNotes:
+            SetNotes(x.text);
+            return;
+        case Act::TypeNoteFileName:
+            SetNoteFileName(x.text);
+            return;
+        case Act::NoteSave:
+            NoteSave();
+            return;
+        case Act::NoteLoad:
+            NoteLoad();
+            return;
+        default:
+            break;
+    }
+    if (x.act >= Act::RollerTab)
+        DispatchRoller(x);
+    else
+        DispatchSheetPage(x);
+}
+
+void MainForm::DispatchSheetPage(const Action& x) {
+    auto list = [this](int id) -> SheetList* {
+        switch (static_cast<SheetListId>(id)) {
+            case SheetListId::Weapon:
+                return &sheetPages.gear.lstWeapon;
+            case SheetListId::Gear:
+                return &sheetPages.gear.lstGear;
+            case SheetListId::Active:
+                return &sheetPages.skills.lstActive;
+            case SheetListId::Other:
+                return &sheetPages.skills.lstOther;
+            case SheetListId::Edges:
+                return &sheetPages.edgeRace.lstEdges;
+            case SheetListId::Race:
+                return &sheetPages.edgeRace.lstRace;
+            case SheetListId::Magic:
+                return &sheetPages.magic.lstMagic;
+            case SheetListId::Augments:
+                return &sheetPages.augments.lstAugments;
+            case SheetListId::Contacts:
+                return &sheetPages.contacts.lstContacts;
+            case SheetListId::Armor:
+                return &sheetPages.armor.lstArmor;
+        }
+        return nullptr;
+    };
+    const bool checked = !x.text.empty();
+    switch (x.act) {
+        case Act::SelectRow:
+            if (SheetList* l = list(x.a)) l->selected = x.b;
+            return;
+        case Act::CheckRow:
+            switch (static_cast<SheetListId>(x.a)) {
+                case SheetListId::Armor:
+                    ClickArmor(x.b, checked);
+                    return;
+                case SheetListId::Gear:
+                    ClickGear(x.b, checked);
+                    return;
+                case SheetListId::Weapon:
+                    ClickWeapon(x.b, checked);
+                    return;
+                default:
+                    return;
+            }
+        case Act::InfoButton:
+            switch (static_cast<SheetListId>(x.a)) {
+                case SheetListId::Augments:
+                    AInfo();
+                    return;
+                case SheetListId::Armor:
+                    ArInfo();
+                    return;
+                case SheetListId::Weapon:
+                case SheetListId::Gear:
+                    GInfo();
+                    return;
+                case SheetListId::Magic:
+                    MInfo();
+                    return;
+                case SheetListId::Edges:
+                    EInfo();
+                    return;
+                default:
+                    return;
+            }
+        case Act::Inventory:
+            Inventory();
+            return;
+        case Act::SetPrimary:
+            combat.cmdSetPrim();
+            return;
+        case Act::SetSecondary:
+            combat.cmdSetSecond();
+            return;
+        case Act::Disarm:
+            combat.cmdDisarm();
+            return;
+        case Act::SkillPrimary:
+            combat.cmdSkillPrimary();
+            return;
+        case Act::SkillSecondary:
+            combat.cmdSkillSecondary();
+            return;
+        case Act::MeleeSkill:
+            combat.cmdMeleeSkill();
+            return;
+        case Act::ActiveSkillTest:
+            sheetPages.skills.lstActive.selected = x.a;
+            combat.ActiveDoubleClick();
+            return;
+        case Act::OtherSkillTest:
+            sheetPages.skills.lstOther.selected = x.a;
+            combat.OtherClick();
+            return;
+        case Act::BodyTest:
+            combat.cmdBody();
+            return;
+        case Act::PerceptionTest:
+            combat.cmdPerception();
+            return;
+        default:
+            return;
+    }
+}
+
+void MainForm::DispatchRoller(const Action& x) { RunRollerAction(RollerEngine(), x); }
 
 }  // namespace tw

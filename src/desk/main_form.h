@@ -1,11 +1,13 @@
 #pragma once
-// The main window's engine form: the desk of one run (settings, roster, turn table, sheets,
-// reference tables, info table, log), the command table of the menus and the toolbar, and the
-// dispatch. Each page of the detail panes is a form of its own (core/page_form.h), listed
-// once in Pages(); XFerPC and StorePC walk that list. The main window renders it after each
-// command.
+// The main window's engine form: the desk of one run. It holds the fight (desk/fight.h) and,
+// beside it, the settings, reference tables, info table and GM log; the command table of the
+// menus and the toolbar; and the one entry point, Do, through which every user action of the
+// main window and the roller runs as one command, after which every observer is told once
+// what changed. Each page of the detail panes is a form of its own (core/page_form.h), listed
+// once in Pages(); XFerPC and StorePC walk that list.
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,9 @@
 #include "core/player.h"
 #include "core/seams.h"
 #include "core/settings.h"
+#include "desk/action.h"
+#include "desk/desk_entry.h"
+#include "desk/fight.h"
 #include "desk/main_placement.h"
 #include "import/character_sheet.h"
 #include "import/info_table.h"
@@ -88,7 +93,10 @@ const std::vector<ToolbarButton>& MainToolbar();
 extern const char* const kHelpMessage;
 extern const char* const kLoaderTitle;  // "Load SR3 Files"
 
-class MainForm : private TurnHooks, public RollerHost, private CombatHost {
+class MainForm : public DeskEntry, private TurnHooks, public RollerHost, private CombatHost {
+    // The fight comes first: everything below works on it.
+    Fight fight_;
+
 public:
     // Pages of the two tab sets, in order.
     static const std::vector<std::string>& PlayerPages();
@@ -106,21 +114,36 @@ public:
     // The main window's close: the position is stored unless minimised.
     void Close(const Placement& current, bool minimised);
 
-    // The desk.
+    // The fight, as one value: what the windows render, what a copy of the desk's state is.
+    const Fight& Current() const override { return fight_; }
+    // Puts a whole fight in place (the sheets shared with it); the observers hear of it.
+    void Replace(const Fight& fight);
+
+    // The entry point.
+    void Do(const Action& action) override;
+    int Observe(std::function<void(const Changes&)> observer) override;
+    void Unobserve(int key) override;
+    // How many commands the entry point has run, and what the last one changed.
+    long CommandCount() const { return commands_; }
+    const Changes& LastChanges() const { return lastChanges_; }
+
+    // The desk's configuration, beside the fight.
     Settings settings;
-    Roster roster;
-    SheetTable sheets;
     ReferenceTables tables;
     Info info;
+
+    // The parts of the fight, by the names the commands and tests use.
+    Roster& roster = fight_.roster;
+    SharedSheets& sheets = fight_.sheets;
     CombatTable table;
 
     // The pages of TabPlayer, then of TabInfo; each shows the combatant's name in its label.
-    BaseStatsPageForm basePage;         // "Base Stats": lblName
-    DamagePageForm damagePage;          // the damage monitors of "At/Pls/Hlth", lblDamMod
-    InitPageForm initPage;              // "Initiative / Mods": lblNameX
-    WeaponModsPageForm weaponModsPage;  // "Weapon Mods": lblNameY
-    NotesPageForm notesPage;            // "Notes": lblNameZ, txtNotes, txtNoteFileName
-    SheetPages sheetPages;              // the eight TabInfo pages, "At/Pls/Hlth" (lblName2) first
+    BaseStatsPageForm& basePage = fight_.basePage;
+    DamagePageForm& damagePage = fight_.damagePage;
+    InitPageForm& initPage = fight_.initPage;
+    WeaponModsPageForm& weaponModsPage = fight_.weaponModsPage;
+    NotesPageForm& notesPage = fight_.notesPage;
+    SheetPages& sheetPages = fight_.sheetPages;
     // Every page, in the order of the record table: the order XFerPC fills and StorePC
     // stores them.
     std::vector<PageForm*> Pages();
@@ -136,11 +159,11 @@ public:
     std::function<void(SkillLevelForm&)> onSkillLevel;
 
     // What the window shows besides the pages, the table's grid and lblPhase.
-    bool mnuPDelay = false;
-    bool mnuPInactive = false;
-    bool mnuViewStatusBar = true;
-    int TabPlayer = 0;
-    int TabInfo = 0;
+    bool& mnuPDelay = fight_.mnuPDelay;
+    bool& mnuPInactive = fight_.mnuPInactive;
+    bool& mnuViewStatusBar = fight_.mnuViewStatusBar;
+    int& TabPlayer = fight_.TabPlayer;
+    int& TabInfo = fight_.TabInfo;
     GMDesk gm;  // the GM window's log (lstGMinfo); the window itself is the main window's
     // The loader's last answer: the picked names, each followed by "|". The loader's folder
     // on display, also after Cancel, becomes settings.SR3Dir.
@@ -153,8 +176,6 @@ public:
     // The toolbar dispatches on the button's key through MainToolbar(); a key not in the
     // table does nothing.
     bool ToolbarClick(const std::string& key);
-    // Whether a command is available now: every command of the menus and the toolbar is.
-    bool Enabled(MainCommand command) const;
     // The check mark of a command's menu item: Delay and Inactive follow the selected
     // combatant, Status Bar the bar; every other item carries none.
     bool Checked(MainCommand command) const;
@@ -244,6 +265,11 @@ public:
 
 private:
     bool RunOne(MainCommand command);
+    // The command of an action, without the snapshot and the notice.
+    void Dispatch(const Action& action);
+    void DispatchRoller(const Action& action);
+    void DispatchSheetPage(const Action& action);
+    void Notify(const Changes& changes);
     // The combat host.
     bool CanAct() override { return table.CanAct(); }
     bool DisableSRDR() override { return settings.DisableSRDR; }
@@ -256,8 +282,6 @@ private:
     void RefreshPools() override;
     void AddLog(const std::string& line) override;
     void ClearSheet(int sheetIndex) override;
-    // The sheet of the combatant in the slot, nullptr when it has none.
-    const CharacterSheet* SheetOf(const Player& player) const;
     // The sheet on display, the empty sheet when the combatant has none.
     const CharacterSheet& ShownSheet() const;
 
@@ -266,6 +290,11 @@ private:
     UserSettings& store_;
     Roller roller_;
     bool rollerLoaded_ = false;
+    int depth_ = 0;
+    long commands_ = 0;
+    Changes lastChanges_;
+    std::map<int, std::function<void(const Changes&)>> observers_;
+    int nextObserver_ = 1;
 };
 
 }  // namespace tw

@@ -10,6 +10,20 @@
 
 namespace tw {
 
+const CharacterSheet* SheetFor(const SheetTable& sheets, int index) {
+    return index >= 1 && index <= kMaxSheet ? &sheets.Sheets[static_cast<size_t>(index)] : nullptr;
+}
+
+const CharacterSheet& EmptySheet() {
+    static const CharacterSheet kNoSheet;
+    return kNoSheet;
+}
+
+const CharacterSheet& SheetAt(const SheetTable& sheets, int index) {
+    const CharacterSheet* sheet = SheetFor(sheets, index);
+    return sheet ? *sheet : EmptySheet();
+}
+
 void ClearSheet(SheetTable& table, int index) {
     if (index < 1 || index > kMaxSheet) return;
     table.Sheets[index] = CharacterSheet{};

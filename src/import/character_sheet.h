@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,6 +34,7 @@ struct CharacterSheet {
     std::vector<std::string> WeaponList;   // weapon rows, the unarmed row first
     std::vector<std::string> ContactList;
     std::vector<std::string> RaceDescList;
+    bool operator==(const CharacterSheet&) const = default;
 };
 
 // Sheets 0..50; 0 is never filled. SheetCount is the highest index in use (the roster's
@@ -40,6 +42,37 @@ struct CharacterSheet {
 struct SheetTable {
     std::array<CharacterSheet, kMaxSheet + 1> Sheets{};
     int16_t SheetCount = 0;
+    bool operator==(const SheetTable&) const = default;
+};
+
+// The sheet of an index 1..50; nullptr for any other index (sheet 0 is never filled).
+const CharacterSheet* SheetFor(const SheetTable& sheets, int index);
+// The sheet shown for a combatant that has none.
+const CharacterSheet& EmptySheet();
+// The sheet of an index, or the empty sheet.
+const CharacterSheet& SheetAt(const SheetTable& sheets, int index);
+
+// The sheet table as a fight holds it: copies of a fight share one table, and the first
+// change after a copy makes the changing fight its own. Sheets are large and change only at
+// import, load and removal, so copies of a fight stay cheap. A reference read through it is
+// good until the next Edit.
+class SharedSheets {
+public:
+    SharedSheets() : table_(std::make_shared<SheetTable>()) {}
+    const SheetTable& operator*() const { return *table_; }
+    const SheetTable* operator->() const { return table_.get(); }
+    SheetTable& Edit() {
+        if (table_.use_count() > 1) table_ = std::make_shared<SheetTable>(*table_);
+        return *table_;
+    }
+    // Whether two fights share the table itself (not only equal contents).
+    bool SharedWith(const SharedSheets& other) const { return table_ == other.table_; }
+    bool operator==(const SharedSheets& other) const {
+        return table_ == other.table_ || *table_ == *other.table_;
+    }
+
+private:
+    std::shared_ptr<SheetTable> table_;
 };
 
 // Empties a sheet (path and every list), so that a later import reads its file again.

@@ -54,12 +54,7 @@ void InfoOnSelected(const SheetList& list, const Info& info, Prompter& prompter)
 }
 
 // The empty sheet, shown for a combatant without one.
-const CharacterSheet& NoSheet() {
-    static const CharacterSheet kNoSheet;
-    return kNoSheet;
-}
-
-const CharacterSheet& Shown(const CharacterSheet* sheet) { return sheet ? *sheet : NoSheet(); }
+const CharacterSheet& Shown(const CharacterSheet* sheet) { return sheet ? *sheet : EmptySheet(); }
 
 const char* const kAbbreviations[10] = {"BOD", "QCK", "STR", "CHA", "INT",
                                         "WIL", "ESS", "MAG", "RCT", "INI"};
@@ -108,10 +103,6 @@ std::string ContactRow(std::string_view entry) {
     std::vector<std::string> fields = SplitAt(entry, '\t');
     auto field = [&](size_t i) { return i < fields.size() ? fields[i] : std::string(); };
     return field(0) + "\t" + field(4) + "\t" + field(5) + "\t" + field(2);
-}
-
-const CharacterSheet& SheetAt(const SheetTable& sheets, int sheetIndex) {
-    return sheetIndex >= 0 && sheetIndex <= kMaxSheet ? sheets.Sheets[sheetIndex] : NoSheet();
 }
 
 void AttrPageForm::Fill(const Player& player, const CharacterSheet* sheet) {

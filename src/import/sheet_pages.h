@@ -30,6 +30,7 @@ struct SheetList {
         selected = -1;
     }
     bool HasSelection() const { return selected >= 0 && selected < static_cast<int>(rows.size()); }
+    bool operator==(const SheetList&) const = default;
 };
 
 // Tab stops of the TAB-separated lists, in dialog units (InitTabs).
@@ -54,6 +55,7 @@ struct AttrPageForm : PageForm {
     std::array<std::string, 8> lblPool;
     std::string lblRunMult = "Run Mult:";
     void Fill(const Player& player, const CharacterSheet* sheet) override;
+    bool operator==(const AttrPageForm&) const = default;
 };
 
 // "Gear/Wpn."
@@ -62,33 +64,39 @@ struct GearPageForm : PageForm {
     std::string lblWeight = "Total Weight: .00";
     std::string lblTitle;
     void Fill(const Player& player, const CharacterSheet* sheet) override;
+    bool operator==(const GearPageForm&) const = default;
 };
 
 // "Skills": lstActive and lstOther (entries with "(KNO)" or "(LAN)").
 struct SkillsPageForm : PageForm {
     SheetList lstActive, lstOther;
     void Fill(const Player& player, const CharacterSheet* sheet) override;
+    bool operator==(const SkillsPageForm&) const = default;
 };
 
 struct MagicPageForm : PageForm {
     SheetList lstMagic;
     void Fill(const Player& player, const CharacterSheet* sheet) override;
+    bool operator==(const MagicPageForm&) const = default;
 };
 
 struct EdgeRacePageForm : PageForm {
     SheetList lstEdges, lstRace;
     std::string lblrace;
     void Fill(const Player& player, const CharacterSheet* sheet) override;
+    bool operator==(const EdgeRacePageForm&) const = default;
 };
 
 struct AugmentsPageForm : PageForm {
     SheetList lstAugments;
     void Fill(const Player& player, const CharacterSheet* sheet) override;
+    bool operator==(const AugmentsPageForm&) const = default;
 };
 
 struct ContactsPageForm : PageForm {
     SheetList lstContacts;
     void Fill(const Player& player, const CharacterSheet* sheet) override;
+    bool operator==(const ContactsPageForm&) const = default;
 };
 
 // "Armor": the combatant's armor rows with their worn marks, the totals and the weight.
@@ -102,6 +110,7 @@ struct ArmorPageForm : PageForm {
     // StorePC: the record's ArmorList rebuilt from the lines, worn lines other than the bone
     // lacing with "X:" in front.
     bool Store(Player& player, Prompter& prompter) override;
+    bool operator==(const ArmorPageForm&) const = default;
 };
 
 // The eight pages together, with the sheet on display and the weight caption lblLWght of the
@@ -148,9 +157,7 @@ struct SheetPages {
     void EInfo(const Info& info, Prompter& prompter) const;   // cmdEInfo
     // Command5 "+" and Command6 "-" of the gear page.
     static void Inventory(Prompter& prompter);
+    bool operator==(const SheetPages&) const = default;
 };
-
-// The sheet of an index, or an empty sheet for an index outside 0..50.
-const CharacterSheet& SheetAt(const SheetTable& sheets, int sheetIndex);
 
 }  // namespace tw

@@ -12,7 +12,8 @@
 #include <utility>
 
 #include "combat/damage_widget.h"
-#include "desk/main_form.h"
+#include "desk/desk_entry.h"
+#include "desk/pane_view_widget.h"
 #include "qt/qt_tab_stops.h"
 #include "qt/qt_text.h"
 
@@ -60,6 +61,30 @@ QWidget* WithHeadings(SheetListWidget* list, const QStringList& headings, QWidge
     l->addWidget(new ColumnHeadings(list, headings, box));
     l->addWidget(list, 1);
     return box;
+}
+
+// The page of a one-list page.
+int PaneOf(SheetListId id) {
+    switch (id) {
+        case SheetListId::Magic:
+            return kPaneSheetFirst + 3;
+        case SheetListId::Augments:
+            return kPaneSheetFirst + 5;
+        default:
+            return kPaneSheetFirst + 6;  // contacts
+    }
+}
+
+// A list's selection and, for a check list, its marks reach the desk as actions.
+void ConnectList(SheetListWidget* list, SheetListId id, DeskEntry& desk) {
+    const int which = static_cast<int>(id);
+    QObject::connect(list, &SheetListWidget::RowSelected, list, [&desk, which](int row) {
+        desk.Do({Act::SelectRow, which, row});
+    });
+    QObject::connect(list, &SheetListWidget::RowClicked, list,
+                     [&desk, which](int row, bool checked) {
+                         desk.Do({Act::CheckRow, which, row, checked ? "1" : ""});
+                     });
 }
 
 // Stops of the lists that the record table gives none: chosen so the fields line up.
@@ -152,15 +177,17 @@ void ColumnHeadings::paintEvent(QPaintEvent*) {
     }
 }
 
-SheetPageWidget::SheetPageWidget(MainForm& desk, const QString& name, QWidget* parent)
+SheetPageWidget::SheetPageWidget(DeskEntry& desk, const QString& name, int pane, QWidget* parent)
     : QWidget(parent), desk_(desk) {
     setObjectName(name);
+    new PaneView(this, desk_, pane, [this] { Render(); });
 }
 
 // ---------------------------------------------------------------- At/Pls/Hlth
 
-AttrPageWidget::AttrPageWidget(MainForm& desk, QWidget* parent)
-    : SheetPageWidget(desk, "pageAttributes", parent) {
+AttrPageWidget::AttrPageWidget(const AttrPageForm& form, const DamagePageForm& damage,
+                               DeskEntry& desk, QWidget* parent)
+    : SheetPageWidget(desk, "pageAttributes", kPaneSheetFirst + 0, parent), form_(form) {
     auto* l = PageLayout(this);
     auto* top = new QHBoxLayout;
     name_ = Named("lblName2", this);
@@ -173,7 +200,9 @@ AttrPageWidget::AttrPageWidget(MainForm& desk, QWidget* parent)
     top->addWidget(runMult_);
     auto* arInfo = InfoButton("cmdArInfo", this);
     arInfo->setToolTip("Information on the selected armor");
-    connect(arInfo, &QPushButton::clicked, this, [this] { desk_.ArInfo(); });
+    connect(arInfo, &QPushButton::clicked, this, [this] {
+        desk_.Do({Act::InfoButton, static_cast<int>(SheetListId::Armor)});
+    });
     top->addWidget(arInfo);
     l->addLayout(top);
 
@@ -201,24 +230,17 @@ AttrPageWidget::AttrPageWidget(MainForm& desk, QWidget* parent)
     pools->addStretch();
     l->addLayout(pools);
 
-    monitor_ = new DamageMonitorWidget(desk, this);
-    connect(monitor_, &DamageMonitorWidget::Changed, this, &SheetPageWidget::Changed);
+    monitor_ = new DamageMonitorWidget(damage, desk, this);
     l->addWidget(monitor_);
     auto* tests = new QHBoxLayout;
     auto* body = new QPushButton("Dodge/Body Test", this);
     body->setObjectName("cmdBody");
     body->setToolTip("Dodge / Body Test");
-    connect(body, &QPushButton::clicked, this, [this] {
-        desk_.combat.cmdBody();
-        emit Changed();
-    });
+    connect(body, &QPushButton::clicked, this, [this] { desk_.Do({Act::BodyTest}); });
     tests->addWidget(body);
     auto* perception = new QPushButton("Perception Test", this);
     perception->setObjectName("cmdPerception");
-    connect(perception, &QPushButton::clicked, this, [this] {
-        desk_.combat.cmdPerception();
-        emit Changed();
-    });
+    connect(perception, &QPushButton::clicked, this, [this] { desk_.Do({Act::PerceptionTest}); });
     tests->addWidget(perception);
     tests->addStretch();
     l->addLayout(tests);
@@ -227,7 +249,7 @@ AttrPageWidget::AttrPageWidget(MainForm& desk, QWidget* parent)
 }
 
 void AttrPageWidget::Render() {
-    const AttrPageForm& form = desk_.sheetPages.attr;
+    const AttrPageForm& form = form_;
     name_->setText(FromBytes(form.lblName));
     for (int i = 0; i < 20; ++i) attr_[i]->setText(FromBytes(form.lblAttr[i]));
     for (int i = 0; i < 8; ++i) {
@@ -240,8 +262,8 @@ void AttrPageWidget::Render() {
 
 // ---------------------------------------------------------------- Gear/Wpn.
 
-GearPageWidget::GearPageWidget(MainForm& desk, QWidget* parent)
-    : SheetPageWidget(desk, "pageGear", parent) {
+GearPageWidget::GearPageWidget(const GearPageForm& form, DeskEntry& desk, QWidget* parent)
+    : SheetPageWidget(desk, "pageGear", kPaneSheetFirst + 1, parent), form_(form) {
     auto* l = PageLayout(this);
     auto* lists = new QHBoxLayout;
     weapons_ = new SheetListWidget("lstWeapon", kWeaponStops, true, this);
@@ -249,39 +271,23 @@ GearPageWidget::GearPageWidget(MainForm& desk, QWidget* parent)
     lists->addWidget(weapons_, 3);
     lists->addWidget(gear_, 2);
     l->addLayout(lists, 1);
-    connect(weapons_, &SheetListWidget::RowClicked, this, [this](int row, bool checked) {
-        desk_.ClickWeapon(row, checked);
-        Render();
-        emit Changed();
-    });
-    connect(gear_, &SheetListWidget::RowClicked, this, [this](int row, bool checked) {
-        desk_.ClickGear(row, checked);
-        Render();
-        emit Changed();
-    });
-    connect(weapons_, &SheetListWidget::RowSelected, this,
-            [this](int row) { desk_.sheetPages.gear.lstWeapon.selected = row; });
-    connect(gear_, &SheetListWidget::RowSelected, this,
-            [this](int row) { desk_.sheetPages.gear.lstGear.selected = row; });
+    ConnectList(weapons_, SheetListId::Weapon, desk_);
+    ConnectList(gear_, SheetListId::Gear, desk_);
 
     auto* slotRow = new QHBoxLayout;
     struct SlotButton {
         const char* name;
         const char* caption;
-        void (CombatDesk::*command)();
+        Act command;
     };
-    const SlotButton slotButtons[3] = {{"cmdSetPrim", "Set Primary", &CombatDesk::cmdSetPrim},
-                                       {"cmdSetSecond", "Set Secon.", &CombatDesk::cmdSetSecond},
-                                       {"cmdDisarm", "Disarm", &CombatDesk::cmdDisarm}};
+    const SlotButton slotButtons[3] = {{"cmdSetPrim", "Set Primary", Act::SetPrimary},
+                                       {"cmdSetSecond", "Set Secon.", Act::SetSecondary},
+                                       {"cmdDisarm", "Disarm", Act::Disarm}};
     for (const SlotButton& b : slotButtons) {
         auto* button = new QPushButton(b.caption, this);
         button->setObjectName(b.name);
-        auto command = b.command;
-        connect(button, &QPushButton::clicked, this, [this, command] {
-            (desk_.combat.*command)();
-            Render();
-            emit Changed();
-        });
+        const Act command = b.command;
+        connect(button, &QPushButton::clicked, this, [this, command] { desk_.Do({command}); });
         slotRow->addWidget(button);
     }
     slotRow->addStretch();
@@ -294,13 +300,15 @@ GearPageWidget::GearPageWidget(MainForm& desk, QWidget* parent)
     title_->setFont(bold);
     bottom->addWidget(title_, 1);
     auto* gInfo = InfoButton("cmdGInfo", this);
-    connect(gInfo, &QPushButton::clicked, this, [this] { desk_.GInfo(); });
+    connect(gInfo, &QPushButton::clicked, this, [this] {
+        desk_.Do({Act::InfoButton, static_cast<int>(SheetListId::Weapon)});
+    });
     bottom->addWidget(gInfo);
     for (auto [name, caption] : {std::pair{"Command5", "+"}, std::pair{"Command6", "-"}}) {
         auto* button = new QPushButton(caption, this);
         button->setObjectName(name);
         button->setFixedSize(24, 22);
-        connect(button, &QPushButton::clicked, this, [this] { desk_.Inventory(); });
+        connect(button, &QPushButton::clicked, this, [this] { desk_.Do({Act::Inventory}); });
         bottom->addWidget(button);
     }
     bottom->addWidget(Named("Label10", this, "Carried Gear is checked!"));
@@ -311,7 +319,7 @@ GearPageWidget::GearPageWidget(MainForm& desk, QWidget* parent)
 }
 
 void GearPageWidget::Render() {
-    const GearPageForm& form = desk_.sheetPages.gear;
+    const GearPageForm& form = form_;
     weapons_->Render(form.lstWeapon);
     gear_->Render(form.lstGear);
     weight_->setText(FromBytes(form.lblWeight));
@@ -320,8 +328,8 @@ void GearPageWidget::Render() {
 
 // ---------------------------------------------------------------- Skills
 
-SkillsPageWidget::SkillsPageWidget(MainForm& desk, QWidget* parent)
-    : SheetPageWidget(desk, "pageSkills", parent) {
+SkillsPageWidget::SkillsPageWidget(const SkillsPageForm& form, DeskEntry& desk, QWidget* parent)
+    : SheetPageWidget(desk, "pageSkills", kPaneSheetFirst + 2, parent), form_(form) {
     auto* l = PageLayout(this);
     auto* lists = new QHBoxLayout;
     active_ = new SheetListWidget("lstActive", TabStopsOf("lstActive"), false, this);
@@ -333,60 +341,53 @@ SkillsPageWidget::SkillsPageWidget(MainForm& desk, QWidget* parent)
     struct SkillButton {
         const char* name;
         const char* caption;
-        void (CombatDesk::*command)();
+        Act command;
     };
-    const SkillButton skillButtons[3] = {
-        {"cmdSkillPrimary", "PrimWeapSkill", &CombatDesk::cmdSkillPrimary},
-        {"cmdSkillSecondary", "SecWeapSkill", &CombatDesk::cmdSkillSecondary},
-        {"cmdMeleeSkill", "Unarmed Skill", &CombatDesk::cmdMeleeSkill}};
+    const SkillButton skillButtons[3] = {{"cmdSkillPrimary", "PrimWeapSkill", Act::SkillPrimary},
+                                         {"cmdSkillSecondary", "SecWeapSkill", Act::SkillSecondary},
+                                         {"cmdMeleeSkill", "Unarmed Skill", Act::MeleeSkill}};
     for (const SkillButton& b : skillButtons) {
         auto* button = new QPushButton(b.caption, this);
         button->setObjectName(b.name);
         button->setToolTip("Set combat skill");
-        auto command = b.command;
-        connect(button, &QPushButton::clicked, this, [this, command] {
-            (desk_.combat.*command)();
-            emit Changed();
-        });
+        const Act command = b.command;
+        connect(button, &QPushButton::clicked, this, [this, command] { desk_.Do({command}); });
         bottom->addWidget(button);
     }
     bottom->addStretch();
     bottom->addWidget(Named("lblSkillHint", this, "Double Click fo Skill Test"));
     l->addLayout(bottom);
-    connect(active_, &SheetListWidget::RowSelected, this,
-            [this](int row) { desk_.sheetPages.skills.lstActive.selected = row; });
-    connect(other_, &SheetListWidget::RowSelected, this,
-            [this](int row) { desk_.sheetPages.skills.lstOther.selected = row; });
+    ConnectList(active_, SheetListId::Active, desk_);
+    ConnectList(other_, SheetListId::Other, desk_);
     // A skill test: a double-click in the active list, a click in the other list.
     connect(active_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
-        desk_.sheetPages.skills.lstActive.selected = active_->row(item);
-        desk_.combat.ActiveDoubleClick();
-        emit Changed();
+        desk_.Do({Act::ActiveSkillTest, active_->row(item)});
     });
     connect(other_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        desk_.sheetPages.skills.lstOther.selected = other_->row(item);
-        desk_.combat.OtherClick();
-        emit Changed();
+        desk_.Do({Act::OtherSkillTest, other_->row(item)});
     });
     Render();
 }
 
 void SkillsPageWidget::Render() {
-    active_->Render(desk_.sheetPages.skills.lstActive);
-    other_->Render(desk_.sheetPages.skills.lstOther);
+    active_->Render(form_.lstActive);
+    other_->Render(form_.lstOther);
 }
 
 // ---------------------------------------------------------------- Edge/Race
 
-EdgeRacePageWidget::EdgeRacePageWidget(MainForm& desk, QWidget* parent)
-    : SheetPageWidget(desk, "pageEdgeRace", parent) {
+EdgeRacePageWidget::EdgeRacePageWidget(const EdgeRacePageForm& form, DeskEntry& desk,
+                                       QWidget* parent)
+    : SheetPageWidget(desk, "pageEdgeRace", kPaneSheetFirst + 4, parent), form_(form) {
     auto* l = PageLayout(this);
     auto* cols = new QHBoxLayout;
     auto* left = new QVBoxLayout;
     auto* edgeHead = new QHBoxLayout;
     edgeHead->addWidget(Heading("Edges/Flaws", this), 1);
     auto* info = InfoButton("cmdEInfo", this);
-    connect(info, &QPushButton::clicked, this, [this] { desk_.EInfo(); });
+    connect(info, &QPushButton::clicked, this, [this] {
+        desk_.Do({Act::InfoButton, static_cast<int>(SheetListId::Edges)});
+    });
     edgeHead->addWidget(info);
     left->addLayout(edgeHead);
     edges_ = new SheetListWidget("lstEdges", TabStopsOf("lstEdges"), false, this);
@@ -402,15 +403,13 @@ EdgeRacePageWidget::EdgeRacePageWidget(MainForm& desk, QWidget* parent)
     cols->addLayout(left, 1);
     cols->addLayout(right, 1);
     l->addLayout(cols, 1);
-    connect(edges_, &SheetListWidget::RowSelected, this,
-            [this](int r) { desk_.sheetPages.edgeRace.lstEdges.selected = r; });
-    connect(race_, &SheetListWidget::RowSelected, this,
-            [this](int r) { desk_.sheetPages.edgeRace.lstRace.selected = r; });
+    ConnectList(edges_, SheetListId::Edges, desk_);
+    ConnectList(race_, SheetListId::Race, desk_);
     Render();
 }
 
 void EdgeRacePageWidget::Render() {
-    const EdgeRacePageForm& form = desk_.sheetPages.edgeRace;
+    const EdgeRacePageForm& form = form_;
     edges_->Render(form.lstEdges);
     race_->Render(form.lstRace);
     raceName_->setText(FromBytes(form.lblrace));
@@ -418,25 +417,26 @@ void EdgeRacePageWidget::Render() {
 
 // ---------------------------------------------------------------- Magic, Augments, Contacts
 
-ListPageWidget::ListPageWidget(MainForm& desk, const Layout& layout, SheetList& form,
-                               QWidget* parent)
-    : SheetPageWidget(desk, layout.page, parent), form_(form) {
+ListPageWidget::ListPageWidget(const Layout& layout, const SheetList& form, SheetListId id,
+                               DeskEntry& desk, QWidget* parent)
+    : SheetPageWidget(desk, layout.page, PaneOf(id), parent), form_(form) {
     auto* l = PageLayout(this);
     list_ = new SheetListWidget(layout.list, TabStopsOf(layout.list), false, this);
     if (layout.headings.isEmpty())
         l->addWidget(list_, 1);
     else
         l->addWidget(WithHeadings(list_, layout.headings, this), 1);
-    if (layout.info) {
+    if (layout.infoButton) {
         auto* row = new QHBoxLayout;
         row->addStretch();
         auto* info = InfoButton(layout.infoButton, this);
-        connect(info, &QPushButton::clicked, this,
-                [this, command = layout.info] { (desk_.*command)(); });
+        connect(info, &QPushButton::clicked, this, [this, id] {
+            desk_.Do({Act::InfoButton, static_cast<int>(id)});
+        });
         row->addWidget(info);
         l->addLayout(row);
     }
-    connect(list_, &SheetListWidget::RowSelected, this, [this](int r) { form_.selected = r; });
+    ConnectList(list_, id, desk_);
     Render();
 }
 
@@ -444,8 +444,8 @@ void ListPageWidget::Render() { list_->Render(form_); }
 
 // ---------------------------------------------------------------- Armor
 
-ArmorPageWidget::ArmorPageWidget(MainForm& desk, QWidget* parent)
-    : SheetPageWidget(desk, "pageArmor", parent) {
+ArmorPageWidget::ArmorPageWidget(const ArmorPageForm& form, DeskEntry& desk, QWidget* parent)
+    : SheetPageWidget(desk, "pageArmor", kPaneSheetFirst + 7, parent), form_(form) {
     auto* l = PageLayout(this);
     auto* cols = new QHBoxLayout;
     armor_ = new SheetListWidget("lstArmor", kArmorStops, true, this);
@@ -468,18 +468,12 @@ ArmorPageWidget::ArmorPageWidget(MainForm& desk, QWidget* parent)
     l->addLayout(cols, 1);
     weight_ = Named("lblWeight2", this);
     l->addWidget(weight_);
-    connect(armor_, &SheetListWidget::RowClicked, this, [this](int row, bool checked) {
-        desk_.ClickArmor(row, checked);
-        Render();
-        emit Changed();
-    });
-    connect(armor_, &SheetListWidget::RowSelected, this,
-            [this](int r) { desk_.sheetPages.armor.lstArmor.selected = r; });
+    ConnectList(armor_, SheetListId::Armor, desk_);
     Render();
 }
 
 void ArmorPageWidget::Render() {
-    const ArmorPageForm& form = desk_.sheetPages.armor;
+    const ArmorPageForm& form = form_;
     armor_->Render(form.lstArmor);
     bal_->setText(FromBytes(form.lblBAL));
     imp_->setText(FromBytes(form.lblIMP));
@@ -497,28 +491,28 @@ const std::array<const char*, 8>& SheetPageCaptions() {
     return captions;
 }
 
-std::vector<SheetPageWidget*> MakeSheetPages(MainForm& desk, QWidget* parent) {
+std::vector<SheetPageWidget*> MakeSheetPages(const SheetPages& forms, const DamagePageForm& damage,
+                                             DeskEntry& desk, QWidget* parent) {
     const ListPageWidget::Layout magic{
         "pageMagic",
         "lstMagic",
         {"Name", "Type", "Target", "Dur.", "Range", "Drain", "Power"},
-        "cmdMInfo",
-        &MainForm::MInfo};
-    const ListPageWidget::Layout augments{
-        "pageAugments", "lstAugments", {}, "cmdAInfo", &MainForm::AInfo};
+        "cmdMInfo"};
+    const ListPageWidget::Layout augments{"pageAugments", "lstAugments", {}, "cmdAInfo"};
     const ListPageWidget::Layout contacts{
         "pageContacts",
         "lstContacts",
         {"Name", "Occupation", "1-Contact 2-Buddy 3-Friend for Life", "Archetype"}};
-    SheetPages& forms = desk.sheetPages;
-    return {new AttrPageWidget(desk, parent),
-            new GearPageWidget(desk, parent),
-            new SkillsPageWidget(desk, parent),
-            new ListPageWidget(desk, magic, forms.magic.lstMagic, parent),
-            new EdgeRacePageWidget(desk, parent),
-            new ListPageWidget(desk, augments, forms.augments.lstAugments, parent),
-            new ListPageWidget(desk, contacts, forms.contacts.lstContacts, parent),
-            new ArmorPageWidget(desk, parent)};
+    return {new AttrPageWidget(forms.attr, damage, desk, parent),
+            new GearPageWidget(forms.gear, desk, parent),
+            new SkillsPageWidget(forms.skills, desk, parent),
+            new ListPageWidget(magic, forms.magic.lstMagic, SheetListId::Magic, desk, parent),
+            new EdgeRacePageWidget(forms.edgeRace, desk, parent),
+            new ListPageWidget(augments, forms.augments.lstAugments, SheetListId::Augments, desk,
+                               parent),
+            new ListPageWidget(contacts, forms.contacts.lstContacts, SheetListId::Contacts, desk,
+                               parent),
+            new ArmorPageWidget(forms.armor, desk, parent)};
 }
 
 }  // namespace tw

@@ -12,9 +12,17 @@ class QLabel;
 
 namespace tw {
 
-class MainForm;
+class DeskEntry;
 class DamageMonitorWidget;
+struct AttrPageForm;
+struct DamagePageForm;
+struct EdgeRacePageForm;
+struct GearPageForm;
+struct ArmorPageForm;
 struct SheetList;
+struct SheetPages;
+struct SkillsPageForm;
+enum class SheetListId;
 
 // A list of TAB-separated rows drawn in columns at tab stops given in dialog units; a check
 // list when `checkable`. Renders a SheetList and reports clicks and the selected row.
@@ -53,19 +61,16 @@ private:
     QStringList headings_;
 };
 
-// Base of the page widgets: each renders its form from the desk and emits Changed after a
-// command that changed the record.
+// Base of the page widgets: each renders its form and hands its clicks to the desk.
 class SheetPageWidget : public QWidget {
     Q_OBJECT
 public:
-    SheetPageWidget(MainForm& desk, const QString& name, QWidget* parent);
+    // `pane`: the page's PaneIndex, by which the desk's notices name it.
+    SheetPageWidget(DeskEntry& desk, const QString& name, int pane, QWidget* parent);
     virtual void Render() = 0;
 
-signals:
-    void Changed();
-
 protected:
-    MainForm& desk_;
+    DeskEntry& desk_;
 };
 
 // "At/Pls/Hlth": name, attributes, pools, run multiplier, "?" of the armor row, the damage
@@ -73,11 +78,13 @@ protected:
 class AttrPageWidget : public SheetPageWidget {
     Q_OBJECT
 public:
-    explicit AttrPageWidget(MainForm& desk, QWidget* parent = nullptr);
+    AttrPageWidget(const AttrPageForm& form, const DamagePageForm& damage, DeskEntry& desk,
+                   QWidget* parent = nullptr);
     void Render() override;
     DamageMonitorWidget* Monitor() const { return monitor_; }
 
 private:
+    const AttrPageForm& form_;
     QLabel* name_ = nullptr;
     std::array<QLabel*, 20> attr_{};
     std::array<QLabel*, 8> pool_{};
@@ -88,10 +95,11 @@ private:
 class GearPageWidget : public SheetPageWidget {
     Q_OBJECT
 public:
-    explicit GearPageWidget(MainForm& desk, QWidget* parent = nullptr);
+    GearPageWidget(const GearPageForm& form, DeskEntry& desk, QWidget* parent = nullptr);
     void Render() override;
 
 private:
+    const GearPageForm& form_;
     SheetListWidget *weapons_ = nullptr, *gear_ = nullptr;
     QLabel *weight_ = nullptr, *title_ = nullptr;
 };
@@ -99,10 +107,11 @@ private:
 class SkillsPageWidget : public SheetPageWidget {
     Q_OBJECT
 public:
-    explicit SkillsPageWidget(MainForm& desk, QWidget* parent = nullptr);
+    SkillsPageWidget(const SkillsPageForm& form, DeskEntry& desk, QWidget* parent = nullptr);
     void Render() override;
 
 private:
+    const SkillsPageForm& form_;
     SheetListWidget *active_ = nullptr, *other_ = nullptr;
 };
 
@@ -114,26 +123,26 @@ public:
     struct Layout {
         const char* page;
         const char* list;
-        QStringList headings;                // none: the list stands alone
-        const char* infoButton = nullptr;    // none: no "?" button
-        void (MainForm::*info)() = nullptr;  // the command of the "?" button
+        QStringList headings;              // none: the list stands alone
+        const char* infoButton = nullptr;  // none: no "?" button
     };
-    ListPageWidget(MainForm& desk, const Layout& layout, SheetList& form,
+    ListPageWidget(const Layout& layout, const SheetList& form, SheetListId id, DeskEntry& desk,
                    QWidget* parent = nullptr);
     void Render() override;
 
 private:
-    SheetList& form_;
+    const SheetList& form_;
     SheetListWidget* list_ = nullptr;
 };
 
 class EdgeRacePageWidget : public SheetPageWidget {
     Q_OBJECT
 public:
-    explicit EdgeRacePageWidget(MainForm& desk, QWidget* parent = nullptr);
+    EdgeRacePageWidget(const EdgeRacePageForm& form, DeskEntry& desk, QWidget* parent = nullptr);
     void Render() override;
 
 private:
+    const EdgeRacePageForm& form_;
     SheetListWidget *edges_ = nullptr, *race_ = nullptr;
     QLabel* raceName_ = nullptr;
 };
@@ -141,10 +150,11 @@ private:
 class ArmorPageWidget : public SheetPageWidget {
     Q_OBJECT
 public:
-    explicit ArmorPageWidget(MainForm& desk, QWidget* parent = nullptr);
+    ArmorPageWidget(const ArmorPageForm& form, DeskEntry& desk, QWidget* parent = nullptr);
     void Render() override;
 
 private:
+    const ArmorPageForm& form_;
     SheetListWidget* armor_ = nullptr;
     QLabel *bal_ = nullptr, *imp_ = nullptr, *cpMod_ = nullptr, *qckMod_ = nullptr,
            *weight_ = nullptr;
@@ -152,7 +162,8 @@ private:
 
 // The eight pages in tab order, as the information tabs hold them. The caller owns them
 // through `parent`.
-std::vector<SheetPageWidget*> MakeSheetPages(MainForm& desk, QWidget* parent);
+std::vector<SheetPageWidget*> MakeSheetPages(const SheetPages& forms, const DamagePageForm& damage,
+                                             DeskEntry& desk, QWidget* parent);
 // Their captions in the same order.
 const std::array<const char*, 8>& SheetPageCaptions();
 

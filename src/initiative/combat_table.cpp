@@ -19,8 +19,18 @@ std::string Digits(int value) { return std::to_string(value); }
 }  // namespace
 
 CombatTable::CombatTable(Roster& roster, Prompter& prompter, UniformSource& random,
-                         const Settings& settings, TurnHooks& hooks)
-    : roster_(roster), prompter_(prompter), random_(random), settings_(settings), hooks_(hooks) {}
+                         const Settings& settings, TurnHooks& hooks, TableState* state)
+    : own_(state ? nullptr : std::make_unique<TableState>()),
+      Data(state ? *state : *own_),
+      Order(Data.Order),
+      State(Data.State),
+      lblPhase(Data.lblPhase),
+      Grid(Data.Grid),
+      roster_(roster),
+      prompter_(prompter),
+      random_(random),
+      settings_(settings),
+      hooks_(hooks) {}
 
 // ---------------------------------------------------------------- helpers
 
@@ -430,15 +440,19 @@ void CombatTable::RemovePlayer(int slot) {
 }
 
 void CombatTable::Remove() {
-    if (roster_.CurrentPCpointer < 1)
+    if (roster_.CurrentPCpointer < 1) {
         prompter_.Message("Must click on PC first");
-    else
+    } else {
+        // As before every change of the combatant shown: the panes are stored first.
+        hooks_.StorePC();
         RemovePlayer(roster_.CurrentPCpointer);
+    }
     Show(0);
     RefreshGrid();
 }
 
 void CombatTable::FileNew() {
+    hooks_.StorePC();
     for (int slot = kMaxSlot; slot >= 1; --slot)
         if (roster_.Players[slot].Used()) RemovePlayer(slot);
     // Nothing is left to select.
@@ -459,6 +473,8 @@ void CombatTable::Multiply() {
         return;
     }
     const int copies = static_cast<int>(count);
+    // The copies are of the combatant as the panes show it.
+    if (copies > 0) hooks_.StorePC();
     for (int k = 1; k <= copies; ++k) {
         int slot = FirstFreeSlot(roster_);
         if (slot == 0 || roster_.Players[slot].Used()) break;  // the roster is full

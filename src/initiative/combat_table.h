@@ -5,8 +5,10 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
+#include "core/pane_hooks.h"
 #include "core/player.h"
 #include "core/seams.h"
 #include "core/settings.h"
@@ -16,16 +18,11 @@
 namespace tw {
 
 // What the turn loop needs from the main window; the main window's engine form implements it.
-struct TurnHooks {
-    virtual ~TurnHooks() = default;
-    // Store the detail panes back into the selected combatant (Roster::CurrentPCpointer).
-    virtual void StorePC() = 0;
+struct TurnHooks : virtual PaneHooks {
     // Show the combatant of the slot (0: none). The table has already set CurrentPCpointer.
     virtual void XFerPC(int slot) = 0;
     // Refill the pools of every combatant (turn reset).
     virtual void RefreshPools() = 0;
-    // Add a line to the game master's log.
-    virtual void AddLog(const std::string& line) = 0;
     // Empty the character sheet 1..50 (its path and lists) when no combatant uses it any more.
     virtual void ClearSheet(int sheetIndex) = 0;
 };
@@ -50,12 +47,29 @@ struct TurnState {
     // Rounds fired by each weapon slot in the current action; Next zeroes them.
     int16_t RecoilPrim = 0;
     int16_t RecoilSec = 0;
+    bool operator==(const TurnState&) const = default;
+};
+
+// The table's part of a fight: the order table, the turn state, the phase label and the grid.
+struct TableState {
+    OrderTable Order;
+    TurnState State;
+    std::string lblPhase;
+    GridModel Grid;
+
+    bool operator==(const TableState&) const = default;
 };
 
 class CombatTable {
+    // The state when no fight holds it (a table on its own).
+    std::unique_ptr<TableState> own_;
+
 public:
+    // Works on `state`, a fight's; without one the table keeps its own.
     CombatTable(Roster& roster, Prompter& prompter, UniformSource& random, const Settings& settings,
-                TurnHooks& hooks);
+                TurnHooks& hooks, TableState* state = nullptr);
+    CombatTable(const CombatTable&) = delete;
+    CombatTable& operator=(const CombatTable&) = delete;
 
     Roster& GetRoster() { return roster_; }
     const Roster& GetRoster() const { return roster_; }
@@ -64,10 +78,11 @@ public:
 
     // Public state: the import adds to Order, the state file reads and writes all of it, the
     // firing adds to RecoilPrim/RecoilSec, the main window renders lblPhase and Grid.
-    OrderTable Order;
-    TurnState State;
-    std::string lblPhase;
-    GridModel Grid;
+    TableState& Data;
+    OrderTable& Order;
+    TurnState& State;
+    std::string& lblPhase;
+    GridModel& Grid;
 
     // --- initiative ---
     // Recompute FRSLT, sort the order table, redraw the grid.

@@ -7,20 +7,29 @@ namespace tw {
 namespace {
 
 // The combatant of a grid row; 0 for the header, an empty row or a slot without a name.
+int SlotAtRow(const TableState& table, const Roster& roster, int row) {
+    if (row < 1 || row > kMaxSlot) return 0;
+    const int slot = table.Order.Order[static_cast<size_t>(row)];
+    return slot >= 1 && slot <= kMaxSlot && !roster.Players[slot].Name.empty() ? slot : 0;
+}
+
 int SlotAtRow(const CombatTable& table, int row) {
-    const int slot = table.SlotAt(row);
-    return slot != 0 && !table.GetRoster().Players[slot].Name.empty() ? slot : 0;
+    return SlotAtRow(table.Data, table.GetRoster(), row);
 }
 
 }  // namespace
 
 std::vector<GridRowMarks> GridMarks(const CombatTable& table) {
+    return GridMarks(table.Data, table.GetRoster());
+}
+
+std::vector<GridRowMarks> GridMarks(const TableState& table, const Roster& roster) {
     std::vector<GridRowMarks> marks(static_cast<size_t>(table.Grid.RowCount()));
-    int shown = ShownRow(table);
+    int shown = ShownRow(table, roster);
     for (int row = 1; row < table.Grid.RowCount(); ++row) {
-        int slot = SlotAtRow(table, row);
+        int slot = SlotAtRow(table, roster, row);
         if (slot == 0) continue;
-        const Player& p = table.GetRoster().Players[slot];
+        const Player& p = roster.Players[slot];
         GridRowMarks& m = marks[static_cast<size_t>(row)];
         m.Shown = row == shown;
         m.Bold = p.SetGreen;
@@ -30,9 +39,11 @@ std::vector<GridRowMarks> GridMarks(const CombatTable& table) {
     return marks;
 }
 
-int ShownRow(const CombatTable& table) {
-    int slot = table.GetRoster().CurrentPCpointer;
-    if (slot < 1 || slot > kMaxSlot || table.GetRoster().Players[slot].Name.empty()) return 0;
+int ShownRow(const CombatTable& table) { return ShownRow(table.Data, table.GetRoster()); }
+
+int ShownRow(const TableState& table, const Roster& roster) {
+    int slot = roster.CurrentPCpointer;
+    if (slot < 1 || slot > kMaxSlot || roster.Players[slot].Name.empty()) return 0;
     int row = FindOrderPos(table.Order, slot);
     return row < table.Grid.RowCount() ? row : 0;
 }

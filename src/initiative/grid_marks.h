@@ -19,8 +19,10 @@ struct GridRowMarks {
 
 // One entry per grid row (row 0, the header, and empty rows carry no mark).
 std::vector<GridRowMarks> GridMarks(const CombatTable& table);
+std::vector<GridRowMarks> GridMarks(const TableState& table, const Roster& roster);
 // The grid row of the selected combatant, 0 when none is selected.
 int ShownRow(const CombatTable& table);
+int ShownRow(const TableState& table, const Roster& roster);
 // The current cell moves to the row of the selected combatant, keeping its column (at least
 // column 1, as a click puts it); nothing moves when none is selected.
 void FollowShown(CombatTable& table);

@@ -26,6 +26,7 @@ Rgb ColourOf(RowColour colour);
 struct GridCell {
     std::string Text;
     Rgb Back = kWhite;
+    bool operator==(const GridCell&) const = default;
 };
 
 using GridRow = std::array<GridCell, 3>;
@@ -48,6 +49,7 @@ struct GridModel {
     void SetRowCount(int rows);
     const std::string& Text(int row, int col) const { return Rows[row][col].Text; }
     Rgb Colour(int row) const { return Rows[row][0].Back; }
+    bool operator==(const GridModel&) const = default;
 };
 
 }  // namespace tw

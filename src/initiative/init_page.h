@@ -32,6 +32,7 @@ struct InitPageForm : PageForm {
     bool ReRollMe(Player& player, UniformSource& random, Prompter& prompter);
     // optInitMode clicked: element 0 Physical, else Astral. Nothing is re-rolled.
     void ClickInitMode(int element, Player& player);
+    bool operator==(const InitPageForm&) const = default;
 };
 
 }  // namespace tw

@@ -15,6 +15,7 @@ namespace tw {
 // Positions 1..N hold each used slot once, later positions 0; position 0 is not used.
 struct OrderTable {
     std::array<int16_t, kMaxSlot + 1> Order{};
+    bool operator==(const OrderTable&) const = default;
 };
 
 // A fresh initiative roll for the combatant (Physical or Astral by CurInitMode); not stored.

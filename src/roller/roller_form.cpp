@@ -130,8 +130,12 @@ private:
     Roller& r_;
 };
 
-Roller::Roller(RollerHost& host, Prompter& prompter, UniformSource& random)
-    : host_(host), prompter_(prompter), random_(random) {}
+Roller::Roller(RollerHost& host, Prompter& prompter, UniformSource& random, RollerState* state)
+    : own_(state ? nullptr : std::make_unique<RollerState>()),
+      state_(state ? *state : *own_),
+      host_(host),
+      prompter_(prompter),
+      random_(random) {}
 
 const Player& Roller::Selected() {
     const Player* p = host_.SelectedCombatant();
@@ -139,7 +143,7 @@ const Player& Roller::Selected() {
 }
 
 double Roller::BoxValue(int box) const {
-    return LeadingNumber(form_.txtRVar[static_cast<size_t>(box)]);
+    return LeadingNumber(state_.form.txtRVar[static_cast<size_t>(box)]);
 }
 
 // Every change of a modifier box recomputes the totals and the burst modifier at once. A text
@@ -152,58 +156,60 @@ void Roller::SetModifier(int box, const std::string& text) {
     UpdateBurstModifier();
 }
 
-void Roller::SetNumDice(const std::string& text) { form_.txtNumDice = NormalizeDiceText(text); }
+void Roller::SetNumDice(const std::string& text) {
+    state_.form.txtNumDice = NormalizeDiceText(text);
+}
 
 // The power always follows the text the box ends up with, even when an assignment repeats it:
 // a staged power whose code has no level ("101S") must not outlive the staging.
 void Roller::SetDamCode(const std::string& text) {
-    form_.txtDamCode = text;
-    damagePower_ = 0;
+    state_.form.txtDamCode = text;
+    state_.damagePower = 0;
     DamageLevel l = FindDamageLevel(text);
-    if (l.level >= 0) damagePower_ = l.power;
+    if (l.level >= 0) state_.damagePower = l.power;
 }
 
 void Roller::Load(const std::string& datDir) {
     Command c(*this);
     visibility_ = LoadVisibilityTable(datDir, prompter_);
-    form_.cmbVisability.clear();
-    for (const auto& e : visibility_.entries) form_.cmbVisability.push_back(e.name);
-    form_.cmbAttackerMove.clear();
-    for (const auto& m : kAttackerMoves) form_.cmbAttackerMove.push_back(m.item);
+    state_.form.cmbVisability.clear();
+    for (const auto& e : visibility_.entries) state_.form.cmbVisability.push_back(e.name);
+    state_.form.cmbAttackerMove.clear();
+    for (const auto& m : kAttackerMoves) state_.form.cmbAttackerMove.push_back(m.item);
     ChooseAttackerMove(0);
     if (!visibility_.entries.empty()) ChooseVisibility(0, 0);
 }
 
 void Roller::SetvNumDice(int16_t value) {
     Command c(*this);
-    vNumDice_ = value;
+    state_.vNumDice = value;
     SetNumDice(PlainDecimal(value));
 }
 
 void Roller::SetActiveTab(int tab) {
     Command c(*this);
-    if (tab >= 0 && tab < kRollerTabCount) form_.tabTest = tab;
+    if (tab >= 0 && tab < kRollerTabCount) state_.form.tabTest = tab;
 }
 
 void Roller::SetSkillCaption(const std::string& caption) {
     Command c(*this);
-    form_.lblSkill = caption;
+    state_.form.lblSkill = caption;
 }
 
 void Roller::SelectTab(int tab) {
     Command c(*this);
-    if (tab < 0 || tab >= kRollerTabCount || tab == form_.tabTest) return;
-    int previous = form_.tabTest;
-    form_.tabTest = tab;
+    if (tab < 0 || tab >= kRollerTabCount || tab == state_.form.tabTest) return;
+    int previous = state_.form.tabTest;
+    state_.form.tabTest = tab;
     tabTest_Click(previous);
 }
 
 void Roller::tabTest_Click(int /*previousTab*/) {
     Command c(*this);
-    form_.txtResult.clear();
-    form_.lblName = Selected().Name;
+    state_.form.txtResult.clear();
+    state_.form.lblName = Selected().Name;
     ClearTest();
-    switch (form_.tabTest) {
+    switch (state_.form.tabTest) {
         case kRangedTab:
             LoadRangedModifiers();
             UpdateRangedTotal();
@@ -237,29 +243,29 @@ void Roller::ClearTest() {
         if (box != 2 && box != 17) SetModifier(box, "0");
     ChooseAttackerMove(0);
     DamageCodePreset();
-    form_.txtSuccess = "0";
-    form_.txtHighNumber = "0";
+    state_.form.txtSuccess = "0";
+    state_.form.txtHighNumber = "0";
 }
 
 void Roller::DamageCodePreset() {
-    SetDamCode(bulletCount_ < 1 ? damageCode_ : StageDamage(damageCode_));
-    if (form_.tabTest == kRangedTab && bulletCount_ == 0) SetDamCode("0");
-    if (form_.tabTest == kMeleeTab) SetDamCode(damageCode_);
+    SetDamCode(state_.bulletCount < 1 ? state_.damageCode : StageDamage(state_.damageCode));
+    if (state_.form.tabTest == kRangedTab && state_.bulletCount == 0) SetDamCode("0");
+    if (state_.form.tabTest == kMeleeTab) SetDamCode(state_.damageCode);
 }
 
 std::string Roller::StageDamage(const std::string& code) {
-    StagedDamage staged = StageDamageCode(code, bulletCount_);
-    damagePower_ = staged.power;
+    StagedDamage staged = StageDamageCode(code, state_.bulletCount);
+    state_.damagePower = staged.power;
     return staged.code;
 }
 
 void Roller::LoadRangedModifiers() {
     Command c(*this);
     const Player& p = Selected();
-    form_.txtCPx = PlainDecimal(p.CP);
+    state_.form.txtCPx = PlainDecimal(p.CP);
     const int weapon = p.SkillWeapType;
-    if (weapon == 1) SetModifier(0, PlainDecimal(urcPrimary_));
-    if (weapon == 2) SetModifier(0, PlainDecimal(urcSecondary_));
+    if (weapon == 1) SetModifier(0, PlainDecimal(state_.urcPrimary));
+    if (weapon == 2) SetModifier(0, PlainDecimal(state_.urcSecondary));
 
     // Sighting aids: a laser or smart goggles on the same weapon override a smartlink.
     int aidPrim = 0, aidSec = 0;
@@ -306,41 +312,41 @@ void Roller::LoadRangedModifiers() {
 void Roller::LoadMeleeModifiers() {
     Command c(*this);
     const Player& p = Selected();
-    form_.txtCPx = PlainDecimal(p.CP);
+    state_.form.txtCPx = PlainDecimal(p.CP);
     SetModifier(18, PlainDecimal(p.TNDamMod));
     UpdateMeleeTotal();
 }
 
 void Roller::UpdateRangedTotal() {
-    if (form_.tabTest != kRangedTab) return;
+    if (state_.form.tabTest != kRangedTab) return;
     double total = 0;
     for (int box = 0; box <= 12; ++box) total = RoundHalfEven(total + BoxValue(box));
-    form_.txtRangeTargetNumber = PlainDecimal(total);
-    form_.txtTargetNum = form_.txtRangeTargetNumber;
+    state_.form.txtRangeTargetNumber = PlainDecimal(total);
+    state_.form.txtTargetNum = state_.form.txtRangeTargetNumber;
 }
 
 void Roller::UpdateMeleeTotal() {
-    if (form_.tabTest != kMeleeTab) return;
+    if (state_.form.tabTest != kMeleeTab) return;
     double total = 4;
     for (int box = 14; box <= 23; ++box) total = RoundHalfEven(total + BoxValue(box));
-    form_.txtMeleeNumber = PlainDecimal(total);
-    form_.txtTargetNum = form_.txtMeleeNumber;
+    state_.form.txtMeleeNumber = PlainDecimal(total);
+    state_.form.txtTargetNum = state_.form.txtMeleeNumber;
 }
 
 void Roller::UpdateBurstModifier() {
-    if (form_.tabTest != kDamageTab) return;
-    SetModifier(25, PlainDecimal(FloorDiv3(bulletCount_)));
+    if (state_.form.tabTest != kDamageTab) return;
+    SetModifier(25, PlainDecimal(FloorDiv3(state_.bulletCount)));
 }
 
 void Roller::LoadDamageTab() {
     Command c(*this);
     const Player& p = Selected();
     SetNumDice("0");
-    form_.txtCPx = PlainDecimal(p.CP);
-    form_.lblSkill = "Dodge";
-    form_.lblArmorIMP = "IMP = " + PlainDecimal(p.ArmorIMP);
-    form_.lblArmorBAL = "BAL = " + PlainDecimal(p.ArmorBAL);
-    form_.lblBody = "BOD = " + host_.SelectedBody();
+    state_.form.txtCPx = PlainDecimal(p.CP);
+    state_.form.lblSkill = "Dodge";
+    state_.form.lblArmorIMP = "IMP = " + PlainDecimal(p.ArmorIMP);
+    state_.form.lblArmorBAL = "BAL = " + PlainDecimal(p.ArmorBAL);
+    state_.form.lblBody = "BOD = " + host_.SelectedBody();
     // The burst box first: otherwise the dodge preset would miss the rounds whenever no other
     // box happened to change while the tab was cleared.
     UpdateBurstModifier();
@@ -350,15 +356,15 @@ void Roller::LoadDamageTab() {
 void Roller::PressDodgeSet() {
     Command c(*this);
     SetNumDice("0");
-    form_.txtTargetNum = PlainDecimal(BoxValue(25) + 4 + BoxValue(26));
-    form_.lblSkill = "Dodge Test";
+    state_.form.txtTargetNum = PlainDecimal(BoxValue(25) + 4 + BoxValue(26));
+    state_.form.lblSkill = "Dodge Test";
 }
 
 void Roller::PressBodySet() {
     Command c(*this);
     const Player& p = Selected();
-    form_.lblSkill = form_.lblBody;
-    const std::string& caption = form_.lblBody;
+    state_.form.lblSkill = state_.form.lblBody;
+    const std::string& caption = state_.form.lblBody;
     size_t paren = caption.find('(');
     if (paren != std::string::npos) {
         SetNumDice(caption.substr(paren + 1));
@@ -366,13 +372,13 @@ void Roller::PressBodySet() {
         size_t eq = caption.find('=');
         SetNumDice(eq == std::string::npos ? caption : caption.substr(eq + 1));
     }
-    int32_t armor = form_.optArmorBAL ? p.ArmorBAL : p.ArmorIMP;
-    form_.txtTargetNum = PlainDecimal(damagePower_ - armor);
+    int32_t armor = state_.form.optArmorBAL ? p.ArmorBAL : p.ArmorIMP;
+    state_.form.txtTargetNum = PlainDecimal(state_.damagePower - armor);
 }
 
 void Roller::ChooseArmor(bool ballistic) {
     Command c(*this);
-    form_.optArmorBAL = ballistic;
+    state_.form.optArmorBAL = ballistic;
 }
 
 void Roller::TypeText(RollerText box, const std::string& text) {
@@ -382,31 +388,31 @@ void Roller::TypeText(RollerText box, const std::string& text) {
             SetNumDice(text);
             break;
         case RollerText::TargetNum:
-            form_.txtTargetNum = text;
+            state_.form.txtTargetNum = text;
             break;
         case RollerText::CPx:
-            form_.txtCPx = text;
+            state_.form.txtCPx = text;
             break;
         case RollerText::Result:
-            form_.txtResult = text;
+            state_.form.txtResult = text;
             break;
         case RollerText::Success:
-            form_.txtSuccess = text;
+            state_.form.txtSuccess = text;
             break;
         case RollerText::HighNumber:
-            form_.txtHighNumber = text;
+            state_.form.txtHighNumber = text;
             break;
         case RollerText::LastSuccesses:
-            form_.txtLastSuccesses = text;
+            state_.form.txtLastSuccesses = text;
             break;
         case RollerText::DamCode:
             SetDamCode(text);
             break;
         case RollerText::RangeTargetNumber:
-            form_.txtRangeTargetNumber = text;
+            state_.form.txtRangeTargetNumber = text;
             break;
         case RollerText::MeleeNumber:
-            form_.txtMeleeNumber = text;
+            state_.form.txtMeleeNumber = text;
             break;
     }
 }
@@ -423,8 +429,8 @@ void Roller::ClickPaired(int box, int partner, int step, int limit) {
     v = step < 0 ? std::max<double>(v, limit) : std::min<double>(v, limit);
     SetModifier(box, PlainDecimal(v));
     SetModifier(partner, "0");
-    if (Box(box) != "0") form_.captionStruck[static_cast<size_t>(partner)] = true;
-    form_.captionStruck[static_cast<size_t>(box)] = false;
+    if (Box(box) != "0") state_.form.captionStruck[static_cast<size_t>(partner)] = true;
+    state_.form.captionStruck[static_cast<size_t>(box)] = false;
 }
 
 void Roller::ClickCaption(int box) {
@@ -488,76 +494,76 @@ void Roller::ChooseVisibility(int list, int index) {
     if (index < 0 || index >= static_cast<int>(visibility_.entries.size())) return;
     std::string value =
         VisibilityValue(visibility_.entries[static_cast<size_t>(index)], Selected());
-    (list == 0 ? form_.cmbVisabilityIndex : form_.cmbVisability2Index) = index;
+    (list == 0 ? state_.form.cmbVisabilityIndex : state_.form.cmbVisability2Index) = index;
     SetModifier(2, value);
     SetModifier(17, value);
-    (list == 0 ? form_.cmbVisability2Index : form_.cmbVisabilityIndex) = index;
+    (list == 0 ? state_.form.cmbVisability2Index : state_.form.cmbVisabilityIndex) = index;
 }
 
 void Roller::ChooseAttackerMove(int index) {
     Command c(*this);
-    if (index < 0 || index >= static_cast<int>(form_.cmbAttackerMove.size())) return;
-    form_.cmbAttackerMoveIndex = index;
+    if (index < 0 || index >= static_cast<int>(state_.form.cmbAttackerMove.size())) return;
+    state_.form.cmbAttackerMoveIndex = index;
     SetModifier(6, kAttackerMoves[static_cast<size_t>(index)].box6);
 }
 
 void Roller::PressRoll() {
     Command c(*this);
-    auto n = ToInt16(RoundHalfEven(LeadingNumber(form_.txtNumDice)));
+    auto n = ToInt16(RoundHalfEven(LeadingNumber(state_.form.txtNumDice)));
     if (!n) {
-        prompter_.Message(OutOfRangeMessage("Number of Dice", form_.txtNumDice, kNoRoll));
+        prompter_.Message(OutOfRangeMessage("Number of Dice", state_.form.txtNumDice, kNoRoll));
         return;
     }
-    auto pool = ToInt16(LeadingNumber(form_.txtCPx));
+    auto pool = ToInt16(LeadingNumber(state_.form.txtCPx));
     if (!pool) {
-        prompter_.Message(OutOfRangeMessage("CP Adjust", form_.txtCPx, kNoRoll));
+        prompter_.Message(OutOfRangeMessage("CP Adjust", state_.form.txtCPx, kNoRoll));
         return;
     }
-    const double tn = LeadingNumber(form_.txtTargetNum);
+    const double tn = LeadingNumber(state_.form.txtTargetNum);
     TestResult result = RollTest(*n, tn, random_);
-    form_.txtResult = FormatTotals(result.totals);
-    form_.txtSuccess = PlainDecimal(result.successes);
-    form_.txtHighNumber = PlainDecimal(result.high);
-    form_.lblRuleOfOneVisible = result.allOnes;
+    state_.form.txtResult = FormatTotals(result.totals);
+    state_.form.txtSuccess = PlainDecimal(result.successes);
+    state_.form.txtHighNumber = PlainDecimal(result.high);
+    state_.form.lblRuleOfOneVisible = result.allOnes;
     // The pool dice not moved into the roll are what the combatant has left.
     host_.CP(*pool);
-    if (form_.tabTest == kRangedTab) form_.txtLastSuccesses = form_.txtSuccess;
+    if (state_.form.tabTest == kRangedTab) state_.form.txtLastSuccesses = state_.form.txtSuccess;
     prompter_.Beep();
 }
 
 void Roller::PressDicePlusMinus(int index) {
     Command c(*this);
-    double v = LeadingNumber(form_.txtNumDice);
+    double v = LeadingNumber(state_.form.txtNumDice);
     if (index == 0) {
         SetNumDice(PlainDecimal(v + 1));
     } else {
         SetNumDice(PlainDecimal(v - 1));
-        if (LeadingNumber(form_.txtNumDice) < 1) SetNumDice("0");
+        if (LeadingNumber(state_.form.txtNumDice) < 1) SetNumDice("0");
     }
 }
 
 void Roller::PressTargetPlusMinus(int index) {
     Command c(*this);
-    double v = LeadingNumber(form_.txtTargetNum);
+    double v = LeadingNumber(state_.form.txtTargetNum);
     if (index == 0) {
-        form_.txtTargetNum = PlainDecimal(v + 1);
+        state_.form.txtTargetNum = PlainDecimal(v + 1);
     } else {
-        form_.txtTargetNum = PlainDecimal(v - 1);
-        if (LeadingNumber(form_.txtTargetNum) < 1) form_.txtTargetNum = "0";
+        state_.form.txtTargetNum = PlainDecimal(v - 1);
+        if (LeadingNumber(state_.form.txtTargetNum) < 1) state_.form.txtTargetNum = "0";
     }
 }
 
 void Roller::PressCPplusMinus(int index) {
     Command c(*this);
-    double pool = LeadingNumber(form_.txtCPx);
-    double dice = LeadingNumber(form_.txtNumDice);
+    double pool = LeadingNumber(state_.form.txtCPx);
+    double dice = LeadingNumber(state_.form.txtNumDice);
     if (index == 0) {
         if (pool <= 0) return;
         SetNumDice(PlainDecimal(dice + 1));
-        form_.txtCPx = PlainDecimal(pool - 1);
+        state_.form.txtCPx = PlainDecimal(pool - 1);
     } else {
         if (pool >= Selected().CP) return;
-        form_.txtCPx = PlainDecimal(pool + 1);
+        state_.form.txtCPx = PlainDecimal(pool + 1);
         SetNumDice(PlainDecimal(dice - 1));
     }
 }
@@ -565,8 +571,8 @@ void Roller::PressCPplusMinus(int index) {
 void Roller::ChooseDifficulty(int index) {
     Command c(*this);
     if (index < 0 || index >= static_cast<int>(kDifficulties.size())) return;
-    form_.optDifficulty = index;
-    form_.txtTargetNum = kDifficulties[static_cast<size_t>(index)].target;
+    state_.form.optDifficulty = index;
+    state_.form.txtTargetNum = kDifficulties[static_cast<size_t>(index)].target;
 }
 
 void Roller::PressZero(int index) {

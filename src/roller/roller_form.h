@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,7 @@ struct RollerForm {
             if (RVarExists(i)) boxes[static_cast<size_t>(i)] = "0";
         return boxes;
     }
+    bool operator==(const RollerForm&) const = default;
 };
 
 // The text boxes other than the modifier boxes.
@@ -114,11 +116,32 @@ enum class RollerText {
     MeleeNumber,
 };
 
-class Roller {
-public:
-    Roller(RollerHost& host, Prompter& prompter, UniformSource& random);
+// The roller's part of a fight: its form and the members the main window sets.
+struct RollerState {
+    RollerForm form;
+    std::string damageCode;
+    int16_t bulletCount = 0;
+    int16_t urcPrimary = 0;
+    int16_t urcSecondary = 0;
+    int16_t vNumDice = 0;
+    int32_t damagePower = 0;
 
-    const RollerForm& Form() const { return form_; }
+    bool operator==(const RollerState&) const = default;
+};
+
+class Roller {
+    // The state when no fight holds it (a roller on its own).
+    std::unique_ptr<RollerState> own_;
+    RollerState& state_;
+
+public:
+    // Works on `state`, a fight's; without one the roller keeps its own.
+    Roller(RollerHost& host, Prompter& prompter, UniformSource& random,
+           RollerState* state = nullptr);
+    Roller(const Roller&) = delete;
+    Roller& operator=(const Roller&) = delete;
+
+    const RollerForm& Form() const { return state_.form; }
     // Runs after every command that came from outside, once it is complete.
     void SetChangedListener(std::function<void()> listener) { listener_ = std::move(listener); }
 
@@ -128,15 +151,15 @@ public:
     const VisibilityTable& Visibility() const { return visibility_; }
 
     // Members the main window sets.
-    const std::string& DamageCode() const { return damageCode_; }
-    void SetDamageCode(const std::string& code) { damageCode_ = code; }
-    int16_t BulletCount() const { return bulletCount_; }
-    void SetBulletCount(int16_t count) { bulletCount_ = count; }
-    void SetURCprimary(int16_t value) { urcPrimary_ = value; }
-    void SetURCsecondary(int16_t value) { urcSecondary_ = value; }
+    const std::string& DamageCode() const { return state_.damageCode; }
+    void SetDamageCode(const std::string& code) { state_.damageCode = code; }
+    int16_t BulletCount() const { return state_.bulletCount; }
+    void SetBulletCount(int16_t count) { state_.bulletCount = count; }
+    void SetURCprimary(int16_t value) { state_.urcPrimary = value; }
+    void SetURCsecondary(int16_t value) { state_.urcSecondary = value; }
     void SetvNumDice(int16_t value);
-    int16_t vNumDice() const { return vNumDice_; }
-    int32_t DamagePower() const { return damagePower_; }
+    int16_t vNumDice() const { return state_.vNumDice; }
+    int32_t DamagePower() const { return state_.damagePower; }
     // The main window picks the tab that fits the test; it calls tabTest_Click afterwards.
     void SetActiveTab(int tab);
     void SetSkillCaption(const std::string& caption);
@@ -183,7 +206,7 @@ private:
     void SetModifier(int box, const std::string& text);
     void SetNumDice(const std::string& text);
     void SetDamCode(const std::string& text);
-    std::string& Box(int box) { return form_.txtRVar[static_cast<size_t>(box)]; }
+    std::string& Box(int box) { return state_.form.txtRVar[static_cast<size_t>(box)]; }
     double BoxValue(int box) const;
     void ClickPaired(int box, int partner, int step, int limit);
     void DamageCodePreset();
@@ -191,14 +214,7 @@ private:
     RollerHost& host_;
     Prompter& prompter_;
     UniformSource& random_;
-    RollerForm form_;
     VisibilityTable visibility_;
-    std::string damageCode_;
-    int16_t bulletCount_ = 0;
-    int16_t urcPrimary_ = 0;
-    int16_t urcSecondary_ = 0;
-    int16_t vNumDice_ = 0;
-    int32_t damagePower_ = 0;
     std::function<void()> listener_;
     int depth_ = 0;
 };

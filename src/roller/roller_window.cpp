@@ -61,14 +61,16 @@ QPushButton* Button(const QString& caption, const QString& name, QWidget* parent
 
 }  // namespace
 
-RollerWindow::RollerWindow(Roller& engine, QWidget* parent) : QMainWindow(parent), roller_(engine) {
+RollerWindow::RollerWindow(DeskEntry& desk, QWidget* parent) : QMainWindow(parent), desk_(desk) {
     setObjectName("srdr");
     setWindowTitle("SR Dice Roller");
     // A title bar without close, minimise or maximise: the window is left by "Done".
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     Build();
-    roller_.SetChangedListener([this] { Render(); });
+    observer_ = desk_.Observe([this](const Changes& changes) {
+        if (changes.roller) Render();
+    });
     Render();
     adjustSize();
     setFixedSize(size());
@@ -122,10 +124,12 @@ void RollerWindow::Build() {
     outer->addLayout(body);
     setCentralWidget(central);
 
-    connect(tabTest_, &QTabWidget::currentChanged, this, [this](int i) { roller_.SelectTab(i); });
+    connect(tabTest_, &QTabWidget::currentChanged, this, [this](int i) {
+        desk_.Do({Act::RollerTab, i});
+    });
     connect(numDice, &QAction::triggered, this, [this] { txtNumDice_->setFocus(); });
     connect(targNum, &QAction::triggered, this, [this] { txtTargetNum_->setFocus(); });
-    connect(roll, &QAction::triggered, this, [this] { roller_.PressRoll(); });
+    connect(roll, &QAction::triggered, this, [this] { desk_.Do({Act::RollerRoll}); });
     connect(about, &QAction::triggered, this, [this] {
         AboutDialog box("Tarnwick", "About Project1", this);
         box.exec();
@@ -141,8 +145,9 @@ QLineEdit* RollerWindow::ModifierBox(int box, QWidget* parent) {
     edit->setAlignment(Qt::AlignRight);
     txtRVar_[static_cast<size_t>(box)] = edit;
     SelectAllOnFocus(edit);
-    connect(edit, &QLineEdit::textEdited, this,
-            [this, box](const QString& t) { roller_.TypeModifier(box, ToBytes(t)); });
+    connect(edit, &QLineEdit::textEdited, this, [this, box](const QString& t) {
+        desk_.Do({Act::RollerModifier, box, 0, ToBytes(t)});
+    });
     return edit;
 }
 
@@ -167,8 +172,9 @@ QLineEdit* RollerWindow::TextBox(const char* name, RollerText which, QWidget* pa
     edit->setFixedWidth(kBoxWidth);
     edit->setAlignment(Qt::AlignRight);
     if (Roller::SelectsAllOnFocus(which)) SelectAllOnFocus(edit);
-    connect(edit, &QLineEdit::textEdited, this,
-            [this, which](const QString& t) { roller_.TypeText(which, ToBytes(t)); });
+    connect(edit, &QLineEdit::textEdited, this, [this, which](const QString& t) {
+        desk_.Do({Act::RollerText, static_cast<int>(which), 0, ToBytes(t)});
+    });
     return edit;
 }
 
@@ -182,14 +188,16 @@ QWidget* RollerWindow::BuildRangedPage() {
         if (box == 2) {
             cmbVisability_ = new QComboBox(page);
             cmbVisability_->setObjectName("cmbVisability");
-            connect(cmbVisability_, &QComboBox::activated, this,
-                    [this](int i) { roller_.ChooseVisibility(0, i); });
+            connect(cmbVisability_, &QComboBox::activated, this, [this](int i) {
+                desk_.Do({Act::RollerVisibility, 0, i});
+            });
             left = cmbVisability_;
         } else if (box == 6) {
             cmbAttackerMove_ = new QComboBox(page);
             cmbAttackerMove_->setObjectName("cmbAttackerMove");
-            connect(cmbAttackerMove_, &QComboBox::activated, this,
-                    [this](int i) { roller_.ChooseAttackerMove(i); });
+            connect(cmbAttackerMove_, &QComboBox::activated, this, [this](int i) {
+                desk_.Do({Act::RollerAttackerMove, i});
+            });
             left = cmbAttackerMove_;
         } else {
             left = CaptionFor(box, page);
@@ -204,7 +212,7 @@ QWidget* RollerWindow::BuildRangedPage() {
     grid->addWidget(total, row, 0);
     grid->addWidget(txtRangeTargetNumber_, row++, 1);
     auto* zero = Button("Zero", Name("cmdZero", 0), page);
-    connect(zero, &QPushButton::clicked, this, [this] { roller_.PressZero(0); });
+    connect(zero, &QPushButton::clicked, this, [this] { desk_.Do({Act::RollerZero, 0}); });
     grid->addWidget(zero, row, 0, 1, 2, Qt::AlignLeft);
     grid->setRowStretch(row + 1, 1);
     return page;
@@ -220,8 +228,9 @@ QWidget* RollerWindow::BuildMeleePage() {
         if (box == 17) {
             cmbVisability2_ = new QComboBox(page);
             cmbVisability2_->setObjectName("cmbVisability2");
-            connect(cmbVisability2_, &QComboBox::activated, this,
-                    [this](int i) { roller_.ChooseVisibility(1, i); });
+            connect(cmbVisability2_, &QComboBox::activated, this, [this](int i) {
+                desk_.Do({Act::RollerVisibility, 1, i});
+            });
             left = cmbVisability2_;
         } else {
             left = CaptionFor(box, page);
@@ -236,7 +245,7 @@ QWidget* RollerWindow::BuildMeleePage() {
     grid->addWidget(total, row, 0);
     grid->addWidget(txtMeleeNumber_, row++, 1);
     auto* zero = Button("Zero", Name("cmdZero", 1), page);
-    connect(zero, &QPushButton::clicked, this, [this] { roller_.PressZero(1); });
+    connect(zero, &QPushButton::clicked, this, [this] { desk_.Do({Act::RollerZero, 1}); });
     grid->addWidget(zero, row, 0, 1, 2, Qt::AlignLeft);
     grid->setRowStretch(row + 1, 1);
     return page;
@@ -269,7 +278,7 @@ QWidget* RollerWindow::BuildDamagePage() {
     dg->addWidget(CaptionFor(26, dodge), 1, 0);
     dg->addWidget(ModifierBox(26, dodge), 1, 1);
     auto* dodgeSet = Button("Set ->", "cmdDodgeSet", dodge);
-    connect(dodgeSet, &QPushButton::clicked, this, [this] { roller_.PressDodgeSet(); });
+    connect(dodgeSet, &QPushButton::clicked, this, [this] { desk_.Do({Act::RollerDodgeSet}); });
     dg->addWidget(dodgeSet, 2, 1);
     layout->addWidget(dodge);
 
@@ -280,8 +289,12 @@ QWidget* RollerWindow::BuildDamagePage() {
     optArmorBAL_->setObjectName("optArmorBAL");
     optArmorIMP_ = new QRadioButton("IMP Armor", bodyTest);
     optArmorIMP_->setObjectName("optArmorIMP");
-    connect(optArmorBAL_, &QRadioButton::clicked, this, [this] { roller_.ChooseArmor(true); });
-    connect(optArmorIMP_, &QRadioButton::clicked, this, [this] { roller_.ChooseArmor(false); });
+    connect(optArmorBAL_, &QRadioButton::clicked, this, [this] {
+        desk_.Do({Act::RollerArmor, 1});
+    });
+    connect(optArmorIMP_, &QRadioButton::clicked, this, [this] {
+        desk_.Do({Act::RollerArmor, 0});
+    });
     lblArmorBAL_ = new QLabel(bodyTest);
     lblArmorBAL_->setObjectName("lblArmorBAL");
     lblArmorIMP_ = new QLabel(bodyTest);
@@ -289,7 +302,7 @@ QWidget* RollerWindow::BuildDamagePage() {
     lblBody_ = new QLabel(bodyTest);
     lblBody_->setObjectName("lblBody");
     auto* bodySet = Button("Set ->", "cmdBodySet", bodyTest);
-    connect(bodySet, &QPushButton::clicked, this, [this] { roller_.PressBodySet(); });
+    connect(bodySet, &QPushButton::clicked, this, [this] { desk_.Do({Act::RollerBodySet}); });
     bg->addWidget(optArmorBAL_, 0, 0);
     bg->addWidget(lblArmorBAL_, 0, 1);
     bg->addWidget(optArmorIMP_, 1, 0);
@@ -299,7 +312,7 @@ QWidget* RollerWindow::BuildDamagePage() {
     layout->addWidget(bodyTest);
 
     auto* zero = Button("Zero", Name("cmdZero", 2), page);
-    connect(zero, &QPushButton::clicked, this, [this] { roller_.PressZero(2); });
+    connect(zero, &QPushButton::clicked, this, [this] { desk_.Do({Act::RollerZero, 2}); });
     layout->addWidget(zero, 0, Qt::AlignLeft);
     layout->addStretch(1);
     return page;
@@ -315,7 +328,9 @@ QWidget* RollerWindow::BuildSkillPage() {
     for (int i = 0; i < static_cast<int>(kDifficulties.size()); ++i) {
         auto* opt = new QRadioButton(kDifficulties[static_cast<size_t>(i)].caption, table);
         opt->setObjectName(Name("optDifficulty", i));
-        connect(opt, &QRadioButton::clicked, this, [this, i] { roller_.ChooseDifficulty(i); });
+        connect(opt, &QRadioButton::clicked, this, [this, i] {
+            desk_.Do({Act::RollerDifficulty, i});
+        });
         optDifficulty_[static_cast<size_t>(i)] = opt;
         tl->addWidget(opt);
     }
@@ -361,12 +376,11 @@ QWidget* RollerWindow::BuildRightColumn() {
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
 
-    auto plusMinus = [this](QGridLayout* g, int row, const char* base, QWidget* parent,
-                            void (Roller::*press)(int)) {
+    auto plusMinus = [this](QGridLayout* g, int row, const char* base, QWidget* parent, Act press) {
         for (int i = 0; i < 2; ++i) {
             auto* b = Button(i == 0 ? "+" : "-", Name(base, i), parent);
             b->setFixedWidth(28);
-            connect(b, &QPushButton::clicked, this, [this, press, i] { (roller_.*press)(i); });
+            connect(b, &QPushButton::clicked, this, [this, press, i] { desk_.Do({press, i}); });
             g->addWidget(b, row, 1 + i);
         }
     };
@@ -376,14 +390,14 @@ QWidget* RollerWindow::BuildRightColumn() {
     auto* dg = new QGridLayout(dice);
     txtNumDice_ = TextBox("txtNumDice", RollerText::NumDice, dice);
     dg->addWidget(txtNumDice_, 0, 0);
-    plusMinus(dg, 0, "cmdDicePlusMinus", dice, &Roller::PressDicePlusMinus);
+    plusMinus(dg, 0, "cmdDicePlusMinus", dice, Act::RollerDice);
     auto* gm1 = new QLabel("GM Adjust", dice);
     gm1->setObjectName("lblGMAdjustDice");
     dg->addWidget(gm1, 0, 3);
     txtCPx_ = TextBox("txtCPx", RollerText::CPx, dice);
     txtCPx_->setToolTip("Combat Pool Adjustment");
     dg->addWidget(txtCPx_, 1, 0);
-    plusMinus(dg, 1, "cmdCPplusMinus", dice, &Roller::PressCPplusMinus);
+    plusMinus(dg, 1, "cmdCPplusMinus", dice, Act::RollerCP);
     auto* cpLabel = new QLabel("CP Adjust", dice);
     cpLabel->setObjectName("lblCPAdjust");
     cpLabel->setToolTip("Combat Pool Adjustment");
@@ -395,7 +409,7 @@ QWidget* RollerWindow::BuildRightColumn() {
     auto* tg = new QGridLayout(target);
     txtTargetNum_ = TextBox("txtTargetNum", RollerText::TargetNum, target);
     tg->addWidget(txtTargetNum_, 0, 0);
-    plusMinus(tg, 0, "cmdTargetPlusMinus", target, &Roller::PressTargetPlusMinus);
+    plusMinus(tg, 0, "cmdTargetPlusMinus", target, Act::RollerTarget);
     auto* gm2 = new QLabel("GM Adjust", target);
     gm2->setObjectName("lblGMAdjustTarget");
     tg->addWidget(gm2, 0, 3);
@@ -405,12 +419,14 @@ QWidget* RollerWindow::BuildRightColumn() {
     txtResult_->setObjectName("txtResult");
     txtResult_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtResult_->setFixedHeight(90);
-    connect(txtResult_, &QPlainTextEdit::textChanged, this,
-            [this] { roller_.TypeText(RollerText::Result, ToBytes(txtResult_->toPlainText())); });
+    connect(txtResult_, &QPlainTextEdit::textChanged, this, [this] {
+        desk_.Do({Act::RollerText, static_cast<int>(RollerText::Result), 0,
+                  ToBytes(txtResult_->toPlainText())});
+    });
     layout->addWidget(txtResult_);
 
     auto* rollButton = Button("&Roll", "cmdRoll", column);
-    connect(rollButton, &QPushButton::clicked, this, [this] { roller_.PressRoll(); });
+    connect(rollButton, &QPushButton::clicked, this, [this] { desk_.Do({Act::RollerRoll}); });
     layout->addWidget(rollButton);
 
     auto* results = new QGridLayout;
@@ -444,7 +460,7 @@ QWidget* RollerWindow::BuildRightColumn() {
 
 void RollerWindow::Render() {
     if (!tabTest_) return;
-    const RollerForm& f = roller_.Form();
+    const RollerForm& f = Form();
     std::vector<QObject*> widgets = {tabTest_,   cmbVisability_, cmbVisability2_, cmbAttackerMove_,
                                      txtResult_, optArmorBAL_,   optArmorIMP_};
     std::vector<QSignalBlocker> blockers;
@@ -492,6 +508,8 @@ void RollerWindow::Render() {
     lblRuleOfOne_->setVisible(f.lblRuleOfOneVisible);
 }
 
+RollerWindow::~RollerWindow() { desk_.Unobserve(observer_); }
+
 void RollerWindow::ShowRoller() {
     if (!shownOnce_) {
         shownOnce_ = true;
@@ -528,7 +546,7 @@ bool RollerWindow::eventFilter(QObject* watched, QEvent* event) {
         for (int box = 0; box < kRVarCount; ++box) {
             if (captions_[static_cast<size_t>(box)] == watched) {
                 if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-                    roller_.ClickCaption(box);
+                    desk_.Do({Act::RollerCaption, box});
                 return true;
             }
         }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "desk/desk_entry.h"
 #include "roller/roller_form.h"
 
 class QComboBox;
@@ -23,28 +24,20 @@ namespace tw {
 class RollerWindow : public QMainWindow {
     Q_OBJECT
 public:
-    // A window over an engine that lives elsewhere (the main window's desk), already loaded.
-    explicit RollerWindow(Roller& engine, QWidget* parent = nullptr);
+    // A window over the roller of a desk's fight (its engine already loaded): it renders the
+    // fight's roller form and hands every event to the desk.
+    explicit RollerWindow(DeskEntry& desk, QWidget* parent = nullptr);
+    ~RollerWindow() override;
 
-    // The rules behind the window; changes made there are rendered when each command ends.
-    Roller& Engine() { return roller_; }
-    const RollerForm& Form() const { return roller_.Form(); }
+    const RollerForm& Form() const { return desk_.Current().roller.form; }
 
     // Shows the window modeless (centred on the screen the first time) and raises it.
     void ShowRoller();
 
-    // Members the main window sets before it runs the tab handler.
-    const std::string& DamageCode() const { return roller_.DamageCode(); }
-    void SetDamageCode(const std::string& code) { roller_.SetDamageCode(code); }
-    int16_t BulletCount() const { return roller_.BulletCount(); }
-    void SetBulletCount(int16_t count) { roller_.SetBulletCount(count); }
-    void SetURCprimary(int16_t value) { roller_.SetURCprimary(value); }
-    void SetURCsecondary(int16_t value) { roller_.SetURCsecondary(value); }
-    void SetvNumDice(int16_t value) { roller_.SetvNumDice(value); }
-    void SetActiveTab(int tab) { roller_.SetActiveTab(tab); }
-    int ActiveTab() const { return roller_.Form().tabTest; }
-    void SetSkillCaption(const std::string& caption) { roller_.SetSkillCaption(caption); }
-    void tabTest_Click(int previousTab) { roller_.tabTest_Click(previousTab); }
+    // What the main window set before it ran the tab handler.
+    const std::string& DamageCode() const { return desk_.Current().roller.damageCode; }
+    int16_t BulletCount() const { return desk_.Current().roller.bulletCount; }
+    int ActiveTab() const { return Form().tabTest; }
 
     // The program is ending: from now on the window may close.
     void CloseForExit();
@@ -68,7 +61,8 @@ private:
     QLineEdit* TextBox(const char* name, RollerText which, QWidget* parent);
     void SelectAllOnFocus(QLineEdit* edit);
 
-    Roller& roller_;
+    DeskEntry& desk_;
+    int observer_ = 0;
     bool exiting_ = false;
     bool shownOnce_ = false;
 

@@ -32,6 +32,7 @@ struct NotesPageForm : PageForm {
     // cmdNoteLoad: asks when the box is empty, reads the first line into the notes box.
     // Any failure ends silently with the box unchanged. Returns whether it read the file.
     bool Load(Player* selected, Prompter& prompter);
+    bool operator==(const NotesPageForm&) const = default;
 };
 
 }  // namespace tw

@@ -8,14 +8,16 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "desk/main_form.h"
+#include "desk/desk_entry.h"
+#include "desk/pane_view_widget.h"
 #include "qt/qt_paths.h"
 #include "qt/qt_text.h"
 #include "ui/name_page_widget.h"
 
 namespace tw {
 
-NotesWidget::NotesWidget(MainForm& form, QWidget* parent) : QWidget(parent), form_(form) {
+NotesWidget::NotesWidget(const NotesPageForm& form, DeskEntry& desk, QWidget* parent)
+    : QWidget(parent), form_(form), desk_(desk) {
     lblNameZ_ = NameLabel("lblNameZ", this);
     txtNotes_ = new QPlainTextEdit(this);
     txtNotes_->setObjectName("txtNotes");
@@ -37,24 +39,20 @@ NotesWidget::NotesWidget(MainForm& form, QWidget* parent) : QWidget(parent), for
     layout->addLayout(row);
 
     connect(txtNotes_, &QPlainTextEdit::textChanged, this, [this] {
-        if (!rendering_) form_.SetNotes(ToBytes(txtNotes_->toPlainText()));
+        if (!rendering_) desk_.Do({Act::TypeNotes, 0, 0, ToBytes(txtNotes_->toPlainText())});
     });
     // The file name box holds a path: it crosses as a path, not as text.
-    connect(txtNoteFileName_, &QLineEdit::textEdited, this,
-            [this](const QString& text) { form_.SetNoteFileName(PathFromQt(text)); });
-    connect(cmdNoteSave_, &QPushButton::clicked, this, [this] {
-        form_.NoteSave();
-        emit Changed();
+    connect(txtNoteFileName_, &QLineEdit::textEdited, this, [this](const QString& text) {
+        desk_.Do({Act::TypeNoteFileName, 0, 0, PathFromQt(text)});
     });
-    connect(cmdNoteLoad_, &QPushButton::clicked, this, [this] {
-        form_.NoteLoad();
-        emit Changed();
-    });
+    connect(cmdNoteSave_, &QPushButton::clicked, this, [this] { desk_.Do({Act::NoteSave}); });
+    connect(cmdNoteLoad_, &QPushButton::clicked, this, [this] { desk_.Do({Act::NoteLoad}); });
+    new PaneView(this, desk_, kPaneNotes, [this] { Render(); });
     Render();
 }
 
 void NotesWidget::Render() {
-    const NotesPageForm& page = form_.notesPage;
+    const NotesPageForm& page = form_;
     rendering_ = true;
     const QSignalBlocker blockNotes(txtNotes_);
     const QSignalBlocker blockName(txtNoteFileName_);

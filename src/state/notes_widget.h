@@ -1,6 +1,5 @@
 #pragma once
-// The "Notes" page: renders MainForm::notesPage and forwards its edits and buttons to the
-// main form. Changed() asks the main window to render again.
+// The "Notes" page: renders its form and hands its edits and buttons to the desk.
 
 #include <QWidget>
 
@@ -11,20 +10,19 @@ class QPushButton;
 
 namespace tw {
 
-class MainForm;
+class DeskEntry;
+struct NotesPageForm;
 
 class NotesWidget : public QWidget {
     Q_OBJECT
 public:
-    explicit NotesWidget(MainForm& form, QWidget* parent = nullptr);
+    NotesWidget(const NotesPageForm& form, DeskEntry& desk, QWidget* parent = nullptr);
     // Shows the form; the boxes do not echo back while it renders.
     void Render();
 
-signals:
-    void Changed();
-
 private:
-    MainForm& form_;
+    const NotesPageForm& form_;
+    DeskEntry& desk_;
     QLabel* lblNameZ_ = nullptr;
     QPlainTextEdit* txtNotes_ = nullptr;
     QLineEdit* txtNoteFileName_ = nullptr;

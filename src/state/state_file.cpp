@@ -239,16 +239,16 @@ FileDialogRequest StateFileDialog(bool save) {
     return r;
 }
 
-std::string StateFileText(Roster& roster, const CombatTable& table, const SheetTable& sheets) {
+std::string StateFileText(const Roster& roster, const CombatTable& table,
+                          const SheetTable& sheets) {
     const std::vector<int> used = roster.UsedSlots();
     std::map<int, int> sectionOf;
     for (size_t k = 0; k < used.size(); ++k) sectionOf[used[k]] = static_cast<int>(k + 1);
-    roster.NumPlayers = static_cast<int16_t>(used.size());
     const TurnState& s = table.State;
 
     Writer w;
     w.Section(kSystem);
-    w.Number("NumPlayers", roster.NumPlayers);
+    w.Number("NumPlayers", static_cast<int16_t>(used.size()));
     w.Number("InfoCnt", sheets.SheetCount);
     w.Number("InitPhase", roster.InitPhase);
     w.Number("RoundCount", roster.RoundCount);
@@ -280,9 +280,10 @@ bool SaveStateFile(StateDesk& desk, const std::string& path) {
     if (DirectoryExists(path)) {
         error = "it is a folder";
     } else {
-        std::string bytes = StateFileText(desk.roster, desk.table, desk.sheets);
+        std::string bytes = StateFileText(desk.roster, desk.table, *desk.sheets);
         written = WriteAllAtomic(path, bytes, &error);
     }
+    if (written) desk.roster.NumPlayers = static_cast<int16_t>(CountPlayers(desk.roster));
     if (!written)
         desk.prompter.Message("The state file " + MessageText(path) + " could not be written (" +
                               MessageText(error) + "); the old file is unchanged.");
@@ -333,7 +334,7 @@ StateLoadResult LoadStateFile(StateDesk& desk, const std::string& path) {
             continue;
         }
         collect.messages.clear();
-        const int16_t slot = ImportCharacter(roster, table.Order, desk.sheets, desk.tables,
+        const int16_t slot = ImportCharacter(roster, table.Order, desk.sheets.Edit(), desk.tables,
                                              desk.settings, filename, collect, desk.random);
         if (slot == 0) {
             std::string why = collect.messages.empty()
@@ -362,7 +363,7 @@ StateLoadResult LoadStateFile(StateDesk& desk, const std::string& path) {
 
     // Sheets: the imports already keep SheetCount at the highest sheet in use, which a lower
     // saved InfoCnt would undercut (later imports would reuse sheets still in use).
-    roster.InfoCnt = desk.sheets.SheetCount;
+    roster.InfoCnt = desk.sheets->SheetCount;
     roster.InitPhase = SystemNumber(file, "InitPhase");
     roster.RoundCount = SystemNumber(file, "RoundCount");
     if (int current = mapSection(SystemNumber(file, "CurrentPCpointer")))

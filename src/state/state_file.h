@@ -12,6 +12,7 @@
 namespace tw {
 
 class CombatTable;
+class SharedSheets;
 struct SheetTable;
 struct ReferenceTables;
 struct Settings;
@@ -26,7 +27,7 @@ extern const char* const kStateFilter;     // "State File (*.srt)|*.srt"
 struct StateDesk {
     Roster& roster;
     CombatTable& table;
-    SheetTable& sheets;
+    SharedSheets& sheets;  // a load imports into them; a save only reads
     const ReferenceTables& tables;
     const Settings& settings;
     Prompter& prompter;
@@ -40,8 +41,9 @@ FileDialogRequest StateFileDialog(bool save);
 
 // The whole file as it is written (CR LF lines). Slot numbers in CurrentPCpointer and the
 // history are written as the file's own section numbers, so a roster with gaps comes back
-// pointing at the same combatants. Stores the number of combatants in roster.NumPlayers.
-std::string StateFileText(Roster& roster, const CombatTable& table, const SheetTable& sheets);
+// pointing at the same combatants. Writes nothing into the fight; the save stores the number
+// of combatants in roster.NumPlayers once the file is written.
+std::string StateFileText(const Roster& roster, const CombatTable& table, const SheetTable& sheets);
 
 // Writes the file atomically. A failure says so in a message naming the file; the old file
 // is left as it was. Returns whether the file was written.

@@ -8,7 +8,8 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
-#include "desk/main_form.h"
+#include "desk/desk_entry.h"
+#include "desk/pane_view_widget.h"
 #include "qt/qt_text.h"
 #include "ui/name_page_widget.h"
 
@@ -23,7 +24,8 @@ void SetText(QLineEdit* box, const std::string& text) {
 
 }  // namespace
 
-InitPageWidget::InitPageWidget(MainForm& form, QWidget* parent) : QWidget(parent), form_(form) {
+InitPageWidget::InitPageWidget(const InitPageForm& form, DeskEntry& desk, QWidget* parent)
+    : QWidget(parent), form_(form), desk_(desk) {
     auto* l = new QGridLayout(this);
     name_ = NameLabel("lblNameX", this);
     l->addWidget(name_, 0, 0, 1, 3);
@@ -39,17 +41,20 @@ InitPageWidget::InitPageWidget(MainForm& form, QWidget* parent) : QWidget(parent
         init_[i]->setObjectName(QString("txtInit_%1").arg(i));
         l->addWidget(reac_[i], 2, 1 + i);
         l->addWidget(init_[i], 3, 1 + i);
-        connect(reac_[i], &QLineEdit::textEdited, this,
-                [this, i](const QString& t) { form_.SetReac(i, ToBytes(t)); });
-        connect(init_[i], &QLineEdit::textEdited, this,
-                [this, i](const QString& t) { form_.SetInit(i, ToBytes(t)); });
+        connect(reac_[i], &QLineEdit::textEdited, this, [this, i](const QString& t) {
+            desk_.Do({Act::TypeReac, i, 0, ToBytes(t)});
+        });
+        connect(init_[i], &QLineEdit::textEdited, this, [this, i](const QString& t) {
+            desk_.Do({Act::TypeInit, i, 0, ToBytes(t)});
+        });
     }
     l->addWidget(heading("Rolled Result (No Modifiers)"), 4, 0);
     rrslt_ = new QLineEdit(this);
     rrslt_->setObjectName("txtRRSLT");
     l->addWidget(rrslt_, 4, 1);
-    connect(rrslt_, &QLineEdit::textEdited, this,
-            [this](const QString& t) { form_.SetRRSLT(ToBytes(t)); });
+    connect(rrslt_, &QLineEdit::textEdited, this, [this](const QString& t) {
+        desk_.Do({Act::TypeRRSLT, 0, 0, ToBytes(t)});
+    });
     auto* modes = new QHBoxLayout;
     const char* modeNames[2] = {"Physical", "Astral"};
     for (int i = 0; i < 2; ++i) {
@@ -57,8 +62,7 @@ InitPageWidget::InitPageWidget(MainForm& form, QWidget* parent) : QWidget(parent
         mode_[i]->setObjectName(QString("optInitMode_%1").arg(i));
         modes->addWidget(mode_[i]);
         connect(mode_[i], &QRadioButton::clicked, this, [this, i] {
-            form_.InitModeClick(i);
-            emit Changed();
+            desk_.Do({Act::InitMode, i});
         });
     }
     l->addLayout(modes, 5, 0, 1, 3);
@@ -70,18 +74,9 @@ InitPageWidget::InitPageWidget(MainForm& form, QWidget* parent) : QWidget(parent
     auto* reroll = new QPushButton("Reroll me", this);
     reroll->setObjectName("cmdReRoll");
     for (QPushButton* b : {apply, cancel, reroll}) buttons->addWidget(b);
-    connect(apply, &QPushButton::clicked, this, [this] {
-        form_.InitApply();
-        emit Changed();
-    });
-    connect(cancel, &QPushButton::clicked, this, [this] {
-        form_.InitCancel();
-        emit Changed();
-    });
-    connect(reroll, &QPushButton::clicked, this, [this] {
-        form_.InitReRollMe();
-        emit Changed();
-    });
+    connect(apply, &QPushButton::clicked, this, [this] { desk_.Do({Act::InitApply}); });
+    connect(cancel, &QPushButton::clicked, this, [this] { desk_.Do({Act::InitCancel}); });
+    connect(reroll, &QPushButton::clicked, this, [this] { desk_.Do({Act::InitReRollMe}); });
     l->addLayout(buttons, 6, 0, 1, 3);
     auto* physical = new QLabel("Physical = Augmented Initiative (D6) + Augmented Reaction", this);
     physical->setObjectName("lblPhysicalNote");
@@ -90,10 +85,11 @@ InitPageWidget::InitPageWidget(MainForm& form, QWidget* parent) : QWidget(parent
     l->addWidget(physical, 7, 0, 1, 3);
     l->addWidget(astral, 8, 0, 1, 3);
     l->setRowStretch(9, 1);
+    new PaneView(this, desk_, kPaneInitiative, [this] { Render(); });
 }
 
 void InitPageWidget::Render() {
-    const InitPageForm& page = form_.initPage;
+    const InitPageForm& page = form_;
     name_->setText(FromBytes(page.lblName));
     {
         QSignalBlocker b0(reac_[0]), b1(reac_[1]), b2(init_[0]), b3(init_[1]), b4(rrslt_);

@@ -1,6 +1,5 @@
 #pragma once
-// The "Initiative / Mods" page: renders MainForm::initPage and forwards its edits and
-// buttons to the main form. Changed() asks the main window to render again.
+// The "Initiative / Mods" page: renders its form and hands its edits and buttons to the desk.
 
 #include <QWidget>
 #include <array>
@@ -11,19 +10,18 @@ class QRadioButton;
 
 namespace tw {
 
-class MainForm;
+class DeskEntry;
+struct InitPageForm;
 
 class InitPageWidget : public QWidget {
     Q_OBJECT
 public:
-    explicit InitPageWidget(MainForm& form, QWidget* parent = nullptr);
+    InitPageWidget(const InitPageForm& form, DeskEntry& desk, QWidget* parent = nullptr);
     void Render();
 
-signals:
-    void Changed();
-
 private:
-    MainForm& form_;
+    const InitPageForm& form_;
+    DeskEntry& desk_;
     QLabel* name_ = nullptr;
     std::array<QLineEdit*, 2> reac_{};
     std::array<QLineEdit*, 2> init_{};

@@ -117,13 +117,11 @@ MainWindow::MainWindow(MainForm& form, Prompter& prompter, QWidget* parent)
     grid_->setTabKeyNavigation(false);
     grid_->setItemDelegate(new ShownRowDelegate(grid_));
     connect(grid_, &QTableWidget::cellClicked, this, [this](int row, int col) {
-        form_.GridCurrentCell(row + 1, col);
-        form_.GridClick(row + 1);
-        Render();
+        form_.Do({Act::GridClick, row + 1, col});
     });
     connect(grid_, &QTableWidget::currentCellChanged, this, [this](int row, int col, int, int) {
         if (rendering_ || row < 0) return;
-        form_.GridCurrentCell(row + 1, col);
+        form_.Do({Act::GridCell, row + 1, col});
     });
     left->addWidget(grid_, 1);
     auto* phaseFrame = new QFrame(central);
@@ -151,26 +149,23 @@ MainWindow::MainWindow(MainForm& form, Prompter& prompter, QWidget* parent)
     tabPlayer_->setObjectName("TabPlayer");
     const auto& playerPages = MainForm::PlayerPages();
     {
-        basePage_ = new BaseStatsWidget(form_);
-        connect(basePage_, &BaseStatsWidget::Changed, this, &MainWindow::Render);
+        const Fight& fight = form_.Current();
+        basePage_ = new BaseStatsWidget(fight.basePage, fight.damagePage, fight.sheetPages, form_);
         tabPlayer_->addTab(basePage_, FromBytes(playerPages[0]));
-        initPage_ = new InitPageWidget(form_);
-        connect(initPage_, &InitPageWidget::Changed, this, &MainWindow::Render);
+        initPage_ = new InitPageWidget(fight.initPage, form_);
         tabPlayer_->addTab(initPage_, FromBytes(playerPages[1]));
-        weaponModsPage_ = new WeaponModsWidget(form_);
-        connect(weaponModsPage_, &WeaponModsWidget::Changed, this, &MainWindow::Render);
+        weaponModsPage_ = new WeaponModsWidget(fight.weaponModsPage, form_);
         connect(weaponModsPage_, &WeaponModsWidget::ModInfoClicked, this, [this] {
             DisplayDialog dialog(form_.InformationText(), this);
             dialog.exec();
         });
         tabPlayer_->addTab(weaponModsPage_, FromBytes(playerPages[2]));
-        notesPage_ = new NotesWidget(form_);
-        connect(notesPage_, &NotesWidget::Changed, this, &MainWindow::Render);
+        notesPage_ = new NotesWidget(fight.notesPage, form_);
         tabPlayer_->addTab(notesPage_, FromBytes(playerPages[3]));
     }
     connect(tabPlayer_, &QTabWidget::currentChanged, this, [this](int page) {
         if (rendering_) return;
-        form_.SelectPlayerPage(page);
+        form_.Do({Act::PlayerPage, page});
     });
     right->addWidget(tabPlayer_, 1);
 
@@ -181,22 +176,22 @@ MainWindow::MainWindow(MainForm& form, Prompter& prompter, QWidget* parent)
     tabInfo_->tabBar()->setStyle(new CompactTabStyle(tabInfo_->tabBar()));
     tabInfo_->tabBar()->setUsesScrollButtons(false);
     const auto& infoPages = MainForm::InfoPages();
-    sheetPages_ = MakeSheetPages(form_, tabInfo_);
-    for (size_t i = 0; i < sheetPages_.size() && i < infoPages.size(); ++i) {
-        connect(sheetPages_[i], &SheetPageWidget::Changed, this, &MainWindow::Render);
+    sheetPages_ =
+        MakeSheetPages(form_.Current().sheetPages, form_.Current().damagePage, form_, tabInfo_);
+    for (size_t i = 0; i < sheetPages_.size() && i < infoPages.size(); ++i)
         tabInfo_->addTab(sheetPages_[i], FromBytes(infoPages[i]));
-    }
     connect(tabInfo_, &QTabWidget::currentChanged, this, [this](int page) {
         if (rendering_) return;
-        form_.SelectInfoPage(page);
+        form_.Do({Act::InfoPage, page});
     });
     right->addWidget(tabInfo_, 1);
     layout->addLayout(right, 1);
     setCentralWidget(central);
     RouteFileDropsToWindow(this);
+    observer_ = form_.Observe([this](const Changes& changes) { Render(changes); });
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() { form_.Unobserve(observer_); }
 
 void MainWindow::BuildMenus() {
     for (const Menu& menu : MainMenus()) {
@@ -207,7 +202,6 @@ void MainWindow::BuildMenus() {
             a->setObjectName(item.Name);
             if (*item.Shortcut) a->setShortcut(QKeySequence(item.Shortcut));
             a->setCheckable(item.Checkable);
-            a->setEnabled(form_.Enabled(item.Command));
             MainCommand command = item.Command;
             connect(a, &QAction::triggered, this, [this, command] { RunCommand(command); });
             actions_[command] = a;
@@ -226,10 +220,7 @@ void MainWindow::BuildToolbar() {
         a->setObjectName(button.Key);
         a->setToolTip(FromBytes(button.ToolTip));
         std::string key = button.Key;
-        connect(a, &QAction::triggered, this, [this, key] {
-            form_.ToolbarClick(key);
-            Render();
-        });
+        connect(a, &QAction::triggered, this, [this, key] { form_.Do({Act::Toolbar, 0, 0, key}); });
         if (QWidget* w = bar->widgetForAction(a)) w->setObjectName(button.Key);
     }
 }
@@ -263,7 +254,8 @@ void MainWindow::LoadWindow() {
     grid_->setFixedWidth(width);
     grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 6);
     // The roller lives from here to exit, shown and hidden.
-    roller_ = new RollerWindow(form_.RollerEngine(), this);
+    form_.RollerEngine();  // loaded before its window renders it
+    roller_ = new RollerWindow(form_, this);
     roller_->hide();
     form_.onShowRoller = [this] { roller_->ShowRoller(); };
     form_.onSkillLevel = [this](SkillLevelForm& dialog) { SkillLevelDialog::Run(dialog, this); };
@@ -290,42 +282,48 @@ void MainWindow::RunCommand(MainCommand command) {
             break;
         }
         default:
-            form_.Run(command);
-            break;
+            form_.Do({Act::Menu, static_cast<int>(command)});
+            return;
     }
+    // The window's own commands change no fight; the settings or the GM window may have.
     Render();
 }
 
 void MainWindow::Render() {
-    rendering_ = true;
+    // Everything: each page draws itself from its form.
     basePage_->Render();
     initPage_->Render();
     weaponModsPage_->Render();
     notesPage_->Render();
     for (SheetPageWidget* page : sheetPages_) page->Render();
-    // The pages' layouts follow the new texts now, not at the next turn of the event loop, so
-    // no label is drawn at the width of the last combatant's text.
-    for (QTabWidget* tabs : {tabPlayer_, tabInfo_})
-        for (QLayout* layout : tabs->findChildren<QLayout*>()) layout->activate();
-    // A line added to a log without a window brings the window back, hidden.
-    gm_->Sync();
-    phase_->setText(FromBytes(form_.table.lblPhase));
-    for (auto& [command, action] : actions_) {
-        if (!action->isCheckable()) continue;
-        QSignalBlocker b(action);
-        action->setChecked(form_.Checked(command));
-    }
-    statusBar()->setVisible(form_.mnuViewStatusBar);
-    {
+    Render(Changes::All(form_.table.Grid.RowCount()));
+}
+
+void MainWindow::Render(const Changes& changes) {
+    // The pages observe the desk themselves; the window draws the rest.
+    rendering_ = true;
+    if (changes.tabs) {
         QSignalBlocker b1(tabPlayer_), b2(tabInfo_);
         tabPlayer_->setCurrentIndex(form_.TabPlayer);
         tabInfo_->setCurrentIndex(form_.TabInfo);
     }
-    RenderGrid();
+    // A line added to a log without a window brings the window back, hidden.
+    if (changes.gmLog) gm_->Sync();
+    if (changes.phase) phase_->setText(FromBytes(form_.table.lblPhase));
+    if (changes.menus) {
+        for (auto& [command, action] : actions_) {
+            if (!action->isCheckable()) continue;
+            QSignalBlocker b(action);
+            action->setChecked(form_.Checked(command));
+        }
+        statusBar()->setVisible(form_.mnuViewStatusBar);
+    }
+    RenderGrid(changes);
     rendering_ = false;
 }
 
-void MainWindow::RenderGrid() {
+void MainWindow::RenderGrid(const Changes& changes) {
+    if (!changes.grid && changes.gridRows.empty()) return;
     QSignalBlocker block(grid_);
     const GridModel& model = form_.table.Grid;
     for (int c = 0; c < GridModel::kColumns; ++c) {
@@ -335,9 +333,19 @@ void MainWindow::RenderGrid() {
             grid_->setHorizontalHeaderItem(c, new QTableWidgetItem(text));
     }
     int rows = model.RowCount() - 1;
-    grid_->setRowCount(rows);
+    if (grid_->rowCount() != rows) grid_->setRowCount(rows);
     const std::vector<GridRowMarks> marks = GridMarks(form_.table);
-    for (int r = 0; r < rows; ++r) {
+    for (int row : changes.gridRows)
+        if (row >= 1 && row <= rows) RenderGridRow(row, marks);
+    if (model.CurrentRow >= 1 && model.CurrentRow <= rows &&
+        (grid_->currentRow() != model.CurrentRow - 1 || grid_->currentColumn() != model.CurrentCol))
+        grid_->setCurrentCell(model.CurrentRow - 1, model.CurrentCol);
+}
+
+void MainWindow::RenderGridRow(int gridRow, const std::vector<GridRowMarks>& marks) {
+    const GridModel& model = form_.table.Grid;
+    const int r = gridRow - 1;
+    {
         const GridRow& row = model.Rows[r + 1];
         for (int c = 0; c < GridModel::kColumns; ++c) {
             QTableWidgetItem* item = grid_->item(r, c);
@@ -368,8 +376,6 @@ void MainWindow::RenderGrid() {
             if (item->font() != font) item->setFont(font);
         }
     }
-    if (model.CurrentRow >= 1 && model.CurrentRow <= rows)
-        grid_->setCurrentCell(model.CurrentRow - 1, model.CurrentCol);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -377,14 +383,12 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         auto* key = static_cast<QKeyEvent*>(event);
         if ((key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) &&
             !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier))) {
-            form_.GridArrow(key->key() == Qt::Key_Up ? -1 : 1);
-            Render();
+            form_.Do({Act::GridArrow, key->key() == Qt::Key_Up ? -1 : 1});
             return true;
         }
         int code = KeyCode(*key);
         if (code != kKeyNone) {
-            form_.GridKeyPress(code);
-            Render();
+            form_.Do({Act::GridKey, code});
             return true;
         }
     }
@@ -396,8 +400,9 @@ void MainWindow::dragEnterEvent(QDragEnterEvent* event) { AcceptFileDrag(event);
 void MainWindow::dropEvent(QDropEvent* event) {
     std::vector<std::string> paths = TakeDrop(event);
     if (paths.empty()) return;
-    form_.DropFiles(paths);
-    Render();
+    Action drop{Act::Drop};
+    drop.paths = std::move(paths);
+    form_.Do(drop);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -1,6 +1,8 @@
 #pragma once
 // frmMain: the roster grid, the detail panes, the phase label, menus, toolbar and status bar.
-// It renders the MainForm after every command and forwards every event to it.
+// It hands every event to the desk's entry point as an action and, told what a command
+// changed, redraws only that: the changed grid rows, the phase, the check marks. Each page
+// observes the desk itself (desk/pane_view_widget.h).
 
 #include <QMainWindow>
 #include <map>
@@ -8,6 +10,7 @@
 #include <vector>
 
 #include "desk/main_form.h"
+#include "initiative/grid_marks.h"
 
 class QAction;
 class QLabel;
@@ -34,6 +37,8 @@ public:
     void LoadWindow();
     // Draws everything from the form.
     void Render();
+    // Draws what a command changed.
+    void Render(const Changes& changes);
     MainForm& Form() { return form_; }
     // The dice roller, loaded hidden with the main window.
     RollerWindow* Roller() { return roller_; }
@@ -54,7 +59,8 @@ private:
     void BuildMenus();
     void BuildToolbar();
     void BuildStatusBar();
-    void RenderGrid();
+    void RenderGrid(const Changes& changes);
+    void RenderGridRow(int row, const std::vector<GridRowMarks>& marks);
     double Dpi() const;
 
     MainForm& form_;
@@ -73,6 +79,7 @@ private:
     RollerWindow* roller_ = nullptr;
     std::unique_ptr<GMScreens> gm_;
     bool rendering_ = false;
+    int observer_ = 0;
 };
 
 }  // namespace tw

@@ -98,19 +98,19 @@ private slots:
         d = std::make_unique<Desk>();
         QVERIFY2(d->prompter.messages.empty(), d->prompter.LastMessage().c_str());
         page = std::make_unique<QWidget>();
-        base = new BaseStatsWidget(d->form, page.get());
-        mods = new WeaponModsWidget(d->form, page.get());
-        sheetPages = {new AttrPageWidget(d->form, page.get()),
-                      new GearPageWidget(d->form, page.get()),
-                      new SkillsPageWidget(d->form, page.get())};
+        const Fight& fight = d->form.Current();
+        base = new BaseStatsWidget(fight.basePage, fight.damagePage, fight.sheetPages, d->form,
+                                   page.get());
+        mods = new WeaponModsWidget(fight.weaponModsPage, d->form, page.get());
+        sheetPages = {
+            new AttrPageWidget(fight.sheetPages.attr, fight.damagePage, d->form, page.get()),
+            new GearPageWidget(fight.sheetPages.gear, d->form, page.get()),
+            new SkillsPageWidget(fight.sheetPages.skills, d->form, page.get())};
         auto* layout = new QGridLayout(page.get());
         layout->addWidget(base, 0, 0);
         layout->addWidget(mods, 0, 1);
         for (int i = 0; i < 3; ++i) layout->addWidget(sheetPages[i], 1 + i / 2, i % 2);
-        connect(base, &BaseStatsWidget::Changed, this, [this] { RenderAll(); });
-        connect(mods, &WeaponModsWidget::Changed, this, [this] { RenderAll(); });
-        for (SheetPageWidget* w : sheetPages)
-            connect(w, &SheetPageWidget::Changed, this, [this] { RenderAll(); });
+        d->form.Observe([this](const Changes&) { RenderAll(); });
         page->show();
         QVERIFY(QTest::qWaitForWindowExposed(page.get()));
     }

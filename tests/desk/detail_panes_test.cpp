@@ -23,7 +23,7 @@ protected:
         desk.settings.DatDir = JoinPath(TARNWICK_EXAMPLES, "data");
         ash = Add("Ash", 12, 1);
         birch = Add("Birch", 8, 2);
-        SheetTable& sheets = desk.sheets;
+        SheetTable& sheets = desk.sheets.Edit();
         sheets.Sheets[1].RaceName = "Elf";
         sheets.Sheets[1].Strength = "4";
         sheets.Sheets[1].CombatPool = "7";
@@ -102,7 +102,7 @@ TEST_F(DetailPanesTest, ShowingFillsEveryPageInOrder) {
     EXPECT_EQ(desk.notesPage.txtNotes, "hurt");
     EXPECT_TRUE(desk.mnuPDelay);
     EXPECT_EQ(desk.sheetPages.armor.lblBAL, "BAL=5");
-    EXPECT_EQ(desk.basePage.lblLWght, "Wgt:2.00");
+    EXPECT_EQ(desk.sheetPages.lblLWght, "Wgt:2.00");
     EXPECT_EQ(desk.TabInfo, 7);
 }
 
@@ -171,14 +171,14 @@ TEST_F(DetailPanesTest, RefusedArmorTotalsKeepTheShownCombatantsWeight) {
     P(ash).ArmorList = {"X:A\t8\t30000\t0\t1", "X:B\t8\t30000\t0\t1"};
     P(ash).LastWeight = "Wgt:7.00";
     desk.XFerPC(birch);
-    ASSERT_EQ(desk.basePage.lblLWght, "Wgt:2.00");
+    ASSERT_EQ(desk.sheetPages.lblLWght, "Wgt:2.00");
     desk.XFerPC(ash);
     ASSERT_EQ(prompter.messages.size(), 1u);  // the totals leave 16 bits
     // The weight caption is the record's, not the one of the combatant shown before.
-    EXPECT_EQ(desk.basePage.lblLWght, "Wgt:7.00");
+    EXPECT_EQ(desk.sheetPages.lblLWght, "Wgt:7.00");
     desk.ClickArmor(0, true);  // refused again: the caption stays
     EXPECT_EQ(prompter.messages.size(), 2u);
-    EXPECT_EQ(desk.basePage.lblLWght, "Wgt:7.00");
+    EXPECT_EQ(desk.sheetPages.lblLWght, "Wgt:7.00");
     desk.StoreAll();
     EXPECT_EQ(P(ash).LastWeight, "Wgt:7.00");
 }

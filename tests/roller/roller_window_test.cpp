@@ -12,6 +12,7 @@
 #include <QTest>
 #include <memory>
 
+#include "roller_desk.h"
 #include "roller_fakes.h"
 #include "support/temp_dir.h"
 
@@ -28,7 +29,7 @@ private:
     FakeRollerHost host;
     ScriptedPrompter prompter;
     ScriptedUniform random;
-    std::unique_ptr<Roller> engine;
+    std::unique_ptr<testing::RollerDesk> desk;
     std::unique_ptr<RollerWindow> window;
 
     template <typename T>
@@ -52,14 +53,14 @@ private slots:
         host.player.TNDamMod = 2;
         prompter = ScriptedPrompter{};
         // As the main window's desk does: the engine lives outside the window, loaded first.
-        engine = std::make_unique<Roller>(host, prompter, random);
-        engine->Load(std::string(TARNWICK_EXAMPLES) + "/data");
-        window = std::make_unique<RollerWindow>(*engine);
+        desk = std::make_unique<testing::RollerDesk>(host, prompter, random);
+        desk->engine.Load(std::string(TARNWICK_EXAMPLES) + "/data");
+        window = std::make_unique<RollerWindow>(*desk);
     }
     void cleanup() {
         window->CloseForExit();
         window.reset();
-        engine.reset();
+        desk.reset();
     }
 
     void windowHasItsNamesAndShape() {
@@ -139,7 +140,7 @@ private slots:
 
     void switchingTabsClearsTheTest() {
         window->ShowRoller();
-        window->tabTest_Click(0);  // wounds 2 and range 4 from the combatant
+        desk->engine.tabTest_Click(0);  // wounds 2 and range 4 from the combatant
         QCOMPARE(Text("txtTargetNum"), QString("6"));
         random.PushFaces({6, 2, 5, 6, 1, 3});
         QTest::mouseClick(Find<QPushButton>("cmdRoll"), Qt::LeftButton);
@@ -181,10 +182,10 @@ private slots:
     void mainWindowPreparesADamageTest() {
         host.body = "4(6)";
         host.player.ArmorBAL = 5;
-        window->SetDamageCode("8M");
-        window->SetBulletCount(0);
-        window->SetActiveTab(2);
-        window->tabTest_Click(0);
+        desk->engine.SetDamageCode("8M");
+        desk->engine.SetBulletCount(0);
+        desk->engine.SetActiveTab(2);
+        desk->engine.tabTest_Click(0);
         window->ShowRoller();
         QCOMPARE(Find<QTabWidget>("tabTest")->currentIndex(), 2);
         QCOMPARE(Text("txtDamCode"), QString("8M"));
@@ -193,13 +194,13 @@ private slots:
         QTest::mouseClick(Find<QPushButton>("cmdBodySet"), Qt::LeftButton);
         QCOMPARE(Text("txtNumDice"), QString("6"));
         QCOMPARE(Text("txtTargetNum"), QString("3"));
-        window->SetvNumDice(7);
+        desk->engine.SetvNumDice(7);
         QCOMPARE(Text("txtNumDice"), QString("7"));
     }
 
     void typedBoxesRunTheirChangeHandling() {
         window->ShowRoller();
-        window->tabTest_Click(0);
+        desk->engine.tabTest_Click(0);
         Type("txtNumDice", "x");
         QCOMPARE(Text("txtNumDice"), QString("0"));
         Type("txtRVar_3", "3");

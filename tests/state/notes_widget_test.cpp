@@ -34,8 +34,7 @@ private slots:
         p.Name = "Vesna Kroll";
         p.NotesText = "Notes";
         form.XFerPC(1);
-        NotesWidget page(form);
-        QSignalSpy changed(&page, &NotesWidget::Changed);
+        NotesWidget page(form.Current().notesPage, form);
         page.show();
         QCOMPARE(page.findChild<QLabel*>("lblNameZ")->text(), QString("Vesna Kroll"));
         auto* notes = page.findChild<QPlainTextEdit*>("txtNotes");
@@ -49,15 +48,18 @@ private slots:
                             Qt::NoModifier);
         QTest::keyClicks(box, "te.txt");
         QCOMPARE(form.notesPage.txtNoteFileName, dir.File("n\xC3\xB6te.txt"));
+        // Each button is one command of the desk.
+        long commands = form.CommandCount();
         QTest::mouseClick(page.findChild<QPushButton*>("cmdNoteSave"), Qt::LeftButton);
-        QCOMPARE(changed.count(), 1);
+        QCOMPARE(form.CommandCount() - commands, 1L);
         QVERIFY(prompter.dialogs.empty());
         QVERIFY(prompter.messages.empty());
         QCOMPARE(QString::fromStdString(dir.Read("n\xC3\xB6te.txt")),
                  QString("Line_one^`Line_two\r\n"));
         notes->setPlainText("scratch");
+        commands = form.CommandCount();
         QTest::mouseClick(page.findChild<QPushButton*>("cmdNoteLoad"), Qt::LeftButton);
-        QCOMPARE(changed.count(), 2);
+        QCOMPARE(form.CommandCount() - commands, 1L);
         page.Render();
         QCOMPARE(notes->toPlainText(), QString("Line one\nLine two"));
         QCOMPARE(page.findChild<QPushButton*>("cmdNoteSave")->text(), QString("Save"));

@@ -40,16 +40,16 @@ struct Desk {
     }
     std::string folder;
     Roster roster;
-    SheetTable sheets;
+    SharedSheets sheets;
     ReferenceTables tables;
     Settings settings;
     ScriptedPrompter prompter;
     ClockUniformSource random{4242};
     struct Hooks : RecordingHooks {
-        SheetTable* sheets = nullptr;
+        SharedSheets* sheets = nullptr;
         void ClearSheet(int index) override {
             RecordingHooks::ClearSheet(index);
-            ::tw::ClearSheet(*sheets, index);
+            ::tw::ClearSheet(sheets->Edit(), index);
         }
     } hooks;
     CombatTable table{roster, prompter, random, settings, hooks};
@@ -67,7 +67,7 @@ struct Desk {
 
     int Import(const std::string& name) {
         hooks.sheets = &sheets;
-        return ImportCharacter(roster, table.Order, sheets, tables, settings, name, prompter,
+        return ImportCharacter(roster, table.Order, sheets.Edit(), tables, settings, name, prompter,
                                random);
     }
     Player& P(int slot) { return roster.Players[slot]; }

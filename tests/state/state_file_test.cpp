@@ -191,7 +191,7 @@ TEST_F(StateFileTest, SaveFileNewLoadGivesBackTheSameFight) {
 
     // File New kept the old sheets counted, so the imports went after them; nothing in use
     // lies above SheetCount.
-    for (int slot : d.roster.UsedSlots()) EXPECT_LE(d.P(slot).SheetIndex, d.sheets.SheetCount);
+    for (int slot : d.roster.UsedSlots()) EXPECT_LE(d.P(slot).SheetIndex, d.sheets->SheetCount);
 
     ASSERT_TRUE(SaveStateFile(d.state, Path("again.srt")));
     EXPECT_EQ(
@@ -226,10 +226,10 @@ TEST_F(StateFileTest, LoadIntoAFilledRosterMapsTheFilesSlots) {
     // Sheets: every combatant's sheet is counted, and a new file gets a sheet of its own.
     std::set<int> inUse;
     for (int slot : d.roster.UsedSlots()) {
-        EXPECT_LE(d.P(slot).SheetIndex, d.sheets.SheetCount);
+        EXPECT_LE(d.P(slot).SheetIndex, d.sheets->SheetCount);
         inUse.insert(d.P(slot).SheetIndex);
     }
-    EXPECT_EQ(d.roster.InfoCnt, d.sheets.SheetCount);
+    EXPECT_EQ(d.roster.InfoCnt, d.sheets->SheetCount);
     int fresh = d.Import("ilse_marrow.sr3");  // already read: shares its sheet
     ASSERT_NE(fresh, 0);
     EXPECT_EQ(d.P(fresh).SheetIndex, d.P(1).SheetIndex);
@@ -263,7 +263,7 @@ TEST_F(StateFileTest, WritesKeysInTheirForms) {
     d.P(1).CurDamPhysical = -1;
     d.P(1).inactive = true;
     d.P(1).Skill = "Two words\tand\r\nmore";
-    std::string text = StateFileText(d.roster, d.table, d.sheets);
+    std::string text = StateFileText(d.roster, d.table, *d.sheets);
     EXPECT_NE(text.find("[SystemState]\r\nNumPlayers= 1 \r\n"), std::string::npos);
     EXPECT_NE(text.find("\r\nCurDamPhysical=-1 \r\n"), std::string::npos);
     EXPECT_NE(text.find("\r\ninactive=1\r\nSetGreen=0\r\n"), std::string::npos);
@@ -362,7 +362,7 @@ TEST_P(BrokenFileTest, LoadsWhatCanBeLoadedAndSaysWhatNot) {
     saver.P(2).KP = 3;
     saver.P(2).NoteFileName = Path("notes/cadmus.txt");
     ASSERT_TRUE(WriteNoteFile(Path("notes/cadmus.txt"), "Cadmus notes", nullptr));
-    std::string text = StateFileText(saver.roster, saver.table, saver.sheets);
+    std::string text = StateFileText(saver.roster, saver.table, *saver.sheets);
     for (const auto& [from, to] : c.replace) {
         ASSERT_NE(text.find(from), std::string::npos) << from;
         text = ReplaceAll(text, from, to);
@@ -441,7 +441,7 @@ TEST_F(StateFileTest, WhatIsNoStateFileChangesNothing) {
 TEST_F(StateFileTest, ReaderRulesForFlagsNumbersNamesAndCase) {
     Desk saver(folder.path);
     ASSERT_NE(saver.Import("ilse_marrow.sr3"), 0);
-    std::string text = StateFileText(saver.roster, saver.table, saver.sheets);
+    std::string text = StateFileText(saver.roster, saver.table, *saver.sheets);
     text = ReplaceAll(text, "[Slot1]", "[slot1]");
     text = ReplaceAll(text, "Name=Ilse Marrow", "NAME=Ilse_Marrow~X");
     text = ReplaceAll(text, "inactive=0", "inactive= 1 ");

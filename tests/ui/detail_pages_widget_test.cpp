@@ -47,8 +47,8 @@ struct Desk {
         info.Init(JoinPath(data, "info.dat"), prompter);
         for (int i = 0; i < 64; ++i) random.Push(0.5f);
         const std::string path = JoinPath(JoinPath(TARNWICK_EXAMPLES, "sr3"), file);
-        slot = ImportCharacter(roster, desk.table.Order, desk.sheets, desk.tables, desk.settings,
-                               path, prompter, random);
+        slot = ImportCharacter(roster, desk.table.Order, desk.sheets.Edit(), desk.tables,
+                               desk.settings, path, prompter, random);
         desk.XFerPC(slot);
     }
 };
@@ -78,9 +78,10 @@ private slots:
 
     void WeightsAndHalvesShowAPoint() {
         Desk desk("ilse_marrow.sr3");
-        GearPageWidget gear(desk.desk);
-        ArmorPageWidget armor(desk.desk);
-        BaseStatsWidget base(desk.desk);
+        GearPageWidget gear(desk.desk.sheetPages.gear, desk.desk);
+        ArmorPageWidget armor(desk.desk.sheetPages.armor, desk.desk);
+        BaseStatsWidget base(desk.desk.basePage, desk.desk.damagePage, desk.desk.sheetPages,
+                             desk.desk);
         QCOMPARE(Find<QLabel>(&gear, "lblWeight")->text(), QString("Total Weight: 5.00"));
         QCOMPARE(Find<QLabel>(&armor, "lblWeight2")->text(), QString("Total Weight: 5.00"));
         QCOMPARE(Find<QLabel>(&base, "lblLWght")->text(), QString("Wgt:5.00"));
@@ -95,9 +96,9 @@ private slots:
         Desk desk("brekka_stone.sr3");
         QVERIFY(desk.slot != 0);
         QVERIFY(desk.prompter.messages.empty());
-        AttrPageWidget attr(desk.desk);
-        BaseStatsWidget base(desk.desk);
-        QObject::connect(&attr, &SheetPageWidget::Changed, &base, &BaseStatsWidget::Render);
+        AttrPageWidget attr(desk.desk.sheetPages.attr, desk.desk.damagePage, desk.desk);
+        BaseStatsWidget base(desk.desk.basePage, desk.desk.damagePage, desk.desk.sheetPages,
+                             desk.desk);
         attr.resize(kPageSize);
         attr.show();
         auto* gauge = Find<QProgressBar>(&attr, "arPBDamage_0");
@@ -126,7 +127,7 @@ private slots:
 
     void UncheckingAnArmorRow() {
         Desk desk("brekka_stone.sr3");
-        ArmorPageWidget armor(desk.desk);
+        ArmorPageWidget armor(desk.desk.sheetPages.armor, desk.desk);
         armor.resize(kPageSize);
         armor.show();
         auto* list = Find<QListWidget>(&armor, "lstArmor");
@@ -143,7 +144,8 @@ private slots:
 
     void PoolButtonsAndTypedBoxes() {
         Desk desk("brekka_stone.sr3");
-        BaseStatsWidget base(desk.desk);
+        BaseStatsWidget base(desk.desk.basePage, desk.desk.damagePage, desk.desk.sheetPages,
+                             desk.desk);
         auto* cp = Find<QLineEdit>(&base, "txtCP");
         const int16_t before = desk.roster.Players[desk.slot].CP;
         QTest::mouseClick(Find<QPushButton>(&base, "cmdCPnegative"), Qt::LeftButton);
@@ -164,7 +166,8 @@ private slots:
         Desk desk("ilse_marrow.sr3");
         QTabWidget tabInfo;
         tabInfo.setObjectName("TabInfo");
-        auto pages = MakeSheetPages(desk.desk, &tabInfo);
+        auto pages =
+            MakeSheetPages(desk.desk.sheetPages, desk.desk.damagePage, desk.desk, &tabInfo);
         for (size_t i = 0; i < pages.size(); ++i) tabInfo.addTab(pages[i], SheetPageCaptions()[i]);
         tabInfo.resize(kPageSize + QSize(8, 30));
         tabInfo.show();
@@ -200,8 +203,9 @@ private slots:
         weaponSlots.slot[0].lblAmmo = "38(c)";
         weaponSlots.lblSkill = "Assault Rifles 5";
         weaponSlots.lblTNMod = "Mod:+0/+1";
-        BaseStatsWidget base(desk.desk);
-        WeaponModsWidget weapons(desk.desk);
+        BaseStatsWidget base(desk.desk.basePage, desk.desk.damagePage, desk.desk.sheetPages,
+                             desk.desk);
+        WeaponModsWidget weapons(desk.desk.weaponModsPage, desk.desk);
         for (QWidget* w : {static_cast<QWidget*>(&base), static_cast<QWidget*>(&weapons)}) {
             w->resize(kPageSize);
             if (!out.isEmpty()) w->grab().save(QString(out) + "/" + w->objectName() + ".png");
@@ -215,8 +219,8 @@ private slots:
 
     void InformationButtonAsksTheInfoTable() {
         Desk desk("brekka_stone.sr3");
-        ArmorPageWidget armor(desk.desk);
-        AttrPageWidget attr(desk.desk);
+        ArmorPageWidget armor(desk.desk.sheetPages.armor, desk.desk);
+        AttrPageWidget attr(desk.desk.sheetPages.attr, desk.desk.damagePage, desk.desk);
         auto* list = Find<QListWidget>(&armor, "lstArmor");
         list->setCurrentRow(0);
         QCOMPARE(desk.desk.sheetPages.armor.lstArmor.selected, 0);
