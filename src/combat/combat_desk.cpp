@@ -33,10 +33,10 @@ CombatDesk::CombatDesk(Roster& roster, const SheetTable& sheets, const Reference
       mods(pages.mods),
       skills(pages.skills),
       roster_(roster),
+      table_(&sheets),
       tables_(tables),
       prompter_(prompter),
-      host_(host),
-      table_(&sheets) {}
+      host_(host) {}
 
 CombatDesk::CombatDesk(Roster& roster, const SharedSheets& sheets, const ReferenceTables& tables,
                        Prompter& prompter, CombatHost& host, CombatPages pages)
@@ -45,10 +45,10 @@ CombatDesk::CombatDesk(Roster& roster, const SharedSheets& sheets, const Referen
       mods(pages.mods),
       skills(pages.skills),
       roster_(roster),
+      shared_(&sheets),
       tables_(tables),
       prompter_(prompter),
-      host_(host),
-      shared_(&sheets) {}
+      host_(host) {}
 
 Player& CombatDesk::Selected() { return roster_.Current(); }
 const Player& CombatDesk::Selected() const { return roster_.Current(); }

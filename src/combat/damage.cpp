@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/numbers.h"
+#include "core/saturate.h"
 #include "core/seams.h"
 #include "initiative/combat_table.h"
 
@@ -21,8 +22,6 @@ constexpr Condition kConditions[] = {
 int GaugeLevel(int boxes) { return std::clamp(boxes, 0, kTrackBoxes); }
 
 const char* kRangeMessage = "The damage track must stay between -32768 and 32767 boxes.";
-
-bool Within16(long value) { return value >= -32768 && value <= 32767; }
 
 }  // namespace
 
@@ -81,7 +80,7 @@ void DamagePageForm::Update(Player& player) {
     if (player.CurDamStun > kTrackBoxes) {
         // Apply refuses a stun hit whose excess would push the physical count past 16 bits.
         long physical = long{player.CurDamPhysical} + (player.CurDamStun - kTrackBoxes);
-        player.CurDamPhysical = static_cast<int16_t>(std::min(physical, 32767L));
+        player.CurDamPhysical = Saturate16(physical);
         player.CurDamStun = kTrackBoxes;
     }
     if (player.CurDamPhysical >= kTrackBoxes)
@@ -112,7 +111,7 @@ void DamagePageForm::Update(Player& player) {
     const int16_t physicalClass = DamageClass(p >= pain ? p - pain : 0);
 
     player.TNDamMod = static_cast<int16_t>(stunClass + physicalClass);
-    player.FRSLT = static_cast<int16_t>(std::clamp(player.RRSLT - player.TNDamMod, -32768, 32767));
+    player.FRSLT = Saturate16(player.RRSLT - player.TNDamMod);
     lblDamMod = "DamMod:+" + PlainDecimal(player.TNDamMod);
 }
 
@@ -123,7 +122,7 @@ bool DamagePageForm::Apply(Player& player, int track, int boxes, Prompter& promp
     long result = std::max(0L, long{count} + boxes);
     long physicalAfter =
         stunTrack ? long{player.CurDamPhysical} + std::max(0L, result - kTrackBoxes) : result;
-    if (!Within16(result) || !Within16(physicalAfter)) {
+    if (!Fits16(static_cast<long long>(result)) || !Fits16(static_cast<long long>(physicalAfter))) {
         prompter.Message(kRangeMessage);
         return false;
     }

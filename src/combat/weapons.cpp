@@ -15,12 +15,6 @@ bool Contains(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
 }
 
-int16_t Clamp16(double value) {
-    value = RoundHalfEven(value);
-    if (std::isnan(value)) return 0;
-    return static_cast<int16_t>(std::clamp(value, -32768.0, 32767.0));
-}
-
 }  // namespace
 
 std::string ClassTag(std::string_view line) {
@@ -101,7 +95,7 @@ int16_t AmmoLeft(std::string_view ammoLabel, std::string_view shotsFired) {
     double digits = 0;
     for (char c : ammoLabel)
         if (c >= '0' && c <= '9') digits = std::min(digits * 10 + (c - '0'), 1e9);
-    return Clamp16(digits - LeadingNumber(shotsFired));
+    return SaturateRounded16(digits - LeadingNumber(shotsFired));
 }
 
 }  // namespace tw

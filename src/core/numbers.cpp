@@ -45,6 +45,12 @@ std::optional<int16_t> ToInt16(double value) {
     return static_cast<int16_t>(r);
 }
 
+int16_t SaturateRounded16(double value) {
+    value = RoundHalfEven(value);
+    if (std::isnan(value)) return 0;
+    return static_cast<int16_t>(std::clamp(value, -32768.0, 32767.0));
+}
+
 std::optional<int16_t> TextToInt16(std::string_view text) { return ToInt16(LeadingNumber(text)); }
 
 int16_t TextToInt16Clamped(std::string_view text) {

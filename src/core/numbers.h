@@ -20,6 +20,8 @@ double RoundHalfEven(double value);
 std::optional<int16_t> ToInt16(double value);
 // The same for a text, through its leading number.
 std::optional<int16_t> TextToInt16(std::string_view text);
+// A value rounded (halves to even) and held within -32768..32767; not a number gives 0.
+int16_t SaturateRounded16(double value);
 // Leading number of a text rounded to a 16-bit integer; clamps instead of wrapping, for display
 // and for reading stored files where a wrapped value must never appear.
 int16_t TextToInt16Clamped(std::string_view text);

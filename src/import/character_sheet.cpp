@@ -6,6 +6,7 @@
 
 #include "core/numbers.h"
 #include "core/player.h"
+#include "core/saturate.h"
 #include "import/fields.h"
 
 namespace tw {
@@ -73,8 +74,6 @@ double Field(const std::string& row, size_t index) {
     return LeadingNumber(std::string_view(row).substr(start));
 }
 
-bool Within16(double v) { return v >= -32768.0 && v <= 32767.0; }
-
 }  // namespace
 
 WornMarks DefaultWornMarks(const std::vector<std::string>& armorRows, const CharacterSheet& sheet) {
@@ -126,8 +125,7 @@ std::optional<ArmorTotals> ComputeArmor(const std::vector<std::string>& armorRow
     for (size_t i = 0; i < std::min(sheet.GearList.size(), marks.gear.size()); ++i)
         if (marks.gear[i]) weight += Field(sheet.GearList[i], 1);
 
-    if (!Within16(bal) || !Within16(imp) || !Within16(cpMod) || !Within16(qckMod))
-        return std::nullopt;
+    if (!Fits16(bal) || !Fits16(imp) || !Fits16(cpMod) || !Fits16(qckMod)) return std::nullopt;
     ArmorTotals totals;
     totals.BAL = static_cast<int16_t>(bal);
     totals.IMP = static_cast<int16_t>(imp);
