@@ -20,6 +20,8 @@ class QTabWidget;
 
 namespace tw {
 
+class OddsWidget;
+
 class RollerWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -97,6 +99,10 @@ private:
     QLineEdit* txtSuccess_ = nullptr;
     QLineEdit* txtHighNumber_ = nullptr;
     QLabel* lblRuleOfOne_ = nullptr;
+    QLabel* lblOddsAny_ = nullptr;
+    QLabel* lblOddsMean_ = nullptr;
+    QLabel* lblOddsOne_ = nullptr;
+    OddsWidget* picOdds_ = nullptr;
 };
 
 }  // namespace tw
