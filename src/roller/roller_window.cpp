@@ -20,6 +20,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <functional>
 #include <vector>
 
 #include "qt/about_dialog.h"
@@ -363,11 +364,11 @@ QWidget* RollerWindow::BuildRightColumn() {
     layout->setContentsMargins(0, 0, 0, 0);
 
     auto plusMinus = [this](QGridLayout* g, int row, const char* base, QWidget* parent,
-                            void (Roller::*press)(int)) {
+                            std::function<void(int)> press) {
         for (int i = 0; i < 2; ++i) {
             auto* b = Button(i == 0 ? "+" : "-", Name(base, i), parent);
             b->setFixedWidth(28);
-            connect(b, &QPushButton::clicked, this, [this, press, i] { (roller_.*press)(i); });
+            connect(b, &QPushButton::clicked, this, [press, i] { press(i); });
             g->addWidget(b, row, 1 + i);
         }
     };
@@ -377,14 +378,14 @@ QWidget* RollerWindow::BuildRightColumn() {
     auto* dg = new QGridLayout(dice);
     txtNumDice_ = TextBox("txtNumDice", RollerText::NumDice, dice);
     dg->addWidget(txtNumDice_, 0, 0);
-    plusMinus(dg, 0, "cmdDicePlusMinus", dice, &Roller::PressDicePlusMinus);
+    plusMinus(dg, 0, "cmdDicePlusMinus", dice, [this](int i) { roller_.PressDicePlusMinus(i); });
     auto* gm1 = new QLabel("GM Adjust", dice);
     gm1->setObjectName("lblGMAdjustDice");
     dg->addWidget(gm1, 0, 3);
     txtCPx_ = TextBox("txtCPx", RollerText::CPx, dice);
     txtCPx_->setToolTip("Combat Pool Adjustment");
     dg->addWidget(txtCPx_, 1, 0);
-    plusMinus(dg, 1, "cmdCPplusMinus", dice, &Roller::PressCPplusMinus);
+    plusMinus(dg, 1, "cmdCPplusMinus", dice, [this](int i) { roller_.PressCPplusMinus(i); });
     auto* cpLabel = new QLabel("CP Adjust", dice);
     cpLabel->setObjectName("lblCPAdjust");
     cpLabel->setToolTip("Combat Pool Adjustment");
@@ -396,7 +397,8 @@ QWidget* RollerWindow::BuildRightColumn() {
     auto* tg = new QGridLayout(target);
     txtTargetNum_ = TextBox("txtTargetNum", RollerText::TargetNum, target);
     tg->addWidget(txtTargetNum_, 0, 0);
-    plusMinus(tg, 0, "cmdTargetPlusMinus", target, &Roller::PressTargetPlusMinus);
+    plusMinus(tg, 0, "cmdTargetPlusMinus", target,
+              [this](int i) { roller_.PressTargetPlusMinus(i); });
     auto* gm2 = new QLabel("GM Adjust", target);
     gm2->setObjectName("lblGMAdjustTarget");
     tg->addWidget(gm2, 0, 3);

@@ -95,12 +95,15 @@ private slots:
         ExpectOdds("At least one: 80.2%", "Expected: 1.33", "All ones: <0.1%", 5);
         Click("cmdTargetPlusMinus_1");  // 3.5: counts as 4
         ExpectOdds("At least one: 93.8%", "Expected: 2.00", "All ones: <0.1%", 5);
+        Type("txtCPx", "1");
+        Click("cmdCPplusMinus_0");  // a pool die into the roll
+        ExpectOdds("At least one: 96.9%", "Expected: 2.50", "All ones: <0.1%", 6);
 
         Find<QTabWidget>("tabTest")->setCurrentIndex(3);
         auto* simple = Find<QRadioButton>("optDifficulty_0");
         QTest::mouseClick(simple, Qt::LeftButton, {}, QPoint(8, simple->height() / 2));
         QCOMPARE(Find<QLineEdit>("txtTargetNum")->text(), QString("2"));
-        ExpectOdds("At least one: 99.9%", "Expected: 3.33", "All ones: <0.1%", 5);
+        ExpectOdds("At least one: 100.0%", "Expected: 4.17", "All ones: <0.1%", 6);
 
         // From the main window: the number of dice it passes.
         window->SetvNumDice(1);
