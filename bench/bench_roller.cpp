@@ -1,4 +1,5 @@
-// The roller's hot paths: a roll of many dice and a full re-total of the Ranged tab.
+// The roller's hot paths: a roll of many dice, a full re-total of the Ranged tab and the exact
+// odds of a large pool, which every command brings up to date.
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +10,7 @@
 #include "core/seams.h"
 #include "quiet_prompter.h"
 #include "roller/dice.h"
+#include "roller/odds.h"
 #include "roller/roller_form.h"
 
 namespace {
@@ -67,5 +69,52 @@ void BM_RangedTabRetotal(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RangedTabRetotal)->Unit(benchmark::kMicrosecond);
+
+// The odds of 100 dice: the chart of 101 counts and the three texts.
+void BM_OddsHundredDice(benchmark::State& state) {
+    for (auto _ : state) {
+        tw::OddsForm odds = tw::RollerOdds("100", "5");
+        benchmark::DoNotOptimize(odds.picOdds.data());
+    }
+}
+BENCHMARK(BM_OddsHundredDice)->Unit(benchmark::kMicrosecond);
+
+// The largest pool a roll takes.
+void BM_OddsLargestPool(benchmark::State& state) {
+    for (auto _ : state) {
+        tw::OddsForm odds = tw::RollerOdds("32767", "5");
+        benchmark::DoNotOptimize(odds.picOdds.data());
+    }
+}
+BENCHMARK(BM_OddsLargestPool)->Unit(benchmark::kMicrosecond);
+
+// Typing the number of dice with 100 in the box: the change handling and the odds, against the
+// floor of a command that leaves both boxes alone (typing in the pool box).
+void BM_TypeDiceHundred(benchmark::State& state) {
+    tw::ClockUniformSource random(7);
+    tw::bench::QuietPrompter prompter;
+    BenchHost host;
+    tw::Roller roller(host, prompter, random);
+    bool odd = false;
+    for (auto _ : state) {
+        roller.TypeText(tw::RollerText::NumDice, (odd = !odd) ? "100" : "99");
+        benchmark::DoNotOptimize(roller.Form().odds.picOdds.data());
+    }
+}
+BENCHMARK(BM_TypeDiceHundred)->Unit(benchmark::kMicrosecond);
+
+void BM_TypePoolFloor(benchmark::State& state) {
+    tw::ClockUniformSource random(7);
+    tw::bench::QuietPrompter prompter;
+    BenchHost host;
+    tw::Roller roller(host, prompter, random);
+    roller.TypeText(tw::RollerText::NumDice, "100");
+    bool odd = false;
+    for (auto _ : state) {
+        roller.TypeText(tw::RollerText::CPx, (odd = !odd) ? "1" : "2");
+        benchmark::DoNotOptimize(roller.Form().odds.picOdds.data());
+    }
+}
+BENCHMARK(BM_TypePoolFloor)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

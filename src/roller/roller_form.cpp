@@ -121,7 +121,10 @@ class Roller::Command {
 public:
     explicit Command(Roller& r) : r_(r) { ++r_.depth_; }
     ~Command() {
-        if (--r_.depth_ == 0 && r_.listener_) r_.listener_();
+        if (--r_.depth_ != 0) return;
+        // Every change of either box, by any step, ends inside a command.
+        r_.state_.form.odds = RollerOdds(r_.state_.form.txtNumDice, r_.state_.form.txtTargetNum);
+        if (r_.listener_) r_.listener_();
     }
     Command(const Command&) = delete;
     Command& operator=(const Command&) = delete;
@@ -318,6 +321,7 @@ void Roller::LoadMeleeModifiers() {
 }
 
 void Roller::UpdateRangedTotal() {
+    Command c(*this);
     if (state_.form.tabTest != kRangedTab) return;
     double total = 0;
     for (int box = 0; box <= 12; ++box) total = RoundHalfEven(total + BoxValue(box));
@@ -326,6 +330,7 @@ void Roller::UpdateRangedTotal() {
 }
 
 void Roller::UpdateMeleeTotal() {
+    Command c(*this);
     if (state_.form.tabTest != kMeleeTab) return;
     double total = 4;
     for (int box = 14; box <= 23; ++box) total = RoundHalfEven(total + BoxValue(box));
@@ -334,6 +339,7 @@ void Roller::UpdateMeleeTotal() {
 }
 
 void Roller::UpdateBurstModifier() {
+    Command c(*this);
     if (state_.form.tabTest != kDamageTab) return;
     SetModifier(25, PlainDecimal(FloorDiv3(state_.bulletCount)));
 }

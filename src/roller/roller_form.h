@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "roller/dice.h"
+#include "roller/odds.h"
 #include "roller/roller_host.h"
 #include "roller/visibility.h"
 
@@ -72,6 +73,8 @@ struct RollerForm {
     std::string txtSuccess = "0";
     std::string txtHighNumber = "0";
     bool lblRuleOfOneVisible = false;
+    // The odds of the two boxes above; the roller brings them up to date as each command ends.
+    OddsForm odds = RollerOdds(txtNumDice, txtTargetNum);
 
     std::array<std::string, kRVarCount> txtRVar = InitialBoxes();
     std::array<bool, kRVarCount> captionStruck{};  // boxes 15, 16, 19, 20 only

@@ -20,10 +20,12 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <functional>
 #include <vector>
 
 #include "qt/about_dialog.h"
 #include "qt/qt_text.h"
+#include "roller/odds_widget.h"
 
 namespace tw {
 
@@ -415,6 +417,18 @@ QWidget* RollerWindow::BuildRightColumn() {
     tg->addWidget(gm2, 0, 3);
     layout->addWidget(target);
 
+    // The odds of the two boxes, before the roll.
+    auto oddsLabel = [layout, column](QLabel*& label, const char* name) {
+        label = new QLabel(column);
+        label->setObjectName(name);
+        layout->addWidget(label);
+    };
+    oddsLabel(lblOddsAny_, "lblOddsAny");
+    oddsLabel(lblOddsMean_, "lblOddsMean");
+    oddsLabel(lblOddsOne_, "lblOddsOne");
+    picOdds_ = new OddsWidget(column);
+    layout->addWidget(picOdds_);
+
     txtResult_ = new QPlainTextEdit(column);
     txtResult_->setObjectName("txtResult");
     txtResult_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -500,6 +514,10 @@ void RollerWindow::Render() {
 
     Show(txtNumDice_, f.txtNumDice);
     Show(txtTargetNum_, f.txtTargetNum);
+    Show(lblOddsAny_, f.odds.lblOddsAny);
+    Show(lblOddsMean_, f.odds.lblOddsMean);
+    Show(lblOddsOne_, f.odds.lblOddsOne);
+    picOdds_->SetBars(f.odds.picOdds);
     Show(txtCPx_, f.txtCPx);
     if (txtResult_->toPlainText() != FromBytes(f.txtResult))
         txtResult_->setPlainText(FromBytes(f.txtResult));

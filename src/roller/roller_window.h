@@ -21,6 +21,8 @@ class QTabWidget;
 
 namespace tw {
 
+class OddsWidget;
+
 class RollerWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -91,6 +93,10 @@ private:
     QLineEdit* txtSuccess_ = nullptr;
     QLineEdit* txtHighNumber_ = nullptr;
     QLabel* lblRuleOfOne_ = nullptr;
+    QLabel* lblOddsAny_ = nullptr;
+    QLabel* lblOddsMean_ = nullptr;
+    QLabel* lblOddsOne_ = nullptr;
+    OddsWidget* picOdds_ = nullptr;
 };
 
 }  // namespace tw
