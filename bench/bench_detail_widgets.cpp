@@ -23,11 +23,13 @@ void ShowAndPaint(benchmark::State& state, int infoPage) {
     PanesDesk desk;
     desk.desk.XFerPC(1);
     QTabWidget player, info;
-    auto* base = new tw::BaseStatsWidget(desk.desk);
-    auto* weapons = new tw::WeaponModsWidget(desk.desk);
+    auto* base = new tw::BaseStatsWidget(desk.desk.basePage, desk.desk.damagePage,
+                                         desk.desk.sheetPages, desk.desk);
+    auto* weapons = new tw::WeaponModsWidget(desk.desk.weaponModsPage, desk.desk);
     player.addTab(base, "Base Stats");
     player.addTab(weapons, "Weapon Mods");
-    std::vector<tw::SheetPageWidget*> pages = tw::MakeSheetPages(desk.desk, &info);
+    std::vector<tw::SheetPageWidget*> pages =
+        tw::MakeSheetPages(desk.desk.sheetPages, desk.desk.damagePage, desk.desk, &info);
     for (size_t i = 0; i < pages.size(); ++i) info.addTab(pages[i], tw::SheetPageCaptions()[i]);
     player.resize(568, 230);
     info.resize(568, 230);
@@ -70,6 +72,47 @@ void BM_ClickToPaintedMainWindow(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ClickToPaintedMainWindow)->Unit(benchmark::kMillisecond);
+
+// One command through the desk's entry point as the window runs it: the action, the notice,
+// the redraw of what changed, the paint. Beside it the floor: the paint alone.
+template <typename Step>
+void ThroughTheEntryPoint(benchmark::State& state, Step step) {
+    PanesDesk desk;
+    desk.table.RefreshGrid();
+    tw::MainWindow window(desk.desk, desk.prompter);
+    window.show();
+    desk.desk.Do({tw::Act::GridClick, 1, 1});
+    QPixmap canvas(window.size());
+    int k = 0;
+    for (auto _ : state) {
+        step(desk.desk, k++);
+        window.render(&canvas);
+    }
+}
+
+void BM_PaintOnly(benchmark::State& state) {
+    ThroughTheEntryPoint(state, [](tw::MainForm&, int) {});
+}
+void BM_DoGridClick(benchmark::State& state) {
+    ThroughTheEntryPoint(state, [](tw::MainForm& form, int k) {
+        form.Do({tw::Act::GridClick, 1 + (k + 1) % tw::kMaxSlot, 1});
+    });
+}
+void BM_DoNext(benchmark::State& state) {
+    ThroughTheEntryPoint(state, [](tw::MainForm& form, int) {
+        form.Do({tw::Act::Menu, static_cast<int>(tw::MainCommand::TurnNext)});
+    });
+}
+void BM_DoDamage(benchmark::State& state) {
+    ThroughTheEntryPoint(state, [](tw::MainForm& form, int k) {
+        const auto button = k % 2 ? tw::DamageButton::Reduce : tw::DamageButton::Increase;
+        form.Do({tw::Act::Damage, static_cast<int>(button), tw::kPhysicalTrack});
+    });
+}
+BENCHMARK(BM_PaintOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DoGridClick)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DoNext)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DoDamage)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -34,13 +34,13 @@ struct Desk {
             AddToOrder(form.table.Order, slot);
         }
         for (int s = 1; s <= kMaxSheet; ++s) {
-            CharacterSheet& sheet = form.sheets.Sheets[s];
+            CharacterSheet& sheet = form.sheets.Edit().Sheets[s];
             sheet.Path = "sheet" + std::to_string(s);
             sheet.CombatPool = "6";
             sheet.SpellPool = "2";
             sheet.EdgeList = {"Toughness", "Ambidexterity-4"};
         }
-        form.sheets.SheetCount = kMaxSheet;
+        form.sheets.Edit().SheetCount = kMaxSheet;
         form.Run(MainCommand::TurnReRoll);
     }
 };

@@ -25,18 +25,18 @@ using namespace tw;
 namespace fs = std::filesystem;
 
 struct Hooks : TurnHooks {
-    SheetTable* sheets = nullptr;
+    SharedSheets* sheets = nullptr;
     void StorePC() override {}
     void XFerPC(int) override {}
     void RefreshPools() override {}
     void AddLog(const std::string&) override {}
-    void ClearSheet(int index) override { ::tw::ClearSheet(*sheets, index); }
+    void ClearSheet(int index) override { ::tw::ClearSheet(sheets->Edit(), index); }
 };
 
 struct Desk {
     fs::path folder;
     Roster roster;
-    SheetTable sheets;
+    SharedSheets sheets;
     ReferenceTables tables;
     Settings settings;
     tw::bench::QuietPrompter prompter;
@@ -61,7 +61,7 @@ struct Desk {
                           folder / "sr3" / ("fighter" + std::to_string(i) + ".sr3"));
         for (int round = 0; round < 2; ++round)
             for (int i = 0; i < 50; ++i)
-                ImportCharacter(roster, table.Order, sheets, tables, settings,
+                ImportCharacter(roster, table.Order, sheets.Edit(), tables, settings,
                                 "fighter" + std::to_string(i) + ".sr3", prompter, random);
         for (int slot = 10; slot <= kMaxSlot; slot += 10) {
             std::string note = (folder / ("note" + std::to_string(slot) + ".txt")).string();

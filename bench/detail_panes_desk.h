@@ -44,7 +44,7 @@ struct PanesDesk {
     NoStore store;
     MainForm desk{prompter, random, store};
     Roster& roster = desk.roster;
-    SheetTable& sheets = desk.sheets;
+    SheetTable& sheets = desk.sheets.Edit();
     CombatTable& table = desk.table;
 
     PanesDesk() {
