@@ -100,4 +100,38 @@ void BM_MultiplyAndRemove(benchmark::State& state) {
 }
 BENCHMARK(BM_MultiplyAndRemove)->Unit(benchmark::kMicrosecond);
 
+// A damage button on the engine alone, called directly and through the entry point (the
+// copy of the fight, the command, the comparison, the notice); and the copy and the
+// comparison alone.
+void BM_DamageDirect(benchmark::State& state) {
+    Desk desk;
+    desk.form.GridClick(1);
+    int k = 0;
+    for (auto _ : state)
+        desk.form.PressDamage(k++ % 2 ? DamageButton::Reduce : DamageButton::Increase,
+                              kPhysicalTrack);
+}
+BENCHMARK(BM_DamageDirect)->Unit(benchmark::kMicrosecond);
+
+void BM_DamageThroughDo(benchmark::State& state) {
+    Desk desk;
+    desk.form.GridClick(1);
+    int k = 0;
+    for (auto _ : state) {
+        const auto button = k++ % 2 ? DamageButton::Reduce : DamageButton::Increase;
+        desk.form.Do({Act::Damage, static_cast<int>(button), kPhysicalTrack});
+    }
+}
+BENCHMARK(BM_DamageThroughDo)->Unit(benchmark::kMicrosecond);
+
+void BM_CopyAndCompareTheFight(benchmark::State& state) {
+    Desk desk;
+    desk.form.GridClick(1);
+    for (auto _ : state) {
+        Fight copy = desk.form.Current();
+        benchmark::DoNotOptimize(Compare(copy, desk.form.Current()));
+    }
+}
+BENCHMARK(BM_CopyAndCompareTheFight)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
