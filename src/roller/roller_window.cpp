@@ -23,7 +23,9 @@
 #include <vector>
 
 #include "qt/about_dialog.h"
+#include "qt/qt_accessible.h"
 #include "qt/qt_text.h"
+#include "roller/roller_names.h"
 
 namespace tw {
 
@@ -72,6 +74,7 @@ RollerWindow::RollerWindow(Roller& engine, QWidget* parent) : QMainWindow(parent
     Render();
     adjustSize();
     setFixedSize(size());
+    ApplyAccessibleNames(this, RollerNames());
 }
 
 void RollerWindow::Build() {

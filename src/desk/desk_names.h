@@ -1,0 +1,12 @@
+#pragma once
+// The spoken names of the main window's controls (the roster, the toolbar and every page of both
+// tab sets) and of the Options dialog's.
+
+#include "core/accessible_names.h"
+
+namespace tw {
+
+const AccessibleNames& MainWindowNames();
+const AccessibleNames& OptionsNames();
+
+}  // namespace tw
