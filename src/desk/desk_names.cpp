@@ -115,6 +115,10 @@ AccessibleNames MakeMainWindowNames() {
         {"txtNoteFileName", {"Note file name", ""}},
         {"cmdNoteSave", {"Save notes", "Saves the notes to the note file"}},
         {"cmdNoteLoad", {"Load notes", "Loads the notes from the note file"}},
+        // The tabs whose captions are abbreviations, by their pages.
+        {"pageAttributes", {"Attributes, pools and health", ""}},
+        {"pageGear", {"Gear and weapons", ""}},
+        {"pageEdgeRace", {"Edges, flaws and race", ""}},
         // At/Pls/Hlth
         {"cmdArInfo", {"Armor information", "Information on the selected armor"}},
         {"cmdBody", {"Dodge or body test", "Opens the dice roller on its Damage page"}},

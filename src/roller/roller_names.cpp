@@ -27,6 +27,7 @@ AccessibleNames MakeRollerNames() {
         {"cmdDodgeSet", {"Set dodge test", "Presets the dodge test"}},
         {"cmdBodySet", {"Set body test", "Presets the body test"}},
         // Percep
+        {"pagePercep", {"Perception", ""}},
         {"cmbPercep", {"Perception", "Perception: no choices yet"}},
         // The right column.
         {"cmdDicePlusMinus_0", {"Number of dice: one more", ""}},

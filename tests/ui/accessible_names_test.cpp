@@ -223,6 +223,9 @@ private slots:
                       {"cmdPerception", "Perception test", nullptr},
                       {"TabPlayer#0", "Base Stats", nullptr},
                       {"TabInfo#7", "Armor", nullptr},
+                      // An abbreviated caption is spoken in full.
+                      {"TabInfo#0", "Attributes, pools and health", nullptr},
+                      {"TabInfo#1", "Gear and weapons", nullptr},
                   });
     }
 
@@ -245,7 +248,7 @@ private slots:
                       {"txtCPx", "Combat pool adjustment", nullptr},
                       {"cmdCPplusMinus_1", "Return a combat pool die", nullptr},
                       {"txtResult", "Roll results", nullptr},
-                      {"tabTest#4", "Percep", nullptr},
+                      {"tabTest#4", "Perception", nullptr},
                       {"tabPercep#1", "Sound", nullptr},
                   });
     }
