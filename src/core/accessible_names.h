@@ -21,4 +21,7 @@ using AccessibleNames = std::map<std::string, AccessibleText, std::less<>>;
 // "cmdShots1_0".
 std::string ElementName(std::string_view control, int index);
 
+// The About box both programs share.
+const AccessibleNames& AboutNames();
+
 }  // namespace tw

@@ -177,4 +177,12 @@ const AccessibleNames& OptionsNames() {
     return names;
 }
 
+const AccessibleNames& DisplayNames() {
+    static const AccessibleNames names = {
+        {"lstDisplay", {"Information", "The lines of the information file"}},
+        {"cmdClose", {"", "Closes the information list"}},
+    };
+    return names;
+}
+
 }  // namespace tw

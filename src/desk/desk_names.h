@@ -8,5 +8,7 @@ namespace tw {
 
 const AccessibleNames& MainWindowNames();
 const AccessibleNames& OptionsNames();
+// The Information list (frmDisplay).
+const AccessibleNames& DisplayNames();
 
 }  // namespace tw

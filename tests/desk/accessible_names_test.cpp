@@ -35,7 +35,9 @@ TEST(AccessibleNames, EveryEntryGivesANameOfThreeLettersOrADescription) {
                             {"options", OptionsNames()},
                             {"roller", RollerNames()},
                             {"GM window", GMWindowNames()},
-                            {"skill level", SkillLevelNames()}};
+                            {"skill level", SkillLevelNames()},
+                            {"information", DisplayNames()},
+                            {"about", AboutNames()}};
     for (const Table& t : tables) {
         EXPECT_FALSE(t.names.empty()) << t.window;
         for (const auto& [control, text] : t.names) {

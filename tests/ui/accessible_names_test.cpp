@@ -18,10 +18,13 @@
 #include "core/profile.h"
 #include "critters/critter_window.h"
 #include "desk/main_form.h"
+#include "import/loader_dialog.h"
+#include "qt/about_dialog.h"
 #include "roller/roller_window.h"
 #include "state/gm_window.h"
 #include "support/program_folder.h"
 #include "support/scripted_seams.h"
+#include "ui/display_dialog.h"
 #include "ui/main_window.h"
 #include "ui/options_dialog.h"
 
@@ -289,6 +292,26 @@ private slots:
         // The captions carry the ratings and stay the names.
         Expect(r, {{"cmdSkillSelect_0", "Base : 4", "Rolls with the skill's base rating"},
                    {"cmdSkillSelect_1", "Spec : 6", nullptr}});
+    }
+
+    // The smaller windows both programs open: the file loader, the Information list, About.
+    void loaderInformationAndAboutNameEveryControl() {
+        FileDialogRequest request;
+        request.title = "Open";
+        request.startFolder = form->settings.SR3Dir;
+        request.filter = "Character Files (*.sr3)|*.sr3";
+        LoaderDialog loader(request, window.get());
+        DisplayDialog display({"Line one", "Line two"}, window.get());
+        AboutDialog about("Tarnwick", "About Project1", window.get());
+        for (QWidget* w : std::initializer_list<QWidget*>{&loader, &display, &about}) {
+            Show(w);
+            Reading r;
+            r.WalkEveryPage(w);
+            QVERIFY2(r.visited > 2, qPrintable(w->objectName()));
+            QVERIFY2(r.offenders.isEmpty(), qPrintable(w->objectName() + ": " + r.Report()));
+            if (w == &display) Expect(r, {{"lstDisplay", "Information", nullptr}});
+            if (w == &about) Expect(r, {{"cmdOK", "OK, close the About box", nullptr}});
+        }
     }
 
     void critterEditorNamesEveryControlOnEveryTab() {
