@@ -92,6 +92,8 @@ struct Reading {
             const QString name = iface->text(QAccessible::Name);
             controls[key] = {name, iface->text(QAccessible::Description)};
             if (Letters(name) < 3) offenders.insert(QString("%1 \"%2\"").arg(key, name));
+            // Anyone finds a control by its name, in a test or in the running program.
+            if (key.startsWith("<unnamed")) offenders.insert(QString("%1 \"%2\"").arg(key, name));
             // A list's rows and a table's cells are its content, not controls of their own.
             if (role == QAccessible::List || role == QAccessible::Table) return;
         }
