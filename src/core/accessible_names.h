@@ -12,6 +12,7 @@ namespace tw {
 struct AccessibleText {
     std::string name;         // empty: the control's own caption is name enough
     std::string description;  // empty: the tool tip, if any, describes it
+    std::string label;        // the object name of the label beside it, which is tied to it
 };
 
 // One window's controls, with every page it shows, by object name ("txtRVar_3" for element 3).

@@ -167,8 +167,8 @@ const AccessibleNames& MainWindowNames() {
 
 const AccessibleNames& OptionsNames() {
     static const AccessibleNames names = {
-        {"DirListLocate", {"SR3 Directory", "Folder of the character files"}},
-        {"Dir2List", {"DAT Directory", "Folder of the data files"}},
+        {"DirListLocate", {"SR3 Directory", "Folder of the character files", "Label1"}},
+        {"Dir2List", {"DAT Directory", "Folder of the data files", "Label2"}},
         {"cmdBrowseSR3", {"Browse for the SR3 directory", ""}},
         {"cmdBrowseDat", {"Browse for the DAT directory", ""}},
         {"cmdOK", {"OK, save the options", "Applies the options, saves them and closes"}},

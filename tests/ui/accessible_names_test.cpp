@@ -63,6 +63,7 @@ int Letters(const QString& text) {
 struct Spoken {
     QString name;
     QString description;
+    QString label;  // the object name of the label it is labelled by
 };
 
 // One window read through the accessibility tree, page by page.
@@ -90,7 +91,11 @@ struct Reading {
                         .arg(iface->object() ? iface->object()->metaObject()->className() : "item");
             }
             const QString name = iface->text(QAccessible::Name);
-            controls[key] = {name, iface->text(QAccessible::Description)};
+            QString label;
+            const auto labels = iface->relations(QAccessible::Label);
+            if (!labels.isEmpty() && labels.first().first->object())
+                label = labels.first().first->object()->objectName();
+            controls[key] = {name, iface->text(QAccessible::Description), label};
             if (Letters(name) < 3) offenders.insert(QString("%1 \"%2\"").arg(key, name));
             // Anyone finds a control by its name, in a test or in the running program.
             if (key.startsWith("<unnamed")) offenders.insert(QString("%1 \"%2\"").arg(key, name));
@@ -140,8 +145,9 @@ struct Reading {
 
 struct Expected {
     const char* control;
-    const char* name;         // nullptr: not checked
-    const char* description;  // nullptr: not checked
+    const char* name;             // nullptr: not checked
+    const char* description;      // nullptr: not checked
+    const char* label = nullptr;  // the label's object name; nullptr: not checked
 };
 
 void Expect(const Reading& r, std::initializer_list<Expected> cases) {
@@ -153,6 +159,9 @@ void Expect(const Reading& r, std::initializer_list<Expected> cases) {
         if (e.description)
             QVERIFY2(spoken.description == e.description,
                      qPrintable(QString("%1: \"%2\"").arg(e.control, spoken.description)));
+        if (e.label)
+            QVERIFY2(spoken.label == e.label,
+                     qPrintable(QString("%1: labelled by \"%2\"").arg(e.control, spoken.label)));
     }
 }
 
@@ -241,21 +250,24 @@ private slots:
         r.WalkEveryPage(window->Roller());
         QVERIFY2(r.visited > 50, qPrintable(QString::number(r.visited)));
         QVERIFY2(r.offenders.isEmpty(), qPrintable(r.Report()));
-        Expect(r, {
-                      {"txtRVar_3", "+2 Multiple Targets", "Ranged target number modifier"},
-                      {"txtRVar_2", "Visibility modifier", nullptr},
-                      {"txtRVar_25", "+1 per 3 round Burst", "Dodge target number modifier"},
-                      // A drop-down list is read by its current item (an empty one by its
-                      // name); its description says what it sets.
-                      {"cmbPercep", "Perception", nullptr},
-                      {"cmbVisability2", nullptr, "Visibility: sets the melee visibility modifier"},
-                      {"cmdDicePlusMinus_0", "Number of dice: one more", nullptr},
-                      {"txtCPx", "Combat pool adjustment", nullptr},
-                      {"cmdCPplusMinus_1", "Return a combat pool die", nullptr},
-                      {"txtResult", "Roll results", nullptr},
-                      {"tabTest#4", "Perception", nullptr},
-                      {"tabPercep#1", "Sound", nullptr},
-                  });
+        Expect(r,
+               {
+                   {"txtRVar_3", "+2 Multiple Targets", "Ranged target number modifier", "Label6"},
+                   {"txtRVar_0", "Uncomp. Recoil", nullptr, "lblRVar_0"},
+                   {"txtDamCode", "Damage Code", nullptr, "lblDamCode"},
+                   {"txtRVar_2", "Visibility modifier", nullptr},
+                   {"txtRVar_25", "+1 per 3 round Burst", "Dodge target number modifier"},
+                   // A drop-down list is read by its current item (an empty one by its
+                   // name); its description says what it sets.
+                   {"cmbPercep", "Perception", nullptr},
+                   {"cmbVisability2", nullptr, "Visibility: sets the melee visibility modifier"},
+                   {"cmdDicePlusMinus_0", "Number of dice: one more", nullptr},
+                   {"txtCPx", "Combat pool adjustment", nullptr},
+                   {"cmdCPplusMinus_1", "Return a combat pool die", nullptr},
+                   {"txtResult", "Roll results", nullptr},
+                   {"tabTest#4", "Perception", nullptr},
+                   {"tabPercep#1", "Sound", nullptr},
+               });
     }
 
     void gmWindowNamesEveryControl() {
@@ -277,7 +289,7 @@ private slots:
         r.WalkEveryPage(&options);
         QVERIFY2(r.visited > 5, qPrintable(QString::number(r.visited)));
         QVERIFY2(r.offenders.isEmpty(), qPrintable(r.Report()));
-        Expect(r, {{"DirListLocate", "SR3 Directory", nullptr},
+        Expect(r, {{"DirListLocate", "SR3 Directory", nullptr, "Label1"},
                    {"cmdBrowseDat", "Browse for the DAT directory",
                     "Choose the folder of the data files"}});
     }
@@ -328,8 +340,9 @@ private slots:
         QVERIFY2(r.visited > 50, qPrintable(QString::number(r.visited)));
         QVERIFY2(r.offenders.isEmpty(), qPrintable(r.Report()));
         Expect(r, {
-                      {"txtAttr_0", "Body", nullptr},
-                      {"txtAttr_2", "Strength", nullptr},
+                      {"txtAttr_0", "Body", nullptr, "lblAttr_0"},
+                      {"txtAttr_2", "Strength", nullptr, "lblAttr_2"},
+                      {"lstSelPowers", "Creature's Powers", nullptr},
                       {"txtCombat", "Combat pool", nullptr},
                       {"txtKarma", "Karma pool", nullptr},
                       {"cmdAddPowers", "Add power", nullptr},
