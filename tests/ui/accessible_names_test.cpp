@@ -1,7 +1,11 @@
 // What a screen reader finds in each window, read through Qt's accessibility interface: every
 // visible control a user can work (buttons, check boxes, options, text boxes, lists, combo
 // boxes, tables, tabs, sliders) has a name of at least three letters, on every page of every
-// tab set.
+// tab set. Offscreen there is no platform bridge and none is needed: the interfaces answer
+// whether or not a client listens (QAccessible::isActive() stays false), and they are what the
+// bridge hands a screen reader. Two things Qt decides: on Linux a drop-down list is read by its
+// current item, and a list reports no label relation, so those are checked by description and
+// name alone.
 
 #include <QAccessible>
 #include <QApplication>
