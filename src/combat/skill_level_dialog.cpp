@@ -5,7 +5,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "combat/combat_names.h"
 #include "combat/skills.h"
+#include "qt/qt_accessible.h"
 #include "qt/qt_text.h"
 
 namespace tw {
@@ -31,6 +33,7 @@ SkillLevelDialog::SkillLevelDialog(SkillLevelForm& form, QWidget* parent)
         });
     }
     layout->addLayout(buttons);
+    ApplyAccessibleNames(this, SkillLevelNames());
 }
 
 void SkillLevelDialog::Run(SkillLevelForm& form, QWidget* parent) {

@@ -23,7 +23,9 @@
 
 #include "core/key_codes.h"
 #include "core/numbers.h"
+#include "critters/critter_names.h"
 #include "qt/about_dialog.h"
+#include "qt/qt_accessible.h"
 #include "qt/qt_drop.h"
 #include "qt/qt_keys.h"
 #include "qt/qt_status_clock.h"
@@ -130,6 +132,7 @@ CritterWindow::CritterWindow(Settings settings, Prompter& prompter, UserSettings
     editor_.Init();
     Render();
     RouteFileDropsToWindow(this);
+    ApplyAccessibleNames(this, CritterWindowNames());
 }
 
 CritterWindow::~CritterWindow() = default;
@@ -367,6 +370,7 @@ void CritterWindow::BuildMenus() {
         QAction* a = toolBar_->addAction(style()->standardIcon(b.icon), b.key);
         a->setObjectName(b.key);
         a->setToolTip(b.key);
+        if (QWidget* w = toolBar_->widgetForAction(a)) w->setObjectName(b.key);
         std::string key = b.key;
         connect(a, &QAction::triggered, this, [this, key] {
             editor_.ToolbarButton(key);

@@ -13,6 +13,7 @@
 
 #include "core/program_info.h"
 #include "core/seams.h"
+#include "qt/qt_accessible.h"
 #include "qt/qt_text.h"
 
 namespace tw {
@@ -93,6 +94,7 @@ AboutDialog::AboutDialog(const QString& programTitle, const QString& caption, QW
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(sysInfo, &QPushButton::clicked, this, &AboutDialog::StartSystemInfo);
     setMinimumWidth(380);
+    ApplyAccessibleNames(this, AboutNames());
 }
 
 void AboutDialog::StartSystemInfo() {

@@ -24,8 +24,10 @@
 #include <vector>
 
 #include "qt/about_dialog.h"
+#include "qt/qt_accessible.h"
 #include "qt/qt_text.h"
 #include "roller/odds_widget.h"
+#include "roller/roller_names.h"
 
 namespace tw {
 
@@ -76,6 +78,7 @@ RollerWindow::RollerWindow(DeskEntry& desk, QWidget* parent) : QMainWindow(paren
     Render();
     adjustSize();
     setFixedSize(size());
+    ApplyAccessibleNames(this, RollerNames());
 }
 
 void RollerWindow::Build() {

@@ -6,7 +6,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "qt/qt_accessible.h"
 #include "qt/qt_text.h"
+#include "state/gm_names.h"
 
 namespace tw {
 
@@ -36,6 +38,7 @@ GMWindow::GMWindow(GMDesk& desk, Prompter& prompter, QWidget* owner)
     connect(cmdPrint_, &QPushButton::clicked, this, [this] { desk_.Print(); });
     desk_.Use();
     Render();
+    ApplyAccessibleNames(this, GMWindowNames());
 }
 
 void GMWindow::closeEvent(QCloseEvent* event) {

@@ -4,6 +4,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "desk/desk_names.h"
+#include "qt/qt_accessible.h"
 #include "qt/qt_text.h"
 
 namespace tw {
@@ -23,6 +25,7 @@ DisplayDialog::DisplayDialog(const std::vector<std::string>& lines, QWidget* par
     layout->addWidget(list);
     layout->addWidget(close);
     resize(560, 420);
+    ApplyAccessibleNames(this, DisplayNames());
 }
 
 }  // namespace tw

@@ -26,9 +26,11 @@
 #include "combat/base_stats_widget.h"
 #include "combat/skill_level_dialog.h"
 #include "combat/weapon_mods_widget.h"
+#include "desk/desk_names.h"
 #include "import/sheet_pages_widget.h"
 #include "initiative/grid_marks.h"
 #include "qt/about_dialog.h"
+#include "qt/qt_accessible.h"
 #include "qt/qt_drop.h"
 #include "qt/qt_icons.h"
 #include "qt/qt_keys.h"
@@ -189,6 +191,7 @@ MainWindow::MainWindow(MainForm& form, Prompter& prompter, QWidget* parent)
     setCentralWidget(central);
     RouteFileDropsToWindow(this);
     observer_ = form_.Observe([this](const Changes& changes) { Render(changes); });
+    ApplyAccessibleNames(this, MainWindowNames());
 }
 
 MainWindow::~MainWindow() { form_.Unobserve(observer_); }

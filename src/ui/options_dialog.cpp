@@ -14,6 +14,8 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
+#include "desk/desk_names.h"
+#include "qt/qt_accessible.h"
 #include "qt/qt_paths.h"
 #include "qt/qt_text.h"
 
@@ -129,6 +131,7 @@ OptionsDialog::OptionsDialog(Settings& settings, Prompter& prompter, QWidget* pa
 
     form_.Load();
     Render();
+    ApplyAccessibleNames(this, OptionsNames());
 }
 
 void OptionsDialog::Render() {

@@ -1,0 +1,10 @@
+#pragma once
+// The spoken names of the Skill Level Select dialog's controls.
+
+#include "core/accessible_names.h"
+
+namespace tw {
+
+const AccessibleNames& SkillLevelNames();
+
+}  // namespace tw
