@@ -73,7 +73,12 @@ RollerWindow::RollerWindow(DeskEntry& desk, QWidget* parent) : QMainWindow(paren
                    Qt::MSWindowsFixedSizeDialogHint);
     Build();
     observer_ = desk_.Observe([this](const Changes& changes) {
-        if (changes.roller) Render();
+        if (!changes.roller) return;
+        // Hidden, the window waits: the recoil of every combatant shown reaches the roller.
+        if (isVisible())
+            Render();
+        else
+            stale_ = true;
     });
     Render();
     adjustSize();
@@ -477,6 +482,7 @@ QWidget* RollerWindow::BuildRightColumn() {
 
 void RollerWindow::Render() {
     if (!tabTest_) return;
+    stale_ = false;
     const RollerForm& f = Form();
     std::vector<QObject*> widgets = {tabTest_,   cmbVisability_, cmbVisability2_, cmbAttackerMove_,
                                      txtResult_, optArmorBAL_,   optArmorIMP_};
@@ -530,6 +536,11 @@ void RollerWindow::Render() {
 }
 
 RollerWindow::~RollerWindow() { desk_.Unobserve(observer_); }
+
+void RollerWindow::showEvent(QShowEvent* event) {
+    if (stale_) Render();
+    QMainWindow::showEvent(event);
+}
 
 void RollerWindow::ShowRoller() {
     if (!shownOnce_) {

@@ -48,6 +48,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // A roller changed while hidden is drawn when it is shown.
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -65,6 +67,7 @@ private:
 
     DeskEntry& desk_;
     int observer_ = 0;
+    bool stale_ = false;
     bool exiting_ = false;
     bool shownOnce_ = false;
 
