@@ -7,6 +7,7 @@
 #include <random>
 #include <string>
 
+#include "byte_floor.h"
 #include "core/escaping.h"
 #include "core/profile.h"
 #include "core/random.h"
@@ -114,23 +115,38 @@ struct Desk {
     }
 };
 
+// Beside the floor: the 50 files' bytes read once each, timed in the same loop.
 void BM_Import100From50Files(benchmark::State& state) {
     Desk desk;
     tw::ClockUniformSource random(7);
     tw::bench::QuietPrompter prompter;
+    double importSeconds = 0, floorSeconds = 0;
+    size_t floorBytes = 0;
     for (auto _ : state) {
         state.PauseTiming();
         tw::ClearProfileCache();  // every file is read from disk, as at a fresh start
         auto roster = std::make_unique<tw::Roster>();
         auto sheets = std::make_unique<tw::SheetTable>();
         tw::OrderTable order;
+        floorSeconds += tw::bench::Seconds([&] {
+            floorBytes = 0;
+            for (int i = 0; i < 50; ++i)
+                floorBytes +=
+                    tw::bench::ReadBytes(desk.folder / ("c" + std::to_string(i) + ".sr3"));
+        });
         state.ResumeTiming();
-        for (int i = 0; i < 100; ++i)
-            tw::ImportCharacter(*roster, order, *sheets, desk.tables, desk.settings,
-                                "c" + std::to_string(i % 50) + ".sr3", prompter, random);
+        importSeconds += tw::bench::Seconds([&] {
+            for (int i = 0; i < 100; ++i)
+                tw::ImportCharacter(*roster, order, *sheets, desk.tables, desk.settings,
+                                    "c" + std::to_string(i % 50) + ".sr3", prompter, random);
+        });
         benchmark::DoNotOptimize(roster->Players[100].Name);
     }
     if (prompter.messages) state.SkipWithError("an import was refused");
+    const double n = static_cast<double>(state.iterations());
+    state.counters["bytes"] = static_cast<double>(floorBytes);
+    state.counters["floor_ms"] = floorSeconds / n * 1e3;
+    state.counters["x_floor"] = importSeconds / floorSeconds;
 }
 BENCHMARK(BM_Import100From50Files)->Unit(benchmark::kMillisecond);
 

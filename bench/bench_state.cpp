@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "byte_floor.h"
+#include "core/files.h"
 #include "core/profile.h"
 #include "core/random.h"
 #include "core/settings.h"
@@ -79,31 +81,71 @@ struct Desk {
     }
 };
 
+// Beside two floors of the same bytes: a plain write, and the durable one every save of the
+// desk makes (temporary file, sync, rename); `text_ms` is the state file's text alone.
 void BM_SaveStateFile(benchmark::State& s) {
     Desk desk;
     const std::string path = (desk.folder / "save.srt").string();
-    for (auto _ : s) benchmark::DoNotOptimize(SaveStateFile(desk.state, path));
+    const std::string bytes = StateFileText(desk.roster, desk.table, desk.sheets);
+    const fs::path plain = desk.folder / "plain.bytes";
+    const std::string durable = (desk.folder / "durable.bytes").string();
+    double saveSeconds = 0, textSeconds = 0, plainSeconds = 0, durableSeconds = 0;
+    for (auto _ : s) {
+        saveSeconds +=
+            bench::Seconds([&] { benchmark::DoNotOptimize(SaveStateFile(desk.state, path)); });
+        s.PauseTiming();
+        textSeconds += bench::Seconds(
+            [&] { benchmark::DoNotOptimize(StateFileText(desk.roster, desk.table, desk.sheets)); });
+        plainSeconds +=
+            bench::Seconds([&] { benchmark::DoNotOptimize(bench::WriteBytes(plain, bytes)); });
+        durableSeconds +=
+            bench::Seconds([&] { benchmark::DoNotOptimize(WriteAllAtomic(durable, bytes)); });
+        s.ResumeTiming();
+    }
+    const double n = static_cast<double>(s.iterations());
     s.counters["combatants"] = desk.roster.UsedSlots().size();
+    s.counters["bytes"] = static_cast<double>(bytes.size());
+    s.counters["text_ms"] = textSeconds / n * 1e3;
+    s.counters["write_ms"] = plainSeconds / n * 1e3;
+    s.counters["x_write"] = saveSeconds / plainSeconds;
+    s.counters["durable_ms"] = durableSeconds / n * 1e3;
+    s.counters["x_durable"] = saveSeconds / durableSeconds;
 }
 BENCHMARK(BM_SaveStateFile)->Unit(benchmark::kMillisecond);
 
-// File New, then the load; `cold` drops the profile cache first, so all 50 character files
-// are parsed again as after a start of the program.
+// File New, then the load, beside reading the bytes it needs once: the state file's, and when
+// `cold` (the profile cache dropped first, so all 50 character files are parsed again as after
+// a start of the program) the character files' too.
 void LoadBench(benchmark::State& s, bool cold) {
     Desk desk;
-    const std::string path = (desk.folder / "fight.srt").string();
-    size_t loaded = 0;
+    const fs::path path = desk.folder / "fight.srt";
+    std::vector<fs::path> needed{path};
+    if (cold)
+        for (int i = 0; i < 50; ++i)
+            needed.push_back(desk.folder / "sr3" / ("fighter" + std::to_string(i) + ".sr3"));
+    size_t loaded = 0, bytes = 0;
+    double loadSeconds = 0, floorSeconds = 0;
     for (auto _ : s) {
         s.PauseTiming();
         desk.table.FileNew();
         if (cold) ClearProfileCache();
+        floorSeconds += bench::Seconds([&] {
+            bytes = 0;
+            for (const fs::path& p : needed) bytes += bench::ReadBytes(p);
+        });
         s.ResumeTiming();
-        StateLoadResult r = LoadStateFile(desk.state, path);
+        loadSeconds += bench::Seconds([&] {
+            StateLoadResult r = LoadStateFile(desk.state, path.string());
+            benchmark::DoNotOptimize(r);
+        });
         loaded = desk.roster.UsedSlots().size();
-        benchmark::DoNotOptimize(r);
     }
+    const double n = static_cast<double>(s.iterations());
     s.counters["combatants"] = static_cast<double>(loaded);
     s.counters["messages"] = desk.prompter.messages;
+    s.counters["bytes"] = static_cast<double>(bytes);
+    s.counters["read_ms"] = floorSeconds / n * 1e3;
+    s.counters["x_read"] = loadSeconds / floorSeconds;
 }
 void BM_LoadStateFileCold(benchmark::State& s) { LoadBench(s, true); }
 void BM_LoadStateFileWarm(benchmark::State& s) { LoadBench(s, false); }

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what building needs on Debian 12 (with "test": what the whole test command needs).
+# Installs what building needs on Debian 12 (with "test": what the whole test command needs;
+# with "bench": valgrind too, for the start-up benchmark's instruction counts).
 # As root it runs apt-get; otherwise it prints the one line to run.
 set -euo pipefail
 # With "test", also what the test command's package and Windows checks need.
@@ -14,6 +15,9 @@ if [ "${1:-}" = "test" ]; then
     packages+=(dpkg-dev lintian desktop-file-utils appstream)
     # the Windows cross build of the engine tests, run under Wine
     packages+=(g++-mingw-w64-x86-64-posix googletest wine64)
+fi
+if [ "${1:-}" = "bench" ]; then
+    packages+=(valgrind)
 fi
 missing=()
 for p in "${packages[@]}"; do

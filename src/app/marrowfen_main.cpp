@@ -10,6 +10,7 @@
 #include "core/program_start.h"
 #include "core/settings.h"
 #include "critters/critter_window.h"
+#include "qt/qt_first_paint.h"
 #include "qt/qt_paths.h"
 #include "qt/qt_services.h"
 #include "qt/qt_text.h"
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
     tw::QtUserSettings userSettings;
     tw::CritterWindow window(settings, prompter, userSettings);
     prompter.SetParent(&window);
+    tw::QuitAtFirstPaintIfAsked(window);
     window.show();
     return app.exec();
 }

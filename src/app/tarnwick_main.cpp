@@ -10,6 +10,7 @@
 #include "core/random.h"
 #include "desk/main_form.h"
 #include "import/loader_dialog.h"
+#include "qt/qt_first_paint.h"
 #include "qt/qt_paths.h"
 #include "qt/qt_services.h"
 #include "qt/qt_text.h"
@@ -64,6 +65,7 @@ int main(int argc, char** argv) {
     prompter.SetParent(&window);
     window.LoadWindow();
     splash.close();
+    tw::QuitAtFirstPaintIfAsked(window);
     window.show();
     return app.exec();
 }

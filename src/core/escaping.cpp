@@ -3,29 +3,27 @@
 namespace tw {
 
 namespace {
-void ReplaceChar(std::string& s, char from, char to) {
-    for (char& c : s)
-        if (c == from) c = to;
-}
+// A table of 256, so each character costs one look-up; no replacement yields a character that
+// another one maps.
+struct CharMap {
+    char to[256];
+    constexpr CharMap(const char (&from)[5], const char (&into)[5]) : to{} {
+        for (int c = 0; c < 256; ++c) to[c] = static_cast<char>(c);
+        for (int i = 0; i < 4; ++i) to[static_cast<unsigned char>(from[i])] = into[i];
+    }
+    std::string operator()(std::string_view text) const {
+        std::string s(text);
+        for (char& c : s) c = to[static_cast<unsigned char>(c)];
+        return s;
+    }
+};
+constexpr CharMap kEncode(" \t\r\n", "_~^`");
+constexpr CharMap kDecode("_~^`", " \t\r\n");
 }  // namespace
 
-std::string EncodeSR3(std::string_view text) {
-    std::string s(text);
-    ReplaceChar(s, ' ', '_');
-    ReplaceChar(s, '\t', '~');
-    ReplaceChar(s, '\r', '^');
-    ReplaceChar(s, '\n', '`');
-    return s;
-}
+std::string EncodeSR3(std::string_view text) { return kEncode(text); }
 
-std::string DecodeSR3(std::string_view text) {
-    std::string s(text);
-    ReplaceChar(s, '_', ' ');
-    ReplaceChar(s, '~', '\t');
-    ReplaceChar(s, '^', '\r');
-    ReplaceChar(s, '`', '\n');
-    return s;
-}
+std::string DecodeSR3(std::string_view text) { return kDecode(text); }
 
 std::string FieldValue(std::string_view line, int position) {
     if (position < 0) return {};

@@ -25,7 +25,10 @@ ProfileFile ProfileFile::Parse(std::string_view text) {
     size_t pos = 0;
     while (pos <= text.size()) {
         // CR LF, LF or a lone CR ends a line.
-        size_t nl = text.find_first_of("\r\n", pos);
+        // A plain scan: find_first_of searches its set once for every character.
+        size_t nl = pos;
+        while (nl < text.size() && text[nl] != '\r' && text[nl] != '\n') ++nl;
+        if (nl == text.size()) nl = std::string_view::npos;
         std::string_view line =
             text.substr(pos, nl == std::string_view::npos ? text.size() - pos : nl - pos);
         if (nl != std::string_view::npos && text[nl] == '\r' && nl + 1 < text.size() &&

@@ -97,15 +97,17 @@ bool AddGear(CharacterRead& read, const GearTypeTable& gear, const std::string& 
         *error = "gear entry Gear" + std::to_string(number) + " has no TAB";
         return false;
     }
-    auto tabFields = SplitAt(entry, '\t');
-    double typeValue = RoundHalfEven(LeadingNumber(SplitAt(tabFields[1], '|')[0]));
+    // The name before the first TAB; the type leads the field after it, up to a bar.
+    const std::string_view after = std::string_view(entry).substr(tab + 1);
+    const std::string_view typeField = after.substr(0, std::min(after.find('\t'), after.find('|')));
+    double typeValue = RoundHalfEven(LeadingNumber(typeField));
     if (typeValue < 1 || typeValue > kMaxGearType) {
         *error = "gear entry Gear" + std::to_string(number) + " has type " +
                  PlainDecimal(typeValue) + ", outside 1 to 64";
         return false;
     }
     const int type = static_cast<int>(typeValue);
-    const std::string name = Trim(tabFields[0]);
+    const std::string name = Trim(std::string_view(entry).substr(0, tab));
     auto col = [&](std::string_view column) { return Column(gear, type, entry, column); };
     CharacterSheet& sheet = read.Sheet;
 
