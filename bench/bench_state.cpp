@@ -86,7 +86,7 @@ struct Desk {
 void BM_SaveStateFile(benchmark::State& s) {
     Desk desk;
     const std::string path = (desk.folder / "save.srt").string();
-    const std::string bytes = StateFileText(desk.roster, desk.table, desk.sheets);
+    const std::string bytes = StateFileText(desk.roster, desk.table, *desk.sheets);
     const fs::path plain = desk.folder / "plain.bytes";
     const std::string durable = (desk.folder / "durable.bytes").string();
     double saveSeconds = 0, textSeconds = 0, plainSeconds = 0, durableSeconds = 0;
@@ -94,8 +94,9 @@ void BM_SaveStateFile(benchmark::State& s) {
         saveSeconds +=
             bench::Seconds([&] { benchmark::DoNotOptimize(SaveStateFile(desk.state, path)); });
         s.PauseTiming();
-        textSeconds += bench::Seconds(
-            [&] { benchmark::DoNotOptimize(StateFileText(desk.roster, desk.table, desk.sheets)); });
+        textSeconds += bench::Seconds([&] {
+            benchmark::DoNotOptimize(StateFileText(desk.roster, desk.table, *desk.sheets));
+        });
         plainSeconds +=
             bench::Seconds([&] { benchmark::DoNotOptimize(bench::WriteBytes(plain, bytes)); });
         durableSeconds +=
