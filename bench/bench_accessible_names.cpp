@@ -79,7 +79,8 @@ BENCHMARK(BM_MainWindowNamesAgain)->Unit(benchmark::kMicrosecond);
 
 void RollerNames(benchmark::State& state, bool first) {
     tw::bench::PanesDesk desk;
-    tw::RollerWindow roller(desk.desk.RollerEngine());
+    desk.desk.RollerEngine();  // loaded before its window renders it
+    tw::RollerWindow roller(desk.desk);
     Walk(state, &roller, tw::RollerNames(), first);
 }
 void BM_RollerNamesFirstTime(benchmark::State& state) { RollerNames(state, true); }
