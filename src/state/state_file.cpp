@@ -4,6 +4,7 @@
 #include <limits>
 #include <map>
 
+#include "core/dialog_folders.h"
 #include "core/escaping.h"
 #include "core/files.h"
 #include "core/numbers.h"
@@ -285,7 +286,7 @@ int16_t SystemNumber(const ProfileFile& file, const char* key) {
 FileDialogRequest StateFileDialog(bool save) {
     FileDialogRequest r;
     r.title = save ? kStateSaveTitle : kStateOpenTitle;
-    r.startFolder = Program().programDir;
+    r.startFolder = DialogStartFolder(FileKind::State);
     r.filter = kStateFilter;
     r.defaultExtension = "srt";
     return r;
@@ -513,12 +514,14 @@ StateLoadResult LoadStateFile(StateDesk& desk, const std::string& path) {
 bool FileSave(StateDesk& desk) {
     std::string path = desk.prompter.SaveFile(StateFileDialog(true));
     if (path.empty()) return false;
+    RememberDialogFile(FileKind::State, path);
     return SaveStateFile(desk, path);
 }
 
 bool FileLoad(StateDesk& desk) {
     std::string path = desk.prompter.OpenFile(StateFileDialog(false));
     if (path.empty()) return false;
+    RememberDialogFile(FileKind::State, path);
     return LoadStateFile(desk, path).read;
 }
 

@@ -12,6 +12,7 @@
 #include <map>
 #include <set>
 
+#include "core/dialog_folders.h"
 #include "core/escaping.h"
 #include "core/files.h"
 #include "core/paths.h"
@@ -239,8 +240,10 @@ TEST_F(StateFileTest, LoadIntoAFilledRosterMapsTheFilesSlots) {
     EXPECT_EQ(inUse.count(d.P(fresh).SheetIndex), 0u);
 }
 
-TEST_F(StateFileTest, DialogsCarryTitleProgramFolderAndFilter) {
-    Program().programDir = folder.path;
+TEST_F(StateFileTest, DialogsCarryTitleCharacterFolderAndFilter) {
+    ForgetDialogFolders();
+    Program().programDir = folder.path;  // the settings' folder: never where a dialog starts
+    SetDialogCharacterFolder(Path("sr3"));
     Desk d(folder.path);
     d.prompter.files = {"", ""};
     EXPECT_FALSE(FileSave(d.state));
@@ -249,12 +252,38 @@ TEST_F(StateFileTest, DialogsCarryTitleProgramFolderAndFilter) {
     EXPECT_EQ(d.prompter.dialogs[0].title, "Save State File");
     EXPECT_EQ(d.prompter.dialogs[1].title, "Open State File");
     for (const auto& dialog : d.prompter.dialogs) {
-        EXPECT_EQ(dialog.startFolder, folder.path);
+        EXPECT_EQ(dialog.startFolder, Path("sr3"));
         EXPECT_EQ(dialog.filter, "State File (*.srt)|*.srt");
     }
     EXPECT_TRUE(d.prompter.messages.empty());
     EXPECT_EQ(d.roster.RoundCount, 1);  // a cancelled load does not even reset
     EXPECT_TRUE(fs::is_empty(folder.path + "/notes"));
+    ForgetDialogFolders();
+}
+
+TEST_F(StateFileTest, DialogsStartWhereTheirKindWasLastPicked) {
+    ForgetDialogFolders();
+    SetDialogCharacterFolder(Path("sr3"));
+    Desk d(folder.path);
+    ASSERT_EQ(d.Import("brekka_stone.sr3"), 1);
+    fs::create_directories(FsPath(Path("fights")));
+    d.prompter.files = {Path("fights/one.srt"), ""};
+    EXPECT_TRUE(FileSave(d.state));
+    EXPECT_FALSE(FileLoad(d.state));
+    ASSERT_EQ(d.prompter.dialogs.size(), 2u);
+    EXPECT_EQ(d.prompter.dialogs[0].startFolder, Path("sr3"));
+    EXPECT_EQ(d.prompter.dialogs[1].startFolder, Path("fights"));
+    // The note dialogs keep their own folder.
+    NotesPageForm notes;
+    d.prompter.files = {Path("notes/a.txt"), ""};
+    EXPECT_TRUE(notes.Save(nullptr, d.prompter));
+    notes.txtNoteFileName.clear();
+    EXPECT_FALSE(notes.Load(nullptr, d.prompter));
+    ASSERT_EQ(d.prompter.dialogs.size(), 4u);
+    EXPECT_EQ(d.prompter.dialogs[2].startFolder, Path("sr3"));
+    EXPECT_EQ(d.prompter.dialogs[3].startFolder, Path("notes"));
+    EXPECT_EQ(StateFileDialog(true).startFolder, Path("fights"));
+    ForgetDialogFolders();
 }
 
 TEST_F(StateFileTest, WritesKeysInTheirForms) {
