@@ -6,6 +6,8 @@
 #include "core/key_codes.h"
 #include "core/numbers.h"
 #include "core/seams.h"
+#include "core/user_guide.h"
+#include "core/user_guide.h"
 
 namespace tw {
 
@@ -236,7 +238,7 @@ bool CritterEditor::DropFiles(const std::vector<std::string>& paths) {
 
 void CritterEditor::ToggleToolbar() { form_.toolbarVisible = !form_.toolbarVisible; }
 void CritterEditor::ToggleStatusBar() { form_.statusBarVisible = !form_.statusBarVisible; }
-void CritterEditor::HelpContents() { prompter_.Message(kHelpContentsMessage); }
+void CritterEditor::HelpContents() { ShowUserGuide(prompter_); }
 
 std::string CritterEditor::Specific(const std::string& entry) {
     if (!HasArrow(entry)) return entry;

@@ -17,8 +17,6 @@ class UserSettings;
 
 inline constexpr const char* kCritterProgramTitle = "Marrowfen";
 inline constexpr const char* kCritterFileFilter = "SR3 Files (*.sr3)|*.sr3";
-inline constexpr const char* kHelpContentsMessage =
-    "Unable to display Help Contents. There is no Help associated with this project.";
 inline constexpr const char* kSpecificPrompt = " Enter specifically";
 inline constexpr const char* kBadEntryMessage = "Bad Entry";
 // lstPowers, lstSelPowers and lstWeakness set a tab stop every 240 dialog units;

@@ -320,8 +320,10 @@ void CritterWindow::BuildMenus() {
     QAction* fileNew = action(file, "mnuFileNew", "&New");
     fileNew->setShortcut(QKeySequence("Ctrl+N"));
     QAction* fileOpen = action(file, "mnuFileOpen", "&Open...");
+    fileOpen->setShortcut(QKeySequence::Open);
     file->addSeparator()->setObjectName("mnuFileBar0");
     QAction* fileSave = action(file, "mnuFileSave", "&Save");
+    fileSave->setShortcut(QKeySequence::Save);
     QAction* fileSaveAs = action(file, "mnuFileSaveAs", "Save &As...");
     QAction* fileExit = action(file, "mnuFileExit", "E&xit");
     connect(fileNew, &QAction::triggered, this, [this] { Run(&CritterEditor::FileNew); });

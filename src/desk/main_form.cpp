@@ -7,14 +7,14 @@
 #include "core/dropped_files.h"
 #include "core/numbers.h"
 #include "core/paths.h"
+#include "core/dialog_folders.h"
 #include "core/program_start.h"
+#include "core/user_guide.h"
 #include "import/character_file.h"
 #include "initiative/grid_marks.h"
 
 namespace tw {
 
-const char* const kHelpMessage =
-    "Unable to display Help Contents. There is no Help associated with this project.";
 const char* const kLoaderTitle = "Load SR3 Files";
 
 const std::vector<Menu>& MainMenus() {
@@ -22,8 +22,8 @@ const std::vector<Menu>& MainMenus() {
     static const std::vector<Menu> menus = {
         {"&File",
          {{"mnuFileNew", "&New", "Ctrl+N", C::FileNew},
-          {"mnuFileOpen", "&Open...", "", C::FileOpen},
-          {"mnuFileLoad", "&Load State File", "", C::FileLoad},
+          {"mnuFileOpen", "&Open...", "Ctrl+O", C::FileOpen},
+          {"mnuFileLoad", "&Load State File", "Ctrl+L", C::FileLoad},
           {"mnuFileSave", "&Save State File", "F4", C::FileSave},
           {"mnuFileExit", "E&xit", "", C::FileExit}}},
         {"&View",
@@ -114,6 +114,7 @@ Placement MainForm::Load() {
     roster.RoundCount = 1;
     LoadReferenceTables(tables, settings.DatDir, prompter_);
     info.Init(JoinPath(settings.DatDir, "info.dat"), prompter_);
+    SetDialogCharacterFolder(settings.SR3Dir);
     table.RefreshGrid();
     table.lblPhase = "Phase";  // the label's caption until the first turn command
     return opening;
@@ -288,7 +289,7 @@ bool MainForm::NoteLoad() {
     return notesPage.Load(SelectedCombatant() ? &roster.Current() : nullptr, prompter_);
 }
 
-void MainForm::HelpContents() { prompter_.InformationMessage(kHelpMessage); }
+void MainForm::HelpContents() { ShowUserGuide(prompter_); }
 
 void MainForm::ToggleDelay() { mnuPDelay = table.Delay(mnuPDelay); }
 

@@ -85,7 +85,6 @@ struct ToolbarButton {
 };
 const std::vector<ToolbarButton>& MainToolbar();
 
-extern const char* const kHelpMessage;
 extern const char* const kLoaderTitle;  // "Load SR3 Files"
 
 class MainForm : private TurnHooks, public RollerHost, private CombatHost {

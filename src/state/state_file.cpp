@@ -272,6 +272,8 @@ public:
     FilePick OpenFiles(const FileDialogRequest& r) override { return inner_.OpenFiles(r); }
     std::string SaveFile(const FileDialogRequest& r) override { return inner_.SaveFile(r); }
     void Beep() override { inner_.Beep(); }
+    SaveAnswer AskSave(const std::string& text) override { return inner_.AskSave(text); }
+    bool OpenDocument(const std::string& path) override { return inner_.OpenDocument(path); }
 
 private:
     Prompter& inner_;

@@ -285,7 +285,7 @@ void MainWindow::RunCommand(MainCommand command) {
             gm_->Show();
             break;
         case MainCommand::HelpAbout: {
-            AboutDialog about(kProgramTitle, "About Project1", this);
+            AboutDialog about(kProgramTitle, QString("About ") + kProgramTitle, this);
             about.exec();
             break;
         }

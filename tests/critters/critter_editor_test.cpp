@@ -5,7 +5,9 @@
 #include "core/files.h"
 #include "core/paths.h"
 #include "core/profile.h"
+#include "core/program_start.h"
 #include "core/settings.h"
+#include "core/user_guide.h"
 #include "support/comma_locale.h"
 #include "support/native_path.h"
 #include "support/scripted_seams.h"
@@ -414,10 +416,15 @@ TEST(CritterEditor, ViewTogglesAndHelp) {
     e.ToggleToolbar();
     EXPECT_TRUE(e.Form().toolbarVisible);
     EXPECT_FALSE(e.Form().statusBarVisible);
+    testing::TempDir data;
+    const std::string saved = ProgramDataDir();
+    ProgramDataDir() = data.Path();
+    ASSERT_TRUE(MakeFolders(JoinPath(data.Path(), "guide")));
+    ASSERT_TRUE(WriteAllAtomic(UserGuidePath(), "<html></html>"));
     e.HelpContents();
-    EXPECT_EQ(desk.prompter.messages,
-              std::vector<std::string>{"Unable to display Help Contents. There is no Help "
-                                       "associated with this project."});
+    EXPECT_EQ(desk.prompter.documents, std::vector<std::string>{UserGuidePath()});
+    EXPECT_TRUE(desk.prompter.messages.empty());
+    ProgramDataDir() = saved;
 }
 
 TEST(CritterEditor, WindowPlacement) {

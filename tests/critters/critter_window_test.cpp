@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -22,7 +23,10 @@
 
 #include "core/files.h"
 #include "core/paths.h"
+#include "core/program_start.h"
+#include "core/user_guide.h"
 #include "qt/about_dialog.h"
+#include "qt/qt_paths.h"
 #include "qt/qt_text.h"
 #include "support/scripted_seams.h"
 #include "support/temp_dir.h"
@@ -372,10 +376,14 @@ void CritterWindowTest::viewMenuShowsAndHidesTheBars() {
     QVERIFY(!desk.Find<QLabel>("sbStatusBar_2")->text().isEmpty());
     QVERIFY(!desk.Find<QLabel>("sbStatusBar_3")->text().isEmpty());
 
+    QTemporaryDir data;
+    const std::string saved = tw::ProgramDataDir();
+    tw::ProgramDataDir() = tw::PathFromQt(data.path());
+    QVERIFY(tw::MakeFolders(tw::JoinPath(tw::ProgramDataDir(), "guide")));
+    QVERIFY(tw::WriteAllAtomic(tw::UserGuidePath(), "<html></html>"));
     desk.Find<QAction>("mnuHelpContents")->trigger();
-    QCOMPARE(desk.prompter.LastMessage(),
-             std::string("Unable to display Help Contents. There is no Help associated with this "
-                         "project."));
+    QCOMPARE(desk.prompter.documents, std::vector<std::string>{tw::UserGuidePath()});
+    tw::ProgramDataDir() = saved;
 }
 
 void CritterWindowTest::positionIsRestoredAndStored() {
@@ -476,6 +484,9 @@ void CritterWindowTest::controlsCarryTheirNames() {
     for (const Item& item : items)
         QCOMPARE(desk.Find<QAction>(item.name)->text(), QString(item.text));
     QCOMPARE(desk.Find<QAction>("mnuFileNew")->shortcut(), QKeySequence("Ctrl+N"));
+    QCOMPARE(desk.Find<QAction>("mnuFileOpen")->shortcut(), QKeySequence("Ctrl+O"));
+    QCOMPARE(desk.Find<QAction>("mnuFileSave")->shortcut(), QKeySequence("Ctrl+S"));
+    QVERIFY(desk.Find<QAction>("mnuFileSave")->text().contains("&Save"));
     QCOMPARE(desk.window->windowTitle(), QString("Marrowfen"));
     QTabWidget* tabs = desk.Find<QTabWidget>("TabChar");
     QCOMPARE(tabs->count(), 4);

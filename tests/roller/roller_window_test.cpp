@@ -207,11 +207,15 @@ private slots:
         QCOMPARE(window->Form().txtRVar[3], std::string("3"));
     }
 
-    void doneHidesAndTheTitleBarCannotClose() {
+    void doneAndTheCloseBoxHideIt() {
         window->ShowRoller();
         QVERIFY(window->isVisible());
-        QVERIFY(!window->close());
+        Type("txtRVar_10", "2");
+        QVERIFY(!window->close());  // hidden, not closed
+        QVERIFY(!window->isVisible());
+        window->ShowRoller();
         QVERIFY(window->isVisible());
+        QCOMPARE(Text("txtRVar_10"), QString("2"));
         Type("txtRVar_10", "-3");
         QTest::mouseClick(Find<QPushButton>("cmdHide"), Qt::LeftButton);
         QVERIFY(!window->isVisible());
