@@ -468,6 +468,12 @@ void CritterWindow::dropEvent(QDropEvent* event) {
 }
 
 void CritterWindow::closeEvent(QCloseEvent* event) {
+    // Exit and the close box ask before unsaved changes go; Cancel keeps the window.
+    if (!editor_.MayDiscard()) {
+        Render();
+        event->ignore();
+        return;
+    }
     for (QWidget* window : QApplication::topLevelWidgets())
         if (window != this && window->isVisible()) window->close();
     double dpi = Dpi(this);

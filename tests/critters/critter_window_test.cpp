@@ -101,6 +101,7 @@ private slots:
     void focusSelectsTheWholeText();
     void controlsCarryTheirNames();
     void aDroppedCritterFileOpens();
+    void exitAsksBeforeUnsavedChangesGo();
 };
 
 void CritterWindowTest::typedAttributesDeriveThePools() {
@@ -150,6 +151,7 @@ void CritterWindowTest::fileNewWithTheCursorInTheTypeBox() {
     type->setFocus();
     QTest::keyClicks(type, "hound");
     QCOMPARE(type->text(), QString("Wolfhound"));
+    desk.prompter.saveAnswers = {tw::SaveAnswer::Discard};
     QTest::keyClick(type, Qt::Key_N, Qt::ControlModifier);
     QCOMPARE(type->text(), QString("Type"));
     QCOMPARE(desk.Text("txtAttr_0"), QString("0"));
@@ -535,11 +537,30 @@ void CritterWindowTest::aDroppedCritterFileOpens() {
     QCOMPARE(desk.Text("txtType"), QString("Kept"));
 
     // Dropped on a text box, the file still goes to the window.
+    desk.prompter.saveAnswers = {tw::SaveAnswer::Discard};
     QVERIFY(DropOn(desk.Find<QLineEdit>("txtType"), {file}));
     QCOMPARE(desk.prompter.messages.size(), size_t(2));
     QVERIFY(desk.prompter.dialogs.empty());
     QCOMPARE(desk.Text("txtType"), QString("Giant Spider"));
     QCOMPARE(desk.Text("txtAttr_1"), QString("7"));
+}
+
+void CritterWindowTest::exitAsksBeforeUnsavedChangesGo() {
+    Desk desk;
+    desk.Open();
+    desk.Type("txtType", "Fen Toad");
+    // Cancel keeps the window and what it shows.
+    desk.prompter.saveAnswers = {tw::SaveAnswer::Cancel};
+    desk.Find<QAction>("mnuFileExit")->trigger();
+    QVERIFY(desk.window->isVisible());
+    QCOMPARE(desk.prompter.questions, std::vector<std::string>{"Save changes to Fen Toad?"});
+    QCOMPARE(desk.Text("txtType"), QString("Fen Toad"));
+    // Save writes the critter file, then the window closes.
+    desk.prompter.saveAnswers = {tw::SaveAnswer::Save};
+    QVERIFY(desk.window->close());
+    QVERIFY(!desk.window->isVisible());
+    QVERIFY(tw::FileExists(desk.dir.File("sr3/Fen Toad.sr3")));
+    QVERIFY(desk.prompter.messages.empty());
 }
 
 QTEST_MAIN(CritterWindowTest)
