@@ -1,7 +1,9 @@
 #include "roller/roller_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -10,6 +12,7 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 #include "roller_fakes.h"
@@ -105,7 +108,15 @@ private slots:
         QCOMPARE(Find<QAction>("NumDice")->shortcut(), QKeySequence("Ctrl+N"));
         QCOMPARE(Find<QAction>("TargNum")->shortcut(), QKeySequence("Ctrl+T"));
         QCOMPARE(Find<QAction>("mnuRoll")->shortcut(), QKeySequence("Ctrl+R"));
-        Find<QAction>("mnuAbout");
+        QString aboutCaption;
+        QTimer::singleShot(0, [&] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                aboutCaption = modal->windowTitle();
+                static_cast<QDialog*>(modal)->reject();
+            }
+        });
+        Find<QAction>("mnuAbout")->trigger();
+        QCOMPARE(aboutCaption, QString("About Tarnwick"));
         QCOMPARE(Find<QLabel>("lblName")->text(), QString("Name"));
         QVERIFY(!Find<QLabel>("lblRuleOfOne")->isVisibleTo(window.get()));
     }
