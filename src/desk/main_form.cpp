@@ -4,10 +4,10 @@
 
 #include "combat/pools.h"
 #include "combat/weapons.h"
+#include "core/dialog_folders.h"
 #include "core/dropped_files.h"
 #include "core/numbers.h"
 #include "core/paths.h"
-#include "core/dialog_folders.h"
 #include "core/program_start.h"
 #include "core/user_guide.h"
 #include "import/character_file.h"
@@ -112,12 +112,16 @@ Placement MainForm::Load() {
     roster.NumPlayers = -1;
     roster.InfoCnt = 0;
     roster.RoundCount = 1;
-    LoadReferenceTables(tables, settings.DatDir, prompter_);
-    info.Init(JoinPath(settings.DatDir, "info.dat"), prompter_);
-    SetDialogCharacterFolder(settings.SR3Dir);
+    UseSettings();
     table.RefreshGrid();
     table.lblPhase = "Phase";  // the label's caption until the first turn command
     return opening;
+}
+
+void MainForm::UseSettings() {
+    LoadReferenceTables(tables, settings.DatDir, prompter_);
+    info.Init(JoinPath(settings.DatDir, "info.dat"), prompter_);
+    SetDialogCharacterFolder(settings.SR3Dir);
 }
 
 void MainForm::Close(const Placement& current, bool minimised) {

@@ -30,11 +30,13 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
+#include <filesystem>
 #include <memory>
 #include <optional>
 
 #include "core/dialog_folders.h"
 #include "core/files.h"
+#include "core/fs_path.h"
 #include "core/numbers.h"
 #include "core/paths.h"
 #include "core/profile.h"
@@ -690,6 +692,32 @@ private slots:
         QCOMPARE(prompter->documents, std::vector<std::string>{UserGuidePath()});
         QVERIFY(prompter->messages.empty());
         ProgramDataDir() = saved;
+    }
+
+    void optionsOkUsesTheNewDataFolderAtOnce() {
+        testing::TempDir temp;
+        const std::string data = temp.File("other data");
+        std::filesystem::copy(FsPath(JoinPath(TARNWICK_EXAMPLES, "data")), FsPath(data));
+        // One entry fewer in the new folder's info table.
+        std::string info = ReadAll(JoinPath(data, "info.dat")).value_or("");
+        info = info.substr(0, info.rfind('\n', info.size() - 2) + 1);
+        QVERIFY(WriteAllAtomic(JoinPath(data, "info.dat"), info));
+        const int entries = form->info.EntryCount();
+        testing::TempDir settingsFolder;
+        testing::ScopedProgramFolder writable(settingsFolder.Path(), "");
+        QTimer::singleShot(0, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal) return;
+            auto* box = modal->findChild<QLineEdit*>("Dir2List");
+            box->setText(PathToQt(data));
+            emit box->textEdited(box->text());
+            QTest::mouseClick(modal->findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
+        });
+        Action("mnuViewOptions")->trigger();
+        QVERIFY2(prompter->messages.empty(), prompter->LastMessage().c_str());
+        QCOMPARE(form->settings.DatDir, data);
+        QCOMPARE(form->info.Path(), JoinPath(data, "info.dat"));
+        QCOMPARE(form->info.EntryCount(), int16_t(entries - 1));
     }
 
     void modalWindowsOpenAndClose() {
