@@ -12,6 +12,24 @@ namespace tw {
 
 namespace fs = std::filesystem;
 
+namespace {
+// Every file below `from` into the same place below `to`, folders made as needed; a file
+// already there is kept.
+void CopyTree(const fs::path& from, const fs::path& to, std::error_code& error) {
+    fs::create_directories(to, error);
+    if (error) return;
+    for (fs::recursive_directory_iterator it(from, error), end; !error && it != end;
+         it.increment(error)) {
+        const fs::path target = to / fs::relative(it->path(), from, error);
+        if (error) return;
+        if (it->is_directory(error))
+            fs::create_directories(target, error);
+        else if (!error && !fs::exists(target, error) && !error)
+            fs::copy_file(it->path(), target, error);
+    }
+}
+}  // namespace
+
 std::string MissingTables(const std::string& dataFolder) {
     std::string missing;
     for (const char* table : kDeskTables) {
@@ -31,10 +49,7 @@ DeskFolders OfferDemoDesk(const std::string& installedDemo, const std::string& u
     if (!DirectoryExists(fromSr3) || !DirectoryExists(fromData)) return {};
     std::error_code error;
     for (const auto& [from, to] : {std::pair{fromSr3, copy.sr3}, std::pair{fromData, copy.data}}) {
-        fs::create_directories(FsPath(to), error);
-        if (!error)
-            fs::copy(FsPath(from), FsPath(to),
-                     fs::copy_options::recursive | fs::copy_options::skip_existing, error);
+        CopyTree(FsPath(from), FsPath(to), error);
         if (error) {
             prompter.Message("The demo desk could not be copied to " + MessageText(userDemo) +
                              " (" + MessageText(error.message()) +
