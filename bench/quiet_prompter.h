@@ -19,6 +19,8 @@ public:
     FilePick OpenFiles(const FileDialogRequest&) override { return {}; }
     std::string SaveFile(const FileDialogRequest&) override { return {}; }
     void Beep() override {}
+    SaveAnswer AskSave(const std::string&) override { return SaveAnswer::Discard; }
+    bool OpenDocument(const std::string&) override { return false; }
 
 private:
     std::string inputAnswer_;

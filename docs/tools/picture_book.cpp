@@ -46,6 +46,8 @@ public:
     }
     std::string SaveFile(const FileDialogRequest&) override { return {}; }
     void Beep() override {}
+    SaveAnswer AskSave(const std::string&) override { return SaveAnswer::Discard; }
+    bool OpenDocument(const std::string&) override { return false; }
 };
 
 // A fixed sequence of fair-looking dice.
@@ -185,7 +187,7 @@ int main(int argc, char** argv) {
         book.Shoot(&display, "information");
     }
     {
-        AboutDialog about(kProgramTitle, "About Project1", &window);
+        AboutDialog about(kProgramTitle, QString("About ") + kProgramTitle, &window);
         book.Shoot(&about, "about");
     }
     window.hide();

@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QStandardPaths>
 #include <cstdio>
 #include <string>
 
+#include "core/first_start.h"
 #include "core/paths.h"
 #include "core/program_start.h"
 #include "core/random.h"
@@ -55,6 +57,17 @@ int main(int argc, char** argv) {
     form.LoadSettings([&] {
         // The splash would hide the first-run dialog.
         splash.hide();
+        // Installed without the generator: the demo desk, copied into the user's own folder.
+        const std::string userDemo =
+            tw::JoinPath(tw::PathFromQt(QDir::toNativeSeparators(
+                             QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))),
+                         "demo");
+        const tw::DeskFolders offer = tw::FirstStartOffer(
+            folders.installed, tw::JoinPath(folders.dataDir, "demo"), userDemo, prompter);
+        if (!offer.sr3.empty()) {
+            form.settings.SR3Dir = offer.sr3;
+            form.settings.DatDir = offer.data;
+        }
         tw::OptionsDialog options(form.settings, prompter);
         options.exec();
         splash.show();

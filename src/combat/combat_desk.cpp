@@ -281,12 +281,15 @@ bool CombatDesk::ChooseRating(SkillSlot slot, bool otherList) {
         case SkillSlot::Last:
             break;
     }
-    weaponSlots.lblSkill = text;
-    *name = text;
-    *rating = 0;
     SkillLevelForm dialog;
     dialog.SkillString(text);
-    if (dialog.valid) host_.ShowSkillLevel(dialog);
+    if (dialog.valid) {
+        host_.ShowSkillLevel(dialog);
+        // Escape or the close box chose nothing: the slot keeps its skill and rating.
+        if (!dialog.hidden) return false;
+    }
+    weaponSlots.lblSkill = text;
+    *name = text;
     *rating = dialog.SelValue;
     return true;
 }

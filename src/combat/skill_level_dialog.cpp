@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "combat/combat_names.h"
@@ -34,6 +35,13 @@ SkillLevelDialog::SkillLevelDialog(SkillLevelForm& form, QWidget* parent)
     }
     layout->addLayout(buttons);
     ApplyAccessibleNames(this, SkillLevelNames());
+    // Wide enough that the title bar shows the whole caption beside its buttons.
+    setMinimumWidth(CaptionWidth(*this));
+}
+
+int SkillLevelDialog::CaptionWidth(const QWidget& window) {
+    const int buttons = 4 * window.style()->pixelMetric(QStyle::PM_TitleBarButtonSize);
+    return window.fontMetrics().horizontalAdvance(window.windowTitle()) + buttons + 48;
 }
 
 void SkillLevelDialog::Run(SkillLevelForm& form, QWidget* parent) {

@@ -18,6 +18,8 @@ public:
     SkillLevelDialog(SkillLevelForm& form, QWidget* parent = nullptr);
     // Shows the form modally; a button's choice is in form.SelValue, closing leaves it.
     static void Run(SkillLevelForm& form, QWidget* parent);
+    // The width a window needs for its whole caption and the title bar's buttons.
+    static int CaptionWidth(const QWidget& window);
 
 private:
     SkillLevelForm& form_;

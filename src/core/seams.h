@@ -22,6 +22,9 @@ struct FilePick {
     std::string folder;
 };
 
+// The answer to "Save changes to ...?".
+enum class SaveAnswer { Save, Discard, Cancel };
+
 class Prompter {
 public:
     virtual ~Prompter() = default;
@@ -37,6 +40,11 @@ public:
     virtual FilePick OpenFiles(const FileDialogRequest& request) = 0;
     virtual std::string SaveFile(const FileDialogRequest& request) = 0;
     virtual void Beep() = 0;
+    // "Save changes?" with Save, Discard and Cancel; closing the box answers Cancel.
+    virtual SaveAnswer AskSave(const std::string& text) = 0;
+    // Opens a local document (the user guide) with the desktop's viewer; false when none
+    // could be started.
+    virtual bool OpenDocument(const std::string& path) = 0;
 };
 
 // Uniform values in [0, 1) at single precision.

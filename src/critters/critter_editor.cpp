@@ -6,6 +6,7 @@
 #include "core/key_codes.h"
 #include "core/numbers.h"
 #include "core/seams.h"
+#include "core/user_guide.h"
 
 namespace tw {
 
@@ -156,12 +157,32 @@ void CritterEditor::SelectOwnWeakness(int row) {
     form_.selectedOwnWeakness = Clamp(row, form_.critter.Weaknesses.size());
 }
 
-void CritterEditor::FileNew() {
+void CritterEditor::Clear() {
     ClearCritter(form_.critter);
     form_.selectedOwnPower = form_.selectedOwnWeakness = -1;
 }
 
+bool CritterEditor::MayDiscard() {
+    if (!Modified()) return true;
+    switch (prompter_.AskSave("Save changes to " + form_.critter.Type + "?")) {
+        case SaveAnswer::Save:
+            return FileSave();
+        case SaveAnswer::Discard:
+            return true;
+        case SaveAnswer::Cancel:
+            break;
+    }
+    return false;
+}
+
+void CritterEditor::FileNew() {
+    if (!MayDiscard()) return;
+    Clear();
+    saved_ = form_.critter;
+}
+
 void CritterEditor::FileOpen() {
+    if (!MayDiscard()) return;
     FileDialogRequest request;
     request.title = "Open";
     request.startFolder = settings_.SR3Dir;
@@ -172,7 +193,11 @@ void CritterEditor::FileOpen() {
     LoadSR3(path);
 }
 
-bool CritterEditor::FileSave() { return SaveCritter(form_.critter, settings_.SR3Dir, prompter_); }
+bool CritterEditor::FileSave() {
+    if (!SaveCritter(form_.critter, settings_.SR3Dir, prompter_)) return false;
+    saved_ = form_.critter;
+    return true;
+}
 
 bool CritterEditor::FileSaveAs() {
     FileDialogRequest request;
@@ -184,7 +209,9 @@ bool CritterEditor::FileSaveAs() {
     request.fileName = CritterFilePath(settings_.SR3Dir, form_.critter.Type);
     std::string path = prompter_.SaveFile(request);
     if (path.empty()) return false;
-    return WriteCritterFile(form_.critter, path, prompter_);
+    if (!WriteCritterFile(form_.critter, path, prompter_)) return false;
+    saved_ = form_.critter;
+    return true;
 }
 
 void CritterEditor::ToolbarButton(const std::string& key) {
@@ -218,10 +245,12 @@ void CritterEditor::FillFrom(const Critter& c) {
 }
 
 bool CritterEditor::LoadSR3(const std::string& path) {
-    FileNew();
+    Clear();
+    saved_ = form_.critter;
     std::optional<Critter> loaded = tw::LoadSR3(path, prompter_);
     if (!loaded) return false;
     FillFrom(*loaded);
+    saved_ = form_.critter;
     return true;
 }
 
@@ -231,12 +260,13 @@ bool CritterEditor::DropFiles(const std::vector<std::string>& paths) {
         prompter_.Message(refusal);
         return false;
     }
+    if (!MayDiscard()) return false;
     return LoadSR3(paths.front());
 }
 
 void CritterEditor::ToggleToolbar() { form_.toolbarVisible = !form_.toolbarVisible; }
 void CritterEditor::ToggleStatusBar() { form_.statusBarVisible = !form_.statusBarVisible; }
-void CritterEditor::HelpContents() { prompter_.Message(kHelpContentsMessage); }
+void CritterEditor::HelpContents() { ShowUserGuide(prompter_); }
 
 std::string CritterEditor::Specific(const std::string& entry) {
     if (!HasArrow(entry)) return entry;

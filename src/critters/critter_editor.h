@@ -17,8 +17,6 @@ class UserSettings;
 
 inline constexpr const char* kCritterProgramTitle = "Marrowfen";
 inline constexpr const char* kCritterFileFilter = "SR3 Files (*.sr3)|*.sr3";
-inline constexpr const char* kHelpContentsMessage =
-    "Unable to display Help Contents. There is no Help associated with this project.";
 inline constexpr const char* kSpecificPrompt = " Enter specifically";
 inline constexpr const char* kBadEntryMessage = "Bad Entry";
 // lstPowers, lstSelPowers and lstWeakness set a tab stop every 240 dialog units;
@@ -111,11 +109,18 @@ public:
     void SelectWeakness(int row);
     void SelectOwnWeakness(int row);
 
-    // File menu and toolbar.
+    // File menu and toolbar. New, Open and a drop first ask whether to save unsaved changes
+    // (MayDiscard); Cancel leaves everything as it is.
     void FileNew();
     void FileOpen();    // open dialog, then LoadSR3 of the chosen file
     bool FileSave();    // SaveCritter: SR3Dir, Type ".sr3", no dialog
     bool FileSaveAs();  // save dialog, then WriteCritterFile
+    // Whether the critter differs from what was last opened, saved or started new.
+    bool Modified() const { return form_.critter != saved_; }
+    // Before the critter is thrown away (New, Open, a drop, Exit): with unsaved changes asks
+    // "Save changes to <type>?". Save saves as File, Save does; true when the critter may go
+    // (saved, discarded or unchanged), false on Cancel or a failed save.
+    bool MayDiscard();
     // Toolbar buttons by key: "New", "Open", "Save" (the save dialog); others do nothing.
     void ToolbarButton(const std::string& key);
     // Clears the editor and reads the critter file into it, through the boxes' change rules.
@@ -146,10 +151,12 @@ private:
     // Asks for the detail of an entry holding "->".
     std::string Specific(const std::string& entry);
     void FillFrom(const Critter& loaded);
+    void Clear();
 
     Settings settings_;
     Prompter& prompter_;
     CritterForm form_;
+    Critter saved_;  // the critter as last opened, saved or started new
     ColumnTable powerColumns_{};
     ColumnTable weaknessColumns_{};
     std::string focusRequest_;

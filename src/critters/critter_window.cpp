@@ -323,8 +323,10 @@ void CritterWindow::BuildMenus() {
     QAction* fileNew = action(file, "mnuFileNew", "&New");
     fileNew->setShortcut(QKeySequence("Ctrl+N"));
     QAction* fileOpen = action(file, "mnuFileOpen", "&Open...");
+    fileOpen->setShortcut(QKeySequence::Open);
     file->addSeparator()->setObjectName("mnuFileBar0");
     QAction* fileSave = action(file, "mnuFileSave", "&Save");
+    fileSave->setShortcut(QKeySequence::Save);
     QAction* fileSaveAs = action(file, "mnuFileSaveAs", "Save &As...");
     QAction* fileExit = action(file, "mnuFileExit", "E&xit");
     connect(fileNew, &QAction::triggered, this, [this] { Run(&CritterEditor::FileNew); });
@@ -470,6 +472,12 @@ void CritterWindow::dropEvent(QDropEvent* event) {
 }
 
 void CritterWindow::closeEvent(QCloseEvent* event) {
+    // Exit and the close box ask before unsaved changes go; Cancel keeps the window.
+    if (!editor_.MayDiscard()) {
+        Render();
+        event->ignore();
+        return;
+    }
     for (QWidget* window : QApplication::topLevelWidgets())
         if (window != this && window->isVisible()) window->close();
     double dpi = Dpi(this);

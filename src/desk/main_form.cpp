@@ -4,17 +4,17 @@
 
 #include "combat/pools.h"
 #include "combat/weapons.h"
+#include "core/dialog_folders.h"
 #include "core/dropped_files.h"
 #include "core/numbers.h"
 #include "core/paths.h"
 #include "core/program_start.h"
+#include "core/user_guide.h"
 #include "import/character_file.h"
 #include "initiative/grid_marks.h"
 
 namespace tw {
 
-const char* const kHelpMessage =
-    "Unable to display Help Contents. There is no Help associated with this project.";
 const char* const kLoaderTitle = "Load SR3 Files";
 
 const std::vector<Menu>& MainMenus() {
@@ -22,8 +22,8 @@ const std::vector<Menu>& MainMenus() {
     static const std::vector<Menu> menus = {
         {"&File",
          {{"mnuFileNew", "&New", "Ctrl+N", C::FileNew},
-          {"mnuFileOpen", "&Open...", "", C::FileOpen},
-          {"mnuFileLoad", "&Load State File", "", C::FileLoad},
+          {"mnuFileOpen", "&Open...", "Ctrl+O", C::FileOpen},
+          {"mnuFileLoad", "&Load State File", "Ctrl+L", C::FileLoad},
           {"mnuFileSave", "&Save State File", "F4", C::FileSave},
           {"mnuFileExit", "E&xit", "", C::FileExit}}},
         {"&View",
@@ -112,11 +112,16 @@ Placement MainForm::Load() {
     roster.NumPlayers = -1;
     roster.InfoCnt = 0;
     roster.RoundCount = 1;
-    LoadReferenceTables(tables, settings.DatDir, prompter_);
-    info.Init(JoinPath(settings.DatDir, "info.dat"), prompter_);
+    UseSettings();
     table.RefreshGrid();
     table.lblPhase = "Phase";  // the label's caption until the first turn command
     return opening;
+}
+
+void MainForm::UseSettings() {
+    LoadReferenceTables(tables, settings.DatDir, prompter_);
+    info.Init(JoinPath(settings.DatDir, "info.dat"), prompter_);
+    SetDialogCharacterFolder(settings.SR3Dir);
 }
 
 void MainForm::Close(const Placement& current, bool minimised) {
@@ -285,7 +290,7 @@ bool MainForm::NoteLoad() {
     return notesPage.Load(SelectedCombatant() ? &roster.Current() : nullptr, prompter_);
 }
 
-void MainForm::HelpContents() { prompter_.InformationMessage(kHelpMessage); }
+void MainForm::HelpContents() { ShowUserGuide(prompter_); }
 
 void MainForm::ToggleDelay() { mnuPDelay = table.Delay(mnuPDelay); }
 

@@ -90,7 +90,6 @@ struct ToolbarButton {
 };
 const std::vector<ToolbarButton>& MainToolbar();
 
-extern const char* const kHelpMessage;
 extern const char* const kLoaderTitle;  // "Load SR3 Files"
 
 class MainForm : public DeskEntry, private TurnHooks, public RollerHost, private CombatHost {
@@ -111,6 +110,9 @@ public:
     void LoadSettings(const std::function<void()>& openOptions);
     // The main window's load; returns where and how large it opens.
     Placement Load();
+    // The folders of the settings in use: the reference tables and the info table read from
+    // DatDir again, the dialogs' character folder. The load runs it, and an Options OK.
+    void UseSettings();
     // The main window's close: the position is stored unless minimised.
     void Close(const Placement& current, bool minimised);
 

@@ -1,6 +1,7 @@
 #include "desk/options_form.h"
 
 #include "core/files.h"
+#include "core/first_start.h"
 #include "core/paths.h"
 #include "core/profile.h"
 #include "core/program_start.h"
@@ -58,6 +59,18 @@ void OptionsForm::Apply() {
     settings_.DatDir = ResolveSettingsFolder(Dir2List);
     settings_.CloneInit = chkCloneInit;
     settings_.DisableSRDR = chkDisableSRDR;
+}
+
+bool OptionsForm::PressOk() {
+    const std::string folder = ResolveSettingsFolder(Dir2List);
+    const std::string missing = MissingTables(folder);
+    if (!missing.empty()) {
+        prompter_.Message("The data folder " + MessageText(folder) + " holds no " + missing +
+                          ". Choose the folder of the data files (*.dat); the settings are "
+                          "not saved yet.");
+        return false;
+    }
+    return Ok();
 }
 
 bool OptionsForm::Ok() {

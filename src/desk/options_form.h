@@ -42,6 +42,9 @@ public:
     // Apply, then rewrite tarnwick.ini. False when the file could not be written: the message
     // has been shown, the old file is kept and the dialog stays open.
     bool Ok();
+    // cmdOK: a data folder without the tables a fight reads is refused with a message naming
+    // the missing files, and the dialog stays open with nothing applied or written; else Ok.
+    bool PressOk();
 
 private:
     Settings& settings_;

@@ -308,7 +308,8 @@ namespace {
 
 int16_t FindSheet(const SheetTable& sheets, const std::string& path) {
     for (int i = 0; i <= sheets.SheetCount && i <= kMaxSheet; ++i)
-        if (sheets.Sheets[i].Path == path) return static_cast<int16_t>(i);
+        if (sheets.Sheets[i].Path == path && !sheets.Sheets[i].Missing)
+            return static_cast<int16_t>(i);
     return -1;
 }
 
@@ -447,6 +448,36 @@ int16_t ImportCharacter(Roster& roster, OrderTable& order, SheetTable& sheets,
     player.SP = *sp;
 
     player.SheetIndex = StoreSheet(sheets, *step, player);
+    roster.InfoCnt = sheets.SheetCount;
+    roster.Players[slot] = std::move(player);
+    AddToOrder(order, slot);
+    roster.CurrentPCpointer = slot;
+    return slot;
+}
+
+int16_t AddWithoutFile(Roster& roster, OrderTable& order, SheetTable& sheets,
+                       const std::string& path, const std::string& name, std::string* error) {
+    const int16_t slot = FirstFreeSlot(roster);
+    if (slot == 0) {
+        *error = "the roster is full (100 combatants)";
+        return 0;
+    }
+    const int16_t index = NewSheetIndex(sheets);
+    if (index == 0) {
+        *error = kSheetsFull;
+        return 0;
+    }
+    CharacterSheet& sheet = sheets.Sheets[index];
+    sheet = CharacterSheet{};
+    sheet.Path = path;
+    sheet.Missing = true;
+    sheets.SheetCount = std::max(sheets.SheetCount, index);
+    Player player;
+    player.Name = name;
+    player.Filename = path;
+    player.DamCode = "00";
+    player.NotesText = "Notes";
+    player.SheetIndex = index;
     roster.InfoCnt = sheets.SheetCount;
     roster.Players[slot] = std::move(player);
     AddToOrder(order, slot);

@@ -51,4 +51,11 @@ int16_t ImportCharacter(Roster& roster, OrderTable& order, SheetTable& sheets,
                         const ReferenceTables& tables, const Settings& settings,
                         const std::string& fileName, Prompter& prompter, UniformSource& random);
 
+// A combatant whose character file is missing: an empty sheet that keeps the path, the
+// record blank but for `name` and Filename, in the first free slot, in the order table and
+// selected. The caller puts the values it has on top. 0 (nothing changed) when the roster
+// or the sheets are full; `error` says which.
+int16_t AddWithoutFile(Roster& roster, OrderTable& order, SheetTable& sheets,
+                       const std::string& path, const std::string& name, std::string* error);
+
 }  // namespace tw

@@ -18,6 +18,9 @@ constexpr int kMaxSheet = 50;
 
 struct CharacterSheet {
     std::string Path;
+    // A combatant's sheet whose file could not be found: it holds only the path, and no
+    // import reuses it for that path.
+    bool Missing = false;
     std::string Body, Quickness, Strength, Charisma, Intelligence, Willpower, Essence, Magic,
         Reaction, Initiative;
     std::string RunMult;

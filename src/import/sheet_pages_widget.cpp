@@ -52,13 +52,14 @@ QVBoxLayout* PageLayout(QWidget* page) {
     return l;
 }
 
-// A list under its column headings.
-QWidget* WithHeadings(SheetListWidget* list, const QStringList& headings, QWidget* parent) {
+// A list under its column headings; `columns` as ColumnHeadings takes them.
+QWidget* WithHeadings(SheetListWidget* list, const QStringList& headings, QWidget* parent,
+                      std::vector<int> columns = {}) {
     auto* box = new QWidget(parent);
     auto* l = new QVBoxLayout(box);
     l->setContentsMargins(0, 0, 0, 0);
     l->setSpacing(0);
-    l->addWidget(new ColumnHeadings(list, headings, box));
+    l->addWidget(new ColumnHeadings(list, headings, box, std::move(columns)));
     l->addWidget(list, 1);
     return box;
 }
@@ -87,20 +88,23 @@ void ConnectList(SheetListWidget* list, SheetListId id, DeskEntry& desk) {
                      });
 }
 
-// Stops of the lists that the record table gives none: chosen so the fields line up.
-const std::vector<int> kWeaponStops{100, 140, 170, 190, 215};
-const std::vector<int> kGearStops{130};
-const std::vector<int> kArmorStops{125, 150, 195, 220};
+// Stops of the lists that the record table gives none: chosen so the fields line up. A
+// weapon row is name, damage, concealability, an empty field, ammunition and weight; they
+// all fit the list at the page's width, the name cut short in its column; so do a gear row's
+// name and weight.
+const std::vector<int> kWeaponStops{72, 106, 132, 134, 162};
+const std::vector<int> kGearStops{96};
+const std::vector<int> kArmorStops{110, 152, 178, 204};
 
 }  // namespace
 
 // ---------------------------------------------------------------- list
 
 SheetListWidget::SheetListWidget(const QString& name, std::vector<int> tabStops, bool checkable,
-                                 QWidget* parent)
+                                 QWidget* parent, bool clipFields)
     : QListWidget(parent), stops_(std::move(tabStops)), checkable_(checkable) {
     setObjectName(name);
-    setItemDelegate(new TabStopDelegate({stops_, kDefaultStop, true, true, 28}, this));
+    setItemDelegate(new TabStopDelegate({stops_, kDefaultStop, true, true, 28, clipFields}, this));
     setSelectionMode(QAbstractItemView::SingleSelection);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setUniformItemSizes(true);
@@ -150,8 +154,12 @@ std::vector<int> SheetListWidget::ColumnStarts() const {
     return starts;
 }
 
-ColumnHeadings::ColumnHeadings(const SheetListWidget* list, QStringList headings, QWidget* parent)
-    : QWidget(parent), list_(list), headings_(std::move(headings)) {
+ColumnHeadings::ColumnHeadings(const SheetListWidget* list, QStringList headings, QWidget* parent,
+                               std::vector<int> columns)
+    : QWidget(parent), list_(list), headings_(std::move(headings)), columns_(std::move(columns)) {
+    setObjectName(list->objectName() + "Headings");
+    for (int i = static_cast<int>(columns_.size()); i < headings_.size(); ++i)
+        columns_.push_back(i);
     QFont bold = font();
     bold.setBold(true);
     setFont(bold);
@@ -161,14 +169,26 @@ ColumnHeadings::ColumnHeadings(const SheetListWidget* list, QStringList headings
 
 QSize ColumnHeadings::sizeHint() const { return {100, fontMetrics().height() + 2}; }
 
+int ColumnHeadings::HeadingLeft(int i) const {
+    const std::vector<int> starts = list_->ColumnStarts();
+    const int column = columns_[static_cast<size_t>(i)];
+    int x = column < static_cast<int>(starts.size()) ? starts[column] : starts.back();
+    // After the headings before it over the same column.
+    for (int j = 0; j < i; ++j)
+        if (columns_[static_cast<size_t>(j)] == column)
+            x += fontMetrics().horizontalAdvance(headings_[j] + " ");
+    return x;
+}
+
+int ColumnHeadings::HeadingRight(int i) const {
+    return i + 1 < headings_.size() ? HeadingLeft(i + 1) - 4 : width();
+}
+
 void ColumnHeadings::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const std::vector<int> starts = list_->ColumnStarts();
     for (int i = 0; i < headings_.size(); ++i) {
-        const int x = i < static_cast<int>(starts.size()) ? starts[i] : starts.back();
-        const int end = i + 1 < static_cast<int>(starts.size()) && i + 1 < headings_.size()
-                            ? starts[i + 1] - 4
-                            : width();
+        const int x = HeadingLeft(i);
+        const int end = HeadingRight(i);
         // A heading wider than its column is cut short; the tool tip has them all.
         const QString text =
             fontMetrics().elidedText(headings_[i], Qt::ElideRight, std::max(0, end - x));
@@ -266,8 +286,8 @@ GearPageWidget::GearPageWidget(const GearPageForm& form, DeskEntry& desk, QWidge
     : SheetPageWidget(desk, "pageGear", kPaneSheetFirst + 1, parent), form_(form) {
     auto* l = PageLayout(this);
     auto* lists = new QHBoxLayout;
-    weapons_ = new SheetListWidget("lstWeapon", kWeaponStops, true, this);
-    gear_ = new SheetListWidget("lstGear", kGearStops, true, this);
+    weapons_ = new SheetListWidget("lstWeapon", kWeaponStops, true, this, true);
+    gear_ = new SheetListWidget("lstGear", kGearStops, true, this, true);
     lists->addWidget(weapons_, 3);
     lists->addWidget(gear_, 2);
     l->addLayout(lists, 1);
@@ -449,7 +469,10 @@ ArmorPageWidget::ArmorPageWidget(const ArmorPageForm& form, DeskEntry& desk, QWi
     auto* l = PageLayout(this);
     auto* cols = new QHBoxLayout;
     armor_ = new SheetListWidget("lstArmor", kArmorStops, true, this);
-    cols->addWidget(WithHeadings(armor_, {"ARMOR", "Type", "Conceal", "BAL", "IMP"}, this), 1);
+    // A row is name, concealability, ballistic, impact and weight: "ARMOR" and "Type" both
+    // stand over the name.
+    cols->addWidget(
+        WithHeadings(armor_, {"ARMOR", "Type", "Conceal", "BAL", "IMP"}, this, {0, 0, 1, 2, 3}), 1);
     auto* totals = new QVBoxLayout;
     totals->setSpacing(2);
     bal_ = Named("lblBAL", this);

@@ -29,8 +29,9 @@ enum class SheetListId;
 class SheetListWidget : public QListWidget {
     Q_OBJECT
 public:
+    // With `clipFields` each field stays in its column (TabStopDelegate::Layout).
     SheetListWidget(const QString& name, std::vector<int> tabStops, bool checkable,
-                    QWidget* parent = nullptr);
+                    QWidget* parent = nullptr, bool clipFields = false);
     void Render(const SheetList& list);
     // Pixel positions of the column starts (0 and every stop), for the headings above.
     std::vector<int> ColumnStarts() const;
@@ -50,15 +51,22 @@ private:
 // Column headings drawn at the column starts of a SheetListWidget.
 class ColumnHeadings : public QWidget {
 public:
-    ColumnHeadings(const SheetListWidget* list, QStringList headings, QWidget* parent = nullptr);
+    // `columns` names the column each heading stands over (heading i over column i when
+    // empty); headings of one column follow each other.
+    ColumnHeadings(const SheetListWidget* list, QStringList headings, QWidget* parent = nullptr,
+                   std::vector<int> columns = {});
     QSize sizeHint() const override;
+    // Where heading i starts and, when a later one stands there, ends.
+    int HeadingLeft(int i) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    int HeadingRight(int i) const;
     const SheetListWidget* list_;
     QStringList headings_;
+    std::vector<int> columns_;
 };
 
 // Base of the page widgets: each renders its form and hands its clicks to the desk.

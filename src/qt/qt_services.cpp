@@ -1,11 +1,13 @@
 #include "qt/qt_services.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QStringList>
+#include <QUrl>
 #include <clocale>
 #include <exception>
 
@@ -94,6 +96,26 @@ bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
 }
 
 void QtPrompter::Beep() { QApplication::beep(); }
+
+SaveAnswer QtPrompter::AskSave(const std::string& text) {
+    QMessageBox box(QMessageBox::Warning, title_, FromBytes(text),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent_);
+    box.setObjectName("msgAskSave");
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+        case QMessageBox::Save:
+            return SaveAnswer::Save;
+        case QMessageBox::Discard:
+            return SaveAnswer::Discard;
+        default:
+            return SaveAnswer::Cancel;
+    }
+}
+
+bool QtPrompter::OpenDocument(const std::string& path) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(PathToQt(path)));
+}
 
 std::string QtUserSettings::Get(const std::string& app, const std::string& section,
                                 const std::string& key) {

@@ -25,6 +25,8 @@ public:
     FilePick OpenFiles(const FileDialogRequest& request) override;
     std::string SaveFile(const FileDialogRequest& request) override;
     void Beep() override;
+    SaveAnswer AskSave(const std::string& text) override;
+    bool OpenDocument(const std::string& path) override;
 
 private:
     QString title_;

@@ -25,6 +25,10 @@ public:
         bool trimFields = false;   // padding blanks at field ends trimmed on screen
         bool compactRows = false;  // rows one line of text high
         int extraWidth = 8;        // pixels beyond the text a row asks for
+        // Each field kept inside its column (cut short with "..." at the next stop) and the
+        // runs of padding blanks inside it shown as one, so that a long name never pushes
+        // the fields after it to later stops.
+        bool clipFields = false;
     };
     TabStopDelegate(Layout layout, QObject* parent);
 
@@ -32,6 +36,9 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+    // Where each field of a row starts, in pixels from the text's left edge.
+    std::vector<qreal> FieldStarts(const QFontMetrics& metrics, const QStringList& fields) const;
 
 private:
     QString Shown(const QString& row) const;

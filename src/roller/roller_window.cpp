@@ -141,7 +141,7 @@ void RollerWindow::Build() {
     connect(targNum, &QAction::triggered, this, [this] { txtTargetNum_->setFocus(); });
     connect(roll, &QAction::triggered, this, [this] { desk_.Do({Act::RollerRoll}); });
     connect(about, &QAction::triggered, this, [this] {
-        AboutDialog box("Tarnwick", "About Project1", this);
+        AboutDialog box("Tarnwick", "About Tarnwick", this);
         box.exec();
     });
 }
@@ -564,7 +564,9 @@ void RollerWindow::closeEvent(QCloseEvent* event) {
     if (exiting_) {
         event->accept();
     } else {
+        // A close box the window manager draws anyway does what "Done" does.
         event->ignore();
+        hide();
     }
 }
 

@@ -16,8 +16,6 @@ GMWindow::GMWindow(GMDesk& desk, Prompter& prompter, QWidget* owner)
     : QWidget(owner, Qt::Window), desk_(desk), prompter_(prompter) {
     setObjectName("frmGM");
     setWindowTitle(FromBytes(kGMCaption));
-    // The close box discards the window and its log.
-    setAttribute(Qt::WA_DeleteOnClose);
     lstGMinfo_ = new QListWidget(this);
     lstGMinfo_->setObjectName("lstGMinfo");
     cmdAddNote_ = new QPushButton("Add Note", this);
@@ -35,15 +33,16 @@ GMWindow::GMWindow(GMDesk& desk, Prompter& prompter, QWidget* owner)
         desk_.AddNote(prompter_);
         Render();
     });
-    connect(cmdPrint_, &QPushButton::clicked, this, [this] { desk_.Print(); });
+    connect(cmdPrint_, &QPushButton::clicked, this, [this] { desk_.Print(prompter_); });
     desk_.Use();
     Render();
     ApplyAccessibleNames(this, GMWindowNames());
 }
 
 void GMWindow::closeEvent(QCloseEvent* event) {
-    desk_.Discard();
-    QWidget::closeEvent(event);
+    // The close box hides the window; its log stays for the rest of the run.
+    event->ignore();
+    hide();
 }
 
 void GMWindow::Render() {

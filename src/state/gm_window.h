@@ -1,6 +1,6 @@
 #pragma once
-// The "GM Information" window (frmGM) and the glue that creates it hidden, shows it
-// modeless and lets its close box discard it with its log.
+// The "GM Information" window (frmGM) and the glue that creates it hidden and shows it
+// modeless; its close box hides it.
 
 #include <QPointer>
 #include <QWidget>

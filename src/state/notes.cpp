@@ -1,5 +1,6 @@
 #include "state/notes.h"
 
+#include "core/dialog_folders.h"
 #include "core/escaping.h"
 #include "core/files.h"
 
@@ -33,6 +34,7 @@ bool WriteNoteFile(const std::string& path, const std::string& notes, std::strin
 FileDialogRequest NoteFileDialog(bool save) {
     FileDialogRequest r;
     r.title = save ? "Save Note File" : "Open Note File";
+    r.startFolder = DialogStartFolder(FileKind::Text);
     r.filter = kNoteFilter;
     r.defaultExtension = "txt";
     return r;

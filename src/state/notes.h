@@ -17,7 +17,8 @@ std::optional<std::string> ReadNoteFile(const std::string& path, ReadFailure* fa
 // One line, EncodeSR3 of the notes, written atomically; `error` says why it failed.
 bool WriteNoteFile(const std::string& path, const std::string& notes, std::string* error);
 
-// The note file dialogs: default extension ".txt", the text-file filter.
+// The note file dialogs: default extension ".txt", the text-file filter, starting where a text
+// file was last picked (else the character folder).
 FileDialogRequest NoteFileDialog(bool save);
 
 }  // namespace tw

@@ -1,5 +1,6 @@
 #include "state/notes_page.h"
 
+#include "core/dialog_folders.h"
 #include "core/numbers.h"
 #include "core/paths.h"
 #include "state/notes.h"
@@ -33,6 +34,7 @@ bool NotesPageForm::Save(Player* selected, Prompter& prompter) {
     if (txtNoteFileName.empty()) {
         std::string chosen = prompter.SaveFile(NoteFileDialog(true));
         if (chosen.empty()) return false;
+        RememberDialogFile(FileKind::Text, chosen);
         txtNoteFileName = chosen;
     }
     std::string error;
@@ -50,6 +52,7 @@ bool NotesPageForm::Load(Player* selected, Prompter& prompter) {
     if (txtNoteFileName.empty()) {
         std::string chosen = prompter.OpenFile(NoteFileDialog(false));
         if (chosen.empty()) return false;
+        RememberDialogFile(FileKind::Text, chosen);
         txtNoteFileName = chosen;
     }
     auto notes = ReadNoteFile(txtNoteFileName);

@@ -4,6 +4,7 @@
 #include <limits>
 #include <map>
 
+#include "core/dialog_folders.h"
 #include "core/escaping.h"
 #include "core/files.h"
 #include "core/numbers.h"
@@ -26,6 +27,7 @@ const char* const kStateFilter = "State File (*.srt)|*.srt";
 namespace {
 
 constexpr const char* kSystem = "SystemState";
+constexpr const char* kCharacterFilter = "SR3 Files (*.sr3)|*.sr3";
 
 // One line per key in the forms of the file.
 class Writer {
@@ -140,8 +142,34 @@ void SlotKeys(Io& io, P& p) {
     io.Strict("KP", p.KP);
 }
 
+// A name is one line of the file and comes back through NameFromFile. A TAB is carried as
+// "~"; what the file cannot carry in a name, a line break or a "~" of its own, is written as
+// a blank or a "-". "^" and the grave accent (an apostrophe in many names) stay as they are.
+std::string NameForFile(const std::string& name) {
+    std::string out;
+    for (size_t i = 0; i < name.size(); ++i) {
+        const char c = name[i];
+        if (c == '\r' && i + 1 < name.size() && name[i + 1] == '\n') continue;
+        out += c == '\t' ? '~' : c == '\r' || c == '\n' ? ' ' : c == '~' ? '-' : c;
+    }
+    return out;
+}
+
+// A saved name: "_" reads as a blank and "~" as a TAB, as the files have always carried
+// them; no character of a name becomes a line break.
+std::string NameFromFile(const std::string& text) {
+    std::string out = text;
+    for (char& c : out) {
+        if (c == '_')
+            c = ' ';
+        else if (c == '~')
+            c = '\t';
+    }
+    return out;
+}
+
 void WriteSlot(Writer& w, const Player& p) {
-    w.Text("Name", p.Name);
+    w.Text("Name", NameForFile(p.Name));
     w.Text("Filename", p.Filename);
     SlotKeys(w, p);
 }
@@ -197,13 +225,38 @@ private:
 };
 
 void ReadSlot(const SlotReader& r, Player& p) {
-    std::string name = DecodeSR3(r.Raw("Name"));
+    std::string name = NameFromFile(r.Raw("Name"));
     // An empty name would make the slot look free while it holds a sheet.
     if (name.empty())
         r.Problem("Name", "is empty");
     else
         p.Name = std::move(name);
     SlotKeys(r, p);
+}
+
+// The section's values on top of the imported record, then the notes of its note file.
+void LoadSlotValues(const SlotReader& r, Player& p, const std::string& section,
+                    std::vector<std::string>& problems) {
+    ReadSlot(r, p);
+    if (p.NoteFileName.empty()) return;
+    ReadFailure why = ReadFailure::None;
+    if (auto notes = ReadNoteFile(p.NoteFileName, &why))
+        p.NotesText = *notes;
+    else
+        problems.push_back(section + ": the note file " + MessageText(p.NoteFileName) +
+                           " cannot be read (" + ReadFailureText(why) +
+                           "); the notes stay as imported.");
+}
+
+// Asks where a character file named in the state file has gone.
+FileDialogRequest MissingCharacterDialog(const Settings& settings, const std::string& missing) {
+    FileDialogRequest r;
+    r.title = "Where is " + MessageText(FileNamePart(missing)) + "?";
+    r.startFolder = DirectoryExists(FolderPart(missing)) ? FolderPart(missing) : settings.SR3Dir;
+    r.filter = kCharacterFilter;
+    r.defaultExtension = "sr3";
+    r.fileName = FileNamePart(missing);
+    return r;
 }
 
 // Keeps the import's messages for the load's own report instead of one box per file.
@@ -219,6 +272,8 @@ public:
     FilePick OpenFiles(const FileDialogRequest& r) override { return inner_.OpenFiles(r); }
     std::string SaveFile(const FileDialogRequest& r) override { return inner_.SaveFile(r); }
     void Beep() override { inner_.Beep(); }
+    SaveAnswer AskSave(const std::string& text) override { return inner_.AskSave(text); }
+    bool OpenDocument(const std::string& path) override { return inner_.OpenDocument(path); }
 
 private:
     Prompter& inner_;
@@ -233,7 +288,7 @@ int16_t SystemNumber(const ProfileFile& file, const char* key) {
 FileDialogRequest StateFileDialog(bool save) {
     FileDialogRequest r;
     r.title = save ? kStateSaveTitle : kStateOpenTitle;
-    r.startFolder = Program().programDir;
+    r.startFolder = DialogStartFolder(FileKind::State);
     r.filter = kStateFilter;
     r.defaultExtension = "srt";
     return r;
@@ -284,10 +339,24 @@ bool SaveStateFile(StateDesk& desk, const std::string& path) {
         written = WriteAllAtomic(path, bytes, &error);
     }
     if (written) desk.roster.NumPlayers = static_cast<int16_t>(CountPlayers(desk.roster));
-    if (!written)
+    if (!written) {
         desk.prompter.Message("The state file " + MessageText(path) + " could not be written (" +
                               MessageText(error) + "); the old file is unchanged.");
-    return written;
+        return false;
+    }
+    std::string changed;
+    for (int slot : desk.roster.UsedSlots()) {
+        const std::string& name = desk.roster.Players[slot].Name;
+        const std::string saved = NameForFile(name);
+        if (saved != name && NameFromFile(saved) != NameFromFile(name))
+            changed += "\r\n\"" + name + "\" is saved as \"" + saved + "\"";
+    }
+    if (!changed.empty())
+        desk.prompter.Message("The state file " + MessageText(path) +
+                              " was written. It cannot carry a line break or a \"~\" in a name: "
+                              "a line break is saved as a blank, a \"~\" as a \"-\"." +
+                              changed);
+    return true;
 }
 
 StateLoadResult LoadStateFile(StateDesk& desk, const std::string& path) {
@@ -334,8 +403,35 @@ StateLoadResult LoadStateFile(StateDesk& desk, const std::string& path) {
             continue;
         }
         collect.messages.clear();
+        std::string source = filename;
+        const std::string missing = CharacterPath(desk.settings.SR3Dir, filename);
+        if (!FileExists(missing) && !DirectoryExists(missing)) {
+            source = desk.prompter.OpenFile(MissingCharacterDialog(desk.settings, missing));
+            if (source.empty()) {
+                std::string error;
+                const int16_t slot =
+                    AddWithoutFile(roster, table.Order, desk.sheets.Edit(), missing, section, &error);
+                if (slot == 0) {
+                    result.problems.push_back(section + ": the character file " +
+                                              MessageText(missing) + " is missing and " + error +
+                                              "; skipped.");
+                    continue;
+                }
+                result.problems.push_back(
+                    section + ": the character file " + MessageText(missing) +
+                    " is missing; the combatant comes back from the state file alone, "
+                    "without its character sheet.");
+                result.slotOf[k - 1] = slot;
+                LoadSlotValues(SlotReader(file, section, result.problems), roster.Players[slot],
+                               section, result.problems);
+                continue;
+            }
+            result.problems.push_back(section + ": the character file " + MessageText(missing) +
+                                      " is missing; read from " + MessageText(source) +
+                                      " instead.");
+        }
         const int16_t slot = ImportCharacter(roster, table.Order, desk.sheets.Edit(), desk.tables,
-                                             desk.settings, filename, collect, desk.random);
+                                             desk.settings, source, collect, desk.random);
         if (slot == 0) {
             std::string why = collect.messages.empty()
                                   ? "Cannot import " + MessageText(filename) + "."
@@ -345,17 +441,8 @@ StateLoadResult LoadStateFile(StateDesk& desk, const std::string& path) {
         }
         for (const std::string& m : collect.messages) result.problems.push_back(section + ": " + m);
         result.slotOf[k - 1] = slot;
-        Player& p = roster.Players[slot];
-        ReadSlot(SlotReader(file, section, result.problems), p);
-        if (!p.NoteFileName.empty()) {
-            ReadFailure why = ReadFailure::None;
-            if (auto notes = ReadNoteFile(p.NoteFileName, &why))
-                p.NotesText = *notes;
-            else
-                result.problems.push_back(section + ": the note file " +
-                                          MessageText(p.NoteFileName) + " cannot be read (" +
-                                          ReadFailureText(why) + "); the notes stay as imported.");
-        }
+        LoadSlotValues(SlotReader(file, section, result.problems), roster.Players[slot], section,
+                       result.problems);
     }
 
     // The file's slot numbers are its section numbers; here they live where the imports put them.
@@ -430,12 +517,14 @@ StateLoadResult LoadStateFile(StateDesk& desk, const std::string& path) {
 bool FileSave(StateDesk& desk) {
     std::string path = desk.prompter.SaveFile(StateFileDialog(true));
     if (path.empty()) return false;
+    RememberDialogFile(FileKind::State, path);
     return SaveStateFile(desk, path);
 }
 
 bool FileLoad(StateDesk& desk) {
     std::string path = desk.prompter.OpenFile(StateFileDialog(false));
     if (path.empty()) return false;
+    RememberDialogFile(FileKind::State, path);
     return LoadStateFile(desk, path).read;
 }
 

@@ -36,7 +36,8 @@ struct StateDesk {
     std::function<void(int slot)> xferPC;
 };
 
-// The common dialogs of the two commands: title, the program folder, the filter.
+// The common dialogs of the two commands: title, the folder a state file was last picked in
+// (else the character folder), the filter.
 FileDialogRequest StateFileDialog(bool save);
 
 // The whole file as it is written (CR LF lines). Slot numbers in CurrentPCpointer and the

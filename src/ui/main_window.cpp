@@ -274,13 +274,14 @@ void MainWindow::RunCommand(MainCommand command) {
         case MainCommand::ViewOptions: {
             OptionsDialog dialog(form_.settings, prompter_, this);
             dialog.exec();
+            if (dialog.Written()) form_.UseSettings();  // the new folders from now on
             break;
         }
         case MainCommand::ViewGM:
             gm_->Show();
             break;
         case MainCommand::HelpAbout: {
-            AboutDialog about(kProgramTitle, "About Project1", this);
+            AboutDialog about(kProgramTitle, QString("About ") + kProgramTitle, this);
             about.exec();
             break;
         }

@@ -111,7 +111,7 @@ OptionsDialog::OptionsDialog(Settings& settings, Prompter& prompter, QWidget* pa
     connect(roller_, &QCheckBox::toggled, this, [this](bool on) { form_.ClickDisableSRDR(on); });
     connect(apply, &QPushButton::clicked, this, [this] { form_.Apply(); });
     connect(ok, &QPushButton::clicked, this, [this] {
-        if (form_.Ok()) {
+        if (form_.PressOk()) {
             written_ = true;
             accept();
         }

@@ -459,9 +459,22 @@ TEST_F(DeskTest, SetSkillButtons) {
     desk.cmdSkillPrimary();
     EXPECT_EQ(host.dialogs.at(0).cmdSkillSelect[0], "Base : 4");
     EXPECT_EQ(P().SkillPrimaryValue, 4);
-    desk.cmdSkillSecondary();  // closed without a choice
-    EXPECT_EQ(P().SkillSecondaryName, "Pistols      [4/6]");
-    EXPECT_EQ(P().SkillSecondaryValue, 0);
+    P().SkillSecondaryName = "Submachine Guns      [5]";
+    P().SkillSecondaryValue = 5;
+    const std::string shownSkill = desk.weaponSlots.lblSkill;
+    desk.cmdSkillSecondary();  // closed without a choice: the slot keeps what it had
+    EXPECT_EQ(host.dialogs.size(), 2u);
+    EXPECT_EQ(P().SkillSecondaryName, "Submachine Guns      [5]");
+    EXPECT_EQ(P().SkillSecondaryValue, 5);
+    EXPECT_EQ(desk.weaponSlots.lblSkill, shownSkill);
+    host.skillChoices = {-1};
+    P().SkillLastName = "Stealth      [4]";
+    P().SkillLastValue = 4;
+    const int shows = host.shows;
+    desk.ActiveDoubleClick();  // a skill test closed without a choice rolls nothing
+    EXPECT_EQ(P().SkillLastName, "Stealth      [4]");
+    EXPECT_EQ(P().SkillLastValue, 4);
+    EXPECT_EQ(host.shows, shows);
 
     desk.SelectActive(2);  // "cyber" anywhere
     desk.cmdMeleeSkill();

@@ -276,6 +276,7 @@ private slots:
         form.SkillString("Pistols      [4/6]");
         QVERIFY(form.valid);
         QString seenTitle, seenBase, seenSpec, seenSkill;
+        int seenWidth = 0, captionWidth = 0;
         QTimer::singleShot(0, [&] {
             auto* dialog = qobject_cast<SkillLevelDialog*>(QApplication::activeModalWidget());
             if (!dialog) return;
@@ -284,6 +285,9 @@ private slots:
             seenBase = dialog->findChild<QPushButton*>("cmdSkillSelect_0")->text();
             auto* spec = dialog->findChild<QPushButton*>("cmdSkillSelect_1");
             seenSpec = spec->text();
+            // The caption fits its title bar, not "Skill Le...Select".
+            seenWidth = dialog->width();
+            captionWidth = dialog->fontMetrics().horizontalAdvance(dialog->windowTitle());
             QTest::mouseClick(spec, Qt::LeftButton);
         });
         SkillLevelDialog::Run(form, nullptr);
@@ -292,6 +296,8 @@ private slots:
         QCOMPARE(seenBase, QString("Base : 4"));
         QCOMPARE(seenSpec, QString("Spec : 6"));
         QCOMPARE(form.SelValue, int16_t(6));
+        QVERIFY2(seenWidth >= captionWidth + 100,
+                 qPrintable(QString("%1 < %2 + 100").arg(seenWidth).arg(captionWidth)));
 
         SkillLevelForm closed;
         closed.SkillString("Pistols [4/6]");

@@ -5,7 +5,9 @@
 #include "core/files.h"
 #include "core/paths.h"
 #include "core/profile.h"
+#include "core/program_start.h"
 #include "core/settings.h"
+#include "core/user_guide.h"
 #include "support/comma_locale.h"
 #include "support/native_path.h"
 #include "support/scripted_seams.h"
@@ -155,6 +157,7 @@ TEST(CritterEditor, FileNewClearsTheCritterButNotTheCatalogues) {
     e.SelectPower(0);
     e.AddPower();
     e.SelectOwnPower(0);
+    desk.prompter.saveAnswers = {SaveAnswer::Discard};
     e.FileNew();
     EXPECT_EQ(desk.critter(), Critter{});
     EXPECT_EQ(e.Form().selectedOwnPower, -1);
@@ -356,6 +359,7 @@ TEST(CritterEditor, OpenReadsThroughTheBoxRules) {
         "[Pools]\r\nCombat=2\r\n[Race]\r\nRunMult=1.5\r\nRaceDesc1=Lurks>in_reeds\r\n");
     e.SetText(CritterBox::Karma, "9");
     desk.prompter.files = {path};
+    desk.prompter.saveAnswers = {SaveAnswer::Discard};
     e.FileOpen();
     ASSERT_EQ(desk.prompter.dialogs.size(), 1u);
     EXPECT_EQ(desk.prompter.dialogs[0].title, "Open");
@@ -381,6 +385,57 @@ TEST(CritterEditor, OpenReadsThroughTheBoxRules) {
     e.ToolbarButton("Open");
     EXPECT_EQ(desk.prompter.messages, std::vector<std::string>{"Invalid Critters file"});
     EXPECT_EQ(desk.critter(), Critter{});
+}
+
+// New, Open and a drop ask before unsaved changes go: Save saves as File, Save does, Discard
+// goes on, Cancel leaves everything as it was.
+TEST(CritterEditor, UnsavedChangesAreAskedAboutBeforeTheyGo) {
+    Desk desk;
+    CritterEditor& e = desk.editor;
+    EXPECT_FALSE(e.Modified());
+    EXPECT_TRUE(e.MayDiscard());  // nothing to lose: no question
+    e.SetText(CritterBox::Type, "Fen Toad");
+    e.SetText(CritterBox::Attr0, "4");
+    EXPECT_TRUE(e.Modified());
+
+    // Cancel: New, Open and a drop change nothing and open no dialog.
+    const std::string other = desk.dir.Write("sr3/other.sr3",
+                                             "[System]\r\nGenerator=Critters\r\n[General]\r\n"
+                                             "CharName=Bog Lurker\r\n");
+    desk.prompter.saveAnswers = {SaveAnswer::Cancel, SaveAnswer::Cancel, SaveAnswer::Cancel};
+    e.FileNew();
+    e.FileOpen();
+    EXPECT_FALSE(e.DropFiles({other}));
+    EXPECT_EQ(desk.prompter.questions, std::vector<std::string>(3, "Save changes to Fen Toad?"));
+    EXPECT_TRUE(desk.prompter.dialogs.empty());
+    EXPECT_EQ(desk.critter().Type, "Fen Toad");
+    EXPECT_EQ(desk.critter().Body, "4");
+
+    // Save writes the file where File, Save does, then New goes on; nothing is left to ask.
+    desk.prompter.saveAnswers = {SaveAnswer::Save};
+    e.FileNew();
+    EXPECT_TRUE(FileExists(JoinPath(JoinPath(desk.dir.Path(), "sr3"), "Fen Toad.sr3")));
+    EXPECT_EQ(desk.critter(), Critter{});
+    EXPECT_FALSE(e.Modified());
+
+    // Opened, saved and started new, the critter is unchanged until an edit.
+    desk.prompter.files = {other};
+    e.FileOpen();
+    EXPECT_EQ(desk.critter().Type, "Bog Lurker");
+    EXPECT_FALSE(e.Modified());
+    e.SetText(CritterBox::Attr2, "6");
+    desk.prompter.saveAnswers = {SaveAnswer::Discard};
+    EXPECT_TRUE(e.MayDiscard());
+    EXPECT_EQ(desk.prompter.questions.back(), "Save changes to Bog Lurker?");
+    EXPECT_TRUE(e.FileSave());
+    EXPECT_FALSE(e.Modified());
+
+    // A save that fails keeps the critter and says no.
+    e.SetText(CritterBox::Type, "Bad/Name");
+    desk.prompter.saveAnswers = {SaveAnswer::Save};
+    EXPECT_FALSE(e.MayDiscard());
+    EXPECT_EQ(desk.prompter.messages.size(), 1u);
+    EXPECT_EQ(desk.critter().Type, "Bad/Name");
 }
 
 TEST(CritterEditor, SavedAndOpenedAgainIsTheSameCritter) {
@@ -414,10 +469,15 @@ TEST(CritterEditor, ViewTogglesAndHelp) {
     e.ToggleToolbar();
     EXPECT_TRUE(e.Form().toolbarVisible);
     EXPECT_FALSE(e.Form().statusBarVisible);
+    testing::TempDir data;
+    const std::string saved = ProgramDataDir();
+    ProgramDataDir() = data.Path();
+    ASSERT_TRUE(MakeFolders(JoinPath(data.Path(), "guide")));
+    ASSERT_TRUE(WriteAllAtomic(UserGuidePath(), "<html></html>"));
     e.HelpContents();
-    EXPECT_EQ(desk.prompter.messages,
-              std::vector<std::string>{"Unable to display Help Contents. There is no Help "
-                                       "associated with this project."});
+    EXPECT_EQ(desk.prompter.documents, std::vector<std::string>{UserGuidePath()});
+    EXPECT_TRUE(desk.prompter.messages.empty());
+    ProgramDataDir() = saved;
 }
 
 TEST(CritterEditor, WindowPlacement) {

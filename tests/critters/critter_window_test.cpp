@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -22,7 +23,10 @@
 
 #include "core/files.h"
 #include "core/paths.h"
+#include "core/program_start.h"
+#include "core/user_guide.h"
 #include "qt/about_dialog.h"
+#include "qt/qt_paths.h"
 #include "qt/qt_text.h"
 #include "support/scripted_seams.h"
 #include "support/temp_dir.h"
@@ -97,6 +101,7 @@ private slots:
     void focusSelectsTheWholeText();
     void controlsCarryTheirNames();
     void aDroppedCritterFileOpens();
+    void exitAsksBeforeUnsavedChangesGo();
 };
 
 void CritterWindowTest::typedAttributesDeriveThePools() {
@@ -146,6 +151,7 @@ void CritterWindowTest::fileNewWithTheCursorInTheTypeBox() {
     type->setFocus();
     QTest::keyClicks(type, "hound");
     QCOMPARE(type->text(), QString("Wolfhound"));
+    desk.prompter.saveAnswers = {tw::SaveAnswer::Discard};
     QTest::keyClick(type, Qt::Key_N, Qt::ControlModifier);
     QCOMPARE(type->text(), QString("Type"));
     QCOMPARE(desk.Text("txtAttr_0"), QString("0"));
@@ -372,10 +378,14 @@ void CritterWindowTest::viewMenuShowsAndHidesTheBars() {
     QVERIFY(!desk.Find<QLabel>("sbStatusBar_2")->text().isEmpty());
     QVERIFY(!desk.Find<QLabel>("sbStatusBar_3")->text().isEmpty());
 
+    QTemporaryDir data;
+    const std::string saved = tw::ProgramDataDir();
+    tw::ProgramDataDir() = tw::PathFromQt(data.path());
+    QVERIFY(tw::MakeFolders(tw::JoinPath(tw::ProgramDataDir(), "guide")));
+    QVERIFY(tw::WriteAllAtomic(tw::UserGuidePath(), "<html></html>"));
     desk.Find<QAction>("mnuHelpContents")->trigger();
-    QCOMPARE(desk.prompter.LastMessage(),
-             std::string("Unable to display Help Contents. There is no Help associated with this "
-                         "project."));
+    QCOMPARE(desk.prompter.documents, std::vector<std::string>{tw::UserGuidePath()});
+    tw::ProgramDataDir() = saved;
 }
 
 void CritterWindowTest::positionIsRestoredAndStored() {
@@ -476,6 +486,9 @@ void CritterWindowTest::controlsCarryTheirNames() {
     for (const Item& item : items)
         QCOMPARE(desk.Find<QAction>(item.name)->text(), QString(item.text));
     QCOMPARE(desk.Find<QAction>("mnuFileNew")->shortcut(), QKeySequence("Ctrl+N"));
+    QCOMPARE(desk.Find<QAction>("mnuFileOpen")->shortcut(), QKeySequence("Ctrl+O"));
+    QCOMPARE(desk.Find<QAction>("mnuFileSave")->shortcut(), QKeySequence("Ctrl+S"));
+    QVERIFY(desk.Find<QAction>("mnuFileSave")->text().contains("&Save"));
     QCOMPARE(desk.window->windowTitle(), QString("Marrowfen"));
     QTabWidget* tabs = desk.Find<QTabWidget>("TabChar");
     QCOMPARE(tabs->count(), 4);
@@ -524,11 +537,30 @@ void CritterWindowTest::aDroppedCritterFileOpens() {
     QCOMPARE(desk.Text("txtType"), QString("Kept"));
 
     // Dropped on a text box, the file still goes to the window.
+    desk.prompter.saveAnswers = {tw::SaveAnswer::Discard};
     QVERIFY(DropOn(desk.Find<QLineEdit>("txtType"), {file}));
     QCOMPARE(desk.prompter.messages.size(), size_t(2));
     QVERIFY(desk.prompter.dialogs.empty());
     QCOMPARE(desk.Text("txtType"), QString("Giant Spider"));
     QCOMPARE(desk.Text("txtAttr_1"), QString("7"));
+}
+
+void CritterWindowTest::exitAsksBeforeUnsavedChangesGo() {
+    Desk desk;
+    desk.Open();
+    desk.Type("txtType", "Fen Toad");
+    // Cancel keeps the window and what it shows.
+    desk.prompter.saveAnswers = {tw::SaveAnswer::Cancel};
+    desk.Find<QAction>("mnuFileExit")->trigger();
+    QVERIFY(desk.window->isVisible());
+    QCOMPARE(desk.prompter.questions, std::vector<std::string>{"Save changes to Fen Toad?"});
+    QCOMPARE(desk.Text("txtType"), QString("Fen Toad"));
+    // Save writes the critter file, then the window closes.
+    desk.prompter.saveAnswers = {tw::SaveAnswer::Save};
+    QVERIFY(desk.window->close());
+    QVERIFY(!desk.window->isVisible());
+    QVERIFY(tw::FileExists(desk.dir.File("sr3/Fen Toad.sr3")));
+    QVERIFY(desk.prompter.messages.empty());
 }
 
 QTEST_MAIN(CritterWindowTest)

@@ -6,6 +6,8 @@
 #include "core/numbers.h"
 #include "core/paths.h"
 #include "core/profile.h"
+#include "core/program_start.h"
+#include "core/user_guide.h"
 #include "desk/main_placement.h"
 #include "desk/options_form.h"
 #include "support/native_path.h"
@@ -133,21 +135,23 @@ TEST_F(MainFormTest, LoadResetsTheCountersAndAWrongDataFolderGivesFourMessages) 
     EXPECT_EQ(form.table.Grid.Text(0, 0), "Name");
 }
 
-TEST_F(MainFormTest, StatusBarToggleAndHelpMessage) {
+TEST_F(MainFormTest, StatusBarToggleAndHelpOpensTheGuide) {
     EXPECT_TRUE(form.mnuViewStatusBar);
     form.Run(MainCommand::ViewStatusBar);
     EXPECT_FALSE(form.mnuViewStatusBar);
     form.Run(MainCommand::ViewStatusBar);
     EXPECT_TRUE(form.mnuViewStatusBar);
 
+    testing::TempDir data;
+    const std::string saved = ProgramDataDir();
+    ProgramDataDir() = data.Path();
+    ASSERT_TRUE(MakeFolders(JoinPath(data.Path(), "guide")));
+    ASSERT_TRUE(WriteAllAtomic(UserGuidePath(), "<html></html>"));
     form.Run(MainCommand::HelpContents);
     form.Run(MainCommand::HelpSearch);
-    ASSERT_EQ(prompter.informations.size(), 2u);
-    for (const std::string& text : prompter.informations)
-        EXPECT_EQ(text,
-                  "Unable to display Help Contents. There is no Help associated with this "
-                  "project.");
-    EXPECT_EQ(prompter.messages, prompter.informations);
+    EXPECT_EQ(prompter.documents, (std::vector<std::string>{UserGuidePath(), UserGuidePath()}));
+    EXPECT_TRUE(prompter.messages.empty());
+    ProgramDataDir() = saved;
 }
 
 TEST_F(MainFormTest, CheckMarksFollowTheirFlagsOnly) {

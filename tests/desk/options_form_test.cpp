@@ -103,6 +103,29 @@ TEST_F(OptionsFormTest, AnOkThatChangesAFlagKeepsTheFilesRelativeFolders) {
     ClearProfileCache();
 }
 
+// OK checks the data folder before anything is applied or written.
+TEST_F(OptionsFormTest, OkNamesTheTablesTheDataFolderLacksAndKeepsEverything) {
+    dir.Write("data/gear.dat", "");
+    OptionsForm form(settings, prompter);
+    form.Load();
+    form.SetSR3Folder(kRoot + "/chosen");
+    form.SetDatFolder("data");  // relative to the settings file, as the run will use it
+    EXPECT_FALSE(form.PressOk());
+    ASSERT_EQ(prompter.messages.size(), 1u);
+    EXPECT_EQ(prompter.messages[0], "The data folder " + dir.File("data") +
+                                        " holds no range.dat, skilconv.dat, info.dat. Choose "
+                                        "the folder of the data files (*.dat); the settings are "
+                                        "not saved yet.");
+    EXPECT_EQ(settings.SR3Dir, kRoot + "/chars");
+    EXPECT_FALSE(FileExists(dir.File("tarnwick.ini")));
+    for (const char* table : {"range.dat", "skilconv.dat", "info.dat"})
+        dir.Write(std::string("data/") + table, "");
+    EXPECT_TRUE(form.PressOk());
+    EXPECT_EQ(settings.SR3Dir, kRoot + "/chosen");
+    EXPECT_EQ(settings.DatDir, dir.File("data"));
+    EXPECT_TRUE(FileExists(dir.File("tarnwick.ini")));
+}
+
 TEST_F(OptionsFormTest, FailedWriteKeepsTheOldFileAndReportsFailure) {
     dir.Write("tarnwick.ini", "old");
     program.Set(dir.File("no such folder"), "");

@@ -1,7 +1,9 @@
 #include "roller/roller_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -10,6 +12,7 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 #include "roller_desk.h"
@@ -106,7 +109,15 @@ private slots:
         QCOMPARE(Find<QAction>("NumDice")->shortcut(), QKeySequence("Ctrl+N"));
         QCOMPARE(Find<QAction>("TargNum")->shortcut(), QKeySequence("Ctrl+T"));
         QCOMPARE(Find<QAction>("mnuRoll")->shortcut(), QKeySequence("Ctrl+R"));
-        Find<QAction>("mnuAbout");
+        QString aboutCaption;
+        QTimer::singleShot(0, [&] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                aboutCaption = modal->windowTitle();
+                static_cast<QDialog*>(modal)->reject();
+            }
+        });
+        Find<QAction>("mnuAbout")->trigger();
+        QCOMPARE(aboutCaption, QString("About Tarnwick"));
         QCOMPARE(Find<QLabel>("lblName")->text(), QString("Name"));
         QVERIFY(!Find<QLabel>("lblRuleOfOne")->isVisibleTo(window.get()));
     }
@@ -208,11 +219,15 @@ private slots:
         QCOMPARE(window->Form().txtRVar[3], std::string("3"));
     }
 
-    void doneHidesAndTheTitleBarCannotClose() {
+    void doneAndTheCloseBoxHideIt() {
         window->ShowRoller();
         QVERIFY(window->isVisible());
-        QVERIFY(!window->close());
+        Type("txtRVar_10", "2");
+        QVERIFY(!window->close());  // hidden, not closed
+        QVERIFY(!window->isVisible());
+        window->ShowRoller();
         QVERIFY(window->isVisible());
+        QCOMPARE(Text("txtRVar_10"), QString("2"));
         Type("txtRVar_10", "-3");
         QTest::mouseClick(Find<QPushButton>("cmdHide"), Qt::LeftButton);
         QVERIFY(!window->isVisible());

@@ -1,11 +1,14 @@
-// The "GM Information" window: created hidden, shown modeless, discarded by its close box.
+// The "GM Information" window: created hidden, shown modeless, hidden by its close box.
 
 #include "state/gm_window.h"
 
+#include <QFile>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include "qt/qt_paths.h"
 #include "support/scripted_seams.h"
 
 using namespace tw;
@@ -21,7 +24,7 @@ class GMWindowTest : public QObject {
     }
 
 private slots:
-    void createdHiddenShownModelessAndDiscardedByItsCloseBox() {
+    void createdHiddenShownModelessAndHiddenByItsCloseBox() {
         testing::ScriptedPrompter prompter;
         QWidget owner;
         owner.show();
@@ -43,16 +46,30 @@ private slots:
         QTest::mouseClick(w->findChild<QPushButton*>("cmdAddNote"), Qt::LeftButton);
         QTest::mouseClick(w->findChild<QPushButton*>("cmdAddNote"), Qt::LeftButton);
         QCOMPARE(Rows(w), (QStringList{"Ana expended a grenade.", "Bridge ambush", ""}));
+        QTemporaryDir dir;
+        const QString printed = dir.filePath("log.txt");
+        prompter.files = {PathFromQt(printed)};
         QTest::mouseClick(w->findChild<QPushButton*>("cmdPrint"), Qt::LeftButton);
         QCOMPARE(Rows(w).size(), 3);
+        QFile file(printed);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("Ana expended a grenade.\r\nBridge ambush\r\n\r\n"));
 
+        // The close box hides the window; the log stays for the whole run.
         QPointer<GMWindow> closed = w;
         w->close();
-        QTRY_VERIFY(closed.isNull());
-        QVERIFY(!desk.Exists());
-        gm.AddLog("Bo expended a rocket.");  // a fresh window, hidden, with only the new line
-        QVERIFY(gm.Window() && !gm.Window()->isVisible());
-        QCOMPARE(Rows(gm.Window()), QStringList{"Bo expended a rocket."});
+        QCoreApplication::processEvents();
+        QVERIFY(!closed.isNull());
+        QVERIFY(!w->isVisible());
+        QVERIFY(desk.Exists());
+        gm.AddLog("Bo expended a rocket.");
+        QCOMPARE(gm.Window(), w);
+        QVERIFY(!w->isVisible());
+        QCOMPARE(Rows(w), (QStringList{"Ana expended a grenade.", "Bridge ambush", "",
+                                       "Bo expended a rocket."}));
+        gm.Show();
+        QVERIFY(w->isVisible());
+        QCOMPARE(Rows(w).size(), 4);
     }
 };
 

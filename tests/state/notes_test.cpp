@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "core/dialog_folders.h"
 #include "core/escaping.h"
 #include "core/files.h"
 #include "state/gm_log.h"
@@ -117,9 +118,39 @@ TEST(GMLog, AddNoteAddsTheAnswerAlsoWhenEmpty) {
     EXPECT_EQ(prompter.prompts, (std::vector<std::string>{" Enter your note", " Enter your note"}));
     EXPECT_EQ(gm.Use().lstGMinfo,
               (std::vector<std::string>{"Ana expended a grenade.", "Ambush at the bridge", ""}));
-    gm.Discard();
-    EXPECT_FALSE(gm.Exists());
-    EXPECT_TRUE(gm.Use().lstGMinfo.empty());
+}
+
+TEST(GMLog, PrintWritesTheLogToTheTextFileTheGameMasterPicks) {
+    TempDir dir;
+    ForgetDialogFolders();
+    SetDialogCharacterFolder(dir.Path());
+    ScriptedPrompter prompter;
+    GMDesk gm;
+    gm.AddLine("Ana expended a grenade.");
+    gm.AddLine("");
+    gm.AddLine("Reload:Kestrel\t9M");
+    prompter.files = {"", dir.File("log.txt")};
+    EXPECT_FALSE(gm.Print(prompter));  // Cancel writes nothing
+    EXPECT_TRUE(fs::is_empty(dir.Path()));
+    EXPECT_TRUE(gm.Print(prompter));
+    EXPECT_EQ(dir.Read("log.txt"), "Ana expended a grenade.\r\n\r\nReload:Kestrel\t9M\r\n");
+    ASSERT_EQ(prompter.dialogs.size(), 2u);
+    EXPECT_EQ(prompter.dialogs[0].title, "Print to File");
+    EXPECT_EQ(prompter.dialogs[0].filter, "Text Files (*.txt)|*.txt");
+    EXPECT_EQ(prompter.dialogs[0].defaultExtension, "txt");
+    EXPECT_EQ(prompter.dialogs[0].startFolder, dir.Path());
+    EXPECT_TRUE(prompter.messages.empty());
+
+    // A path that cannot be written says so and leaves what is there.
+    fs::create_directories(dir.File("folder.txt"));
+    prompter.files = {dir.File("folder.txt")};
+    EXPECT_FALSE(gm.Print(prompter));
+    ASSERT_EQ(prompter.messages.size(), 1u);
+    EXPECT_NE(prompter.messages[0].find("could not be written to " + dir.File("folder.txt")),
+              std::string::npos)
+        << prompter.messages[0];
+    EXPECT_TRUE(fs::is_directory(dir.File("folder.txt")));
+    ForgetDialogFolders();
 }
 
 }  // namespace

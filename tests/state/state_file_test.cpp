@@ -12,6 +12,7 @@
 #include <map>
 #include <set>
 
+#include "core/dialog_folders.h"
 #include "core/escaping.h"
 #include "core/files.h"
 #include "core/paths.h"
@@ -239,8 +240,10 @@ TEST_F(StateFileTest, LoadIntoAFilledRosterMapsTheFilesSlots) {
     EXPECT_EQ(inUse.count(d.P(fresh).SheetIndex), 0u);
 }
 
-TEST_F(StateFileTest, DialogsCarryTitleProgramFolderAndFilter) {
-    Program().programDir = folder.path;
+TEST_F(StateFileTest, DialogsCarryTitleCharacterFolderAndFilter) {
+    ForgetDialogFolders();
+    Program().programDir = folder.path;  // the settings' folder: never where a dialog starts
+    SetDialogCharacterFolder(Path("sr3"));
     Desk d(folder.path);
     d.prompter.files = {"", ""};
     EXPECT_FALSE(FileSave(d.state));
@@ -249,12 +252,38 @@ TEST_F(StateFileTest, DialogsCarryTitleProgramFolderAndFilter) {
     EXPECT_EQ(d.prompter.dialogs[0].title, "Save State File");
     EXPECT_EQ(d.prompter.dialogs[1].title, "Open State File");
     for (const auto& dialog : d.prompter.dialogs) {
-        EXPECT_EQ(dialog.startFolder, folder.path);
+        EXPECT_EQ(dialog.startFolder, Path("sr3"));
         EXPECT_EQ(dialog.filter, "State File (*.srt)|*.srt");
     }
     EXPECT_TRUE(d.prompter.messages.empty());
     EXPECT_EQ(d.roster.RoundCount, 1);  // a cancelled load does not even reset
     EXPECT_TRUE(fs::is_empty(folder.path + "/notes"));
+    ForgetDialogFolders();
+}
+
+TEST_F(StateFileTest, DialogsStartWhereTheirKindWasLastPicked) {
+    ForgetDialogFolders();
+    SetDialogCharacterFolder(Path("sr3"));
+    Desk d(folder.path);
+    ASSERT_EQ(d.Import("brekka_stone.sr3"), 1);
+    fs::create_directories(FsPath(Path("fights")));
+    d.prompter.files = {Path("fights/one.srt"), ""};
+    EXPECT_TRUE(FileSave(d.state));
+    EXPECT_FALSE(FileLoad(d.state));
+    ASSERT_EQ(d.prompter.dialogs.size(), 2u);
+    EXPECT_EQ(d.prompter.dialogs[0].startFolder, Path("sr3"));
+    EXPECT_EQ(d.prompter.dialogs[1].startFolder, Path("fights"));
+    // The note dialogs keep their own folder.
+    NotesPageForm notes;
+    d.prompter.files = {Path("notes/a.txt"), ""};
+    EXPECT_TRUE(notes.Save(nullptr, d.prompter));
+    notes.txtNoteFileName.clear();
+    EXPECT_FALSE(notes.Load(nullptr, d.prompter));
+    ASSERT_EQ(d.prompter.dialogs.size(), 4u);
+    EXPECT_EQ(d.prompter.dialogs[2].startFolder, Path("sr3"));
+    EXPECT_EQ(d.prompter.dialogs[3].startFolder, Path("notes"));
+    EXPECT_EQ(StateFileDialog(true).startFolder, Path("fights"));
+    ForgetDialogFolders();
 }
 
 TEST_F(StateFileTest, WritesKeysInTheirForms) {
@@ -348,6 +377,7 @@ struct BrokenCase {
     std::vector<std::pair<std::string, std::string>> replace;  // in the written file
     std::vector<std::string> names;                            // combatants after the load
     std::vector<std::string> said;                             // pieces of the one message
+    std::vector<std::string> answers = {};                     // of the file dialogs asked
 };
 
 void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.what; }
@@ -370,8 +400,10 @@ TEST_P(BrokenFileTest, LoadsWhatCanBeLoadedAndSaysWhatNot) {
     ASSERT_TRUE(WriteAllAtomic(Path("broken.srt"), text));
 
     Desk d(folder.path);
+    for (const std::string& answer : c.answers) d.prompter.files.push_back(answer);
     StateLoadResult r = LoadStateFile(d.state, Path("broken.srt"));
     EXPECT_TRUE(r.read);
+    EXPECT_TRUE(d.prompter.files.empty());
     EXPECT_EQ(d.Names(), c.names);
     ASSERT_EQ(d.prompter.messages.size(), 1u);
     const std::string& message = d.prompter.messages[0];
@@ -393,10 +425,16 @@ INSTANTIATE_TEST_SUITE_P(
                    {{"SkillWeapType= 0 \r\nNoteFileName=\r\n", "NoteFileName=\r\n"}},
                    {"Brekka Stone", "Cadmus Reel", "Ilse Marrow"},
                    {"Slot1: SkillWeapType is missing", "Slot3: SkillWeapType is missing"}},
-        BrokenCase{"character file gone",
+        BrokenCase{"character file gone and not found",
                    {{"cadmus_reel.sr3", "gone.sr3"}},
+                   {"Brekka Stone", "Cadmus Reel", "Ilse Marrow"},
+                   {"Slot2: the character file ", "gone.sr3 is missing; the combatant comes back",
+                    "3 of 3 combatants"},
+                   {""}},
+        BrokenCase{"character file that is no character",
+                   {{"cadmus_reel.sr3", "../notes/cadmus.txt"}},
                    {"Brekka Stone", "Ilse Marrow"},
-                   {"Slot2: Cannot import ", "gone.sr3", "2 of 3 combatants"}},
+                   {"Slot2: Cannot import ", "cadmus.txt", "2 of 3 combatants"}},
         BrokenCase{
             "no character file named",
             {{"[Slot3]\r\nName=Ilse Marrow\r\nFilename=", "[Slot3]\r\nName=Ilse Marrow\r\nX="}},
@@ -463,6 +501,157 @@ TEST_F(StateFileTest, ReaderRulesForFlagsNumbersNamesAndCase) {
     ASSERT_EQ(d.prompter.messages.size(), 1u);
     EXPECT_NE(d.prompter.messages[0].find("Slot1: RRSLT is outside -32768..32767 (99999)"),
               std::string::npos)
+        << d.prompter.messages[0];
+}
+
+// Names as the game master typed them: none adds a line or a key, each comes back as it was
+// shown, and the save says which it had to change.
+struct NameCase {
+    const char* what;
+    std::string name;
+    std::string back;  // the name after save and load
+    bool said;         // the save names it in a message
+};
+
+void PrintTo(const NameCase& c, std::ostream* os) { *os << c.what; }
+
+class NameTest : public StateFileTest, public ::testing::WithParamInterface<NameCase> {};
+
+TEST_P(NameTest, ComesBackAsShownAndAddsNoKey) {
+    const NameCase& c = GetParam();
+    Desk saver(folder.path);
+    ASSERT_EQ(saver.Import("brekka_stone.sr3"), 1);
+    ASSERT_EQ(saver.Import("cadmus_reel.sr3"), 2);
+    saver.P(1).Name = c.name;
+    saver.P(1).KP = 4;
+    ASSERT_TRUE(SaveStateFile(saver.state, Path("names.srt")));
+    if (c.said) {
+        ASSERT_EQ(saver.prompter.messages.size(), 1u);
+        const std::string& m = saver.prompter.messages[0];
+        EXPECT_NE(m.find("\"" + c.name + "\" is saved as \"" + c.back + "\""), std::string::npos)
+            << m;
+        EXPECT_NE(m.find(Path("names.srt")), std::string::npos) << m;
+    } else {
+        EXPECT_TRUE(saver.prompter.messages.empty());
+    }
+    const std::string text = ReadFile(Path("names.srt"));
+    size_t names = 0, files = 0;
+    for (const std::string& line : SplitAt(ReplaceAll(text, "\r\n", "\n"), '\n')) {
+        EXPECT_EQ(line.find('\r'), std::string::npos);
+        names += StartsWith(line, "Name=");
+        files += StartsWith(line, "Filename=");
+    }
+    EXPECT_EQ(names, 2u);
+    EXPECT_EQ(files, 2u);
+
+    Desk d(folder.path);
+    ASSERT_TRUE(LoadStateFile(d.state, Path("names.srt")).read);
+    EXPECT_TRUE(d.prompter.messages.empty());
+    ASSERT_EQ(d.roster.UsedSlots().size(), 2u);
+    EXPECT_EQ(d.P(1).Name, c.back);
+    EXPECT_EQ(d.P(1).KP, 4);
+    EXPECT_EQ(d.P(1).Filename, saver.P(1).Filename);
+    EXPECT_EQ(d.P(2).Name, "Cadmus Reel");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NameTest,
+    ::testing::Values(
+        NameCase{"grave accent", "Sean O`Brien", "Sean O`Brien", false},
+        NameCase{"caret then a key", "Ann^Filename=x.sr3^KP=9", "Ann^Filename=x.sr3^KP=9", false},
+        NameCase{"tab", "Ann\tBee", "Ann\tBee", false},
+        NameCase{"line break then a key", "Ann\r\nFilename=x.sr3", "Ann Filename=x.sr3", true},
+        NameCase{"lone line feed", "Ann\nBee", "Ann Bee", true},
+        NameCase{"tilde", "Wave~Rider", "Wave-Rider", true}),
+    [](const auto& info) {
+        std::string name;
+        for (const char* p = info.param.what; *p; ++p) name += std::isalnum(*p) ? *p : '_';
+        return name;
+    });
+
+TEST_F(StateFileTest, OldFilesKeepCaretAndGraveAccentInNames) {
+    Desk saver(folder.path);
+    ASSERT_NE(saver.Import("ilse_marrow.sr3"), 0);
+    std::string text = StateFileText(saver.roster, saver.table, *saver.sheets);
+    text = ReplaceAll(text, "Name=Ilse Marrow", "Name=Ilse O`Marrow^2");
+    WriteAllAtomic(Path("old.srt"), text);
+    Desk d(folder.path);
+    ASSERT_TRUE(LoadStateFile(d.state, Path("old.srt")).read);
+    EXPECT_EQ(d.P(1).Name, "Ilse O`Marrow^2");
+}
+
+// A character file that has moved: the load asks where it is; Cancel still brings the
+// combatant back with every value of the file.
+class MovedFileTest : public StateFileTest {
+protected:
+    void SaveWithMovedCadmus() {
+        Desk saver(folder.path);
+        ASSERT_EQ(saver.Import("brekka_stone.sr3"), 1);
+        ASSERT_EQ(saver.Import("cadmus_reel.sr3"), 2);
+        Player& p = saver.P(2);
+        p.KP = 3;
+        p.CurDamPhysical = 4;
+        p.RRSLT = 17;
+        p.inactive = true;
+        p.PrimHand = "Heavy Pistol";
+        p.SkillPrimaryName = "Pistols";
+        p.SkillPrimaryValue = 5;
+        ASSERT_TRUE(SaveStateFile(saver.state, Path("moved.srt")));
+        fs::create_directories(FsPath(Path("elsewhere")));
+        fs::rename(FsPath(Path("sr3/cadmus_reel.sr3")), FsPath(Path("elsewhere/cadmus_reel.sr3")));
+    }
+};
+
+TEST_F(MovedFileTest, CancelKeepsEveryValueOfTheStateFile) {
+    SaveWithMovedCadmus();
+    Desk d(folder.path);
+    d.prompter.files.push_back("");
+    StateLoadResult r = LoadStateFile(d.state, Path("moved.srt"));
+    ASSERT_TRUE(r.read);
+    ASSERT_EQ(d.prompter.dialogs.size(), 1u);
+    EXPECT_EQ(d.prompter.dialogs[0].title, "Where is cadmus_reel.sr3?");
+    EXPECT_EQ(d.prompter.dialogs[0].fileName, "cadmus_reel.sr3");
+    EXPECT_EQ(d.Names(), (std::vector<std::string>{"Brekka Stone", "Cadmus Reel"}));
+    const Player& p = d.P(r.slotOf[1]);
+    EXPECT_EQ(p.KP, 3);
+    EXPECT_EQ(p.CurDamPhysical, 4);
+    EXPECT_TRUE(p.inactive);
+    EXPECT_EQ(p.PrimHand, "Heavy Pistol");
+    EXPECT_EQ(p.SkillPrimaryValue, 5);
+    EXPECT_EQ(p.Filename, JoinPath(Path("sr3"), "cadmus_reel.sr3"));
+    EXPECT_NE(p.SheetIndex, d.P(r.slotOf[0]).SheetIndex);
+    ASSERT_EQ(d.prompter.messages.size(), 1u);
+    EXPECT_NE(d.prompter.messages[0].find("Slot2: the character file "), std::string::npos);
+    EXPECT_NE(d.prompter.messages[0].find("cadmus_reel.sr3 is missing; the combatant comes back "
+                                          "from the state file alone"),
+              std::string::npos)
+        << d.prompter.messages[0];
+
+    // Saved again, the file still names where the character belongs.
+    ASSERT_TRUE(SaveStateFile(d.state, Path("again.srt")));
+    EXPECT_NE(
+        ReadFile(Path("again.srt")).find("Filename=" + JoinPath(Path("sr3"), "cadmus_reel.sr3")),
+        std::string::npos);
+    // Once the file is back, an import reads it rather than the empty sheet.
+    fs::rename(FsPath(Path("elsewhere/cadmus_reel.sr3")), FsPath(Path("sr3/cadmus_reel.sr3")));
+    const int again = d.Import("cadmus_reel.sr3");
+    ASSERT_NE(again, 0);
+    EXPECT_FALSE(d.sheets->Sheets[d.P(again).SheetIndex].SkillList.empty());
+}
+
+TEST_F(MovedFileTest, APickedFileIsImportedInItsPlace) {
+    SaveWithMovedCadmus();
+    Desk d(folder.path);
+    d.prompter.files.push_back(Path("elsewhere/cadmus_reel.sr3"));
+    StateLoadResult r = LoadStateFile(d.state, Path("moved.srt"));
+    ASSERT_TRUE(r.read);
+    EXPECT_EQ(d.Names(), (std::vector<std::string>{"Brekka Stone", "Cadmus Reel"}));
+    const Player& p = d.P(r.slotOf[1]);
+    EXPECT_EQ(p.Filename, Path("elsewhere/cadmus_reel.sr3"));
+    EXPECT_EQ(p.KP, 3);
+    EXPECT_FALSE(d.sheets->Sheets[p.SheetIndex].SkillList.empty());
+    ASSERT_EQ(d.prompter.messages.size(), 1u);
+    EXPECT_NE(d.prompter.messages[0].find("read from "), std::string::npos)
         << d.prompter.messages[0];
 }
 

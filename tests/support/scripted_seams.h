@@ -76,6 +76,10 @@ public:
     std::deque<std::vector<std::string>> fileLists;  // next answers of multi-file picks
     std::deque<std::string> pickFolders;  // the folder each pick shows at its close ("" if none)
     std::vector<FileDialogRequest> dialogs;
+    std::vector<std::string> questions;  // every "Save changes?" text, in order
+    std::deque<SaveAnswer> saveAnswers;  // next answers of those questions
+    std::vector<std::string> documents;  // every document opened, in order
+    bool documentsOpen = true;           // what opening a document answers
     int beeps = 0;
 
     void Message(const std::string& text) override { messages.push_back(text); }
@@ -110,6 +114,20 @@ public:
         return answer;
     }
     void Beep() override { ++beeps; }
+    SaveAnswer AskSave(const std::string& text) override {
+        questions.push_back(text);
+        if (saveAnswers.empty()) {
+            TW_SCRIPT_FAILURE("unexpected save question: " + text);
+            return SaveAnswer::Cancel;
+        }
+        SaveAnswer answer = saveAnswers.front();
+        saveAnswers.pop_front();
+        return answer;
+    }
+    bool OpenDocument(const std::string& path) override {
+        documents.push_back(path);
+        return documentsOpen;
+    }
 
     std::string LastMessage() const { return messages.empty() ? std::string() : messages.back(); }
 

@@ -6,6 +6,8 @@
 #include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyleOptionViewItem>
 #include <QTabWidget>
 #include <QTest>
 #include <clocale>
@@ -140,6 +142,56 @@ private slots:
         QCOMPARE(Find<QLabel>(&armor, "lblBAL")->text(), "BAL=" + QString::number(p.ArmorBAL));
         QVERIFY(Find<QLabel>(&armor, "lblBAL")->text() != before);
         QCOMPARE(desk.desk.sheetPages.armor.lstArmor.checked[0], false);
+    }
+
+    void ArmorHeadingsStandOverTheirValues() {
+        Desk desk("brekka_stone.sr3");
+        ArmorPageWidget armor(desk.desk.sheetPages.armor, desk.desk);
+        armor.resize(kPageSize);
+        armor.show();
+        auto* list = Find<SheetListWidget>(&armor, "lstArmor");
+        auto* headings =
+            dynamic_cast<ColumnHeadings*>(armor.findChild<QWidget*>("lstArmorHeadings"));
+        QVERIFY(headings);
+        const std::vector<int> starts = list->ColumnStarts();
+        // Row fields: name, concealability, ballistic, impact, weight.
+        QCOMPARE(headings->HeadingLeft(0), starts[0]);  // "ARMOR"
+        QVERIFY(headings->HeadingLeft(1) > headings->HeadingLeft(0));
+        QVERIFY(headings->HeadingLeft(1) < starts[1]);  // "Type", over the names too
+        QCOMPARE(headings->HeadingLeft(2), starts[1]);  // "Conceal"
+        QCOMPARE(headings->HeadingLeft(3), starts[2]);  // "BAL"
+        QCOMPARE(headings->HeadingLeft(4), starts[3]);  // "IMP"
+        // Each heading whole in the room before the next one.
+        const QStringList texts{"ARMOR", "Type", "Conceal", "BAL", "IMP"};
+        for (int i = 0; i + 1 < texts.size(); ++i)
+            QVERIFY2(headings->HeadingLeft(i + 1) - 4 - headings->HeadingLeft(i) >=
+                         headings->fontMetrics().horizontalAdvance(texts[i]),
+                     qPrintable(texts[i]));
+    }
+
+    void WeaponAndGearRowsShowEveryField() {
+        Desk desk("vesna_kroll.sr3");
+        GearPageWidget gear(desk.desk.sheetPages.gear, desk.desk);
+        gear.resize(kPageSize);
+        gear.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&gear));
+        for (const char* name : {"lstWeapon", "lstGear"}) {
+            auto* list = Find<SheetListWidget>(&gear, name);
+            QVERIFY(list->count() >= 2);
+            for (int row = 0; row < list->count(); ++row) {
+                const QModelIndex index = list->model()->index(row, 0);
+                QStyleOptionViewItem option;
+                option.initFrom(list);
+                const int width = list->itemDelegate()->sizeHint(option, index).width();
+                QVERIFY2(width <= list->viewport()->width(),
+                         qPrintable(QString("%1 row %2: %3 > %4")
+                                        .arg(name)
+                                        .arg(row)
+                                        .arg(width)
+                                        .arg(list->viewport()->width())));
+            }
+            QCOMPARE(list->horizontalScrollBar()->maximum(), 0);
+        }
     }
 
     void PoolButtonsAndTypedBoxes() {

@@ -36,6 +36,8 @@ public:
     FilePick OpenFiles(const FileDialogRequest&) override { return {}; }
     std::string SaveFile(const FileDialogRequest&) override { return {}; }
     void Beep() override {}
+    SaveAnswer AskSave(const std::string&) override { return SaveAnswer::Cancel; }
+    bool OpenDocument(const std::string&) override { return true; }
     int messages = 0;
 };
 

@@ -24,18 +24,24 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
+#include <filesystem>
 #include <memory>
 #include <optional>
 
+#include "core/dialog_folders.h"
 #include "core/files.h"
+#include "core/fs_path.h"
 #include "core/numbers.h"
 #include "core/paths.h"
 #include "core/profile.h"
+#include "core/program_start.h"
+#include "core/user_guide.h"
 #include "desk/main_form.h"
 #include "import/loader_dialog.h"
 #include "qt/qt_paths.h"
@@ -172,6 +178,7 @@ private slots:
         form.reset();
         program.reset();
         ClearProfileCache();
+        ForgetDialogFolders();
     }
 
     void menusCarryTheirNamesCaptionsAndShortcuts() {
@@ -183,8 +190,8 @@ private slots:
         };
         const Item items[] = {
             {"mnuFileNew", "&New", "Ctrl+N", true},
-            {"mnuFileOpen", "&Open...", "", true},
-            {"mnuFileLoad", "&Load State File", "", true},
+            {"mnuFileOpen", "&Open...", "Ctrl+O", true},
+            {"mnuFileLoad", "&Load State File", "Ctrl+L", true},
             {"mnuFileSave", "&Save State File", "F4", true},
             {"mnuFileExit", "E&xit", "", true},
             {"mnuViewGM", "&GM Screens", "Ctrl+G", true},
@@ -337,7 +344,8 @@ private slots:
         QCOMPARE(prompter->dialogs.size(), size_t(2));
         const FileDialogRequest& save = prompter->dialogs[1];
         QCOMPARE(save.title, std::string("Save State File"));
-        QCOMPARE(save.startFolder, std::string(TARNWICK_EXAMPLES));
+        // Not the settings' folder: the character folder, then where a state file was picked.
+        QCOMPARE(save.startFolder, JoinPath(TARNWICK_EXAMPLES, "sr3"));
         QCOMPARE(save.filter, std::string("State File (*.srt)|*.srt"));
         const std::string text = ReadAll(fight).value_or("");
         QVERIFY(StartsWith(text, "[SystemState]\r\nNumPlayers= 2 \r\n"));
@@ -352,7 +360,7 @@ private slots:
         QVERIFY2(prompter->messages.empty(), prompter->LastMessage().c_str());
         QCOMPARE(prompter->dialogs.size(), size_t(3));
         QCOMPARE(prompter->dialogs[2].title, std::string("Open State File"));
-        QCOMPARE(prompter->dialogs[2].startFolder, std::string(TARNWICK_EXAMPLES));
+        QCOMPARE(prompter->dialogs[2].startFolder, folder);
         QCOMPARE(Grid()->item(0, 0)->text(), QString("Vesna Kroll"));
         QCOMPARE(Grid()->item(1, 0)->text(), QString("Brekka Stone"));
         QCOMPARE(Grid()->item(2, 0)->text(), QString(""));
@@ -404,23 +412,25 @@ private slots:
                  (std::vector<std::string>{" Enter your note", " Enter your note"}));
         QCOMPARE(rows(gm), (QStringList{"Vesna Kroll expended a grenade.", "Bridge ambush", ""}));
 
-        // The close box discards the window and its log; GM Screens brings a new, empty one.
+        // The close box hides the window; its log stays, and GM Screens shows it again.
         gm->close();
-        QTRY_VERIFY(gm.isNull());
-        QVERIFY(!form->gm.Exists());
+        QCoreApplication::processEvents();
+        QVERIFY(!gm.isNull());
+        QVERIFY(!gm->isVisible());
+        QVERIFY(form->gm.Exists());
         Action("mnuViewGM")->trigger();
-        gm = window->GM().Window();
-        QVERIFY(gm && gm->isVisible());
-        QVERIFY(rows(gm).isEmpty());
+        QCOMPARE(window->GM().Window(), gm.data());
+        QVERIFY(gm->isVisible());
+        QCOMPARE(rows(gm), (QStringList{"Vesna Kroll expended a grenade.", "Bridge ambush", ""}));
 
-        // Closed again, the next log line creates it, hidden, holding only that line.
+        // Closed again, the next log line joins the same log, the window still hidden.
         gm->close();
-        QTRY_VERIFY(gm.isNull());
         Action("mnuTNext")->trigger();
         Action("mnuPRocket")->trigger();
-        gm = window->GM().Window();
-        QVERIFY(gm && !gm->isVisible());
-        QCOMPARE(rows(gm), QStringList{"Brekka Stone expended a rocket."});
+        QCOMPARE(window->GM().Window(), gm.data());
+        QVERIFY(!gm->isVisible());
+        QCOMPARE(rows(gm), (QStringList{"Vesna Kroll expended a grenade.", "Bridge ambush", "",
+                                        "Brekka Stone expended a rocket."}));
         QVERIFY(prompter->messages.empty());
     }
 
@@ -672,12 +682,42 @@ private slots:
         QVERIFY2(prompter->messages.empty(), prompter->LastMessage().c_str());
     }
 
-    void helpShowsTheInformationMessage() {
+    void helpOpensTheUserGuide() {
+        QTemporaryDir data;
+        const std::string saved = ProgramDataDir();
+        ProgramDataDir() = PathFromQt(data.path());
+        QVERIFY(MakeFolders(JoinPath(ProgramDataDir(), "guide")));
+        QVERIFY(WriteAllAtomic(UserGuidePath(), "<html></html>"));
         Action("mnuHelpContents")->trigger();
-        QCOMPARE(prompter->informations.size(), size_t(1));
-        QCOMPARE(prompter->informations[0],
-                 std::string("Unable to display Help Contents. There is no Help associated "
-                             "with this project."));
+        QCOMPARE(prompter->documents, std::vector<std::string>{UserGuidePath()});
+        QVERIFY(prompter->messages.empty());
+        ProgramDataDir() = saved;
+    }
+
+    void optionsOkUsesTheNewDataFolderAtOnce() {
+        testing::TempDir temp;
+        const std::string data = temp.File("other data");
+        std::filesystem::copy(FsPath(JoinPath(TARNWICK_EXAMPLES, "data")), FsPath(data));
+        // One entry fewer in the new folder's info table.
+        std::string info = ReadAll(JoinPath(data, "info.dat")).value_or("");
+        info = info.substr(0, info.rfind('\n', info.size() - 2) + 1);
+        QVERIFY(WriteAllAtomic(JoinPath(data, "info.dat"), info));
+        const int entries = form->info.EntryCount();
+        testing::TempDir settingsFolder;
+        testing::ScopedProgramFolder writable(settingsFolder.Path(), "");
+        QTimer::singleShot(0, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal) return;
+            auto* box = modal->findChild<QLineEdit*>("Dir2List");
+            box->setText(PathToQt(data));
+            emit box->textEdited(box->text());
+            QTest::mouseClick(modal->findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
+        });
+        Action("mnuViewOptions")->trigger();
+        QVERIFY2(prompter->messages.empty(), prompter->LastMessage().c_str());
+        QCOMPARE(form->settings.DatDir, data);
+        QCOMPARE(form->info.Path(), JoinPath(data, "info.dat"));
+        QCOMPARE(form->info.EntryCount(), int16_t(entries - 1));
     }
 
     void modalWindowsOpenAndClose() {
@@ -688,7 +728,7 @@ private slots:
             const char* caption;
         };
         const Case cases[] = {{"mnuViewOptions", "frmOptions", "Options"},
-                              {"mnuHelpAbout", "frmAbout", "About Project1"},
+                              {"mnuHelpAbout", "frmAbout", "About Tarnwick"},
                               {"cmdModDisplay", "frmDisplay", "Information"}};
         for (const Case& c : cases) {
             QString seen;

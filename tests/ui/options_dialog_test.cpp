@@ -10,6 +10,7 @@
 
 #include "core/files.h"
 #include "core/paths.h"
+#include "qt/qt_paths.h"
 #include "support/program_folder.h"
 #include "support/scripted_seams.h"
 #include "support/temp_dir.h"
@@ -31,8 +32,9 @@ private slots:
         auto* sr3 = dialog.findChild<QLineEdit*>("DirListLocate");
         auto* dat = dialog.findChild<QLineEdit*>("Dir2List");
         QCOMPARE(sr3->text(), QString(""));
+        const std::string data = JoinPath(TARNWICK_EXAMPLES, "data");
         QTest::keyClicks(sr3, "/desk/sr3");
-        QTest::keyClicks(dat, "/desk/data");
+        QTest::keyClicks(dat, PathToQt(data));
         QTest::mouseClick(dialog.findChild<QCheckBox*>("chkCloneInit"), Qt::LeftButton);
         QVERIFY(settings.CloneInit);  // at once, before OK
         QVERIFY(settings.SR3Dir.empty());
@@ -40,22 +42,49 @@ private slots:
         QVERIFY(dialog.Written());
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(settings.SR3Dir, std::string("/desk/sr3"));
-        QCOMPARE(dir.Read("tarnwick.ini"),
-                 std::string("[Tarnwick]\r\nSR3Dir=/desk/sr3\r\nDatDir=/desk/data\r\n"
-                             "CloneInit= 1 \r\nDisableSRDR= 0 \r\n"));
+        QCOMPARE(dir.Read("tarnwick.ini"), "[Tarnwick]\r\nSR3Dir=/desk/sr3\r\nDatDir=" + data +
+                                               "\r\nCloneInit= 1 \r\nDisableSRDR= 0 \r\n");
+    }
+
+    void okRefusesADataFolderWithoutTheTables() {
+        testing::TempDir dir;
+        testing::ScopedProgramFolder program(dir.Path(), "");
+        testing::ScriptedPrompter prompter;
+        dir.Write("data/gear.dat", "");
+        dir.Write("data/range.dat", "");
+        Settings settings{dir.File("sr3"), dir.File("data"), false, false};
+        OptionsDialog dialog(settings, prompter);
+        dialog.show();
+        QTest::mouseClick(dialog.findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
+        QVERIFY(!dialog.Written());
+        QVERIFY(dialog.isVisible());
+        QVERIFY(!FileExists(dir.File("tarnwick.ini")));
+        QCOMPARE(prompter.messages.size(), size_t(1));
+        QCOMPARE(prompter.messages[0], "The data folder " + dir.File("data") +
+                                           " holds no skilconv.dat, info.dat. Choose the "
+                                           "folder of the data files (*.dat); the settings are "
+                                           "not saved yet.");
+        // The demo's data folder holds them all: OK closes.
+        auto* dat = dialog.findChild<QLineEdit*>("Dir2List");
+        dat->selectAll();
+        QTest::keyClicks(dat, PathToQt(JoinPath(TARNWICK_EXAMPLES, "data")));
+        QTest::mouseClick(dialog.findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
+        QVERIFY(dialog.Written());
+        QCOMPARE(prompter.messages.size(), size_t(1));
     }
 
     void failedWriteKeepsTheDialogOpen() {
         testing::TempDir dir;
         testing::ScopedProgramFolder program(dir.File("missing"), "");
         testing::ScriptedPrompter prompter;
-        Settings settings{"/a", "/b", false, false};
+        Settings settings{"/a", JoinPath(TARNWICK_EXAMPLES, "data"), false, false};
         OptionsDialog dialog(settings, prompter);
         dialog.show();
         QTest::mouseClick(dialog.findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
         QVERIFY(!dialog.Written());
         QVERIFY(dialog.isVisible());
         QCOMPARE(prompter.messages.size(), size_t(1));
+        QVERIFY(prompter.messages[0].find("could not be saved") != std::string::npos);
     }
 
     void tabsShowOnlyTheirPage() {

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "core/first_start.h"
 #include "core/paths.h"
 #include "core/profile.h"
 #include "core/settings.h"
@@ -48,8 +49,13 @@ private slots:
     void importUnderNonAsciiFolders() {
         for (const QString& name : kFolderNames) {
             QTemporaryDir temp;
-            QVERIFY(QDir(temp.path()).mkpath(name));
+            QVERIFY(QDir(temp.path()).mkpath(name + "/data"));
             QString folder = QDir(temp.path()).filePath(name);
+            // OK looks for the tables in the data folder, under the same name.
+            for (const char* table : kDeskTables) {
+                QFile file(folder + "/data/" + table);
+                QVERIFY(file.open(QIODevice::WriteOnly));
+            }
             QVERIFY(QFile::copy(TARNWICK_EXAMPLES "/sr3/brekka_stone.sr3",
                                 QDir(folder).filePath("brekka_stone.sr3")));
             FileDialogRequest request{"Load SR3 Files", PathFromQt(folder),
@@ -86,8 +92,13 @@ private slots:
     void optionsWriteUnderNonAsciiFolders() {
         for (const QString& name : kFolderNames) {
             QTemporaryDir temp;
-            QVERIFY(QDir(temp.path()).mkpath(name));
+            QVERIFY(QDir(temp.path()).mkpath(name + "/data"));
             QString folder = QDir(temp.path()).filePath(name);
+            // OK looks for the tables in the data folder, under the same name.
+            for (const char* table : kDeskTables) {
+                QFile file(folder + "/data/" + table);
+                QVERIFY(file.open(QIODevice::WriteOnly));
+            }
             Program() = {PathFromQt(folder), ""};
             testing::ScriptedPrompter prompter;
             Settings settings;
