@@ -409,8 +409,8 @@ StateLoadResult LoadStateFile(StateDesk& desk, const std::string& path) {
             source = desk.prompter.OpenFile(MissingCharacterDialog(desk.settings, missing));
             if (source.empty()) {
                 std::string error;
-                const int16_t slot =
-                    AddWithoutFile(roster, table.Order, desk.sheets.Edit(), missing, section, &error);
+                const int16_t slot = AddWithoutFile(roster, table.Order, desk.sheets.Edit(),
+                                                    missing, section, &error);
                 if (slot == 0) {
                     result.problems.push_back(section + ": the character file " +
                                               MessageText(missing) + " is missing and " + error +
