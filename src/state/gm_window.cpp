@@ -65,6 +65,18 @@ void GMScreens::Show() {
     w->activateWindow();
 }
 
+GMScreens::~GMScreens() {
+    if (followed_) followed_->Unobserve(observer_);
+}
+
+void GMScreens::Follow(DeskEntry& desk) {
+    if (followed_) followed_->Unobserve(observer_);
+    followed_ = &desk;
+    observer_ = desk.Observe([this](const Changes& changes) {
+        if (changes.gmLog) Sync();
+    });
+}
+
 void GMScreens::Sync() {
     if (desk_.Exists()) Create()->Render();
 }

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "core/seams.h"
+#include "desk/desk_entry.h"
 #include "state/gm_log.h"
 
 class QListWidget;
@@ -35,6 +36,11 @@ class GMScreens {
 public:
     GMScreens(GMDesk& desk, Prompter& prompter, QWidget* owner)
         : desk_(desk), prompter_(prompter), owner_(owner) {}
+    ~GMScreens();
+    GMScreens(const GMScreens&) = delete;
+    GMScreens& operator=(const GMScreens&) = delete;
+    // The window follows the desk: a command that added lines to the log redraws it.
+    void Follow(DeskEntry& desk);
     // Creates the window hidden when it does not exist (start-up, and every use).
     GMWindow* Create();
     // mnuViewGM: shows it, not modal.
@@ -50,6 +56,8 @@ private:
     Prompter& prompter_;
     QWidget* owner_;
     QPointer<GMWindow> window_;
+    DeskEntry* followed_ = nullptr;
+    int observer_ = 0;
 };
 
 }  // namespace tw

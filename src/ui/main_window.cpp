@@ -263,6 +263,7 @@ void MainWindow::LoadWindow() {
     form_.onShowRoller = [this] { roller_->ShowRoller(); };
     form_.onSkillLevel = [this](SkillLevelForm& dialog) { SkillLevelDialog::Run(dialog, this); };
     gm_->Create();  // hidden until GM Screens
+    gm_->Follow(form_);
     Render();
 }
 
@@ -300,6 +301,7 @@ void MainWindow::Render() {
     weaponModsPage_->Render();
     notesPage_->Render();
     for (SheetPageWidget* page : sheetPages_) page->Render();
+    gm_->Sync();
     Render(Changes::All(form_.table.Grid.RowCount()));
 }
 
@@ -311,8 +313,6 @@ void MainWindow::Render(const Changes& changes) {
         tabPlayer_->setCurrentIndex(form_.TabPlayer);
         tabInfo_->setCurrentIndex(form_.TabInfo);
     }
-    // A line added to a log without a window brings the window back, hidden.
-    if (changes.gmLog) gm_->Sync();
     if (changes.phase) phase_->setText(FromBytes(form_.table.lblPhase));
     if (changes.menus) {
         for (auto& [command, action] : actions_) {
