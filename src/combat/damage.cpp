@@ -139,23 +139,25 @@ void DamagePageForm::Heal(Player& player, int track) {
     lblOverDamage = "0";  // CurDamOver follows at the next store-back
 }
 
-bool DamagePageForm::Press(DamageButton button, int track, CombatTable& table) {
+bool DamagePageForm::Press(DamageButton button, int track, Player& player, Prompter& prompter,
+                           CombatTable& table) {
     if (button == DamageButton::Zero) {
-        Heal(table.GetRoster().Current(), track);
-        UpdateDamage(*this, table);
+        Heal(player, track);
+        UpdateDamage(*this, player, table);
         return true;
     }
-    return ApplyDamage(*this, table, track, BoxesOf(button));
+    return ApplyDamage(*this, player, prompter, table, track, BoxesOf(button));
 }
 
-void UpdateDamage(DamagePageForm& form, CombatTable& table) {
-    form.Update(table.GetRoster().Current());
+void UpdateDamage(DamagePageForm& form, Player& player, CombatTable& table) {
+    form.Update(player);
     table.SortInitiative();
 }
 
-bool ApplyDamage(DamagePageForm& form, CombatTable& table, int track, int boxes) {
-    if (!form.Apply(table.GetRoster().Current(), track, boxes, table.GetPrompter())) return false;
-    UpdateDamage(form, table);
+bool ApplyDamage(DamagePageForm& form, Player& player, Prompter& prompter, CombatTable& table,
+                 int track, int boxes) {
+    if (!form.Apply(player, track, boxes, prompter)) return false;
+    UpdateDamage(form, player, table);
     return true;
 }
 

@@ -71,15 +71,17 @@ struct DamagePageForm : PageForm {
     // "<<": track 0 empties the physical track and shows "0" overflow; else the stun track.
     void Heal(Player& player, int track);
 
-    // A button of either track on the selected combatant, then UpdateDamage and the initiative
-    // re-ordering of the whole table. Returns whether the record changed.
-    bool Press(DamageButton button, int track, CombatTable& table);
+    // A button of either track on the selected combatant `player`, then UpdateDamage and the
+    // initiative re-ordering of the whole table. Returns whether the record changed.
+    bool Press(DamageButton button, int track, Player& player, Prompter& prompter,
+               CombatTable& table);
     bool operator==(const DamagePageForm&) const = default;
 };
 
 // The whole UpdateDamage on the selected combatant: the page update, then SortInitiative.
-void UpdateDamage(DamagePageForm& form, CombatTable& table);
+void UpdateDamage(DamagePageForm& form, Player& player, CombatTable& table);
 // ApplyDamage(track, boxes) on the selected combatant, then UpdateDamage.
-bool ApplyDamage(DamagePageForm& form, CombatTable& table, int track, int boxes);
+bool ApplyDamage(DamagePageForm& form, Player& player, Prompter& prompter, CombatTable& table,
+                 int track, int boxes);
 
 }  // namespace tw

@@ -297,7 +297,7 @@ void MainForm::ToggleDelay() { mnuPDelay = table.Delay(mnuPDelay); }
 void MainForm::ToggleInactive() { mnuPInactive = table.Inactive(mnuPInactive); }
 
 void MainForm::InitApply() {
-    initPage.Apply(table);
+    initPage.Apply(roster.Current(), prompter_, table);
     FollowShown(table);
 }
 
@@ -339,7 +339,7 @@ void MainForm::XFerPC(int slot) {
     for (PageForm* page : Pages()) {
         // The weapon boxes read the damage modifier: UpdateDamage runs once the tracks and
         // the initiative boxes are shown.
-        if (page == &weaponModsPage) UpdateDamage(damagePage, table);
+        if (page == &weaponModsPage) UpdateDamage(damagePage, p, table);
         page->Fill(p, sheet);
         // Step 4's boxes run their handlers: the modifiers of the combatant just shown.
         if (page == &weaponModsPage) combat.CalcTNMods();
@@ -372,7 +372,7 @@ bool MainForm::StoreAll() {
 
 bool MainForm::PressDamage(DamageButton button, int track) {
     if (roster.CurrentPCpointer < 1) return false;
-    return damagePage.Press(button, track, table);
+    return damagePage.Press(button, track, roster.Current(), prompter_, table);
 }
 
 bool MainForm::PressPool(PoolButton button) {

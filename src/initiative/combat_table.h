@@ -73,8 +73,6 @@ public:
 
     Roster& GetRoster() { return roster_; }
     const Roster& GetRoster() const { return roster_; }
-    Prompter& GetPrompter() { return prompter_; }
-    UniformSource& GetRandom() { return random_; }
 
     // Public state: the import adds to Order, the state file reads and writes all of it, the
     // firing adds to RecoilPrim/RecoilSec, the main window renders lblPhase and Grid.

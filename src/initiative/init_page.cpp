@@ -49,9 +49,7 @@ bool InitPageForm::Store(Player& player, Prompter& prompter) {
     return stored;
 }
 
-bool InitPageForm::Apply(CombatTable& table) {
-    Prompter& prompter = table.GetPrompter();
-    Player& player = table.GetRoster().Current();
+bool InitPageForm::Apply(Player& player, Prompter& prompter, CombatTable& table) {
     int16_t dice = 0, react = 0;
     if (!ReadAugmented(*this, player, prompter, dice, react)) return false;
     auto rolled = ReadBox16(txtRRSLT, kRolledResult, player.RRSLT, prompter);

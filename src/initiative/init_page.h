@@ -24,7 +24,7 @@ struct InitPageForm : PageForm {
     // cmdApply on the selected combatant: the augmented boxes and the rolled result are stored
     // (leading number, 0 when none), then the roster is sorted. A value outside the 16-bit
     // range is refused with a message, nothing stored; returns whether it was applied.
-    bool Apply(CombatTable& table);
+    bool Apply(Player& player, Prompter& prompter, CombatTable& table);
     // cmdCancel: the boxes again from the record.
     void Cancel(const Player& player);
     // cmdReRoll ("Reroll me"): store the augmented boxes as Apply does, roll, show the roll in

@@ -19,7 +19,9 @@ protected:
         Select(slot);
     }
     Player& Me() { return P(slot); }
-    void Press(DamageButton button, int track) { form.Press(button, track, table); }
+    void Press(DamageButton button, int track) {
+        form.Press(button, track, roster.Current(), prompter, table);
+    }
 };
 
 TEST(DamageConditions, TableOfLevels) {
@@ -102,7 +104,7 @@ TEST_F(DamageTest, PainResistanceIsSpentOnStunFirst) {
     Me().PainResistance = 4;
     Me().CurDamStun = 3;
     Me().CurDamPhysical = 4;
-    UpdateDamage(form, table);
+    UpdateDamage(form, roster.Current(), table);
     EXPECT_EQ(Me().TNDamMod, 2);  // stun 3-3 = 0, physical 4-1 = 3
     EXPECT_EQ(form.lblStun, "Mod. Stun Damage");
     EXPECT_EQ(form.lblPhysical, "Mod. Phys. Damage");
@@ -122,7 +124,7 @@ TEST_F(DamageTest, BothTracksFullGiveSixAndDropTheRoll) {
     EXPECT_EQ(Me().FRSLT, -6);
     EXPECT_EQ(form.lblDamMod, "DamMod:+6");
     // The re-ordering puts the full tracks at the bottom with roll 0.
-    UpdateDamage(form, table);
+    UpdateDamage(form, roster.Current(), table);
     EXPECT_EQ(Me().FRSLT, 0);
     EXPECT_EQ(NameAt(1), P(other).Name);
     EXPECT_EQ(NameAt(2), "Ash");
@@ -131,7 +133,7 @@ TEST_F(DamageTest, BothTracksFullGiveSixAndDropTheRoll) {
 TEST_F(DamageTest, HealCompletelyWithOverflowShown) {
     Me().CurDamPhysical = 13;
     Me().CurDamOver = 3;
-    UpdateDamage(form, table);
+    UpdateDamage(form, roster.Current(), table);
     ASSERT_EQ(form.lblOverDamage, "3");
     Press(DamageButton::Zero, kPhysicalTrack);
     EXPECT_EQ(Me().CurDamPhysical, 0);
@@ -150,7 +152,7 @@ TEST_F(DamageTest, ShowingAndStoringKeepsBoxesPastTen) {
     Me().CurDamOver = 7;
     form.Fill(Me(), nullptr);
     EXPECT_EQ(form.lblOverDamage, "7");  // the record's count first
-    UpdateDamage(form, table);
+    UpdateDamage(form, roster.Current(), table);
     EXPECT_EQ(form.lblOverDamage, "3");
     EXPECT_EQ(form.arPBDamage[kPhysicalTrack], 10);
     form.Store(Me(), prompter);

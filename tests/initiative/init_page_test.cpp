@@ -60,7 +60,7 @@ TEST_F(InitPageTest, ApplyStoresTheAugmentedBoxesAndTheRollThenSorts) {
         form.txtInit[1] = c.dice;
         form.txtReac[1] = c.react;
         form.txtRRSLT = c.rolled;
-        EXPECT_TRUE(form.Apply(table));
+        EXPECT_TRUE(form.Apply(roster.Current(), prompter, table));
         EXPECT_EQ(P(b).CurInitAugmented, c.expDice) << c.dice;
         EXPECT_EQ(P(b).CurReactAugmented, c.expReact) << c.react;
         EXPECT_EQ(P(b).RRSLT, c.expRolled) << c.rolled;
@@ -92,7 +92,7 @@ TEST_F(InitPageTest, AValueOutsideSixteenBitsIsRefusedAndNothingStored) {
         form.txtRRSLT = "30";
         (c.box == 0 ? form.txtInit[1] : c.box == 1 ? form.txtReac[1] : form.txtRRSLT) = c.text;
         prompter.messages.clear();
-        EXPECT_FALSE(form.Apply(table));
+        EXPECT_FALSE(form.Apply(roster.Current(), prompter, table));
         EXPECT_EQ(prompter.messages, std::vector<std::string>{c.message});
         EXPECT_EQ(P(b).CurInitAugmented, 2);
         EXPECT_EQ(P(b).CurReactAugmented, 5);
@@ -135,7 +135,7 @@ TEST_F(InitPageTest, RerollMeShowsAFreshRollButKeepsTheOrderUntilApply) {
     EXPECT_EQ(form.txtRRSLT, "17");
     EXPECT_EQ(NameAt(1), "A");
     EXPECT_EQ(table.Grid.Text(1, 0), "A");
-    EXPECT_TRUE(form.Apply(table));
+    EXPECT_TRUE(form.Apply(roster.Current(), prompter, table));
     EXPECT_EQ(NameAt(1), "B");
 
     form.txtReac[1] = "70000";
