@@ -118,7 +118,22 @@ void StoreCritterPlacement(UserSettings& settings, const Placement& p, bool mini
 CritterEditor::CritterEditor(Settings settings, Prompter& prompter)
     : settings_(std::move(settings)), prompter_(prompter) {}
 
+// Tells the listener once the outermost command is done, so the window draws once.
+class CritterEditor::Command {
+public:
+    explicit Command(CritterEditor& e) : e_(e) { ++e_.depth_; }
+    ~Command() {
+        if (--e_.depth_ == 0 && e_.listener_) e_.listener_();
+    }
+    Command(const Command&) = delete;
+    Command& operator=(const Command&) = delete;
+
+private:
+    CritterEditor& e_;
+};
+
 void CritterEditor::Init() {
+    Command c(*this);
     ReferenceList powers = LoadPowerList(settings_.DatDir, prompter_);
     ReferenceList weaknesses = LoadWeaknessList(settings_.DatDir, prompter_);
     powerColumns_ = powers.columns;
@@ -130,6 +145,7 @@ void CritterEditor::Init() {
 }
 
 void CritterEditor::SetText(CritterBox box, std::string text) {
+    Command c(*this);
     if (box == CritterBox::Attacks || box == CritterBox::Notes) text = CrLfLines(text);
     std::string& field = BoxText(form_.critter, box);
     if (field == text) return;  // no change, nothing runs
@@ -138,22 +154,29 @@ void CritterEditor::SetText(CritterBox box, std::string text) {
     if (IsIntegerBox(box)) field = NormalizeInteger(field);
 }
 
-void CritterEditor::SelectTab(CritterTab tab) { form_.tab = tab; }
+void CritterEditor::SelectTab(CritterTab tab) {
+    Command c(*this);
+    form_.tab = tab;
+}
 
 namespace {
 int Clamp(int row, size_t size) { return row >= 0 && static_cast<size_t>(row) < size ? row : -1; }
 }  // namespace
 
 void CritterEditor::SelectPower(int row) {
+    Command c(*this);
     form_.selectedPower = Clamp(row, form_.powerCatalogue.size());
 }
 void CritterEditor::SelectOwnPower(int row) {
+    Command c(*this);
     form_.selectedOwnPower = Clamp(row, form_.critter.Powers.size());
 }
 void CritterEditor::SelectWeakness(int row) {
+    Command c(*this);
     form_.selectedWeakness = Clamp(row, form_.weaknessCatalogue.size());
 }
 void CritterEditor::SelectOwnWeakness(int row) {
+    Command c(*this);
     form_.selectedOwnWeakness = Clamp(row, form_.critter.Weaknesses.size());
 }
 
@@ -163,6 +186,7 @@ void CritterEditor::Clear() {
 }
 
 bool CritterEditor::MayDiscard() {
+    Command c(*this);
     if (!Modified()) return true;
     switch (prompter_.AskSave("Save changes to " + form_.critter.Type + "?")) {
         case SaveAnswer::Save:
@@ -176,12 +200,14 @@ bool CritterEditor::MayDiscard() {
 }
 
 void CritterEditor::FileNew() {
+    Command c(*this);
     if (!MayDiscard()) return;
     Clear();
     saved_ = form_.critter;
 }
 
 void CritterEditor::FileOpen() {
+    Command c(*this);
     if (!MayDiscard()) return;
     FileDialogRequest request;
     request.title = "Open";
@@ -194,12 +220,14 @@ void CritterEditor::FileOpen() {
 }
 
 bool CritterEditor::FileSave() {
+    Command c(*this);
     if (!SaveCritter(form_.critter, settings_.SR3Dir, prompter_)) return false;
     saved_ = form_.critter;
     return true;
 }
 
 bool CritterEditor::FileSaveAs() {
+    Command c(*this);
     FileDialogRequest request;
     request.title = "Save As";
     request.startFolder = settings_.SR3Dir;
@@ -215,6 +243,7 @@ bool CritterEditor::FileSaveAs() {
 }
 
 void CritterEditor::ToolbarButton(const std::string& key) {
+    Command c(*this);
     if (key == "New")
         FileNew();
     else if (key == "Open")
@@ -245,6 +274,7 @@ void CritterEditor::FillFrom(const Critter& c) {
 }
 
 bool CritterEditor::LoadSR3(const std::string& path) {
+    Command c(*this);
     Clear();
     saved_ = form_.critter;
     std::optional<Critter> loaded = tw::LoadSR3(path, prompter_);
@@ -255,6 +285,7 @@ bool CritterEditor::LoadSR3(const std::string& path) {
 }
 
 bool CritterEditor::DropFiles(const std::vector<std::string>& paths) {
+    Command c(*this);
     std::string refusal = DropRefusal(paths, 1);
     if (!refusal.empty()) {
         prompter_.Message(refusal);
@@ -264,9 +295,18 @@ bool CritterEditor::DropFiles(const std::vector<std::string>& paths) {
     return LoadSR3(paths.front());
 }
 
-void CritterEditor::ToggleToolbar() { form_.toolbarVisible = !form_.toolbarVisible; }
-void CritterEditor::ToggleStatusBar() { form_.statusBarVisible = !form_.statusBarVisible; }
-void CritterEditor::HelpContents() { ShowUserGuide(prompter_); }
+void CritterEditor::ToggleToolbar() {
+    Command c(*this);
+    form_.toolbarVisible = !form_.toolbarVisible;
+}
+void CritterEditor::ToggleStatusBar() {
+    Command c(*this);
+    form_.statusBarVisible = !form_.statusBarVisible;
+}
+void CritterEditor::HelpContents() {
+    Command c(*this);
+    ShowUserGuide(prompter_);
+}
 
 std::string CritterEditor::Specific(const std::string& entry) {
     if (!HasArrow(entry)) return entry;
@@ -274,6 +314,7 @@ std::string CritterEditor::Specific(const std::string& entry) {
 }
 
 void CritterEditor::AddPower() {
+    Command c(*this);
     if (form_.selectedPower < 0) return;
     std::string entry = Specific(form_.powerCatalogue[form_.selectedPower]);
     std::optional<std::string> row = PowerRow(entry, powerColumns_);
@@ -285,12 +326,14 @@ void CritterEditor::AddPower() {
 }
 
 void CritterEditor::RemovePower() {
+    Command c(*this);
     if (form_.selectedOwnPower < 0) return;
     form_.critter.Powers.erase(form_.critter.Powers.begin() + form_.selectedOwnPower);
     form_.selectedOwnPower = -1;
 }
 
 void CritterEditor::AddWeakness() {
+    Command c(*this);
     if (form_.selectedWeakness < 0) return;
     std::string entry = Specific(form_.weaknessCatalogue[form_.selectedWeakness]);
     std::optional<std::string> row = WeaknessRow(entry);
@@ -302,17 +345,20 @@ void CritterEditor::AddWeakness() {
 }
 
 void CritterEditor::RemoveWeakness() {
+    Command c(*this);
     if (form_.selectedOwnWeakness < 0) return;
     form_.critter.Weaknesses.erase(form_.critter.Weaknesses.begin() + form_.selectedOwnWeakness);
     form_.selectedOwnWeakness = -1;
 }
 
 void CritterEditor::ClearKey() {
+    Command c(*this);
     form_.key.clear();
     focusRequest_ = "lstPowers";
 }
 
 void CritterEditor::KeyInPowers(int code) {
+    Command c(*this);
     if (code == kKeyEnter || code == '.')
         form_.key.clear();
     else if (code == kKeyBackspace) {

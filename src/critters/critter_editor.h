@@ -2,6 +2,7 @@
 // Marrowfen's editor: the form its window renders and every command of the window. The window
 // forwards typed text, clicks and keys here and renders the form again.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,9 @@ public:
     void Init();
 
     const CritterForm& Form() const { return form_; }
+    // Runs once after every command that came from outside, when it is complete: the window
+    // observes the editor and draws then.
+    void SetChangedListener(std::function<void()> listener) { listener_ = std::move(listener); }
     const Settings& Config() const { return settings_; }
     const ColumnTable& PowerColumns() const { return powerColumns_; }
     const ColumnTable& WeaknessColumns() const { return weaknessColumns_; }
@@ -160,6 +164,9 @@ private:
     ColumnTable powerColumns_{};
     ColumnTable weaknessColumns_{};
     std::string focusRequest_;
+    class Command;
+    std::function<void()> listener_;
+    int depth_ = 0;
 };
 
 }  // namespace tw

@@ -114,10 +114,8 @@ CritterWindow::CritterWindow(Settings settings, Prompter& prompter, UserSettings
     BuildPowersPage(page[1]);
     BuildWeaknessPage(page[2]);
     BuildNotesPage(page[3]);
-    connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {
-        editor_.SelectTab(static_cast<CritterTab>(index));
-        Render();
-    });
+    connect(tabs_, &QTabWidget::currentChanged, this,
+            [this](int index) { editor_.SelectTab(static_cast<CritterTab>(index)); });
     layout->addWidget(tabs_, 1);
     setCentralWidget(central);
 
@@ -129,8 +127,9 @@ CritterWindow::CritterWindow(Settings settings, Prompter& prompter, UserSettings
     move(TwipsToPixels(placement.Left, dpi), TwipsToPixels(placement.Top, dpi));
     resize(TwipsToPixels(placement.Width, dpi), TwipsToPixels(placement.Height, dpi));
 
+    // The window observes the editor: every command ends in one redraw.
+    editor_.SetChangedListener([this] { Render(); });
     editor_.Init();
-    Render();
     RouteFileDropsToWindow(this);
     ApplyAccessibleNames(this, CritterWindowNames());
 }
@@ -143,10 +142,8 @@ QLineEdit* CritterWindow::Box(CritterBox box, const QString& name, QWidget* pare
     if (box != CritterBox::Type) edit->setFixedWidth(56);
     boxes_[static_cast<int>(box)] = edit;
     edit->installEventFilter(this);
-    connect(edit, &QLineEdit::textEdited, this, [this, box](const QString& text) {
-        editor_.SetText(box, ToBytes(text));
-        Render();
-    });
+    connect(edit, &QLineEdit::textEdited, this,
+            [this, box](const QString& text) { editor_.SetText(box, ToBytes(text)); });
     return edit;
 }
 
@@ -184,7 +181,6 @@ void CritterWindow::BuildAttributesPage(QWidget* page) {
     boxes_[static_cast<int>(CritterBox::Attacks)] = attacks;
     connect(attacks, &QPlainTextEdit::textChanged, this, [this, attacks] {
         editor_.SetText(CritterBox::Attacks, ToBytes(attacks->toPlainText()));
-        Render();
     });
     grid->addWidget(attacks, 4, 1, 1, 6);
     grid->addWidget(Caption("Run Multiplier", "lblRunMult", page), 5, 0, 1, 2);
@@ -298,10 +294,8 @@ void CritterWindow::BuildNotesPage(QWidget* page) {
     notes->setObjectName("txtNotes");
     notes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     boxes_[static_cast<int>(CritterBox::Notes)] = notes;
-    connect(notes, &QPlainTextEdit::textChanged, this, [this, notes] {
-        editor_.SetText(CritterBox::Notes, ToBytes(notes->toPlainText()));
-        Render();
-    });
+    connect(notes, &QPlainTextEdit::textChanged, this,
+            [this, notes] { editor_.SetText(CritterBox::Notes, ToBytes(notes->toPlainText())); });
     layout->addWidget(notes, 1);
     auto* hint = Caption(
         "Remember that the description is going into the Racial Description box, so keep the "
@@ -331,14 +325,8 @@ void CritterWindow::BuildMenus() {
     QAction* fileExit = action(file, "mnuFileExit", "E&xit");
     connect(fileNew, &QAction::triggered, this, [this] { Run(&CritterEditor::FileNew); });
     connect(fileOpen, &QAction::triggered, this, [this] { Run(&CritterEditor::FileOpen); });
-    connect(fileSave, &QAction::triggered, this, [this] {
-        editor_.FileSave();
-        Render();
-    });
-    connect(fileSaveAs, &QAction::triggered, this, [this] {
-        editor_.FileSaveAs();
-        Render();
-    });
+    connect(fileSave, &QAction::triggered, this, [this] { editor_.FileSave(); });
+    connect(fileSaveAs, &QAction::triggered, this, [this] { editor_.FileSaveAs(); });
     connect(fileExit, &QAction::triggered, this, &QWidget::close);
 
     QMenu* view = menuBar()->addMenu("&View");
@@ -374,10 +362,7 @@ void CritterWindow::BuildMenus() {
         a->setToolTip(b.key);
         if (QWidget* w = toolBar_->widgetForAction(a)) w->setObjectName(b.key);
         std::string key = b.key;
-        connect(a, &QAction::triggered, this, [this, key] {
-            editor_.ToolbarButton(key);
-            Render();
-        });
+        connect(a, &QAction::triggered, this, [this, key] { editor_.ToolbarButton(key); });
     }
 
     statusBar_ = statusBar();
@@ -387,10 +372,7 @@ void CritterWindow::BuildMenus() {
     new StatusClock(statusBar_, "sbStatusBar_2", "sbStatusBar_3");
 }
 
-void CritterWindow::Run(void (CritterEditor::*command)()) {
-    (editor_.*command)();
-    Render();
-}
+void CritterWindow::Run(void (CritterEditor::*command)()) { (editor_.*command)(); }
 
 void CritterWindow::ShowAbout() {
     AboutDialog about(FromBytes(kCritterProgramTitle), "About Marrowfen", this);
@@ -445,7 +427,6 @@ bool CritterWindow::eventFilter(QObject* watched, QEvent* event) {
         int code = KeyCode(*static_cast<QKeyEvent*>(event));
         if (code != kKeyNone) {
             editor_.KeyInPowers(code);
-            key_->setText(FromBytes(editor_.Form().key));
         }
         return false;  // the list still handles the key as usual
     }
@@ -468,13 +449,11 @@ void CritterWindow::dropEvent(QDropEvent* event) {
     std::vector<std::string> paths = TakeDrop(event);
     if (paths.empty()) return;
     editor_.DropFiles(paths);
-    Render();
 }
 
 void CritterWindow::closeEvent(QCloseEvent* event) {
     // Exit and the close box ask before unsaved changes go; Cancel keeps the window.
     if (!editor_.MayDiscard()) {
-        Render();
         event->ignore();
         return;
     }
