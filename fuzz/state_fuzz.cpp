@@ -1,0 +1,69 @@
+// The state file: any bytes as a saved fight, loaded into a roster whose character files are
+// present (the example characters), then written out again as a save would.
+
+#include <filesystem>
+#include <string>
+
+#include "core/player.h"
+#include "core/profile.h"
+#include "core/settings.h"
+#include "fuzz_support.h"
+#include "import/character_sheet.h"
+#include "import/reference_tables.h"
+#include "initiative/combat_table.h"
+#include "state/state_file.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct QuietHooks : tw::TurnHooks {
+    tw::SheetTable* sheets = nullptr;
+    void StorePC() override {}
+    void XFerPC(int) override {}
+    void RefreshPools() override {}
+    void AddLog(const std::string&) override {}
+    void ClearSheet(int index) override { tw::ClearSheet(*sheets, index); }
+};
+
+// The character folder, once per process: every example character file.
+const std::string& CharacterFolder() {
+    static const std::string folder = [] {
+        fs::path sr3 = tw::fuzz::ScratchFolder() / "sr3";
+        fs::create_directories(sr3);
+        for (const auto& entry : fs::directory_iterator(TARNWICK_EXAMPLES "/sr3"))
+            fs::copy_file(entry.path(), sr3 / entry.path().filename());
+        return sr3.string();
+    }();
+    return folder;
+}
+
+const tw::ReferenceTables& Tables() {
+    static const tw::ReferenceTables tables = [] {
+        tw::ReferenceTables t;
+        tw::fuzz::QuietPrompter quiet;
+        tw::LoadReferenceTables(t, TARNWICK_EXAMPLES "/data", quiet);
+        return t;
+    }();
+    return tables;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    tw::ClearProfileCache();
+    tw::Settings settings;
+    settings.SR3Dir = CharacterFolder();
+    std::string path = tw::fuzz::WriteInput("input.srt", data, size);
+    tw::Roster roster;
+    tw::SheetTable sheets;
+    tw::fuzz::QuietPrompter prompter;
+    tw::fuzz::FixedUniform random;
+    QuietHooks hooks;
+    hooks.sheets = &sheets;
+    tw::CombatTable table{roster, prompter, random, settings, hooks};
+    tw::StateDesk desk{roster, table, sheets, Tables(), settings, prompter, random, {}, {}};
+    tw::StateLoadResult result = tw::LoadStateFile(desk, path);
+    if (result.read) tw::StateFileText(roster, table, sheets);
+    return 0;
+}
