@@ -38,8 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     settings.SR3Dir = tw::fuzz::ScratchFolder().string();
     tw::fuzz::QuietPrompter prompter;
     tw::fuzz::FixedUniform random;
-    int slot = tw::ImportCharacter(roster, order, sheets, Tables(), settings, "input.sr3",
-                                   prompter, random);
+    int slot = tw::ImportCharacter(roster, order, sheets, Tables(), settings, "input.sr3", prompter,
+                                   random);
     if (slot == 0) return 0;
     tw::Player& player = roster.Players[slot];
     tw::SheetPages pages;
@@ -50,8 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (size_t row = 0; row < marks.armor.size(); ++row)
         pages.ClickArmor(static_cast<int>(row), !marks.armor[row], player, *sheet, prompter);
     for (size_t row = 0; row < marks.weapons.size(); ++row)
-        pages.ClickWeapon(static_cast<int>(row), !marks.weapons[row], player, *sheet,
-                          prompter);
+        pages.ClickWeapon(static_cast<int>(row), !marks.weapons[row], player, *sheet, prompter);
     for (size_t row = 0; row < marks.gear.size(); ++row)
         pages.ClickGear(static_cast<int>(row), !marks.gear[row], player, *sheet, prompter);
     static const tw::Info info = [] {

@@ -14,7 +14,7 @@ namespace {
 
 enum Table { Gear, Range, SkillConversion, Info, Visibility, Powers, Weaknesses };
 
-constexpr const char* kFileNames[] = {"gear.dat",       "range.dat", "skilconv.dat", "info.dat",
+constexpr const char* kFileNames[] = {"gear.dat",       "range.dat",   "skilconv.dat", "info.dat",
                                       "visability.dat", "cpowers.dat", "cweak.dat"};
 
 }  // namespace

@@ -53,8 +53,15 @@ const tw::ReferenceTables& Tables() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     tw::ClearProfileCache();
     tw::Settings settings;
-    settings.SR3Dir = CharacterFolder();
-    std::string path = tw::fuzz::WriteInput("input.srt", data, size);
+    settings.SR3Dir = CharacterFolder();  // the "sr3" folder of the desk folder
+    // "@DESK@" stands for the desk folder, as in the test fixtures the corpus starts from.
+    std::string bytes(tw::fuzz::Text(data, size));
+    const std::string deskFolder = tw::fuzz::ScratchFolder().string();
+    for (size_t at = bytes.find("@DESK@"); at != std::string::npos;
+         at = bytes.find("@DESK@", at + deskFolder.size()))
+        bytes.replace(at, 6, deskFolder);
+    std::string path = tw::fuzz::WriteInput(
+        "input.srt", reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
     tw::Roster roster;
     tw::SheetTable sheets;
     tw::fuzz::QuietPrompter prompter;

@@ -20,8 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     tw::RecoilComp(text);
     tw::IsMeleeClass(text);
     tw::AmmoLeft(first, second);
-    for (int16_t n : {int16_t(-32768), int16_t(-1), int16_t(0), int16_t(2), int16_t(3),
-                      int16_t(32767)})
+    for (int16_t n :
+         {int16_t(-32768), int16_t(-1), int16_t(0), int16_t(2), int16_t(3), int16_t(32767)})
         tw::RecoilCount(n, !second.empty());
     std::string line(text);
     tw::SkillLevelForm form;

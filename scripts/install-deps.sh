@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what building needs on Debian 12 (with "test": what the whole test command needs).
+# Installs what building needs on Debian 12 (with "test": what the whole test command needs;
+# with "fuzz": what scripts/fuzz.sh needs).
 # As root it runs apt-get; otherwise it prints the one line to run.
 set -euo pipefail
 # With "test", also what the test command's package and Windows checks need.
@@ -14,6 +15,10 @@ if [ "${1:-}" = "test" ]; then
     packages+=(dpkg-dev lintian desktop-file-utils appstream)
     # the Windows cross build of the engine tests, run under Wine
     packages+=(g++-mingw-w64-x86-64-posix googletest wine64)
+fi
+if [ "${1:-}" = "fuzz" ]; then
+    # libFuzzer and the sanitizers' runtime of clang 14 (scripts/fuzz.sh)
+    packages+=(clang-14 libclang-rt-14-dev)
 fi
 missing=()
 for p in "${packages[@]}"; do
