@@ -120,7 +120,7 @@ Placement MainForm::Load() {
 }
 
 void MainForm::Close(const Placement& current, bool minimised) {
-    StoreMainPlacement(store_, current, minimised);
+    StoreMainPlacement(store_, current, minimised, &prompter_);
 }
 
 bool MainForm::Enabled(MainCommand command) const { return true; }
