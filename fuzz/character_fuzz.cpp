@@ -6,6 +6,7 @@
 #include "core/player.h"
 #include "core/profile.h"
 #include "core/settings.h"
+#include "example_tables.h"
 #include "fuzz_support.h"
 #include "import/character_file.h"
 #include "import/character_sheet.h"
@@ -13,20 +14,6 @@
 #include "import/reference_tables.h"
 #include "import/sheet_pages.h"
 #include "initiative/initiative.h"
-
-namespace {
-
-const tw::ReferenceTables& Tables() {
-    static const tw::ReferenceTables tables = [] {
-        tw::ReferenceTables t;
-        tw::fuzz::QuietPrompter quiet;
-        tw::LoadReferenceTables(t, TARNWICK_EXAMPLES "/data", quiet);
-        return t;
-    }();
-    return tables;
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     tw::ClearProfileCache();
@@ -38,8 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     settings.SR3Dir = tw::fuzz::ScratchFolder().string();
     tw::fuzz::QuietPrompter prompter;
     tw::fuzz::FixedUniform random;
-    int slot = tw::ImportCharacter(roster, order, sheets, Tables(), settings, "input.sr3", prompter,
-                                   random);
+    int slot = tw::ImportCharacter(roster, order, sheets, tw::fuzz::ExampleTables(), settings,
+                                   "input.sr3", prompter, random);
     if (slot == 0) return 0;
     tw::Player& player = roster.Players[slot];
     tw::SheetPages pages;

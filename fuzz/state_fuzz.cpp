@@ -7,6 +7,7 @@
 #include "core/player.h"
 #include "core/profile.h"
 #include "core/settings.h"
+#include "example_tables.h"
 #include "fuzz_support.h"
 #include "import/character_sheet.h"
 #include "import/reference_tables.h"
@@ -38,16 +39,6 @@ const std::string& CharacterFolder() {
     return folder;
 }
 
-const tw::ReferenceTables& Tables() {
-    static const tw::ReferenceTables tables = [] {
-        tw::ReferenceTables t;
-        tw::fuzz::QuietPrompter quiet;
-        tw::LoadReferenceTables(t, TARNWICK_EXAMPLES "/data", quiet);
-        return t;
-    }();
-    return tables;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -69,7 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     QuietHooks hooks;
     hooks.sheets = &sheets;
     tw::CombatTable table{roster, prompter, random, settings, hooks};
-    tw::StateDesk desk{roster, table, sheets, Tables(), settings, prompter, random, {}, {}};
+    tw::StateDesk desk{roster, table, sheets, tw::fuzz::ExampleTables(), settings, prompter,
+                       random, {},    {}};
     tw::StateLoadResult result = tw::LoadStateFile(desk, path);
     if (result.read) tw::StateFileText(roster, table, sheets);
     return 0;

@@ -20,6 +20,7 @@
 #include "desk/options_form.h"
 #include "state/notes_page.h"
 #include "state/state_desk.h"
+#include "support/child_process.h"
 #include "support/program_folder.h"
 #include "support/scripted_seams.h"
 #include "support/temp_dir.h"
@@ -159,30 +160,6 @@ TEST(WriteFaults, AFolderThatCannotBeWrittenKeepsThePreviousFile) {
 }
 
 #ifndef _WIN32
-// Runs `body` in a child process and hands back what it wrote to the pipe; the child ends
-// with _exit, so nothing of this process's test state runs twice.
-std::string InChild(const std::function<std::string()>& body) {
-    int fds[2];
-    if (pipe(fds) != 0) return "pipe failed";
-    pid_t child = fork();
-    if (child == 0) {
-        close(fds[0]);
-        std::string answer = body();
-        ssize_t sent = write(fds[1], answer.data(), answer.size());
-        _exit(sent == static_cast<ssize_t>(answer.size()) ? 0 : 1);
-    }
-    close(fds[1]);
-    std::string answer;
-    char buffer[4096];
-    ssize_t got;
-    while ((got = read(fds[0], buffer, sizeof buffer)) > 0) answer.append(buffer, got);
-    close(fds[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child status " << status;
-    return answer;
-}
-
 TEST(WriteFaults, AFileSizeLimitKeepsThePreviousFile) {
     StateDesk();  // its character files are copied before the limit
     for (const Writer& writer : kWriters) {
@@ -191,7 +168,7 @@ TEST(WriteFaults, AFileSizeLimitKeepsThePreviousFile) {
         const std::string name = writer.fileName;
         const std::string path = dir.Write(name, previous);
         // The child may write 8 bytes into any file; every writer's new file is longer.
-        std::string answer = InChild([&] {
+        testing::ChildResult child = testing::RunInChild([&] {
             signal(SIGXFSZ, SIG_IGN);
             rlimit limit{8, 8};
             if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return std::string("setrlimit failed");
@@ -201,6 +178,8 @@ TEST(WriteFaults, AFileSizeLimitKeepsThePreviousFile) {
             for (const std::string& text : shown) answer += "\n" + text;
             return answer;
         });
+        EXPECT_TRUE(child.exited) << writer.name;
+        const std::string& answer = child.answer;
         EXPECT_EQ(answer.substr(0, answer.find('\n')), "refused") << writer.name;
         size_t lines = static_cast<size_t>(std::count(answer.begin(), answer.end(), '\n'));
         EXPECT_EQ(lines, 1u) << writer.name << ": " << answer;

@@ -12,12 +12,12 @@
 #include "core/window_placement.h"
 #include "qt/qt_paths.h"
 #include "qt/qt_services.h"
+#include "support/child_process.h"
 #include "support/scripted_seams.h"
 
 #ifndef _WIN32
 #include <signal.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #endif
 
@@ -104,28 +104,15 @@ private slots:
         QVERIFY(previous.open(QIODevice::WriteOnly));
         previous.write(kPrevious);
         previous.close();
-        int fds[2];
-        QCOMPARE(pipe(fds), 0);
-        pid_t child = fork();
-        if (child == 0) {
-            close(fds[0]);
+        testing::ChildResult child = testing::RunInChild([] {
             signal(SIGXFSZ, SIG_IGN);
             // Room for the previous file, not for the position added to it.
             rlimit limit{rlim_t(kPrevious.size() + 4), rlim_t(kPrevious.size() + 4)};
-            QByteArray answer =
-                setrlimit(RLIMIT_FSIZE, &limit) == 0 ? StoreAndTell().toUtf8() : "setrlimit failed";
-            ssize_t sent = write(fds[1], answer.data(), size_t(answer.size()));
-            _exit(sent == answer.size() ? 0 : 1);
-        }
-        close(fds[1]);
-        QByteArray answer;
-        char buffer[1024];
-        ssize_t got;
-        while ((got = read(fds[0], buffer, sizeof buffer)) > 0) answer.append(buffer, got);
-        close(fds[0]);
-        int status = 0;
-        waitpid(child, &status, 0);
-        QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+            if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return std::string("setrlimit failed");
+            return StoreAndTell().toStdString();
+        });
+        QVERIFY(child.exited);
+        QByteArray answer = QByteArray::fromStdString(child.answer);
         QVERIFY2(QString::fromUtf8(answer).contains(file), answer.constData());
         QVERIFY(previous.open(QIODevice::ReadOnly));
         QCOMPARE(previous.readAll(), kPrevious);
