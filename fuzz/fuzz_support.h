@@ -14,11 +14,16 @@
 
 namespace tw::fuzz {
 
-// Every prompt is answered as a cancelled one; messages are only counted.
+// Every prompt is answered as a cancelled one; messages are counted, and printed when
+// FUZZ_MESSAGES is set (to see how far a seed gets).
 class QuietPrompter : public Prompter {
 public:
     int messages = 0;
-    void Message(const std::string&) override { ++messages; }
+    void Message(const std::string& text) override {
+        ++messages;
+        static const bool show = std::getenv("FUZZ_MESSAGES") != nullptr;
+        if (show) std::fprintf(stderr, "message: %s\n", text.c_str());
+    }
     std::string Input(const std::string&, const std::string&) override { return {}; }
     std::string OpenFile(const FileDialogRequest&) override { return {}; }
     FilePick OpenFiles(const FileDialogRequest&) override { return {}; }

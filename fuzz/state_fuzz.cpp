@@ -27,11 +27,16 @@ struct QuietHooks : tw::TurnHooks {
     void ClearSheet(int index) override { tw::ClearSheet(*sheets, index); }
 };
 
-// The character folder, once per process: every example character file.
+// The character folder, once per process: every example character file, and beside it the
+// note file the fixture names.
 const std::string& CharacterFolder() {
     static const std::string folder = [] {
         fs::path sr3 = tw::fuzz::ScratchFolder() / "sr3";
         fs::create_directories(sr3);
+        fs::create_directories(tw::fuzz::ScratchFolder() / "notes");
+        const char note[] = "Owes_Brekka_a_favour.";
+        tw::fuzz::WriteInput("writer.txt", reinterpret_cast<const uint8_t*>(note), sizeof note - 1,
+                             tw::fuzz::ScratchFolder() / "notes");
         for (const auto& entry : fs::directory_iterator(TARNWICK_EXAMPLES "/sr3"))
             fs::copy_file(entry.path(), sr3 / entry.path().filename());
         return sr3.string();
