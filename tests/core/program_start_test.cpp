@@ -116,7 +116,8 @@ TEST(DroppedFiles, OnlyCharacterFilesAreTaken) {
     EXPECT_EQ(DropRefusal({"/x/a.sr3"}, 1), "");
 }
 
-// Found by the dropped-files fuzz target: a drop of one empty path was taken.
+// Found by the dropped-files fuzz target (its input, 00 00, is the drop {""}; kept in
+// fuzz/seeds/dropped_files/empty_path.bin): a drop of one empty path was taken.
 TEST(DroppedFiles, AnEmptyPathIsRefused) {
     for (const std::vector<std::string>& drop :
          {std::vector<std::string>{""}, {"/x/a.sr3", ""}, {"", "/x/a.sr3"}}) {
