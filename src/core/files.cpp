@@ -63,12 +63,13 @@ std::optional<long> TemporaryFileOwner(const std::string& name, const std::strin
         return std::nullopt;
     std::string_view rest = std::string_view(name).substr(prefix.size());
     size_t dash = rest.find('-');
-    auto digits = [](std::string_view text) {
-        return !text.empty() && text.size() <= 18 &&
+    // Nine digits at most for the id, so it fits a long everywhere.
+    auto digits = [](std::string_view text, size_t most) {
+        return !text.empty() && text.size() <= most &&
                text.find_first_not_of("0123456789") == std::string_view::npos;
     };
-    if (dash == std::string_view::npos || !digits(rest.substr(0, dash)) ||
-        !digits(rest.substr(dash + 1)))
+    if (dash == std::string_view::npos || !digits(rest.substr(0, dash), 9) ||
+        !digits(rest.substr(dash + 1), 20))
         return std::nullopt;
     return std::stol(std::string(rest.substr(0, dash)));
 }
@@ -212,15 +213,14 @@ void RemoveLeftoverTemporaries(const std::string& path) {
     if (folder.empty()) folder = ".";
     const std::string name = FsBytes(target.filename());
     if (name.empty()) return;
+    // A folder that cannot be listed keeps its leftovers; the save itself goes on.
     std::error_code ec;
-    fs::directory_iterator entries(folder, ec);
-    if (ec) return;
     std::vector<fs::path> leftovers;
-    for (const fs::directory_entry& entry : entries) {
-        std::optional<long> owner = TemporaryFileOwner(FsBytes(entry.path().filename()), name);
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::optional<long> owner = TemporaryFileOwner(FsBytes(it->path().filename()), name);
         std::error_code kind;
-        if (owner && !ProcessMayBeRunning(*owner) && entry.is_regular_file(kind))
-            leftovers.push_back(entry.path());
+        if (owner && !ProcessMayBeRunning(*owner) && it->is_regular_file(kind))
+            leftovers.push_back(it->path());
     }
     for (const fs::path& leftover : leftovers) fs::remove(leftover, ec);
 }

@@ -136,17 +136,20 @@ TEST(Files, TheNextSaveRemovesLeftoverTemporariesOfItsTargetOnly) {
     dir.Write("fight.srt", "old");
     const std::string mark = kTemporaryFileMark;
     const std::string dead = "99999999";  // beyond any process id in use
-    const std::string mine = std::to_string(CurrentProcessId());
+    // A name this process handed out (and so will not hand out again) stands for a save of
+    // this process under way.
+    const std::string mine = TemporaryFileName("fight.srt");
     for (const std::string& name :
-         {"fight.srt" + mark + dead + "-1", "fight.srt" + mark + dead + "-22",
-          "fight.srt" + mark + mine + "-7", "other.srt" + mark + dead + "-1",
-          "fight.srt" + mark + "x-1", "fight.srt" + mark + dead, std::string("fight.srt.tmp123")})
+         {"fight.srt" + mark + dead + "-1", "fight.srt" + mark + dead + "-22", mine,
+          "other.srt" + mark + dead + "-1", "fight.srt" + mark + "x-1", "fight.srt" + mark + dead,
+          "fight.srt" + mark + "1234567890-1", std::string("fight.srt.tmp123")})
         dir.Write(name, "partial");
     ASSERT_TRUE(WriteAllAtomic(dir.File("fight.srt"), "new"));
     std::vector<std::string> kept{"fight.srt",
-                                  "fight.srt" + mark + mine + "-7",
+                                  mine,
                                   "fight.srt" + mark + dead,
                                   "fight.srt" + mark + "x-1",
+                                  "fight.srt" + mark + "1234567890-1",  // no process id
                                   "fight.srt.tmp123",
                                   "other.srt" + mark + dead + "-1"};
     std::sort(kept.begin(), kept.end());
