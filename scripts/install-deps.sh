@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what building needs on Debian 12 (with "test": what the whole test command needs;
-# with "bench": valgrind too, for the start-up benchmark's instruction counts).
+# with "bench": valgrind too, for the start-up benchmark's instruction counts; with "fuzz":
+# what scripts/fuzz.sh needs).
 # As root it runs apt-get; otherwise it prints the one line to run.
 set -euo pipefail
 # With "test", also what the test command's package and Windows checks need.
@@ -18,6 +19,10 @@ if [ "${1:-}" = "test" ]; then
 fi
 if [ "${1:-}" = "bench" ]; then
     packages+=(valgrind)
+fi
+if [ "${1:-}" = "fuzz" ]; then
+    # libFuzzer and the sanitizers' runtime of clang 14 (scripts/fuzz.sh)
+    packages+=(clang-14 libclang-rt-14-dev)
 fi
 missing=()
 for p in "${packages[@]}"; do

@@ -5,7 +5,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh" test
-find "$root/src" "$root/tests" "$root/bench" "$root/docs" "$root/packaging" \
+find "$root/src" "$root/tests" "$root/bench" "$root/fuzz" "$root/docs" "$root/packaging" \
     \( -name '*.h' -o -name '*.cpp' \) -print0 |
     xargs -0 clang-format-14 --dry-run -Werror
 build="$root/build/test"

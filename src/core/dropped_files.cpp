@@ -19,6 +19,9 @@ bool IsCharacterFileName(std::string_view path) {
 std::string DropRefusal(const std::vector<std::string>& paths, size_t most) {
     if (paths.empty()) return "Nothing that can be opened was dropped.";
     if (most == 1 && paths.size() > 1) return "Drop one character file (*.sr3) at a time.";
+    // An empty path names no file, and the list of refused names would show nothing for it.
+    for (const std::string& path : paths)
+        if (path.empty()) return "A dropped item has an empty path; nothing was opened.";
     std::string others;
     for (const std::string& path : paths) {
         if (IsCharacterFileName(path)) continue;

@@ -10,7 +10,8 @@ namespace tw {
 
 // Whether the name ends in ".sr3", in any case.
 bool IsCharacterFileName(std::string_view path);
-// The message refusing a drop, or the empty text when the drop is taken. `most` is the number
+// The message refusing a drop, or the empty text when the drop is taken. A drop holding an
+// empty path is refused. `most` is the number
 // of files a drop may hold (0: any number).
 std::string DropRefusal(const std::vector<std::string>& paths, size_t most = 0);
 

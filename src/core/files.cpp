@@ -1,18 +1,20 @@
 #include "core/files.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <functional>
-#include <random>
 #include <system_error>
 
 #include "core/fs_path.h"
 
 #ifdef _WIN32
 #include <io.h>
+#include <process.h>
 #else
+#include <signal.h>
 #include <unistd.h>
 #endif
 
@@ -28,6 +30,48 @@ int SyncToDisk(std::FILE* file) {
 #else
     return fsync(fileno(file));
 #endif
+}
+
+}  // namespace
+
+long CurrentProcessId() {
+#ifdef _WIN32
+    return _getpid();
+#else
+    return static_cast<long>(getpid());
+#endif
+}
+
+namespace {
+
+// Whether the process that named a temporary file may still be writing it. Elsewhere than
+// POSIX only this process is known to be alive.
+bool ProcessMayBeRunning(long pid) {
+    if (pid == CurrentProcessId()) return true;
+#ifdef _WIN32
+    return false;
+#else
+    if (pid <= 0) return false;
+    return kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+#endif
+}
+
+// The process id of `name` when it is a temporary file of `target` ("<target>.tw-tmp-<pid>-<n>").
+std::optional<long> TemporaryFileOwner(const std::string& name, const std::string& target) {
+    const std::string prefix = target + kTemporaryFileMark;
+    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0)
+        return std::nullopt;
+    std::string_view rest = std::string_view(name).substr(prefix.size());
+    size_t dash = rest.find('-');
+    // Nine digits at most for the id, so it fits a long everywhere.
+    auto digits = [](std::string_view text, size_t most) {
+        return !text.empty() && text.size() <= most &&
+               text.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    if (dash == std::string_view::npos || !digits(rest.substr(0, dash), 9) ||
+        !digits(rest.substr(dash + 1), 20))
+        return std::nullopt;
+    return std::stol(std::string(rest.substr(0, dash)));
 }
 
 }  // namespace
@@ -157,13 +201,37 @@ std::optional<std::string> ReadAll(const std::string& path, ReadFailure* failure
     return bytes;
 }
 
+std::string TemporaryFileName(const std::string& target) {
+    static std::atomic<unsigned long> count{0};
+    return target + kTemporaryFileMark + std::to_string(CurrentProcessId()) + "-" +
+           std::to_string(++count);
+}
+
+void RemoveLeftoverTemporaries(const std::string& path) {
+    fs::path target = FsPath(path);
+    fs::path folder = target.parent_path();
+    if (folder.empty()) folder = ".";
+    const std::string name = FsBytes(target.filename());
+    if (name.empty()) return;
+    // A folder that cannot be listed keeps its leftovers; the save itself goes on.
+    std::error_code ec;
+    std::vector<fs::path> leftovers;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::optional<long> owner = TemporaryFileOwner(FsBytes(it->path().filename()), name);
+        std::error_code kind;
+        if (owner && !ProcessMayBeRunning(*owner) && it->is_regular_file(kind))
+            leftovers.push_back(it->path());
+    }
+    for (const fs::path& leftover : leftovers) fs::remove(leftover, ec);
+}
+
 bool WriteAllAtomic(const std::string& path, const std::string& bytes, std::string* error) {
     fs::path target = FsPath(path);
     fs::path folder = target.parent_path();
     if (folder.empty()) folder = ".";
-    static std::mt19937 names{std::random_device{}()};
-    fs::path temp = folder / target.filename();
-    temp += ".tmp" + std::to_string(names() % 1000000);
+    // A save killed part-way by an earlier run left its temporary file; this one clears it.
+    RemoveLeftoverTemporaries(path);
+    fs::path temp = folder / FsPath(TemporaryFileName(FsBytes(target.filename())));
     auto fail = [&](const std::string& why) {
         if (error) *error = why;
         std::error_code ec;

@@ -31,8 +31,19 @@ std::optional<std::vector<std::string>> ReadLines(const std::string& path,
 // The whole file as bytes; empty when it is not a readable regular file within the bound.
 std::optional<std::string> ReadAll(const std::string& path, ReadFailure* failure = nullptr);
 
+// The temporary file of a write is "<target>.tw-tmp-<process id>-<n>" beside the target.
+constexpr const char* kTemporaryFileMark = ".tw-tmp-";
+// This process's id, as temporary file names carry it.
+long CurrentProcessId();
+// The name of a new temporary file for the file name `target`.
+std::string TemporaryFileName(const std::string& target);
+// Removes the temporary files of `path` that earlier runs left (killed part-way through a
+// write); those of a process still running are kept.
+void RemoveLeftoverTemporaries(const std::string& path);
+
 // Writes every line ended by CR LF to a temporary file beside `path`, then renames it over
-// `path`. On failure the old file is left as it was, and `error` says why.
+// `path`. On failure the old file is left as it was, no temporary file stays, and `error` says
+// why. Leftover temporaries of earlier runs for `path` are removed first.
 bool WriteLinesAtomic(const std::string& path, const std::vector<std::string>& lines,
                       std::string* error = nullptr);
 // The same with bytes already laid out.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/numbers.h"
+#include "core/paths.h"
 #include "core/seams.h"
 
 namespace tw {
@@ -39,12 +40,16 @@ Placement OpeningPlacement(UserSettings& store, const std::string& program, doub
 }
 
 void StorePlacement(UserSettings& store, const std::string& program, const Placement& p,
-                    bool minimised) {
+                    bool minimised, Prompter* prompter) {
     if (minimised) return;
     store.Set(program, kSection, "MainLeft", SingleText(p.Left));
     store.Set(program, kSection, "MainTop", SingleText(p.Top));
     store.Set(program, kSection, "MainWidth", SingleText(p.Width));
     store.Set(program, kSection, "MainHeight", SingleText(p.Height));
+    std::string file, why;
+    if (!store.Written(&file, &why) && prompter)
+        prompter->Message("The window position could not be saved to " + MessageText(file) + " (" +
+                          MessageText(why) + "); the previous one is kept.");
 }
 
 int TwipsToPixels(double twips, double dpi) {

@@ -6,6 +6,7 @@
 
 namespace tw {
 
+class Prompter;
 class UserSettings;
 
 constexpr double kTwipsPerInch = 1440.0;
@@ -23,9 +24,9 @@ Placement LoadPlacement(UserSettings& store, const std::string& program);
 Placement OpeningPlacement(UserSettings& store, const std::string& program, double width,
                            double height);
 // Stores position and size unless the window is minimised (then the last normal position
-// survives).
+// survives). A store that could not write its file says so through `prompter`, naming it.
 void StorePlacement(UserSettings& store, const std::string& program, const Placement& placement,
-                    bool minimised);
+                    bool minimised, Prompter* prompter = nullptr);
 
 // Twips at 1440 per inch of the screen's logical resolution.
 int TwipsToPixels(double twips, double dpi);

@@ -111,8 +111,9 @@ Placement LoadCritterPlacement(UserSettings& settings) {
                             kCritterWindowHeight);
 }
 
-void StoreCritterPlacement(UserSettings& settings, const Placement& p, bool minimised) {
-    StorePlacement(settings, kCritterProgramTitle, p, minimised);
+void StoreCritterPlacement(UserSettings& settings, const Placement& p, bool minimised,
+                           Prompter* prompter) {
+    StorePlacement(settings, kCritterProgramTitle, p, minimised, prompter);
 }
 
 CritterEditor::CritterEditor(Settings settings, Prompter& prompter)

@@ -86,7 +86,8 @@ constexpr double kCritterWindowHeight = 6285;
 // missing); the size is always the editor's fixed opening size.
 Placement LoadCritterPlacement(UserSettings& settings);
 // Stores the position and size unless the window is minimised.
-void StoreCritterPlacement(UserSettings& settings, const Placement& placement, bool minimised);
+void StoreCritterPlacement(UserSettings& settings, const Placement& placement, bool minimised,
+                           Prompter* prompter = nullptr);
 
 class CritterEditor {
 public:

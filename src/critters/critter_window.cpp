@@ -462,7 +462,7 @@ void CritterWindow::closeEvent(QCloseEvent* event) {
     double dpi = Dpi(this);
     Placement placement{PixelsToTwips(pos().x(), dpi), PixelsToTwips(pos().y(), dpi),
                         PixelsToTwips(width(), dpi), PixelsToTwips(height(), dpi)};
-    StoreCritterPlacement(userSettings_, placement, isMinimized());
+    StoreCritterPlacement(userSettings_, placement, isMinimized(), &prompter_);
     event->accept();
 }
 

@@ -125,7 +125,7 @@ void MainForm::UseSettings() {
 }
 
 void MainForm::Close(const Placement& current, bool minimised) {
-    StoreMainPlacement(store_, current, minimised);
+    StoreMainPlacement(store_, current, minimised, &prompter_);
 }
 
 bool MainForm::Checked(MainCommand command) const {

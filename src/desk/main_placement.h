@@ -16,8 +16,9 @@ inline Placement LoadMainPlacement(UserSettings& store) {
 inline Placement OpeningPlacement(UserSettings& store) {
     return OpeningPlacement(store, kProgramTitle, kMainWidthTwips, kMainHeightTwips);
 }
-inline void StoreMainPlacement(UserSettings& store, const Placement& placement, bool minimised) {
-    StorePlacement(store, kProgramTitle, placement, minimised);
+inline void StoreMainPlacement(UserSettings& store, const Placement& placement, bool minimised,
+                               Prompter* prompter = nullptr) {
+    StorePlacement(store, kProgramTitle, placement, minimised, prompter);
 }
 
 }  // namespace tw

@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QSettings>
 #include <QStringList>
 #include <QUrl>
 #include <clocale>
@@ -133,6 +134,22 @@ void QtUserSettings::Set(const std::string& app, const std::string& section, con
                          const std::string& value) {
     QSettings s(FromBytes(app), "Settings");
     s.setValue(FromBytes(section) + "/" + FromBytes(key), FromBytes(value));
+    // QSettings writes through a temporary file and a rename, and says only that it failed.
+    s.sync();
+    if (s.status() != QSettings::NoError && failedFile_.empty()) {
+        failedFile_ = PathFromQt(QDir::toNativeSeparators(s.fileName()));
+        failure_ = s.status() == QSettings::AccessError ? "the file cannot be written"
+                                                        : "the file is not a settings file";
+    }
+}
+
+bool QtUserSettings::Written(std::string* file, std::string* why) {
+    if (failedFile_.empty()) return true;
+    if (file) *file = failedFile_;
+    if (why) *why = failure_;
+    failedFile_.clear();
+    failure_.clear();
+    return false;
 }
 
 }  // namespace tw

@@ -41,6 +41,11 @@ public:
     bool Has(const std::string& app, const std::string& section, const std::string& key) override;
     void Set(const std::string& app, const std::string& section, const std::string& key,
              const std::string& value) override;
+    bool Written(std::string* file, std::string* why) override;
+
+private:
+    // The first write that failed since the last Written.
+    std::string failedFile_, failure_;
 };
 
 // The application object of both programs. Qt hands the desktop's locale to the C library;

@@ -117,6 +117,46 @@ TEST(Files, AnAtomicWriteLeavesNoTemporaryFileBehindOnSuccessAndOnFailure) {
     EXPECT_EQ(dir.Read("out.txt"), "new");
 }
 
+// The temporary file is named after its target and this process, so a later run can tell
+// which leftovers are whose.
+TEST(Files, ATemporaryFileIsNamedAfterItsTargetAndProcess) {
+    const std::string name = TemporaryFileName("fight.srt");
+    const std::string prefix = std::string("fight.srt") + kTemporaryFileMark;
+    ASSERT_EQ(name.rfind(prefix, 0), 0u) << name;
+    std::string rest = name.substr(prefix.size());
+    ASSERT_NE(rest.find('-'), std::string::npos) << name;
+    EXPECT_EQ(rest.substr(0, rest.find('-')), std::to_string(CurrentProcessId()));
+    EXPECT_NE(TemporaryFileName("fight.srt"), name);
+}
+
+// A save killed part-way leaves its temporary file; the next save of that file clears the
+// leftovers of dead processes, and nothing else.
+TEST(Files, TheNextSaveRemovesLeftoverTemporariesOfItsTargetOnly) {
+    testing::TempDir dir;
+    dir.Write("fight.srt", "old");
+    const std::string mark = kTemporaryFileMark;
+    const std::string dead = "99999999";  // beyond any process id in use
+    // A name this process handed out (and so will not hand out again) stands for a save of
+    // this process under way.
+    const std::string mine = TemporaryFileName("fight.srt");
+    for (const std::string& name :
+         {"fight.srt" + mark + dead + "-1", "fight.srt" + mark + dead + "-22", mine,
+          "other.srt" + mark + dead + "-1", "fight.srt" + mark + "x-1", "fight.srt" + mark + dead,
+          "fight.srt" + mark + "1234567890-1", std::string("fight.srt.tmp123")})
+        dir.Write(name, "partial");
+    ASSERT_TRUE(WriteAllAtomic(dir.File("fight.srt"), "new"));
+    std::vector<std::string> kept{"fight.srt",
+                                  mine,
+                                  "fight.srt" + mark + dead,
+                                  "fight.srt" + mark + "x-1",
+                                  "fight.srt" + mark + "1234567890-1",  // no process id
+                                  "fight.srt.tmp123",
+                                  "other.srt" + mark + dead + "-1"};
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(Names(dir.Path()), kept);
+    EXPECT_EQ(dir.Read("fight.srt"), "new");
+}
+
 // A file the user made private stays private when it is saved over.
 TEST(Files, AnAtomicWriteKeepsTheOldFilesPermissions) {
 #ifdef _WIN32

@@ -115,3 +115,15 @@ TEST(DroppedFiles, OnlyCharacterFilesAreTaken) {
     EXPECT_NE(DropRefusal({"/x/a.sr3", "/x/b.sr3"}, 1), "");
     EXPECT_EQ(DropRefusal({"/x/a.sr3"}, 1), "");
 }
+
+// Found by the dropped-files fuzz target (its input, 00 00, is the drop {""}; kept in
+// fuzz/seeds/dropped_files/empty_path.bin): a drop of one empty path was taken.
+TEST(DroppedFiles, AnEmptyPathIsRefused) {
+    for (const std::vector<std::string>& drop :
+         {std::vector<std::string>{""}, {"/x/a.sr3", ""}, {"", "/x/a.sr3"}}) {
+        std::string refusal = DropRefusal(drop);
+        EXPECT_NE(refusal.find("empty path"), std::string::npos) << refusal;
+        EXPECT_NE(DropRefusal(drop, 1), "");
+    }
+    EXPECT_NE(DropRefusal({""}, 1).find("empty path"), std::string::npos);
+}

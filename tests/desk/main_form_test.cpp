@@ -422,6 +422,32 @@ TEST_F(MainFormTest, ToolbarKeysAndDisabledCommands) {
                                   "Must click on PC first"}));
 }
 
+// A store whose file cannot be written, as the per-user settings are when their folder is
+// read-only, a folder stands in their place, or the disk is full.
+class UnwritableSettings : public testing::MemorySettings {
+public:
+    bool Written(std::string* file, std::string* why) override {
+        *file = "/home/gm/.config/Tarnwick/Settings.conf";
+        *why = "the file cannot be written";
+        return false;
+    }
+};
+
+TEST(WindowPlacement, AStoreThatCannotWriteItsFileSaysSoAtClose) {
+    testing::ScriptedPrompter prompter;
+    testing::ScriptedUniform random;
+    UnwritableSettings store;
+    MainForm form{prompter, random, store};
+    form.Close({1440, 720, 9000, 7000}, false);
+    ASSERT_EQ(prompter.messages.size(), 1u);
+    EXPECT_EQ(prompter.messages[0],
+              "The window position could not be saved to "
+              "/home/gm/.config/Tarnwick/Settings.conf (the file cannot be written); the previous "
+              "one is kept.");
+    form.Close({1, 2, 3, 4}, true);  // minimised: nothing is stored, nothing to say
+    EXPECT_EQ(prompter.messages.size(), 1u);
+}
+
 TEST(WindowPlacement, StoredPositionFixedSizeAndMinimisedClose) {
     testing::MemorySettings store;
     Placement first = OpeningPlacement(store);
