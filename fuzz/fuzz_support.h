@@ -29,6 +29,8 @@ public:
     FilePick OpenFiles(const FileDialogRequest&) override { return {}; }
     std::string SaveFile(const FileDialogRequest&) override { return {}; }
     void Beep() override {}
+    SaveAnswer AskSave(const std::string&) override { return SaveAnswer::Cancel; }
+    bool OpenDocument(const std::string&) override { return false; }
 };
 
 // The same value every time, so a run depends on the input alone.
