@@ -516,8 +516,8 @@ void CombatTable::RefreshGrid() {
         if (c.Delay) PaintRow(p, RowColour::Yellow);
         if (c.inactive) PaintRow(p, RowColour::Red);
     }
-    Grid.Rows[n + 1][0].Text.clear();
-    Grid.Rows[n + 1][1].Text.clear();
+    // The row a removal emptied shows nothing of the combatant it held: no name, roll or code.
+    for (GridCell& cell : Grid.Rows[n + 1]) cell.Text.clear();
     Grid.CurrentRow = row;
     Grid.CurrentCol = col;
 }

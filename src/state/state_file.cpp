@@ -347,6 +347,7 @@ StateLoadResult LoadStateFile(StateDesk& desk, const std::string& path) {
         result.slotOf[k - 1] = slot;
         Player& p = roster.Players[slot];
         ReadSlot(SlotReader(file, section, result.problems), p);
+        if (desk.loaded) desk.loaded(p);
         if (!p.NoteFileName.empty()) {
             ReadFailure why = ReadFailure::None;
             if (auto notes = ReadNoteFile(p.NoteFileName, &why))
