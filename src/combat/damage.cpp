@@ -38,7 +38,8 @@ int16_t DamageClass(int level) { return ConditionOf(level).damageClass; }
 
 std::string DamageCodeOf(const Player& player) {
     // Stun boxes past the track's end count on the physical track, as the update moves them.
-    const long physical = long{player.CurDamPhysical} + std::max(0, player.CurDamStun - kTrackBoxes);
+    const long physical =
+        long{player.CurDamPhysical} + std::max(0, player.CurDamStun - kTrackBoxes);
     return {ConditionOf(player.CurDamStun).stunLetter,
             ConditionOf(static_cast<int>(std::min<long>(physical, kTrackBoxes))).physicalLetter};
 }

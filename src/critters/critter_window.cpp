@@ -253,9 +253,12 @@ void CritterWindow::BuildPowersPage(QWidget* page) {
         editor_.SelectOwnPower(ownPowers_->row(item));
         Run([](CritterEditor& e) { e.RemovePower(); });
     });
-    connect(add, &QPushButton::clicked, this, [this] { Run([](CritterEditor& e) { e.AddPower(); }); });
-    connect(remove, &QPushButton::clicked, this, [this] { Run([](CritterEditor& e) { e.RemovePower(); }); });
-    connect(clear, &QPushButton::clicked, this, [this] { Run([](CritterEditor& e) { e.ClearKey(); }); });
+    connect(add, &QPushButton::clicked, this,
+            [this] { Run([](CritterEditor& e) { e.AddPower(); }); });
+    connect(remove, &QPushButton::clicked, this,
+            [this] { Run([](CritterEditor& e) { e.RemovePower(); }); });
+    connect(clear, &QPushButton::clicked, this,
+            [this] { Run([](CritterEditor& e) { e.ClearKey(); }); });
 }
 
 void CritterWindow::BuildWeaknessPage(QWidget* page) {
@@ -288,8 +291,10 @@ void CritterWindow::BuildWeaknessPage(QWidget* page) {
         editor_.SelectOwnWeakness(ownWeaknesses_->row(item));
         Run([](CritterEditor& e) { e.RemoveWeakness(); });
     });
-    connect(add, &QPushButton::clicked, this, [this] { Run([](CritterEditor& e) { e.AddWeakness(); }); });
-    connect(remove, &QPushButton::clicked, this, [this] { Run([](CritterEditor& e) { e.RemoveWeakness(); }); });
+    connect(add, &QPushButton::clicked, this,
+            [this] { Run([](CritterEditor& e) { e.AddWeakness(); }); });
+    connect(remove, &QPushButton::clicked, this,
+            [this] { Run([](CritterEditor& e) { e.RemoveWeakness(); }); });
 }
 
 void CritterWindow::BuildNotesPage(QWidget* page) {
@@ -327,8 +332,10 @@ void CritterWindow::BuildMenus() {
     QAction* fileSave = action(file, "mnuFileSave", "&Save");
     QAction* fileSaveAs = action(file, "mnuFileSaveAs", "Save &As...");
     QAction* fileExit = action(file, "mnuFileExit", "E&xit");
-    connect(fileNew, &QAction::triggered, this, [this] { Run([](CritterEditor& e) { e.FileNew(); }); });
-    connect(fileOpen, &QAction::triggered, this, [this] { Run([](CritterEditor& e) { e.FileOpen(); }); });
+    connect(fileNew, &QAction::triggered, this,
+            [this] { Run([](CritterEditor& e) { e.FileNew(); }); });
+    connect(fileOpen, &QAction::triggered, this,
+            [this] { Run([](CritterEditor& e) { e.FileOpen(); }); });
     connect(fileSave, &QAction::triggered, this, [this] {
         editor_.FileSave();
         Render();
@@ -354,7 +361,8 @@ void CritterWindow::BuildMenus() {
     help->setObjectName("mnuHelp");
     QAction* contents = action(help, "mnuHelpContents", "&Contents");
     QAction* about = action(help, "mnuHelpAbout", "&About ");
-    connect(contents, &QAction::triggered, this, [this] { Run([](CritterEditor& e) { e.HelpContents(); }); });
+    connect(contents, &QAction::triggered, this,
+            [this] { Run([](CritterEditor& e) { e.HelpContents(); }); });
     connect(about, &QAction::triggered, this, &CritterWindow::ShowAbout);
 
     toolBar_ = addToolBar("Toolbar");

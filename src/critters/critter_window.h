@@ -2,8 +2,8 @@
 // Marrowfen's editor window: renders the editor's form and forwards every event to it.
 
 #include <QMainWindow>
-#include <functional>
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>

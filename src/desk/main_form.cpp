@@ -273,9 +273,7 @@ StateDesk MainForm::State() {
                      prompter_,
                      random_,
                      [this] { StorePC(); },
-                     [this](int slot) { XFerPC(slot); },
-                     // The grid shows each loaded combatant's damage code at once.
-                     [](Player& p) { p.DamCode = DamageCodeOf(p); }};
+                     [this](int slot) { XFerPC(slot); }};
 }
 
 bool MainForm::FileSave() {
@@ -285,6 +283,8 @@ bool MainForm::FileSave() {
 
 bool MainForm::FileLoad() {
     StateDesk desk = State();
+    // The grid shows each loaded combatant's damage code at once.
+    desk.loaded = [](Player& p) { p.DamCode = DamageCodeOf(p); };
     return ::tw::FileLoad(desk);
 }
 

@@ -12,7 +12,7 @@ namespace tw {
 
 // The "Notes" page: lblName is the page's name label lblNameZ.
 struct NotesPageForm : PageForm {
-    std::string txtNotes;         // the notes box, line breaks as CR LF
+    std::string txtNotes;  // the notes box, line breaks as CR LF
     // The combatant's own note file, so that Save never writes one combatant's notes over
     // another's file; empty when it has none.
     std::string txtNoteFileName;
