@@ -182,12 +182,15 @@ TEST_F(GridTest, TheRowAfterTheLastKeepsNothingOfTheCombatantRemoved) {
     int a = Add("A", 5);
     int b = Add("B", 3);
     P(b).DamCode = "Mo";
+    P(b).inactive = true;
     table.RefreshGrid();
     EXPECT_EQ(table.Grid.Text(2, 2), "Mo");
+    EXPECT_EQ(table.Grid.Rows[2][0].Back, kRed);
     table.RemovePlayer(b);
     EXPECT_EQ(table.Grid.Text(2, 0), "");
     EXPECT_EQ(table.Grid.Text(2, 1), "");
     EXPECT_EQ(table.Grid.Text(2, 2), "");
+    for (int col = 0; col < 3; ++col) EXPECT_EQ(table.Grid.Rows[2][col].Back, kWhite) << col;
     EXPECT_EQ(table.Grid.Text(1, 0), "A");
     // File New empties the roster from the highest slot down: no row keeps a code.
     P(a).DamCode = "LS";
