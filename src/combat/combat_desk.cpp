@@ -98,12 +98,19 @@ void CombatDesk::ClickAid(SightingAid aid, int slot) {
     if (slot < 0 || slot > 1 || !mods.sightingEnabled) return;  // a disabled box takes no click
     int16_t now = mods.row[static_cast<size_t>(slot)].chk[static_cast<size_t>(aid)];
     mods.SetAid(aid, slot, now ? 0 : 1);
+    StoreChecks();
     CalcTNMods();
 }
 
 void CombatDesk::ClickTwoGuns() {
     mods.SetTwoGuns(mods.chkTwoGuns ? 0 : 1);
+    StoreChecks();
     CalcTNMods();
+}
+
+void CombatDesk::StoreChecks() {
+    // The roller reads the aids from the record: it sees what the page shows.
+    if (roster_.CurrentPCpointer >= 1) mods.StoreChecks(Selected());
 }
 
 void CombatDesk::ClickRange(int index) { weaponSlots.ClickRange(index, Selected()); }

@@ -128,6 +128,8 @@ public:
 private:
     Player& Selected();
     const Player& Selected() const;
+    // The page's check boxes into the selected combatant's record.
+    void StoreChecks();
     const CharacterSheet& RecordSheet() const;
     void SkillTest(bool otherList);
     // The modifiers after a box change, and their hand-over to the roller.

@@ -36,6 +36,14 @@ const Condition& ConditionOf(int level) {
 
 int16_t DamageClass(int level) { return ConditionOf(level).damageClass; }
 
+std::string DamageCodeOf(const Player& player) {
+    // Stun boxes past the track's end count on the physical track, as the update moves them.
+    const long physical =
+        long{player.CurDamPhysical} + std::max(0, player.CurDamStun - kTrackBoxes);
+    return {ConditionOf(player.CurDamStun).stunLetter,
+            ConditionOf(static_cast<int>(std::min<long>(physical, kTrackBoxes))).physicalLetter};
+}
+
 int BoxesOf(DamageButton button) {
     switch (button) {
         case DamageButton::L:
@@ -76,7 +84,6 @@ bool DamagePageForm::Store(Player& player, Prompter&) {
 
 void DamagePageForm::Update(Player& player) {
     int pain = player.PainResistance;
-    player.DamCode.clear();
     if (player.CurDamStun > kTrackBoxes) {
         // Apply refuses a stun hit whose excess would push the physical count past 16 bits.
         long physical = long{player.CurDamPhysical} + (player.CurDamStun - kTrackBoxes);
@@ -89,11 +96,11 @@ void DamagePageForm::Update(Player& player) {
     arPBDamage[kStunTrack] = GaugeLevel(player.CurDamStun);
     lblPDam = PlainDecimal(player.CurDamPhysical);
     lblSDam = PlainDecimal(player.CurDamStun);
+    player.DamCode = DamageCodeOf(player);
 
     const int s = arPBDamage[kStunTrack];
     const Condition& stun = ConditionOf(s);
     lblStun = stun.stun;
-    player.DamCode += stun.stunLetter;
     int effectiveStun = 0;
     if (s >= pain) {
         effectiveStun = s - pain;
@@ -106,7 +113,6 @@ void DamagePageForm::Update(Player& player) {
     const int p = arPBDamage[kPhysicalTrack];
     const Condition& physical = ConditionOf(p);
     lblPhysical = physical.physical;
-    player.DamCode += physical.physicalLetter;
     if (p == kTrackBoxes) player.RRSLT = 0;
     const int16_t physicalClass = DamageClass(p >= pain ? p - pain : 0);
 

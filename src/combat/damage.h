@@ -28,6 +28,8 @@ struct Condition {
 // The row for a level of 0 to 10 boxes (levels outside are limited to 0..10).
 const Condition& ConditionOf(int level);
 int16_t DamageClass(int level);
+// DamCode as the tracks give it: the stun letter, then the physical letter.
+std::string DamageCodeOf(const Player& player);
 
 enum class DamageButton {
     L,         // cmdLDam: 1 box

@@ -132,8 +132,13 @@ void WeaponModsForm::Store(Player& player) const {
         player.*f.rc = row[s].txtRC;
         player.*f.gyro = row[s].txtGyro;
         player.*f.urc = row[s].txtURC;
-        for (size_t a = 0; a < 3; ++a) player.*f.aids[a] = row[s].chk[a];
     }
+    StoreChecks(player);
+}
+
+void WeaponModsForm::StoreChecks(Player& player) const {
+    for (size_t s = 0; s < 2; ++s)
+        for (size_t a = 0; a < 3; ++a) player.*kSlots[s].aids[a] = row[s].chk[a];
     player.TwoGuns = chkTwoGuns;
 }
 

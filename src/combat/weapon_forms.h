@@ -89,6 +89,9 @@ struct WeaponModsForm {
     // XFerPC: the boxes and checks from the record, each change running its handler.
     void Fill(const Player& player);
     void Store(Player& player) const;
+    // The six sighting aids and the two-gun box into the record: a click on one takes effect
+    // at once, as the damage and pool buttons do.
+    void StoreChecks(Player& player) const;
     // A sighting aid's value set (by a click or by the program): a box that becomes checked
     // unchecks the other two of its slot. Returns whether the value changed.
     bool SetAid(SightingAid aid, int slotIndex, int16_t value);

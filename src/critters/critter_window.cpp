@@ -243,15 +243,18 @@ void CritterWindow::BuildPowersPage(QWidget* page) {
             [this] { editor_.SelectOwnPower(SelectedRow(ownPowers_)); });
     connect(powers_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
         editor_.SelectPower(powers_->row(item));
-        Run(&CritterEditor::AddPower);
+        Run([](CritterEditor& e) { e.AddPower(); });
     });
     connect(ownPowers_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
         editor_.SelectOwnPower(ownPowers_->row(item));
-        Run(&CritterEditor::RemovePower);
+        Run([](CritterEditor& e) { e.RemovePower(); });
     });
-    connect(add, &QPushButton::clicked, this, [this] { Run(&CritterEditor::AddPower); });
-    connect(remove, &QPushButton::clicked, this, [this] { Run(&CritterEditor::RemovePower); });
-    connect(clear, &QPushButton::clicked, this, [this] { Run(&CritterEditor::ClearKey); });
+    connect(add, &QPushButton::clicked, this,
+            [this] { Run([](CritterEditor& e) { e.AddPower(); }); });
+    connect(remove, &QPushButton::clicked, this,
+            [this] { Run([](CritterEditor& e) { e.RemovePower(); }); });
+    connect(clear, &QPushButton::clicked, this,
+            [this] { Run([](CritterEditor& e) { e.ClearKey(); }); });
 }
 
 void CritterWindow::BuildWeaknessPage(QWidget* page) {
@@ -278,14 +281,16 @@ void CritterWindow::BuildWeaknessPage(QWidget* page) {
             [this] { editor_.SelectOwnWeakness(SelectedRow(ownWeaknesses_)); });
     connect(weaknesses_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
         editor_.SelectWeakness(weaknesses_->row(item));
-        Run(&CritterEditor::AddWeakness);
+        Run([](CritterEditor& e) { e.AddWeakness(); });
     });
     connect(ownWeaknesses_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
         editor_.SelectOwnWeakness(ownWeaknesses_->row(item));
-        Run(&CritterEditor::RemoveWeakness);
+        Run([](CritterEditor& e) { e.RemoveWeakness(); });
     });
-    connect(add, &QPushButton::clicked, this, [this] { Run(&CritterEditor::AddWeakness); });
-    connect(remove, &QPushButton::clicked, this, [this] { Run(&CritterEditor::RemoveWeakness); });
+    connect(add, &QPushButton::clicked, this,
+            [this] { Run([](CritterEditor& e) { e.AddWeakness(); }); });
+    connect(remove, &QPushButton::clicked, this,
+            [this] { Run([](CritterEditor& e) { e.RemoveWeakness(); }); });
 }
 
 void CritterWindow::BuildNotesPage(QWidget* page) {
@@ -323,8 +328,10 @@ void CritterWindow::BuildMenus() {
     fileSave->setShortcut(QKeySequence::Save);
     QAction* fileSaveAs = action(file, "mnuFileSaveAs", "Save &As...");
     QAction* fileExit = action(file, "mnuFileExit", "E&xit");
-    connect(fileNew, &QAction::triggered, this, [this] { Run(&CritterEditor::FileNew); });
-    connect(fileOpen, &QAction::triggered, this, [this] { Run(&CritterEditor::FileOpen); });
+    connect(fileNew, &QAction::triggered, this,
+            [this] { Run([](CritterEditor& e) { e.FileNew(); }); });
+    connect(fileOpen, &QAction::triggered, this,
+            [this] { Run([](CritterEditor& e) { e.FileOpen(); }); });
     connect(fileSave, &QAction::triggered, this, [this] { editor_.FileSave(); });
     connect(fileSaveAs, &QAction::triggered, this, [this] { editor_.FileSaveAs(); });
     connect(fileExit, &QAction::triggered, this, &QWidget::close);
@@ -336,15 +343,16 @@ void CritterWindow::BuildMenus() {
     viewStatusBar_ = action(view, "mnuViewStatusBar", "Status &Bar");
     viewStatusBar_->setCheckable(true);
     connect(viewToolbar_, &QAction::triggered, this,
-            [this] { Run(&CritterEditor::ToggleToolbar); });
+            [this] { Run([](CritterEditor& e) { e.ToggleToolbar(); }); });
     connect(viewStatusBar_, &QAction::triggered, this,
-            [this] { Run(&CritterEditor::ToggleStatusBar); });
+            [this] { Run([](CritterEditor& e) { e.ToggleStatusBar(); }); });
 
     QMenu* help = menuBar()->addMenu("&Help");
     help->setObjectName("mnuHelp");
     QAction* contents = action(help, "mnuHelpContents", "&Contents");
     QAction* about = action(help, "mnuHelpAbout", "&About ");
-    connect(contents, &QAction::triggered, this, [this] { Run(&CritterEditor::HelpContents); });
+    connect(contents, &QAction::triggered, this,
+            [this] { Run([](CritterEditor& e) { e.HelpContents(); }); });
     connect(about, &QAction::triggered, this, &CritterWindow::ShowAbout);
 
     toolBar_ = addToolBar("Toolbar");
@@ -372,7 +380,7 @@ void CritterWindow::BuildMenus() {
     new StatusClock(statusBar_, "sbStatusBar_2", "sbStatusBar_3");
 }
 
-void CritterWindow::Run(void (CritterEditor::*command)()) { (editor_.*command)(); }
+void CritterWindow::Run(const std::function<void(CritterEditor&)>& command) { command(editor_); }
 
 void CritterWindow::ShowAbout() {
     AboutDialog about(FromBytes(kCritterProgramTitle), "About Marrowfen", this);

@@ -3,6 +3,7 @@
 
 #include <QMainWindow>
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,7 +56,9 @@ private:
     void BuildWeaknessPage(QWidget* page);
     void BuildNotesPage(QWidget* page);
     QLineEdit* Box(CritterBox box, const QString& name, QWidget* parent);
-    void Run(void (CritterEditor::*command)());
+    // A command of the editor, then the render. A plain function, not a pointer to a member:
+    // the sanitized GCC build miscalls those from inside a click handler.
+    void Run(const std::function<void(CritterEditor&)>& command);
     void ShowAbout();
 
     CritterEditor editor_;

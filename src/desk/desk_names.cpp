@@ -112,7 +112,8 @@ AccessibleNames MakeMainWindowNames() {
         {"cmdModDisplay", {"Modifier information", "Shows how the target number modifiers add up"}},
         // Notes
         {"txtNotes", {"Notes", ""}},
-        {"txtNoteFileName", {"Note file name", ""}},
+        {"txtNoteFileName",
+         {"Note file name", "The shown combatant's note file", "lblNoteFileName"}},
         {"cmdNoteSave", {"Save notes", "Saves the notes to the note file"}},
         {"cmdNoteLoad", {"Load notes", "Loads the notes from the note file"}},
         // The tabs whose captions are abbreviations, by their pages.

@@ -1,6 +1,7 @@
 #include "desk/main_form.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "combat/pools.h"
 #include "combat/weapons.h"
@@ -50,6 +51,14 @@ const std::vector<Menu>& MainMenus() {
           {"mnuHelpAbout", "&About ", "", C::HelpAbout, false, true}}},
     };
     return menus;
+}
+
+bool IsTurnCommand(MainCommand command) {
+    for (const Menu& menu : MainMenus())
+        if (std::string_view(menu.Caption) == "&Turn")
+            for (const MenuItem& item : menu.Items)
+                if (item.Command == command) return true;
+    return false;
 }
 
 const std::vector<ToolbarButton>& MainToolbar() {
@@ -279,6 +288,8 @@ bool MainForm::FileSave() {
 
 bool MainForm::FileLoad() {
     StateDesk desk = State();
+    // The grid shows each loaded combatant's damage code at once.
+    desk.loaded = [](Player& p) { p.DamCode = DamageCodeOf(p); };
     return ::tw::FileLoad(desk);
 }
 
@@ -372,7 +383,12 @@ bool MainForm::StoreAll() {
 
 bool MainForm::PressDamage(DamageButton button, int track) {
     if (roster.CurrentPCpointer < 1) return false;
-    return damagePage.Press(button, track, roster.Current(), prompter_, table);
+    const int16_t roll = roster.Current().RRSLT;
+    const bool changed = damagePage.Press(button, track, roster.Current(), prompter_, table);
+    // The update zeroes the roll of the unconscious and the dying; a typed roll it left alone
+    // stays in its box.
+    if (roster.Current().RRSLT != roll) initPage.ShowRoll(roster.Current());
+    return changed;
 }
 
 bool MainForm::PressPool(PoolButton button) {

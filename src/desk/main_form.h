@@ -80,6 +80,9 @@ struct Menu {
     std::vector<MenuItem> Items;
 };
 const std::vector<Menu>& MainMenus();
+// The commands of the Turn menu: after one the keyboard is the grid's, so a key meant for the
+// next step never presses a button of the combatant now shown.
+bool IsTurnCommand(MainCommand command);
 
 // One toolbar button: key (also its objectName), tool tip, picture key, the command it runs.
 struct ToolbarButton {

@@ -124,6 +124,7 @@ void GearPageForm::Fill(const Player& player, const CharacterSheet* shown) {
     const CharacterSheet& sheet = Shown(shown);
     FillMarked(lstGear, sheet.GearList, false);
     FillMarked(lstWeapon, sheet.WeaponList, false);
+    lblTitle.clear();  // the title of an item of this combatant's, once one is clicked
 }
 
 void SkillsPageForm::Fill(const Player& player, const CharacterSheet* shown) {

@@ -516,8 +516,9 @@ void CombatTable::RefreshGrid() {
         if (c.Delay) PaintRow(p, RowColour::Yellow);
         if (c.inactive) PaintRow(p, RowColour::Red);
     }
-    Grid.Rows[n + 1][0].Text.clear();
-    Grid.Rows[n + 1][1].Text.clear();
+    // The row a removal emptied shows nothing of the combatant it held: no name, roll, code
+    // or colour.
+    for (GridCell& cell : Grid.Rows[n + 1]) cell = GridCell{};
     Grid.CurrentRow = row;
     Grid.CurrentCol = col;
 }

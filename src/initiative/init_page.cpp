@@ -34,7 +34,7 @@ void InitPageForm::Fill(const Player& player, const CharacterSheet* sheet) {
     txtReac[1] = PlainDecimal(player.CurReactAugmented);
     txtInit[0] = PlainDecimal(player.CurInitNatural);
     txtInit[1] = PlainDecimal(player.CurInitAugmented);
-    txtRRSLT = PlainDecimal(player.RRSLT);
+    ShowRoll(player);
     optInitMode = player.CurInitMode == 0 ? 0 : 1;
 }
 
@@ -61,6 +61,8 @@ bool InitPageForm::Apply(Player& player, Prompter& prompter, CombatTable& table)
     return true;
 }
 
+void InitPageForm::ShowRoll(const Player& player) { txtRRSLT = PlainDecimal(player.RRSLT); }
+
 void InitPageForm::Cancel(const Player& player) { Fill(player, nullptr); }
 
 bool InitPageForm::ReRollMe(Player& player, UniformSource& random, Prompter& prompter) {
@@ -69,7 +71,7 @@ bool InitPageForm::ReRollMe(Player& player, UniformSource& random, Prompter& pro
     player.CurInitAugmented = dice;
     player.CurReactAugmented = react;
     player.RRSLT = RollInitiative(player, random);
-    txtRRSLT = PlainDecimal(player.RRSLT);
+    ShowRoll(player);
     return true;
 }
 

@@ -25,6 +25,9 @@ struct InitPageForm : PageForm {
     // (leading number, 0 when none), then the roster is sorted. A value outside the 16-bit
     // range is refused with a message, nothing stored; returns whether it was applied.
     bool Apply(Player& player, Prompter& prompter, CombatTable& table);
+    // A command changed the record's roll directly (the damage update zeroes the roll of the
+    // unconscious and the dying): txtRRSLT shows it, so the next store-back keeps it.
+    void ShowRoll(const Player& player);
     // cmdCancel: the boxes again from the record.
     void Cancel(const Player& player);
     // cmdReRoll ("Reroll me"): store the augmented boxes as Apply does, roll, show the roll in

@@ -10,6 +10,7 @@ namespace tw {
 void NotesPageForm::Fill(const Player& player, const CharacterSheet* sheet) {
     PageForm::Fill(player, sheet);
     txtNotes = player.NotesText;
+    txtNoteFileName = player.NoteFileName;
 }
 
 bool NotesPageForm::Store(Player& player, Prompter&) {

@@ -1,6 +1,6 @@
 #pragma once
-// The "Notes" page of the player tabs: the name label lblNameZ, the notes box and the one note
-// file name box, with the page's Save and Load buttons.
+// The "Notes" page of the player tabs: the name label lblNameZ, the notes box and the note file
+// name box of the combatant shown, with the page's Save and Load buttons.
 
 #include <string>
 
@@ -12,12 +12,15 @@ namespace tw {
 
 // The "Notes" page: lblName is the page's name label lblNameZ.
 struct NotesPageForm : PageForm {
-    std::string txtNotes;         // the notes box, line breaks as CR LF
-    std::string txtNoteFileName;  // one box for all combatants: kept when another is shown
+    std::string txtNotes;  // the notes box, line breaks as CR LF
+    // The combatant's own note file, so that Save never writes one combatant's notes over
+    // another's file; empty when it has none.
+    std::string txtNoteFileName;
 
-    // XFerPC: name and notes from the record; the file name box keeps its text.
+    // XFerPC: name, notes and the note file name from the record.
     void Fill(const Player& player, const CharacterSheet* sheet) override;
-    // StorePC: the notes box into NotesText; a text box refuses nothing.
+    // StorePC: the notes box into NotesText; a text box refuses nothing. A typed file name
+    // becomes the combatant's NoteFileName only once a Save or a Load has used it.
     bool Store(Player& player, Prompter& prompter) override;
 
     // The multi-line box speaks LF; the record and the file keep CR LF.

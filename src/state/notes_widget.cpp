@@ -32,7 +32,12 @@ NotesWidget::NotesWidget(const NotesPageForm& form, DeskEntry& desk, QWidget* pa
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lblNameZ_);
     layout->addWidget(txtNotes_, 1);
+    // The box holds the shown combatant's own file: its label says so.
+    auto* fileLabel = new QLabel("Note file:", this);
+    fileLabel->setObjectName("lblNoteFileName");
+    fileLabel->setBuddy(txtNoteFileName_);
     auto* row = new QHBoxLayout;
+    row->addWidget(fileLabel);
     row->addWidget(txtNoteFileName_, 1);
     row->addWidget(cmdNoteSave_);
     row->addWidget(cmdNoteLoad_);

@@ -424,6 +424,7 @@ StateLoadResult LoadStateFile(StateDesk& desk, const std::string& path) {
                 result.slotOf[k - 1] = slot;
                 LoadSlotValues(SlotReader(file, section, result.problems), roster.Players[slot],
                                section, result.problems);
+                if (desk.loaded) desk.loaded(roster.Players[slot]);
                 continue;
             }
             result.problems.push_back(section + ": the character file " + MessageText(missing) +
@@ -443,6 +444,7 @@ StateLoadResult LoadStateFile(StateDesk& desk, const std::string& path) {
         result.slotOf[k - 1] = slot;
         LoadSlotValues(SlotReader(file, section, result.problems), roster.Players[slot], section,
                        result.problems);
+        if (desk.loaded) desk.loaded(roster.Players[slot]);
     }
 
     // The file's slot numbers are its section numbers; here they live where the imports put them.

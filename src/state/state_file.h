@@ -21,9 +21,10 @@ extern const char* const kStateSaveTitle;  // "Save State File"
 extern const char* const kStateOpenTitle;  // "Open State File"
 extern const char* const kStateFilter;     // "State File (*.srt)|*.srt"
 
-// Everything a save or a load touches. The two hooks are the main window's: storePC brings
-// the detail panes into the selected combatant before anything is read or written, xferPC
-// shows a combatant (it also selects it). Either may be empty.
+// Everything a save or a load touches. The hooks are the main window's: storePC brings the
+// detail panes into the selected combatant before anything is read or written, xferPC shows a
+// combatant (it also selects it), loaded derives what the file does not carry (the damage
+// code) for each combatant once its saved values are read. Any may be empty.
 struct StateDesk {
     Roster& roster;
     CombatTable& table;
@@ -34,6 +35,7 @@ struct StateDesk {
     UniformSource& random;
     std::function<void()> storePC;
     std::function<void(int slot)> xferPC;
+    std::function<void(Player&)> loaded = {};
 };
 
 // The common dialogs of the two commands: title, the folder a state file was last picked in

@@ -28,6 +28,7 @@
 #include "combat/weapon_mods_widget.h"
 #include "desk/desk_names.h"
 #include "import/sheet_pages_widget.h"
+#include "initiative/fight_status.h"
 #include "initiative/grid_marks.h"
 #include "qt/about_dialog.h"
 #include "qt/qt_accessible.h"
@@ -223,7 +224,11 @@ void MainWindow::BuildToolbar() {
         a->setObjectName(button.Key);
         a->setToolTip(FromBytes(button.ToolTip));
         std::string key = button.Key;
-        connect(a, &QAction::triggered, this, [this, key] { form_.Do({Act::Toolbar, 0, 0, key}); });
+        MainCommand command = button.Command;
+        connect(a, &QAction::triggered, this, [this, key, command] {
+            form_.Do({Act::Toolbar, 0, 0, key});
+            if (IsTurnCommand(command)) grid_->setFocus();
+        });
         if (QWidget* w = bar->widgetForAction(a)) w->setObjectName(button.Key);
     }
 }
@@ -233,6 +238,7 @@ void MainWindow::BuildStatusBar() {
     bar->setObjectName("sbStatusBar");
     auto* status = new QLabel("Status", bar);
     status->setObjectName("pnlStatus");
+    status_ = status;
     bar->addWidget(status, 1);
     new StatusClock(bar, "pnlDate", "pnlTime");
 }
@@ -288,6 +294,7 @@ void MainWindow::RunCommand(MainCommand command) {
         }
         default:
             form_.Do({Act::Menu, static_cast<int>(command)});
+            if (IsTurnCommand(command)) grid_->setFocus();
             return;
     }
     // The window's own commands change no fight; the settings or the GM window may have.
@@ -322,6 +329,8 @@ void MainWindow::Render(const Changes& changes) {
         }
         statusBar()->setVisible(form_.mnuViewStatusBar);
     }
+    if (changes.roster || changes.turn)
+        status_->setText(FromBytes(FightStatus(form_.roster, form_.table.Data)));
     RenderGrid(changes);
     rendering_ = false;
 }

@@ -68,6 +68,7 @@ private:
     std::map<MainCommand, QAction*> actions_;
     QTableWidget* grid_ = nullptr;
     QLabel* phase_ = nullptr;
+    QLabel* status_ = nullptr;  // pnlStatus: where the fight stands
     QTabWidget* tabPlayer_ = nullptr;
     QTabWidget* tabInfo_ = nullptr;
     // One widget per page, in the order of MainForm::Pages().

@@ -178,17 +178,28 @@ TEST_F(GridTest, LayoutHeaderAndGrowthPastTwentyEightCombatants) {
     EXPECT_EQ(table.Grid.RowCount(), 29);
 }
 
-TEST_F(GridTest, TheRowAfterTheLastKeepsOnlyItsDamageCode) {
+TEST_F(GridTest, TheRowAfterTheLastKeepsNothingOfTheCombatantRemoved) {
     int a = Add("A", 5);
     int b = Add("B", 3);
     P(b).DamCode = "Mo";
+    P(b).inactive = true;
     table.RefreshGrid();
     EXPECT_EQ(table.Grid.Text(2, 2), "Mo");
+    EXPECT_EQ(table.Grid.Rows[2][0].Back, kRed);
     table.RemovePlayer(b);
     EXPECT_EQ(table.Grid.Text(2, 0), "");
     EXPECT_EQ(table.Grid.Text(2, 1), "");
-    EXPECT_EQ(table.Grid.Text(2, 2), "Mo");
-    (void)a;
+    EXPECT_EQ(table.Grid.Text(2, 2), "");
+    for (int col = 0; col < 3; ++col) EXPECT_EQ(table.Grid.Rows[2][col].Back, kWhite) << col;
+    EXPECT_EQ(table.Grid.Text(1, 0), "A");
+    // File New empties the roster from the highest slot down: no row keeps a code.
+    P(a).DamCode = "LS";
+    Add("C", 2);
+    table.RefreshGrid();
+    EXPECT_EQ(table.Grid.Text(1, 2), "LS");
+    table.FileNew();
+    for (int row = 1; row <= 3; ++row)
+        for (int col = 0; col < 3; ++col) EXPECT_EQ(table.Grid.Text(row, col), "") << row << col;
 }
 
 TEST_F(GridTest, RedWinsOverYellowAndYellowOverGreen) {

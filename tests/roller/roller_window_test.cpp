@@ -237,6 +237,38 @@ private slots:
         QVERIFY(!window->isVisible());
     }
 
+    // Each "+" and "-" of the three boxes, clicked as a person does, is one command on its box
+    // (and the pool buttons move a die between the pool and the roll).
+    void everyPlusAndMinusButtonChangesItsBox() {
+        window->ShowRoller();
+        auto* tabs = Find<QTabWidget>("tabTest");
+        tabs->setCurrentIndex(1);
+        tabs->setCurrentIndex(0);  // the Ranged tab loads the combatant's pool: 3
+        Type("txtNumDice", "4");
+        QCOMPARE(Text("txtCPx"), QString("3"));
+        const int target = Text("txtTargetNum").toInt();
+        QVERIFY(target >= 2);
+        const struct {
+            const char* button;
+            int dice;    // the number of dice after the click
+            int target;  // the target number after it, as a step from where it stood
+            int pool;
+        } clicks[] = {
+            {"cmdDicePlusMinus_0", 5, 0, 3},   {"cmdDicePlusMinus_1", 4, 0, 3},
+            {"cmdTargetPlusMinus_0", 4, 1, 3}, {"cmdTargetPlusMinus_1", 4, 0, 3},
+            {"cmdCPplusMinus_0", 5, 0, 2},     {"cmdCPplusMinus_1", 4, 0, 3},
+        };
+        for (const auto& c : clicks) {
+            const long commands = desk->commands;
+            QTest::mouseClick(Find<QPushButton>(c.button), Qt::LeftButton);
+            QCOMPARE(desk->commands, commands + 1);
+            QCOMPARE(Text("txtNumDice"), QString::number(c.dice));
+            QCOMPARE(Text("txtTargetNum"), QString::number(target + c.target));
+            QCOMPARE(Text("txtCPx"), QString::number(c.pool));
+        }
+        QVERIFY2(prompter.messages.empty(), prompter.LastMessage().c_str());
+    }
+
     void shortcutsMoveTheFocus() {
         window->ShowRoller();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));

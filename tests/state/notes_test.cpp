@@ -89,7 +89,7 @@ TEST(NotesPage, FailedSaveNamesTheFileAndKeepsTheOldOne) {
     EXPECT_EQ(prompter.messages.size(), 2u);
 }
 
-TEST(NotesPage, FillKeepsTheFileNameBoxAndTheViewSpeaksLF) {
+TEST(NotesPage, FillShowsTheCombatantsOwnNoteFileAndTheViewSpeaksLF) {
     Player a;
     a.Name = "Ana";
     a.NotesText = "one\r\ntwo";
@@ -98,7 +98,11 @@ TEST(NotesPage, FillKeepsTheFileNameBoxAndTheViewSpeaksLF) {
     page.Fill(a, nullptr);
     EXPECT_EQ(page.lblName, "Ana");
     EXPECT_EQ(page.NotesViewText(), "one\ntwo");
-    EXPECT_EQ(page.txtNoteFileName, "shared.txt");
+    // Ana has no note file: the box is empty, so a Save asks instead of writing another's file.
+    EXPECT_EQ(page.txtNoteFileName, "");
+    a.NoteFileName = "ana.txt";
+    page.Fill(a, nullptr);
+    EXPECT_EQ(page.txtNoteFileName, "ana.txt");
     page.EditNotes("three\nfour\r\nfive");
     Player b;
     ScriptedPrompter prompter;

@@ -65,13 +65,20 @@ private slots:
         QCOMPARE(page.findChild<QPushButton*>("cmdNoteSave")->text(), QString("Save"));
         QCOMPARE(page.findChild<QPushButton*>("cmdNoteLoad")->text(), QString("Load"));
         QCOMPARE(p.NoteFileName, dir.File("n\xC3\xB6te.txt"));
-        // The panes store the box into the record; the file name box stays for the next one.
+        // The panes store the box into the record; the file name box shows each combatant's own
+        // note file, labelled as such.
         form.StorePC();
         QCOMPARE(p.NotesText, std::string("Line one\r\nLine two"));
         form.roster.Players[2].Name = "Brekka Stone";
         form.XFerPC(2);
         page.Render();
         QCOMPARE(page.findChild<QLabel*>("lblNameZ")->text(), QString("Brekka Stone"));
+        QCOMPARE(box->text(), QString());
+        auto* label = page.findChild<QLabel*>("lblNoteFileName");
+        QVERIFY(label && !label->text().isEmpty());
+        QCOMPARE(label->buddy(), static_cast<QWidget*>(box));
+        form.XFerPC(1);
+        page.Render();
         QCOMPARE(box->text(), PathToQt(dir.File("n\xC3\xB6te.txt")));
     }
 };

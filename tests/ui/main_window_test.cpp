@@ -515,7 +515,7 @@ private slots:
     void statusBarToggleHidesAndShows() {
         QStatusBar* bar = window->findChild<QStatusBar*>("sbStatusBar");
         QVERIFY(bar && bar->isVisible());
-        QCOMPARE(bar->findChild<QLabel*>("pnlStatus")->text(), QString("Status"));
+        QCOMPARE(bar->findChild<QLabel*>("pnlStatus")->text(), QString("No combatants yet"));
         QVERIFY(!bar->findChild<QLabel*>("pnlTime")->text().isEmpty());
         Action("mnuViewStatusBar")->trigger();
         QVERIFY(!bar->isVisible());

@@ -1,0 +1,45 @@
+#include "initiative/fight_status.h"
+
+#include "core/numbers.h"
+#include "initiative/combat_table.h"
+#include "initiative/initiative.h"
+
+namespace tw {
+
+namespace {
+
+constexpr const char* kDot = " \xB7 ";  // a middle dot in Windows-1252
+
+// The slot of the combatant marked as holding the action, 0 when none is.
+int Holder(const Roster& roster, const OrderTable& order) {
+    const int n = CountPlayers(roster);
+    for (int p = 1; p <= n && p < static_cast<int>(order.Order.size()); ++p) {
+        const int slot = order.Order[p];
+        if (slot >= 1 && slot <= kMaxSlot && roster.Players[slot].Used() &&
+            roster.Players[slot].SetGreen)
+            return slot;
+    }
+    return 0;
+}
+
+}  // namespace
+
+std::string FightStatus(const Roster& roster, const TableState& table) {
+    if (CountPlayers(roster) == 0) return "No combatants yet";
+    const TurnState& s = table.State;
+    const std::string turn = "Turn " + PlainDecimal(roster.RoundCount) + kDot;
+    if (s.SeqNum <= 0) return turn + "Beginning of turn";
+    const int slot = Holder(roster, table.Order);
+    if (slot == 0 && s.PhaseCnt > kLastPass) return turn + "End of turn";
+    int pass = s.PhaseCnt;
+    // A step of the history on display: the pass it was taken in.
+    if (slot != 0 && s.SeqNum <= kHistoryLast && s.Turn[s.SeqNum] == slot &&
+        s.Turn2[s.SeqNum] >= 1 && s.Turn2[s.SeqNum] <= kLastPass)
+        pass = s.Turn2[s.SeqNum];
+    const std::string passText = "Pass " + PlainDecimal(pass) + kDot;
+    if (slot == 0) return turn + passText + "nobody acts";
+    const Player& actor = roster.Players[slot];
+    return turn + passText + actor.Name + (actor.Delay ? " delays" : " acts");
+}
+
+}  // namespace tw
