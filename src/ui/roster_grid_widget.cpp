@@ -49,8 +49,15 @@ void RosterGridWidget::dataChanged(const QModelIndex& topLeft, const QModelIndex
 
 void RosterGridWidget::focusInEvent(QFocusEvent* event) {
     QTableWidget::focusInEvent(event);
-    const QModelIndex current = currentIndex();
-    if (current.isValid()) SendCellEvent(current.row(), 0, QAccessible::Focus);
+    // After the focus event Qt sends for the table itself, or the table would keep it.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            const QModelIndex current = currentIndex();
+            if (hasFocus() && current.isValid())
+                SendCellEvent(current.row(), 0, QAccessible::Focus);
+        },
+        Qt::QueuedConnection);
 }
 
 QItemSelectionModel::SelectionFlags RosterGridWidget::selectionCommand(const QModelIndex&,
