@@ -5,7 +5,8 @@ Started by atspi_roster_test.sh inside a private X display and D-Bus session. St
 with the accessibility bridge on and a probe that drops two character files onto its window,
 finds the roster by its name, focuses it, presses F8 through AT-SPI and checks what a screen
 reader is told: the notice of the new phase and who acts (a notification shown anew), the
-focus on the actor's name cell, and that cell's words as the current, selected row.
+focus on the actor's name cell, and that cell's words as the current, selected row; then, with
+the focus on the page tabs, that F8 is heard again and leaves the focus there.
 Every wait is bounded; a failure says what was awaited and what came instead.
 """
 import os
@@ -107,9 +108,10 @@ def seen(kind, role, pattern, since):
     return None
 
 
-def focus_on(role, pattern):
-    """The name of the object that took the focus last, when it is of the role and pattern."""
-    for type_, role_, name, detail in reversed(events):
+def focus_on(role, pattern, since=0):
+    """The name of the object that took the focus last (since `since`), when it is of the role
+    and pattern."""
+    for type_, role_, name, detail in reversed(events[since:]):
         if type_ == "object:state-changed:focused" and detail == 1:
             return name if role_ == role and re.fullmatch(pattern, name) else None
     return None
@@ -164,8 +166,20 @@ try:
     print(f"heard: {notice!r}", flush=True)
     wait_for("the phase label's new text", lambda: seen(
         "object:property-change:accessible-name", pyatspi.ROLE_LABEL, r"NEW-Phase: 1", mark))
-    focused = wait_for("the focus on the actor's name cell", lambda: focus_on(
-        pyatspi.ROLE_TABLE_CELL, re.escape(actor) + ".*"))
+    def actor_cell():
+        """The actor's name cell as the focus event or, when the actor's row was the current
+        one already, as the focused cell's name change says it."""
+        pattern = re.escape(actor) + ".*"
+        name = focus_on(pyatspi.ROLE_TABLE_CELL, pattern, mark)
+        if name is None and focus_on(pyatspi.ROLE_TABLE_CELL, pattern):
+            name = seen("object:property-change:accessible-name", pyatspi.ROLE_TABLE_CELL,
+                        re.escape(actor) + ", .*", mark)
+        return name
+
+    focused = wait_for("the focus on the actor's name cell", actor_cell)
+    moved = focus_on(pyatspi.ROLE_TABLE_CELL, ".*", mark) is not None
+    print("the focus " + ("went to the actor's row" if moved else "was on the actor's row"),
+          flush=True)
     if focused != actor + ", acting":
         fail(f"the actor's name cell says {focused!r}, not {actor + ', acting'!r}")
 
@@ -181,6 +195,27 @@ try:
     if not roster.getState().contains(pyatspi.STATE_FOCUSED):
         fail("the keyboard focus left the roster on Next")
     print(f"current row: {cell.name!r}", flush=True)
+
+    # With the focus elsewhere (the page tabs), Next is heard and the focus stays where it is:
+    # the roster's current cell moves without claiming the focus.
+    tabs = find(app, lambda a: a.getRole() == pyatspi.ROLE_PAGE_TAB_LIST)
+    if tabs is None:
+        fail("no page tab list to put the focus on")
+    tabs.queryComponent().grabFocus()
+    wait_for("the focus on the page tabs", lambda: focus_on(pyatspi.ROLE_PAGE_TAB_LIST, ".*"))
+    mark = len(events)
+    pyatspi.Registry.generateKeyboardEvent(XK_F8, None, pyatspi.KEY_SYM)
+    other = next(name for name in NAMES if name != actor)
+    notice = wait_for("the notice of the next actor", lambda: seen(
+        "object:state-changed:showing", pyatspi.ROLE_NOTIFICATION,
+        r"NEW-Phase: 1\. Acting: " + re.escape(other), mark))
+    print(f"heard: {notice!r}", flush=True)
+    moved = seen("object:state-changed:focused", pyatspi.ROLE_TABLE_CELL, ".*", mark)
+    if moved is not None or not focus_on(pyatspi.ROLE_PAGE_TAB_LIST, ".*"):
+        fail(f"Next moved the focus (to {moved!r}); events: {events[mark:]}")
+    rows = list(table.getSelectedRows())
+    if len(rows) != 1 or table.getAccessibleAt(rows[0], 0).name != other + ", acting":
+        fail(f"after the second Next rows {rows} are selected, not {other}'s")
     print("PASS", flush=True)
 finally:
     tarnwick.terminate()
