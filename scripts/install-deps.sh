@@ -16,6 +16,8 @@ if [ "${1:-}" = "test" ]; then
     packages+=(dpkg-dev lintian desktop-file-utils appstream)
     # the Windows cross build of the engine tests, run under Wine
     packages+=(g++-mingw-w64-x86-64-posix googletest wine64)
+    # the roster read through AT-SPI: an X server, a private D-Bus session, the bus and pyatspi
+    packages+=(xvfb xauth dbus at-spi2-core python3-pyatspi)
 fi
 if [ "${1:-}" = "bench" ]; then
     packages+=(valgrind)

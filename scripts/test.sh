@@ -16,6 +16,8 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1
 # install-deps.sh made the comma-decimal locale available: its tests must not skip.
 export TARNWICK_REQUIRE_TEST_LOCALE=de_DE.UTF-8
+# ... and what the AT-SPI roster test needs: it must not skip either.
+export TARNWICK_REQUIRE_ATSPI=1
 (cd "$build" && ctest --output-on-failure -j "$(nproc)")
 # The Debian package, built from a Release build and checked.
 "$root/scripts/check-package.sh"

@@ -1,6 +1,7 @@
 #include "initiative/grid_marks.h"
 
 #include <algorithm>
+#include <string>
 
 namespace tw {
 
@@ -64,6 +65,94 @@ int GridStep(CombatTable& table, int delta) {
     int slot = table.GridClick(row);
     table.SetCurrentCell(row, col);
     return slot;
+}
+
+namespace {
+
+// The letters of DamagePageForm's conditions, beside the gauges' own words.
+const char* StunWords(char letter) {
+    switch (letter) {
+        case '0':
+            return "";
+        case 'L':
+            return "light stun";
+        case 'M':
+            return "moderate stun";
+        case 'S':
+            return "serious stun";
+        case 'U':
+            return "unconscious";
+        default:
+            return nullptr;
+    }
+}
+
+const char* PhysicalWords(char letter) {
+    switch (letter) {
+        case '0':
+            return "";
+        case 'L':
+            return "light physical";
+        case 'M':
+            return "moderate physical";
+        case 'S':
+            return "serious physical";
+        case 'D':
+            return "dying";
+        default:
+            return nullptr;
+    }
+}
+
+void AddWords(std::string& text, std::string_view words) {
+    if (words.empty()) return;
+    if (!text.empty()) text += ", ";
+    text += words;
+}
+
+}  // namespace
+
+std::string DamageCodeWords(std::string_view code) {
+    if (code.empty()) return {};
+    const char* stun = code.size() == 2 ? StunWords(code[0]) : nullptr;
+    const char* physical = code.size() == 2 ? PhysicalWords(code[1]) : nullptr;
+    if (!stun || !physical) return "damage code " + std::string(code);
+    std::string words;
+    AddWords(words, stun);
+    AddWords(words, physical);
+    return words;
+}
+
+std::string SpokenRowName(std::string_view name, const GridRowMarks& marks,
+                          std::string_view damageCode) {
+    if (name.empty()) return {};
+    std::string text(name);
+    if (marks.Bold) AddWords(text, "acting");
+    if (marks.Italic) AddWords(text, "delaying");
+    if (marks.Struck) AddWords(text, "inactive");
+    AddWords(text, DamageCodeWords(damageCode));
+    return text;
+}
+
+std::string TurnAnnouncement(const CombatTable& table) {
+    return TurnAnnouncement(table.Data, table.GetRoster());
+}
+
+std::string TurnAnnouncement(const TableState& table, const Roster& roster) {
+    std::string acting;
+    for (int row = 1; row < table.Grid.RowCount(); ++row) {
+        const int slot = SlotAtRow(table, roster, row);
+        if (slot == 0 || !roster.Players[slot].SetGreen) continue;
+        AddWords(acting, roster.Players[slot].Name);
+    }
+    std::string text = table.lblPhase;
+    if (acting.empty()) return text;
+    if (!text.empty()) {
+        const char last = text.back();
+        if (last != '.' && last != '!' && last != '?') text += '.';
+        text += ' ';
+    }
+    return text + "Acting: " + acting;
 }
 
 }  // namespace tw

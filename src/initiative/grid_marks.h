@@ -3,6 +3,8 @@
 // that tell acting, delaying and inactive rows apart without colour. Also the cursor moves
 // that keep the grid and the panes on the same combatant.
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "initiative/combat_table.h"
@@ -29,5 +31,19 @@ void FollowShown(CombatTable& table);
 // Up (-1) or Down (+1) in the grid: the combatant of the row reached is shown, as a click on
 // it does. The cursor stays within the combatants' rows; returns the slot shown (0: none).
 int GridStep(CombatTable& table, int delta);
+
+// The words a screen reader says for what the grid tells the eye by colour and font.
+// A damage code (stun letter, then physical letter, as the PM column shows it) in words:
+// "MS" is "moderate stun, serious physical"; "00" and "" say nothing; a code of other letters
+// is read out as it stands ("damage code Xy").
+std::string DamageCodeWords(std::string_view code);
+// A name cell as spoken: the name, then the row's state: "Vesna Kroll, acting, moderate stun".
+// A row without a name says nothing.
+std::string SpokenRowName(std::string_view name, const GridRowMarks& marks,
+                          std::string_view damageCode);
+// What a turn command is heard as: the phase label and who acts now, in grid order
+// ("Phase: 12. Acting: Vesna Kroll, Brekka Stone").
+std::string TurnAnnouncement(const CombatTable& table);
+std::string TurnAnnouncement(const TableState& table, const Roster& roster);
 
 }  // namespace tw

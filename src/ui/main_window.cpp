@@ -32,6 +32,7 @@
 #include "initiative/grid_marks.h"
 #include "qt/about_dialog.h"
 #include "qt/qt_accessible.h"
+#include "qt/qt_announcer.h"
 #include "qt/qt_drop.h"
 #include "qt/qt_icons.h"
 #include "qt/qt_keys.h"
@@ -43,6 +44,7 @@
 #include "ui/display_dialog.h"
 #include "ui/init_page_widget.h"
 #include "ui/options_dialog.h"
+#include "ui/roster_grid_widget.h"
 
 namespace tw {
 
@@ -59,6 +61,7 @@ public:
                const QModelIndex& index) const override {
         QStyleOptionViewItem plain(option);
         plain.state &= ~QStyle::State_HasFocus;  // the row frame replaces the cell's focus frame
+        plain.state &= ~QStyle::State_Selected;  // the selected row is the framed one
         QStyledItemDelegate::paint(painter, plain, index);
         if (!index.data(kShownRole).toBool()) return;
         painter->save();
@@ -108,12 +111,11 @@ MainWindow::MainWindow(MainForm& form, Prompter& prompter, QWidget* parent)
 
     // Left: the roster grid and the phase label.
     auto* left = new QVBoxLayout;
-    grid_ = new QTableWidget(central);
+    grid_ = new RosterGridWidget(central);
     grid_->setObjectName("GridX");
     grid_->setColumnCount(GridModel::kColumns);
     grid_->verticalHeader()->setVisible(false);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid_->setSelectionMode(QAbstractItemView::NoSelection);
     grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     grid_->installEventFilter(this);
     // Tab and Shift+Tab leave the grid instead of walking its cells.
@@ -143,6 +145,8 @@ MainWindow::MainWindow(MainForm& form, Prompter& prompter, QWidget* parent)
     // Room for two lines: "Beginning of turn. Phase 0" wraps at the grid's width.
     phase_->setMinimumHeight(2 * QFontMetrics(phaseFont).lineSpacing() + 2);
     phaseLayout->addWidget(phase_);
+    turnNotice_ = new Announcer(phaseFrame);
+    turnNotice_->setObjectName("ntfTurn");
     left->addWidget(phaseFrame);
     layout->addLayout(left, 0);
 
@@ -332,6 +336,12 @@ void MainWindow::Render(const Changes& changes) {
     if (changes.roster || changes.turn)
         status_->setText(FromBytes(FightStatus(form_.roster, form_.table.Data)));
     RenderGrid(changes);
+    // Heard wherever the keyboard is; a roster change that leaves the phase and who acts as
+    // they were says nothing.
+    if (changes.phase || changes.turn) {
+        const QString turn = FromBytes(TurnAnnouncement(form_.table));
+        if (changes.phase || turn != turnNotice_->accessibleName()) turnNotice_->Announce(turn);
+    }
     rendering_ = false;
 }
 
@@ -353,6 +363,7 @@ void MainWindow::RenderGrid(const Changes& changes) {
     if (model.CurrentRow >= 1 && model.CurrentRow <= rows &&
         (grid_->currentRow() != model.CurrentRow - 1 || grid_->currentColumn() != model.CurrentCol))
         grid_->setCurrentCell(model.CurrentRow - 1, model.CurrentCol);
+    grid_->SelectShownRow(ShownRow(form_.table) - 1);
 }
 
 void MainWindow::RenderGridRow(int gridRow, const std::vector<GridRowMarks>& marks) {
@@ -382,6 +393,9 @@ void MainWindow::RenderGridRow(int gridRow, const std::vector<GridRowMarks>& mar
                 item->setData(kShownRole, mark.Shown);
             QFont font = grid_->font();
             if (c == 0) {
+                const QString spoken = FromBytes(SpokenRowName(row[0].Text, mark, row[2].Text));
+                if (item->data(Qt::AccessibleTextRole).toString() != spoken)
+                    item->setData(Qt::AccessibleTextRole, spoken);
                 font.setBold(mark.Bold);
                 font.setItalic(mark.Italic);
                 font.setStrikeOut(mark.Struck);

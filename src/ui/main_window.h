@@ -25,6 +25,8 @@ class InitPageWidget;
 class NotesWidget;
 class SheetPageWidget;
 class WeaponModsWidget;
+class Announcer;
+class RosterGridWidget;
 class RollerWindow;
 
 class MainWindow : public QMainWindow {
@@ -66,9 +68,10 @@ private:
     MainForm& form_;
     Prompter& prompter_;
     std::map<MainCommand, QAction*> actions_;
-    QTableWidget* grid_ = nullptr;
+    RosterGridWidget* grid_ = nullptr;
     QLabel* phase_ = nullptr;
-    QLabel* status_ = nullptr;  // pnlStatus: where the fight stands
+    QLabel* status_ = nullptr;         // pnlStatus: where the fight stands
+    Announcer* turnNotice_ = nullptr;  // the phase and who acts, for a screen reader
     QTabWidget* tabPlayer_ = nullptr;
     QTabWidget* tabInfo_ = nullptr;
     // One widget per page, in the order of MainForm::Pages().

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "initiative/grid_marks.h"
 #include "table_fixture.h"
 
 namespace tw::testing {
@@ -294,6 +295,64 @@ TEST_F(GridTest, BackspaceKeepsACellOfBlanks) {
     table.SetCurrentCell(1, 1);
     table.GridKeyPress(kKeyBackspace);
     EXPECT_EQ(table.Grid.Text(1, 1), "  ");
+}
+
+TEST(SpokenGrid, DamageCodesInWords) {
+    const struct {
+        const char* code;
+        const char* words;
+    } cases[] = {
+        {"MS", "moderate stun, serious physical"},
+        {"SM", "serious stun, moderate physical"},
+        {"L0", "light stun"},
+        {"0L", "light physical"},
+        {"UD", "unconscious, dying"},
+        {"00", ""},
+        {"", ""},
+        // What the PM column can hold after typing: read out as it stands.
+        {"Mo", "damage code Mo"},
+        {"0", "damage code 0"},
+        {"MSL", "damage code MSL"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(DamageCodeWords(c.code), c.words) << c.code;
+}
+
+TEST(SpokenGrid, TheNameCellSaysTheRowsState) {
+    const struct {
+        GridRowMarks marks;
+        const char* code;
+        const char* spoken;
+    } cases[] = {
+        {{}, "00", "Vesna Kroll"},
+        {{true, true, false, false}, "00", "Vesna Kroll, acting"},
+        {{false, false, true, false}, "M0", "Vesna Kroll, delaying, moderate stun"},
+        {{false, false, false, true},
+         "MS",
+         "Vesna Kroll, inactive, moderate stun, serious physical"},
+        {{false, true, true, true}, "0D", "Vesna Kroll, acting, delaying, inactive, dying"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SpokenRowName("Vesna Kroll", c.marks, c.code), c.spoken) << c.spoken;
+    EXPECT_EQ(SpokenRowName("", GridRowMarks{false, true, false, false}, "MS"), "");
+}
+
+TEST_F(GridTest, TurnsAreHeardAsThePhaseAndWhoActs) {
+    int a = Add("A", 25), b = Add("B", 18);
+    EXPECT_EQ(TurnAnnouncement(table), table.lblPhase);  // nobody acts yet
+    table.Reset();
+    table.Next();
+    EXPECT_EQ(TurnAnnouncement(table), "NEW-Phase: 1. Acting: A");
+    std::vector<GridRowMarks> marks = GridMarks(table);
+    const int rowA = FindOrderPos(table.Order, a);
+    EXPECT_EQ(
+        SpokenRowName(table.Grid.Text(rowA, 0), marks[size_t(rowA)], table.Grid.Text(rowA, 2)),
+        "A, acting");
+    // Two acting at once are named in grid order; a label ending in "!" keeps its mark.
+    P(b).SetGreen = true;
+    table.lblPhase = "End of turn!";
+    EXPECT_EQ(TurnAnnouncement(table), "End of turn! Acting: A, B");
+    P(a).SetGreen = P(b).SetGreen = false;
+    EXPECT_EQ(TurnAnnouncement(table), "End of turn!");
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "ui/main_window.h"
 
+#include <QAccessible>
+#include <QAccessibleTableInterface>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -842,6 +844,77 @@ private slots:
         QVERIFY(NameFont(row).strikeOut());
         Press(Qt::Key_F12);
         QVERIFY(!NameFont(row).strikeOut());
+    }
+
+    // What a screen reader reads of the grid: the shown row is the one selected row, its name
+    // cell says the row's state, and the current cell stays where typing goes.
+    void theRosterSaysWhoseRowIsShownAndItsState() {
+        ImportTwo();
+        Press(Qt::Key_F8);  // Vesna Kroll acts
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(Grid());
+        QVERIFY(table && table->tableInterface());
+        QCOMPARE(table->text(QAccessible::Name), QString("Roster"));
+        const int row = RowOf(Shown());
+        QVERIFY(row >= 0);
+        QCOMPARE(table->tableInterface()->selectedRows(), QList<int>{row});
+        QCOMPARE(Grid()->currentRow(), row);
+        QVERIFY(Grid()->currentColumn() >= 1);
+        auto spoken = [&](int r) {
+            return table->tableInterface()->cellAt(r, 0)->text(QAccessible::Name);
+        };
+        const QString acting = spoken(row);
+        QVERIFY2(acting.startsWith(Shown() + ", ") && acting.contains("acting"),
+                 qPrintable(acting));
+        QCOMPARE(spoken(1 - row), Grid()->item(1 - row, 0)->text());
+        QCOMPARE(spoken(2), QString());  // an empty row says nothing
+        // Inactive is said in words, and the damage code beside it.
+        Press(Qt::Key_F12);
+        const int struck = RowOf(Shown());
+        QVERIFY2(spoken(struck).contains(", inactive"), qPrintable(spoken(struck)));
+        QCOMPARE(Grid()->currentRow(), struck);
+        Press(Qt::Key_Right);  // to the PM cell, and a damage code typed there
+        QCOMPARE(Grid()->currentColumn(), 2);
+        QTest::keyClicks(Grid(), "MS");
+        QCOMPARE(Grid()->item(struck, 2)->text(), QString("MS"));
+        // Still the actor of the phase, now inactive as well.
+        QCOMPARE(spoken(struck), Shown() + ", acting, inactive, moderate stun, serious physical");
+        // A click selects the clicked row only through the desk showing it.
+        ClickRow(1 - struck);
+        QCOMPARE(table->tableInterface()->selectedRows(), QList<int>{RowOf(Shown())});
+        QCOMPARE(RowOf(Shown()), 1 - struck);
+        QCOMPARE(Grid()->currentColumn(), 1);
+        // A click on an empty row shows nobody: no row is framed, none selected.
+        ClickRow(2);
+        for (int r = 0; r < 3; ++r)
+            QCOMPARE(table->tableInterface()->selectedRows().contains(r), Marked(r));
+    }
+
+    // Turn commands reach a screen reader as a notification shown anew, wherever the focus is,
+    // without the notification taking it (the events themselves are read through AT-SPI by the
+    // roster speech test).
+    void turnCommandsAreAnnouncedWithoutMovingTheFocus() {
+        auto* notice = window->findChild<QWidget*>("ntfTurn");
+        QVERIFY(notice);
+        QVERIFY(!notice->isVisible());  // nothing said yet
+        QCOMPARE(notice->focusPolicy(), Qt::NoFocus);
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(notice);
+        QCOMPARE(iface->role(), QAccessible::Notification);
+        ImportTwo();
+        auto* notes = window->findChild<QWidget*>("txtNotes");
+        QVERIFY(notes);
+        ClickTab("TabPlayer", 3);
+        notes->setFocus();
+        QCOMPARE(QApplication::focusWidget(), notes);
+        for (int step = 0; step < 2; ++step) {
+            notice->hide();  // shown again by the command
+            notes->setFocus();
+            Action("mnuTNext")->trigger();
+            QVERIFY(notice->isVisible());
+            QCOMPARE(iface->text(QAccessible::Name), Phase()->text() + ". Acting: " + Shown());
+            // The notice takes no focus; a turn command puts it on the roster.
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Grid()));
+        }
+        QCOMPARE(iface->text(QAccessible::Name), QString("NEW-Phase: 1. Acting: Brekka Stone"));
     }
 
     void tabLeavesTheGrid() {

@@ -1,0 +1,229 @@
+#!/usr/bin/env python3
+"""The running main window read through AT-SPI, as a screen reader reads it.
+
+Started by atspi_roster_test.sh inside a private X display and D-Bus session. Starts Tarnwick
+with the accessibility bridge on and a probe that drops two character files onto its window,
+finds the roster by its name, focuses it, presses F8 through AT-SPI and checks what a screen
+reader is told: the notice of the new phase and who acts (a notification shown anew), the
+focus on the actor's name cell, and that cell's words as the current, selected row; then, with
+the focus on the page tabs, that F8 is heard again and brings the focus back to the roster, the
+notice never taking it.
+Every wait is bounded; a failure says what was awaited and what came instead.
+"""
+import os
+import re
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+STEP_SECONDS = 30  # the longest any single thing may take to arrive
+NAMES = ("Vesna Kroll", "Brekka Stone")
+XK_F8 = 0xFFC5
+
+program, probe, settings, characters = sys.argv[1:5]
+events = []  # (type, role, name, detail1), as they arrive
+
+
+class Role(int):
+    """A role that prints as its AT-SPI name in failure messages."""
+
+    def __repr__(self):
+        return ROLE_NAMES.get(int(self), str(int(self)))
+
+
+ROLE_NAMES = {int(v): n[5:].lower() for n, v in vars(pyatspi).items()
+              if n.startswith("ROLE_") and isinstance(v, int)}
+CLOCK = re.compile(r"[0-9:/. -]+")  # the status bar's date and time, ticking
+
+
+def record(event):
+    try:
+        role = event.source.getRole()
+        name = event.source.name or ""
+    except Exception:  # an object gone before it could be asked
+        return
+    if role == pyatspi.ROLE_LABEL and CLOCK.fullmatch(name):
+        return
+    events.append((event.type, Role(role), name, event.detail1))
+
+
+def fail(message):
+    print("FAIL: " + message, flush=True)
+    raise SystemExit(1)
+
+
+def wait_for(what, predicate, seconds=STEP_SECONDS):
+    """Runs the event loop until predicate() gives a true value, at most `seconds`."""
+    context = GLib.MainContext.default()
+    deadline = time.monotonic() + seconds
+    while True:
+        while context.pending():
+            context.iteration(False)
+        value = predicate()
+        if value:
+            return value
+        if tarnwick.poll() is not None:
+            fail(f"Tarnwick ended ({tarnwick.returncode}) while waiting for {what}")
+        if time.monotonic() > deadline:
+            fail(f"no {what} within {seconds} s; events seen: {events[-20:]}")
+        time.sleep(0.05)
+
+
+def application():
+    for app in pyatspi.Registry.getDesktop(0):
+        try:
+            if app is not None and app.get_process_id() == tarnwick.pid:
+                return app
+        except Exception:
+            pass
+    return None
+
+
+def find(root, match, skip=(pyatspi.ROLE_TABLE, pyatspi.ROLE_LIST, pyatspi.ROLE_MENU_BAR,
+                            pyatspi.ROLE_PAGE_TAB_LIST, pyatspi.ROLE_TREE_TABLE)):
+    """Breadth first, not into tables, lists and menus (their items are not what is sought)."""
+    queue = [root]
+    while queue:
+        node = queue.pop(0)
+        try:
+            if match(node):
+                return node
+            if node.getRole() in skip:
+                continue
+            queue.extend(child for child in node if child is not None)
+        except Exception:  # an object gone on the way
+            continue
+    return None
+
+
+def seen(kind, role, pattern, since):
+    """The name of an event's object since `since`: a state set (detail 1), or any name change."""
+    for type_, role_, name, detail in events[since:]:
+        if type_ != kind or role_ != role or not re.fullmatch(pattern, name):
+            continue
+        if detail == 1 or kind.startswith("object:property-change:"):
+            return name
+    return None
+
+
+def focus_on(role, pattern, since=0):
+    """The name of the object that took the focus last (since `since`), when it is of the role
+    and pattern."""
+    for type_, role_, name, detail in reversed(events[since:]):
+        if type_ == "object:state-changed:focused" and detail == 1:
+            return name if role_ == role and re.fullmatch(pattern, name) else None
+    return None
+
+
+pyatspi.Registry.registerEventListener(
+    record, "object:state-changed:showing", "object:state-changed:focused",
+    "object:property-change:accessible-name")
+
+env = dict(os.environ)
+env.update({
+    "QT_QPA_PLATFORM": "xcb",
+    "QT_ACCESSIBILITY": "1",
+    "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
+    "LD_PRELOAD": probe,
+    "TARNWICK_ATSPI_DROP": "\n".join(
+        os.path.join(characters, f) for f in ("vesna_kroll.sr3", "brekka_stone.sr3")),
+    # The probe is preloaded ahead of a sanitized program's runtime.
+    "ASAN_OPTIONS": env.get("ASAN_OPTIONS", "") + ":verify_asan_link_order=0",
+})
+tarnwick = subprocess.Popen([program, settings], env=env)
+try:
+    app = wait_for("Tarnwick on the accessibility bus", application)
+    roster = wait_for("a table named \"Roster\"", lambda: find(
+        app, lambda a: a.getRole() == pyatspi.ROLE_TABLE and a.name == "Roster"))
+    table = roster.queryTable()
+
+    def row_names():
+        names = [table.getAccessibleAt(row, 0).name for row in range(min(table.nRows, 3))]
+        return names if names[0] and names[1] else None
+
+    names = wait_for("the two dropped combatants in the roster", row_names)
+    for name, expected in zip(sorted(names[:2]), sorted(NAMES)):
+        if not name.startswith(expected):
+            fail(f"roster rows say {names[:2]}, not {NAMES}")
+    if names[2]:
+        fail(f"the empty third row says {names[2]!r}")
+
+    # Into the roster (where the window starts, or by a focus request): the focus lands on the
+    # current row's name cell, not on the table or the Roll cell.
+    roster.queryComponent().grabFocus()
+    wait_for("the focus on a name cell, last of the focus events", lambda: focus_on(
+        pyatspi.ROLE_TABLE_CELL, "(%s).*" % "|".join(NAMES)))
+
+    # Next (F8) through AT-SPI, as a key press.
+    mark = len(events)
+    pyatspi.Registry.generateKeyboardEvent(XK_F8, None, pyatspi.KEY_SYM)
+    notice = wait_for("the notice of the new phase", lambda: seen(
+        "object:state-changed:showing", pyatspi.ROLE_NOTIFICATION,
+        r"NEW-Phase: 1\. Acting: (%s)" % "|".join(NAMES), mark))
+    actor = notice.split("Acting: ", 1)[1]
+    print(f"heard: {notice!r}", flush=True)
+    wait_for("the phase label's new text", lambda: seen(
+        "object:property-change:accessible-name", pyatspi.ROLE_LABEL, r"NEW-Phase: 1", mark))
+    def actor_cell():
+        """The actor's name cell as the focus event or, when the actor's row was the current
+        one already, as the focused cell's name change says it."""
+        pattern = re.escape(actor) + ".*"
+        name = focus_on(pyatspi.ROLE_TABLE_CELL, pattern, mark)
+        if name is None and focus_on(pyatspi.ROLE_TABLE_CELL, pattern):
+            name = seen("object:property-change:accessible-name", pyatspi.ROLE_TABLE_CELL,
+                        re.escape(actor) + ", .*", mark)
+        return name
+
+    focused = wait_for("the focus on the actor's name cell", actor_cell)
+    moved = focus_on(pyatspi.ROLE_TABLE_CELL, ".*", mark) is not None
+    print("the focus " + ("went to the actor's row" if moved else "was on the actor's row"),
+          flush=True)
+    if focused != actor + ", acting":
+        fail(f"the actor's name cell says {focused!r}, not {actor + ', acting'!r}")
+
+    # The current row, read as a screen reader reads it: selected, its name cell with the state.
+    rows = list(table.getSelectedRows())
+    if len(rows) != 1:
+        fail(f"{len(rows)} rows selected, not one")
+    cell = table.getAccessibleAt(rows[0], 0)
+    if cell.name != actor + ", acting":
+        fail(f"the selected row says {cell.name!r}, not {actor + ', acting'!r}")
+    if not cell.getState().contains(pyatspi.STATE_SELECTED):
+        fail("the actor's name cell is not in the selected state")
+    if not roster.getState().contains(pyatspi.STATE_FOCUSED):
+        fail("the keyboard focus left the roster on Next")
+    print(f"current row: {cell.name!r}", flush=True)
+
+    # With the focus elsewhere (the page tabs), Next is heard, and a turn command brings the
+    # keyboard focus back to the roster (so a Space meant for nothing presses no button of the
+    # next combatant): the focus lands on the actor's name cell. The notice never takes it.
+    tabs = find(app, lambda a: a.getRole() == pyatspi.ROLE_PAGE_TAB_LIST)
+    if tabs is None:
+        fail("no page tab list to put the focus on")
+    tabs.queryComponent().grabFocus()
+    wait_for("the focus on the page tabs", lambda: focus_on(pyatspi.ROLE_PAGE_TAB_LIST, ".*"))
+    mark = len(events)
+    pyatspi.Registry.generateKeyboardEvent(XK_F8, None, pyatspi.KEY_SYM)
+    other = next(name for name in NAMES if name != actor)
+    notice = wait_for("the notice of the next actor", lambda: seen(
+        "object:state-changed:showing", pyatspi.ROLE_NOTIFICATION,
+        r"NEW-Phase: 1\. Acting: " + re.escape(other), mark))
+    print(f"heard: {notice!r}", flush=True)
+    wait_for("the focus back on the next actor's name cell", lambda: focus_on(
+        pyatspi.ROLE_TABLE_CELL, re.escape(other) + ", acting", mark))
+    if seen("object:state-changed:focused", pyatspi.ROLE_NOTIFICATION, ".*", mark) is not None:
+        fail(f"the notice took the focus; events: {events[mark:]}")
+    rows = list(table.getSelectedRows())
+    if len(rows) != 1 or table.getAccessibleAt(rows[0], 0).name != other + ", acting":
+        fail(f"after the second Next rows {rows} are selected, not {other}'s")
+    print("PASS", flush=True)
+finally:
+    tarnwick.terminate()
+    try:
+        tarnwick.wait(10)
+    except subprocess.TimeoutExpired:
+        tarnwick.kill()
+        tarnwick.wait()
