@@ -37,6 +37,12 @@ public:
     virtual FilePick OpenFiles(const FileDialogRequest& request) = 0;
     virtual std::string SaveFile(const FileDialogRequest& request) = 0;
     virtual void Beep() = 0;
+    // A question with Yes and No; whether the answer is Yes. Prompters without the two
+    // buttons show it as a message, and the answer is No.
+    virtual bool AskYesNo(const std::string& question) {
+        Message(question);
+        return false;
+    }
 };
 
 // Uniform values in [0, 1) at single precision.

@@ -95,6 +95,13 @@ bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
 
 void QtPrompter::Beep() { QApplication::beep(); }
 
+bool QtPrompter::AskYesNo(const std::string& question) {
+    QMessageBox box(QMessageBox::Question, title_, FromBytes(question),
+                    QMessageBox::Yes | QMessageBox::No, parent_);
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}
+
 std::string QtUserSettings::Get(const std::string& app, const std::string& section,
                                 const std::string& key) {
     QSettings s(FromBytes(app), "Settings");

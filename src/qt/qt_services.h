@@ -25,6 +25,7 @@ public:
     FilePick OpenFiles(const FileDialogRequest& request) override;
     std::string SaveFile(const FileDialogRequest& request) override;
     void Beep() override;
+    bool AskYesNo(const std::string& question) override;
 
 private:
     QString title_;

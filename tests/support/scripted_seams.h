@@ -76,6 +76,8 @@ public:
     std::deque<std::vector<std::string>> fileLists;  // next answers of multi-file picks
     std::deque<std::string> pickFolders;  // the folder each pick shows at its close ("" if none)
     std::vector<FileDialogRequest> dialogs;
+    std::vector<std::string> questions;  // every yes/no question, in order
+    std::deque<bool> yesNo;              // next answers of yes/no questions
     int beeps = 0;
 
     void Message(const std::string& text) override { messages.push_back(text); }
@@ -110,6 +112,16 @@ public:
         return answer;
     }
     void Beep() override { ++beeps; }
+    bool AskYesNo(const std::string& question) override {
+        questions.push_back(question);
+        if (yesNo.empty()) {
+            TW_SCRIPT_FAILURE("unexpected question: " + question);
+            return false;
+        }
+        bool answer = yesNo.front();
+        yesNo.pop_front();
+        return answer;
+    }
 
     std::string LastMessage() const { return messages.empty() ? std::string() : messages.back(); }
 
