@@ -65,8 +65,18 @@ StepKind StepKindOf(const Action& action) {
 
 namespace {
 
-// The records as the game master means them: which combatant is shown and which sheet page
-// each one last showed are selections, not changes.
+// The fields a store writes back from what the panes show and nobody types: the sheet page
+// last shown, the weight and race labels, the uncompensated recoil the firing computes.
+void TakeShownFields(Player& p, const Player& from) {
+    p.lastTab = from.lastTab;
+    p.LastWeight = from.LastWeight;
+    p.Race = from.Race;
+    p.URCPrim = from.URCPrim;
+    p.URCSec = from.URCSec;
+}
+
+// The records as the game master means them: which combatant is shown and what a store copies
+// back from the panes' labels are no changes of his.
 bool RecordsDiffer(const Roster& r0, const Roster& r1) {
     if (r0.RoundCount != r1.RoundCount || r0.EndOfTurnText != r1.EndOfTurnText ||
         r0.NumPlayers != r1.NumPlayers || r0.InfoCnt != r1.InfoCnt || r0.InitPhase != r1.InitPhase)
@@ -75,9 +85,8 @@ bool RecordsDiffer(const Roster& r0, const Roster& r1) {
         const Player& p0 = r0.Players[i];
         const Player& p1 = r1.Players[i];
         if (p0 == p1) continue;
-        if (p0.lastTab == p1.lastTab) return true;
         Player same = p0;
-        same.lastTab = p1.lastTab;
+        TakeShownFields(same, p1);
         if (!(same == p1)) return true;
     }
     return false;
