@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QDir>
 
+#include "core/files.h"
 #include "desk/autosave.h"
 #include "desk/fight_file.h"
 #include "qt/qt_paths.h"
@@ -36,6 +37,7 @@ DeskAutosave::DeskAutosave(std::string folder) : folder_(std::move(folder)) {
 
 DeskAutosave::~DeskAutosave() {
     if (form_) form_->Unobserve(observer_);
+    if (writing_.valid()) writing_.wait();
 }
 
 std::string DeskAutosave::AutosaveFile() const {
@@ -56,12 +58,18 @@ void DeskAutosave::Watch(MainForm& form) {
 
 void DeskAutosave::Write() {
     if (!form_ || !HasPlace()) return;
-    // A failed write keeps the last good autosave; the next change tries again.
-    WriteFightFile(AutosaveFile(), form_->Current());
+    // One write at a time, in order; a failed write keeps the last good autosave and the next
+    // change tries again.
+    if (writing_.valid()) writing_.wait();
+    writing_ =
+        std::async(std::launch::async, [path = AutosaveFile(), text = FightText(form_->Current())] {
+            WriteAllAtomic(path, text);
+        });
 }
 
 void DeskAutosave::CleanExit(Prompter& prompter) {
     timer_.stop();
+    if (writing_.valid()) writing_.wait();
     if (!form_ || !HasPlace()) return;
     std::string error;
     if (!KeepLastFight(AutosaveFile(), LastFightFile(), form_->Current(), &error)) {

@@ -1,10 +1,12 @@
 #pragma once
 // The autosave of a running Tarnwick (desk/autosave.h): its place in the per-user data folder,
 // held by a lock file, and a short single-shot timer that writes the fight after a change,
-// so that a burst of clicks costs one write and no click waits for one.
+// so that a burst of clicks costs one write and no click waits for one: the timer lays out the
+// text (under a millisecond at 100 combatants) and a worker thread writes it.
 
 #include <QLockFile>
 #include <QTimer>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -35,6 +37,7 @@ private:
     int place_ = 0;
     std::unique_ptr<QLockFile> lock_;
     QTimer timer_;
+    std::future<void> writing_;
     MainForm* form_ = nullptr;
     int observer_ = 0;
 };
