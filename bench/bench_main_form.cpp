@@ -3,11 +3,20 @@
 
 #include <benchmark/benchmark.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <tuple>
 
+#include "core/files.h"
+#include "core/paths.h"
 #include "core/random.h"
+#include "desk/fight_file.h"
+#include "desk/history.h"
 #include "desk/main_form.h"
 #include "quiet_prompter.h"
 
@@ -133,5 +142,125 @@ void BM_CopyAndCompareTheFight(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CopyAndCompareTheFight)->Unit(benchmark::kMicrosecond);
+
+// ---------------------------------------------------------------- undo and the autosave
+
+// The copy of the fight every command makes before it runs, alone: a step adds what
+// BM_CopyAndStep measures beyond it.
+void BM_CopyTheFight(benchmark::State& state) {
+    Desk desk;
+    desk.form.GridClick(1);
+    for (auto _ : state) {
+        Fight copy = desk.form.Current();
+        benchmark::DoNotOptimize(copy);
+    }
+}
+BENCHMARK(BM_CopyTheFight)->Unit(benchmark::kMicrosecond);
+
+// The copy, then what Do adds for a step: whether it is one, its name, the level pushed
+// (each record compared with the level below and shared when equal).
+void BM_CopyAndStep(benchmark::State& state) {
+    Desk desk;
+    desk.form.GridClick(1);
+    History history;
+    const Action damage{Act::Damage, static_cast<int>(DamageButton::L), kPhysicalTrack};
+    Changes changes;
+    changes.roster = true;
+    for (auto _ : state) {
+        Fight copy = desk.form.Current();
+        if (IsStep(damage, copy, desk.form.Current(), changes))
+            history.Step(std::move(copy), StepName(damage));
+    }
+}
+BENCHMARK(BM_CopyAndStep)->Unit(benchmark::kMicrosecond);
+
+// A grid click: a selection, a step only when the store wrote a record; the check compares
+// the records.
+void BM_IsStepOfAGridClick(benchmark::State& state) {
+    Desk desk;
+    desk.form.GridClick(1);
+    const Fight before = desk.form.Current();
+    desk.form.GridClick(2);
+    const Fight& after = desk.form.Current();
+    const Changes changes = Compare(before, after);
+    const Action click{Act::GridClick, 2, 0};
+    for (auto _ : state) benchmark::DoNotOptimize(IsStep(click, before, after, changes));
+}
+BENCHMARK(BM_IsStepOfAGridClick)->Unit(benchmark::kMicrosecond);
+
+void BM_UndoAndRedo(benchmark::State& state) {
+    Desk desk;
+    desk.form.GridClick(1);
+    desk.form.Do({Act::Damage, static_cast<int>(DamageButton::L), kPhysicalTrack});
+    const Action undo{Act::Menu, static_cast<int>(MainCommand::EditUndo)};
+    const Action redo{Act::Menu, static_cast<int>(MainCommand::EditRedo)};
+    for (auto _ : state) {
+        desk.form.Do(undo);
+        desk.form.Do(redo);
+    }
+}
+BENCHMARK(BM_UndoAndRedo)->Unit(benchmark::kMicrosecond);
+
+// The heap 100 levels hold at 100 combatants from 50 sheets, each step a damage button or a
+// Next (glibc's count of the bytes in use).
+void BM_HundredLevelsOfSteps(benchmark::State& state) {
+    for (auto _ : state) {
+        Desk desk;
+        desk.form.GridClick(1);
+        desk.form.Steps().Clear();
+#if defined(__GLIBC__)
+        const size_t before = mallinfo2().uordblks;
+#endif
+        for (int i = 0; i < static_cast<int>(kUndoLevels); ++i) {
+            if (i % 2)
+                desk.form.Do({Act::Menu, static_cast<int>(MainCommand::TurnNext)});
+            else
+                desk.form.Do({Act::Damage, static_cast<int>(DamageButton::L), i % 4 / 2});
+        }
+#if defined(__GLIBC__)
+        const double bytes = static_cast<double>(mallinfo2().uordblks - before);
+        state.counters["MB_total"] = bytes / 1e6;
+        state.counters["bytes_per_level"] = bytes / static_cast<double>(kUndoLevels);
+#endif
+        state.counters["levels"] = static_cast<double>(desk.form.Steps().UndoCount());
+    }
+}
+BENCHMARK(BM_HundredLevelsOfSteps)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_FightText(benchmark::State& state) {
+    Desk desk;
+    desk.form.GridClick(1);
+    size_t bytes = 0;
+    for (auto _ : state) bytes = FightText(desk.form.Current()).size();
+    state.counters["file_bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_FightText)->Unit(benchmark::kMillisecond);
+
+// What the autosave's timer runs, off the click's path: the text and its atomic write.
+void BM_WriteTheAutosave(benchmark::State& state) {
+    Desk desk;
+    desk.form.GridClick(1);
+    const std::string path =
+        (std::filesystem::temp_directory_path() / "tarnwick-bench-autosave.fight").string();
+    for (auto _ : state) benchmark::DoNotOptimize(WriteFightFile(path, desk.form.Current()));
+    std::error_code ec;
+    std::filesystem::remove(path, ec);
+}
+BENCHMARK(BM_WriteTheAutosave)->Unit(benchmark::kMillisecond);
+
+void BM_ReadTheAutosave(benchmark::State& state) {
+    Desk desk;
+    desk.form.GridClick(1);
+    const std::string path =
+        (std::filesystem::temp_directory_path() / "tarnwick-bench-read.fight").string();
+    WriteFightFile(path, desk.form.Current());
+    for (auto _ : state) {
+        Fight read;
+        benchmark::DoNotOptimize(ReadFightFile(path, read));
+    }
+    std::error_code ec;
+    std::filesystem::remove(path, ec);
+}
+BENCHMARK(BM_ReadTheAutosave)->Unit(benchmark::kMillisecond);
 
 }  // namespace

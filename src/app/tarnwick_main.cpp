@@ -3,14 +3,20 @@
 #include <QApplication>
 #include <QDir>
 #include <QStandardPaths>
+#include <QTimer>
 #include <cstdio>
 #include <string>
 
+#include "app/desk_autosave.h"
+#include "core/files.h"
 #include "core/first_start.h"
 #include "core/paths.h"
 #include "core/program_start.h"
 #include "core/random.h"
+#include "desk/autosave.h"
+#include "desk/fight_file.h"
 #include "desk/main_form.h"
+#include "desk/start_script.h"
 #include "import/loader_dialog.h"
 #include "qt/qt_first_paint.h"
 #include "qt/qt_paths.h"
@@ -45,7 +51,20 @@ int main(int argc, char** argv) {
     // The whole command line names the settings file, blanks and all.
     tw::Program().commandLine = tw::CommandLineText(argc, argv);
 
-    tw::LoaderPrompter prompter(tw::kProgramTitle);
+    tw::LoaderPrompter shownPrompter(tw::kProgramTitle);
+    // The process tests drive a real run from a script; it answers every prompt itself.
+    tw::StartScript script;
+    const bool scripted = qEnvironmentVariableIsSet("TARNWICK_TEST_SCRIPT");
+    if (scripted) {
+        std::string error;
+        if (!tw::ReadStartScript(tw::PathFromQt(qEnvironmentVariable("TARNWICK_TEST_SCRIPT")),
+                                 script, &error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 2;
+        }
+    }
+    tw::ScriptPrompter scriptPrompter(script.answers);
+    tw::Prompter& prompter = scripted ? static_cast<tw::Prompter&>(scriptPrompter) : shownPrompter;
     tw::ClockUniformSource random;  // the one seeding of every die of the run
     tw::QtUserSettings store;
 
@@ -75,10 +94,33 @@ int main(int argc, char** argv) {
     });
 
     tw::MainWindow window(form, prompter);
-    prompter.SetParent(&window);
+    shownPrompter.SetParent(&window);
     window.LoadWindow();
     splash.close();
     tw::QuitAtFirstPaintIfAsked(window);
     window.show();
-    return app.exec();
+
+    // The fight a run that did not exit cleanly left, then the autosave of this run.
+    tw::DeskAutosave autosave(
+        tw::PathFromQt(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)));
+    form.lastFightPath = autosave.LastFightFile();
+    if (autosave.HasPlace()) {
+        tw::Fight left;
+        if (tw::OfferRestore(autosave.AutosaveFile(), tw::KeepAsideStamp(), prompter, left) ==
+            tw::Restore::Restored)
+            form.Replace(left);
+    }
+    autosave.Watch(form);
+
+    if (scripted) {
+        for (const tw::Action& action : script.actions) form.Do(action);
+        if (!script.dumpPath.empty()) {
+            tw::WriteFightFile(script.dumpPath, form.Current());
+            tw::WriteLinesAtomic(script.dumpPath + ".log", scriptPrompter.shown);
+        }
+        if (script.quit) QTimer::singleShot(0, &window, [&window] { window.close(); });
+    }
+    const int code = app.exec();
+    autosave.CleanExit(prompter);
+    return code;
 }

@@ -45,6 +45,12 @@ public:
     // Opens a local document (the user guide) with the desktop's viewer; false when none
     // could be started.
     virtual bool OpenDocument(const std::string& path) = 0;
+    // A question with Yes and No; whether the answer is Yes. Prompters without the two
+    // buttons show it as a message, and the answer is No.
+    virtual bool AskYesNo(const std::string& question) {
+        Message(question);
+        return false;
+    }
 };
 
 // Uniform values in [0, 1) at single precision.

@@ -7,10 +7,12 @@
 #include "combat/weapons.h"
 #include "core/dialog_folders.h"
 #include "core/dropped_files.h"
+#include "core/files.h"
 #include "core/numbers.h"
 #include "core/paths.h"
 #include "core/program_start.h"
 #include "core/user_guide.h"
+#include "desk/fight_file.h"
 #include "import/character_file.h"
 #include "initiative/grid_marks.h"
 
@@ -26,7 +28,11 @@ const std::vector<Menu>& MainMenus() {
           {"mnuFileOpen", "&Open...", "Ctrl+O", C::FileOpen},
           {"mnuFileLoad", "&Load State File", "Ctrl+L", C::FileLoad},
           {"mnuFileSave", "&Save State File", "F4", C::FileSave},
+          {"mnuFileReopen", "Reopen &Last Fight", "", C::FileReopen},
           {"mnuFileExit", "E&xit", "", C::FileExit}}},
+        {"&Edit",
+         {{"mnuEditUndo", "&Undo", "Ctrl+Z", C::EditUndo},
+          {"mnuEditRedo", "&Redo", "Ctrl+Y", C::EditRedo, false, false, "Ctrl+Shift+Z"}}},
         {"&View",
          {{"mnuViewGM", "&GM Screens", "Ctrl+G", C::ViewGM},
           {"ShowRoller", "Show Roller", "F11", C::ShowRoller},
@@ -150,6 +156,28 @@ bool MainForm::Checked(MainCommand command) const {
     }
 }
 
+std::string MainForm::Caption(const MenuItem& item) const {
+    switch (item.Command) {
+        case MainCommand::EditUndo:
+            return UndoCaption(history_);
+        case MainCommand::EditRedo:
+            return RedoCaption(history_);
+        default:
+            return item.Caption;
+    }
+}
+
+bool MainForm::Enabled(MainCommand command) const {
+    switch (command) {
+        case MainCommand::EditUndo:
+            return history_.CanUndo();
+        case MainCommand::EditRedo:
+            return history_.CanRedo();
+        default:
+            return true;
+    }
+}
+
 bool MainForm::Run(MainCommand command) {
     bool ran = RunOne(command);
     // The grid's cursor stays on the combatant the panes show, wherever a sort moved it.
@@ -214,6 +242,15 @@ bool MainForm::RunOne(MainCommand command) {
         case MainCommand::HelpContents:
         case MainCommand::HelpSearch:
             HelpContents();
+            return true;
+        case MainCommand::EditUndo:
+            if (history_.CanUndo()) fight_ = history_.Undo(fight_);
+            return true;
+        case MainCommand::EditRedo:
+            if (history_.CanRedo()) fight_ = history_.Redo(fight_);
+            return true;
+        case MainCommand::FileReopen:
+            ReopenLastFight();
             return true;
         default:
             return false;  // the window's own: Exit, GM Screens, Options, About
@@ -299,6 +336,21 @@ bool MainForm::NoteSave() {
 
 bool MainForm::NoteLoad() {
     return notesPage.Load(SelectedCombatant() ? &roster.Current() : nullptr, prompter_);
+}
+
+bool MainForm::ReopenLastFight() {
+    if (lastFightPath.empty() || !FileExists(lastFightPath)) {
+        prompter_.Message("There is no last fight to reopen.");
+        return false;
+    }
+    Fight last;
+    std::string error;
+    if (!ReadFightFile(lastFightPath, last, &error)) {
+        prompter_.Message("The last fight " + lastFightPath + " cannot be read (" + error + ").");
+        return false;
+    }
+    fight_ = std::move(last);
+    return true;
 }
 
 void MainForm::HelpContents() { ShowUserGuide(prompter_); }
@@ -496,7 +548,7 @@ void MainForm::Do(const Action& action) {
         return;
     }
     ++depth_;
-    const Fight before = fight_;
+    Fight before = fight_;
     const bool logExisted = gm.Exists();
     const size_t logBefore = LogLength(gm);
     Dispatch(action);
@@ -506,6 +558,7 @@ void MainForm::Do(const Action& action) {
     ++commands_;
     Changes changes = Compare(before, fight_);
     changes.gmLog = gm.Exists() != logExisted || LogLength(gm) != logBefore;
+    if (IsStep(action, before, fight_, changes)) history_.Step(std::move(before), StepName(action));
     Notify(changes);
 }
 

@@ -22,6 +22,7 @@
 #include "desk/action.h"
 #include "desk/desk_entry.h"
 #include "desk/fight.h"
+#include "desk/history.h"
 #include "desk/main_placement.h"
 #include "import/character_sheet.h"
 #include "import/info_table.h"
@@ -62,11 +63,14 @@ enum class MainCommand {
     HelpContents,
     HelpSearch,
     HelpAbout,
+    EditUndo,
+    EditRedo,
+    FileReopen,
 };
 
 // One menu item: its name (the action's objectName), caption, shortcut in Qt's portable text
 // form ("" for none), whether it carries a check mark, whether a separator line comes
-// before it.
+// before it. Edit's two items take their captions from the steps (Caption()).
 struct MenuItem {
     const char* Name;
     const char* Caption;
@@ -74,6 +78,7 @@ struct MenuItem {
     MainCommand Command;
     bool Checkable = false;
     bool SeparatorBefore = false;
+    const char* AlternateShortcut = "";  // a second key for the same item ("" for none)
 };
 struct Menu {
     const char* Caption;
@@ -131,6 +136,11 @@ public:
     // How many commands the entry point has run, and what the last one changed.
     long CommandCount() const { return commands_; }
     const Changes& LastChanges() const { return lastChanges_; }
+    // The steps Edit, Undo and Redo take back and replay (desk/history.h).
+    History& Steps() { return history_; }
+    const History& Steps() const { return history_; }
+    // Where a clean exit kept the last fight, for File, Reopen Last Fight ("": none).
+    std::string lastFightPath;
 
     // The desk's configuration, beside the fight.
     Settings settings;
@@ -184,6 +194,10 @@ public:
     // The check mark of a command's menu item: Delay and Inactive follow the selected
     // combatant, Status Bar the bar; every other item carries none.
     bool Checked(MainCommand command) const;
+    // A menu item's caption now: Undo and Redo name their step ("&Undo Next"); whether it can
+    // run now (Undo and Redo only with a step to take back or replay).
+    std::string Caption(const MenuItem& item) const;
+    bool Enabled(MainCommand command) const;
 
     // Individual commands.
     void FileOpen();
@@ -200,6 +214,8 @@ public:
     // whole drop with a message and nothing changes. Returns whether the files were taken.
     bool DropFiles(const std::vector<std::string>& paths);
     void HelpContents();
+    // Puts back the fight a clean exit kept; whether it could be read.
+    bool ReopenLastFight();
     void ToggleStatusBar() { mnuViewStatusBar = !mnuViewStatusBar; }
     void ToggleDelay();
     void ToggleInactive();
@@ -298,6 +314,7 @@ private:
     int depth_ = 0;
     long commands_ = 0;
     Changes lastChanges_;
+    History history_;
     std::map<int, std::function<void(const Changes&)>> observers_;
     int nextObserver_ = 1;
 };

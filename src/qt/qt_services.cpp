@@ -118,6 +118,13 @@ bool QtPrompter::OpenDocument(const std::string& path) {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(PathToQt(path)));
 }
 
+bool QtPrompter::AskYesNo(const std::string& question) {
+    QMessageBox box(QMessageBox::Question, title_, FromBytes(question),
+                    QMessageBox::Yes | QMessageBox::No, parent_);
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}
+
 std::string QtUserSettings::Get(const std::string& app, const std::string& section,
                                 const std::string& key) {
     QSettings s(FromBytes(app), "Settings");

@@ -27,6 +27,7 @@ public:
     void Beep() override;
     SaveAnswer AskSave(const std::string& text) override;
     bool OpenDocument(const std::string& path) override;
+    bool AskYesNo(const std::string& question) override;
 
 private:
     QString title_;

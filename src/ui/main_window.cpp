@@ -209,6 +209,9 @@ void MainWindow::BuildMenus() {
             QAction* a = m->addAction(FromBytes(item.Caption));
             a->setObjectName(item.Name);
             if (*item.Shortcut) a->setShortcut(QKeySequence(item.Shortcut));
+            if (*item.AlternateShortcut)
+                a->setShortcuts(
+                    {QKeySequence(item.Shortcut), QKeySequence(item.AlternateShortcut)});
             a->setCheckable(item.Checkable);
             MainCommand command = item.Command;
             connect(a, &QAction::triggered, this, [this, command] { RunCommand(command); });
@@ -342,7 +345,21 @@ void MainWindow::Render(const Changes& changes) {
         const QString turn = FromBytes(TurnAnnouncement(form_.table));
         if (changes.phase || turn != turnNotice_->accessibleName()) turnNotice_->Announce(turn);
     }
+    RenderEdit();
     rendering_ = false;
+}
+
+void MainWindow::RenderEdit() {
+    for (const Menu& menu : MainMenus())
+        for (const MenuItem& item : menu.Items) {
+            auto it = actions_.find(item.Command);
+            if (it == actions_.end() ||
+                (item.Command != MainCommand::EditUndo && item.Command != MainCommand::EditRedo))
+                continue;
+            const QString caption = FromBytes(form_.Caption(item));
+            if (it->second->text() != caption) it->second->setText(caption);
+            it->second->setEnabled(form_.Enabled(item.Command));
+        }
 }
 
 void MainWindow::RenderGrid(const Changes& changes) {

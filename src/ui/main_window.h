@@ -62,6 +62,8 @@ private:
     void BuildToolbar();
     void BuildStatusBar();
     void RenderGrid(const Changes& changes);
+    // Edit's captions and enabled items follow the steps.
+    void RenderEdit();
     void RenderGridRow(int row, const std::vector<GridRowMarks>& marks);
     double Dpi() const;
 

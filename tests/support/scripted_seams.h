@@ -76,8 +76,9 @@ public:
     std::deque<std::vector<std::string>> fileLists;  // next answers of multi-file picks
     std::deque<std::string> pickFolders;  // the folder each pick shows at its close ("" if none)
     std::vector<FileDialogRequest> dialogs;
-    std::vector<std::string> questions;  // every "Save changes?" text, in order
-    std::deque<SaveAnswer> saveAnswers;  // next answers of those questions
+    std::vector<std::string> questions;  // every question asked (save, yes/no), in order
+    std::deque<SaveAnswer> saveAnswers;  // next answers of the "Save changes?" questions
+    std::deque<bool> yesNo;              // next answers of yes/no questions
     std::vector<std::string> documents;  // every document opened, in order
     bool documentsOpen = true;           // what opening a document answers
     int beeps = 0;
@@ -127,6 +128,16 @@ public:
     bool OpenDocument(const std::string& path) override {
         documents.push_back(path);
         return documentsOpen;
+    }
+    bool AskYesNo(const std::string& question) override {
+        questions.push_back(question);
+        if (yesNo.empty()) {
+            TW_SCRIPT_FAILURE("unexpected question: " + question);
+            return false;
+        }
+        bool answer = yesNo.front();
+        yesNo.pop_front();
+        return answer;
     }
 
     std::string LastMessage() const { return messages.empty() ? std::string() : messages.back(); }

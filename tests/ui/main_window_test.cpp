@@ -195,7 +195,10 @@ private slots:
             {"mnuFileOpen", "&Open...", "Ctrl+O", true},
             {"mnuFileLoad", "&Load State File", "Ctrl+L", true},
             {"mnuFileSave", "&Save State File", "F4", true},
+            {"mnuFileReopen", "Reopen &Last Fight", "", true},
             {"mnuFileExit", "E&xit", "", true},
+            {"mnuEditUndo", "&Undo", "Ctrl+Z", false},
+            {"mnuEditRedo", "&Redo", "Ctrl+Y", false},
             {"mnuViewGM", "&GM Screens", "Ctrl+G", true},
             {"ShowRoller", "Show Roller", "F11", true},
             {"mnuViewStatusBar", "Status &Bar", "", true},
@@ -229,7 +232,10 @@ private slots:
             const char* menu;
             QStringList items;
         } menus[] = {
-            {"mnuFile", {"mnuFileNew", "mnuFileOpen", "mnuFileLoad", "mnuFileSave", "mnuFileExit"}},
+            {"mnuFile",
+             {"mnuFileNew", "mnuFileOpen", "mnuFileLoad", "mnuFileSave", "mnuFileReopen",
+              "mnuFileExit"}},
+            {"mnuEdit", {"mnuEditUndo", "mnuEditRedo"}},
             {"mnuView", {"mnuViewGM", "ShowRoller", "mnuViewStatusBar", "-", "mnuViewOptions"}},
             {"mnuTurn", {"mnuTReroll", "mnuTReset", "mnuTPrev", "mnuTNext", "-", "mnuTClear"}},
             {"mnuPlayer",
@@ -267,6 +273,36 @@ private slots:
         QCOMPARE(tabs->count(), 4);
         QCOMPARE(tabs->tabText(1), QString("Initiative / Mods"));
         QCOMPARE(window->findChild<QTabWidget*>("TabInfo")->currentIndex(), 0);
+    }
+
+    void editUndoesAndRedoesTheStepItNamesByItsKeys() {
+        ImportTwo();
+        QAction* undo = Action("mnuEditUndo");
+        QAction* redo = Action("mnuEditRedo");
+        QCOMPARE(undo->text(), QString("&Undo Import"));
+        QVERIFY(undo->isEnabled());
+        QCOMPARE(redo->shortcuts(),
+                 QList<QKeySequence>({QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")}));
+        Press(Qt::Key_F8);
+        const QString acting = Shown();
+        const QString phase = Phase()->text();
+        QCOMPARE(undo->text(), QString("&Undo Next"));
+        QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(Phase()->text(), QString("Beginning of turn: Phase 0"));
+        QCOMPARE(redo->text(), QString("&Redo Next"));
+        QVERIFY(redo->isEnabled());
+        QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(Phase()->text(), phase);
+        QCOMPARE(Shown(), acting);
+        QCOMPARE(redo->text(), QString("&Redo"));
+        QVERIFY(!redo->isEnabled());
+        QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);  // the import too
+        QCOMPARE(Grid()->item(0, 0)->text(), QString(""));
+        QCOMPARE(undo->text(), QString("&Undo"));
+        QVERIFY(!undo->isEnabled());
+        QTest::keyClick(window.get(), Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(Grid()->item(0, 0)->text(), QString("Vesna Kroll"));
     }
 
     void importThroughTheLoaderThenPlayTheTurnWithF8() {

@@ -1,0 +1,83 @@
+#include "desk/autosave.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "core/files.h"
+#include "core/fs_path.h"
+#include "core/paths.h"
+#include "desk/fight_file.h"
+
+namespace tw {
+
+const char* const kRestoreQuestion =
+    "Restore the fight that was running when Tarnwick last closed?";
+
+namespace {
+
+std::string Numbered(const char* stem, int place, const char* extension) {
+    std::string name = stem;
+    if (place > 1) name += "-" + std::to_string(place);
+    return name + extension;
+}
+
+}  // namespace
+
+std::string AutosavePath(const std::string& folder, int place) {
+    return JoinPath(folder, Numbered("autosave", place, ".fight"));
+}
+
+std::string AutosaveLockPath(const std::string& folder, int place) {
+    return JoinPath(folder, Numbered("tarnwick", place, ".lock"));
+}
+
+std::string LastFightPath(const std::string& folder) { return JoinPath(folder, "last.fight"); }
+
+std::string KeepAside(const std::string& path, const std::string& stamp) {
+    const std::filesystem::path from = FsPath(path);
+    const std::string stem = FsBytes(from.stem());
+    const std::string extension = FsBytes(from.extension());
+    const std::string folder = FolderPart(path);
+    for (int n = 1; n < 100; ++n) {
+        std::string name = stem + " kept " + stamp;
+        if (n > 1) name += " (" + std::to_string(n) + ")";
+        const std::string target = JoinPath(folder, name + extension);
+        std::error_code ec;
+        if (std::filesystem::exists(FsPath(target), ec)) continue;
+        std::filesystem::rename(from, FsPath(target), ec);
+        return ec ? std::string() : target;
+    }
+    return {};
+}
+
+Restore OfferRestore(const std::string& autosave, const std::string& stamp, Prompter& prompter,
+                     Fight& fight) {
+    std::error_code ec;
+    if (!std::filesystem::exists(FsPath(autosave), ec)) return Restore::None;
+    std::string error;
+    Fight read;
+    if (!ReadFightFile(autosave, read, &error)) {
+        const std::string aside = KeepAside(autosave, stamp);
+        std::string text = "The autosave " + autosave + " cannot be read (" + error + ").";
+        text += aside.empty() ? " It could not be moved aside either."
+                              : " It was kept as " + aside + ".";
+        prompter.Message(text + " Tarnwick starts with an empty fight.");
+        return Restore::Unreadable;
+    }
+    if (!prompter.AskYesNo(kRestoreQuestion)) {
+        KeepAside(autosave, stamp);
+        return Restore::Declined;
+    }
+    fight = std::move(read);
+    return Restore::Restored;
+}
+
+bool KeepLastFight(const std::string& autosave, const std::string& lastFight, const Fight& fight,
+                   std::string* error) {
+    if (!WriteFightFile(lastFight, fight, error)) return false;
+    std::error_code ec;
+    std::filesystem::remove(FsPath(autosave), ec);
+    return true;
+}
+
+}  // namespace tw

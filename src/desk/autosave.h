@@ -1,0 +1,48 @@
+#pragma once
+// The autosave: the running fight kept in a file of the per-user data folder, so that a run
+// that dies loses nothing, and the last fight a clean exit keeps.
+//
+//   - Each running Tarnwick holds one numbered place in the folder (its lock file says which
+//     process holds it; the program takes the first place no live process holds), so two
+//     runs never write the same autosave.
+//   - The program writes the fight to its place's autosave a short moment after each change,
+//     never on the click's path. A clean exit moves the fight to the last fight and removes
+//     the autosave; an autosave found at start is what a run left that did not exit cleanly.
+//   - Files are fight files (desk/fight_file.h), written atomically.
+
+#include <string>
+
+#include "core/seams.h"
+#include "desk/fight.h"
+
+namespace tw {
+
+extern const char* const kRestoreQuestion;
+constexpr int kAutosavePlaces = 9;
+
+// The files of place 1..kAutosavePlaces in the data folder.
+std::string AutosavePath(const std::string& folder, int place);
+std::string AutosaveLockPath(const std::string& folder, int place);
+// The one last fight of the folder, shared by every place.
+std::string LastFightPath(const std::string& folder);
+
+// Renames the file beside itself under a dated name ("autosave kept 2026-12-21 0930.fight",
+// with " (2)" and on when that is taken); the new path, "" when it could not be renamed.
+std::string KeepAside(const std::string& path, const std::string& stamp);
+
+enum class Restore {
+    None,        // no autosave was left
+    Restored,    // asked, Yes: `fight` holds the fight that was running
+    Declined,    // asked, No: the autosave was kept aside
+    Unreadable,  // a message said so; the autosave was kept aside
+};
+// At start, with the autosave of this run's place. `stamp` dates a file kept aside.
+Restore OfferRestore(const std::string& autosave, const std::string& stamp, Prompter& prompter,
+                     Fight& fight);
+
+// A clean exit: the fight becomes the last fight and the autosave goes. When the last fight
+// cannot be written the autosave stays, to be offered at the next start; false then.
+bool KeepLastFight(const std::string& autosave, const std::string& lastFight, const Fight& fight,
+                   std::string* error = nullptr);
+
+}  // namespace tw

@@ -1,0 +1,31 @@
+#pragma once
+// The fight file: the whole fight as text, field for field, so that reading it back gives an
+// equal fight (turn, pass, whose action, the history Previous walks, every record, the sheets,
+// the panes as they were left, the roller's form). The autosave and the last fight are such
+// files. A state file is not: it keeps what a new turn starts from.
+//
+// The text is Windows-1252 lines ending in CR LF: a header line with the format's version,
+// then one line per field, "path=value", in the fields' order. A list says its length first
+// ("path#=3"). Bytes below 32 and the backslash are written as \xHH. Any other line, a path
+// out of order or a value that does not fit its field makes the whole file unreadable; a
+// reader never keeps half a fight.
+
+#include <string>
+#include <string_view>
+
+#include "desk/fight.h"
+
+namespace tw {
+
+extern const char* const kFightFileHeader;  // the first line, with the version
+
+std::string FightText(const Fight& fight);
+// False, with `error` saying where, when the text is not a whole fight of this version.
+bool ParseFight(std::string_view text, Fight& fight, std::string* error = nullptr);
+
+// Written atomically; on failure the old file is kept and `error` says why.
+bool WriteFightFile(const std::string& path, const Fight& fight, std::string* error = nullptr);
+// Read by the readers' rules (a regular file within the bound); `error` says why not.
+bool ReadFightFile(const std::string& path, Fight& fight, std::string* error = nullptr);
+
+}  // namespace tw

@@ -1,0 +1,76 @@
+#pragma once
+// Undo and redo: two stacks of earlier values of the fight.
+//
+//   - A step is a command that changed the fight as the game master means it (StepKindOf says
+//     which actions can be one and how to tell). Before it runs, the desk's copy of the fight
+//     goes onto the undo stack with the step's name; a new step empties the redo stack.
+//   - Undo puts the top value back and keeps the fight it replaces on the redo stack; Redo does
+//     the reverse. Neither runs a command again: the values are the fights as they were.
+//   - A level keeps each combatant's record once: a record equal to the one of the level
+//     beside it is shared, not copied, as the character sheets already are.
+
+#include <array>
+#include <cstddef>
+#include <deque>
+#include <memory>
+#include <string>
+
+#include "desk/action.h"
+#include "desk/fight.h"
+
+namespace tw {
+
+enum class MainCommand;
+
+// How an action can become a step.
+enum class StepKind {
+    Never,    // it changes no fight the game master would take back: a window, a save, a view
+    Command,  // a command: a step whenever it changed the fight
+    Record,   // a selection or a typed box: a step only when it stored into the records, the
+              // sheets or the turn (a click that only shows another combatant is none)
+};
+StepKind StepKindOf(const Action& action);
+StepKind StepKindOf(MainCommand command);
+// Whether the command that turned `before` into `after` is a step.
+bool IsStep(const Action& action, const Fight& before, const Fight& after, const Changes& changes);
+// What the Edit menu calls the step: "Next", "Apply Damage", ...
+std::string StepName(const Action& action);
+std::string StepName(MainCommand command);
+
+constexpr size_t kUndoLevels = 100;
+
+class History {
+public:
+    explicit History(size_t levels = kUndoLevels);
+    ~History();
+    History(const History&) = delete;
+    History& operator=(const History&) = delete;
+
+    // The fight before a step that has just run; empties the redo stack.
+    void Step(Fight&& before, std::string name);
+    bool CanUndo() const { return !undo_.empty(); }
+    bool CanRedo() const { return !redo_.empty(); }
+    // The names of the steps Undo and Redo would take back or replay ("" for none).
+    const std::string& UndoName() const;
+    const std::string& RedoName() const;
+    // The fight to put in place of `current`, which is kept for the other direction.
+    // Only when CanUndo / CanRedo.
+    Fight Undo(const Fight& current);
+    Fight Redo(const Fight& current);
+    void Clear();
+    size_t UndoCount() const { return undo_.size(); }
+    size_t RedoCount() const { return redo_.size(); }
+
+    struct Level;
+
+private:
+    size_t levels_;
+    std::deque<std::unique_ptr<Level>> undo_, redo_;
+};
+
+// The Edit menu's captions: "&Undo Next", "&Redo Apply Damage", plain "&Undo" and "&Redo"
+// when there is nothing.
+std::string UndoCaption(const History& history);
+std::string RedoCaption(const History& history);
+
+}  // namespace tw

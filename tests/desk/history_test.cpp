@@ -1,0 +1,320 @@
+// Undo and redo through the desk's entry point: every kind of step taken back and replayed
+// field for field, the depth of the stacks, a long random fight walked back and forth, and
+// what is not a step.
+
+#include "desk/history.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <random>
+
+#include "core/paths.h"
+#include "core/random.h"
+#include "desk/main_form.h"
+#include "support/scripted_seams.h"
+
+namespace tw {
+namespace {
+
+std::string Demo(const std::string& name) {
+    return JoinPath(JoinPath(TARNWICK_EXAMPLES, "sr3"), name);
+}
+
+Action Menu(MainCommand command) { return {Act::Menu, static_cast<int>(command)}; }
+
+class HistoryTest : public ::testing::Test {
+public:
+    void SetUp() override {
+        form.settings.SR3Dir = JoinPath(TARNWICK_EXAMPLES, "sr3");
+        form.settings.DatDir = JoinPath(TARNWICK_EXAMPLES, "data");
+        form.Load();
+        form.onSkillLevel = [](SkillLevelForm& dialog) { dialog.Select(1); };
+        form.Do({Act::Drop, 0, 0, "", {Demo("brekka_stone.sr3"), Demo("vesna_kroll.sr3")}});
+        ASSERT_TRUE(prompter.messages.empty()) << prompter.messages.front();
+        form.Steps().Clear();
+    }
+    // Selects the weapon row holding the text.
+    void SelectWeapon(const std::string& text) {
+        const std::vector<std::string>& rows = form.Current().sheetPages.gear.lstWeapon.rows;
+        for (size_t i = 0; i < rows.size(); ++i)
+            if (rows[i].find(text) != std::string::npos)
+                form.Do(
+                    {Act::SelectRow, static_cast<int>(SheetListId::Weapon), static_cast<int>(i)});
+    }
+    // The shown combatant holds the action.
+    void ToOwnAction() {
+        for (int i = 0; i < 6 && !form.table.CanAct(); ++i) form.Do(Menu(MainCommand::TurnNext));
+        ASSERT_TRUE(form.table.CanAct());
+    }
+
+    testing::ScriptedPrompter prompter;
+    ClockUniformSource random{20261221};
+    testing::MemorySettings store;
+    MainForm form{prompter, random, store};
+};
+
+TEST_F(HistoryTest, EveryKindOfStepIsUndoneAndRedoneFieldForField) {
+    using C = MainCommand;
+    struct Case {
+        const char* step;  // the name Edit shows
+        std::function<void(HistoryTest&)> setUp;
+        Action action;
+    };
+    auto none = [](HistoryTest&) {};
+    auto ownAction = [](HistoryTest& t) { t.ToOwnAction(); };
+    const Case cases[] = {
+        {"Next", none, Menu(C::TurnNext)},
+        {"Previous", [](HistoryTest& t) { t.form.Do(Menu(C::TurnNext)); }, Menu(C::TurnPrevious)},
+        {"ReRoll", none, Menu(C::TurnReRoll)},
+        {"Reset To Top", [](HistoryTest& t) { t.form.Do(Menu(C::TurnNext)); }, Menu(C::TurnReset)},
+        {"Delay", ownAction, Menu(C::PlayerDelay)},
+        {"Inactive", none, Menu(C::PlayerInactive)},
+        {"Grenade", ownAction, Menu(C::PlayerGrenade)},
+        {"Rocket", ownAction, Menu(C::PlayerRocket)},
+        {"Clear All Events",
+         [](HistoryTest& t) {
+             t.ToOwnAction();
+             t.form.Do(Menu(C::PlayerGrenade));
+         },
+         Menu(C::TurnClear)},
+        {"Multiply", [](HistoryTest& t) { t.prompter.inputs = {"2"}; }, Menu(C::PlayerMultiply)},
+        {"Remove", none, Menu(C::PlayerRemove)},
+        {"New", none, Menu(C::FileNew)},
+        {"Next", none, {Act::Toolbar, 0, 0, "Next"}},
+        {"Import", none, {Act::Drop, 0, 0, "", {Demo("jory_fenn.sr3"), Demo("ilse_marrow.sr3")}}},
+        {"Import",
+         [](HistoryTest& t) { t.prompter.fileLists.push_back({Demo("cadmus_reel.sr3")}); },
+         Menu(C::FileOpen)},
+        {"Load State File",
+         [](HistoryTest& t) {
+             // The fixture's character files are not on this desk: each is asked for, and
+             // Cancel brings the combatant back from the state file alone.
+             t.prompter.files = {
+                 JoinPath(JoinPath(TARNWICK_FIXTURES, "state"), "five_combatants.srt"),
+                 "",
+                 "",
+                 "",
+                 "",
+                 ""};
+         },
+         Menu(C::FileLoad)},
+        {"Apply Damage", none, {Act::Damage, static_cast<int>(DamageButton::S), kStunTrack}},
+        {"Heal",
+         [](HistoryTest& t) {
+             t.form.Do({Act::Damage, static_cast<int>(DamageButton::M), kPhysicalTrack});
+         },
+         {Act::Damage, static_cast<int>(DamageButton::Zero), kPhysicalTrack}},
+        {"Pool Dice", none, {Act::Pool, static_cast<int>(PoolButton::CPnegative)}},
+        {"Range", none, {Act::RangeSel, 2}},
+        {"Set Primary", [](HistoryTest& t) { t.SelectWeapon("(HPist)"); }, {Act::SetPrimary}},
+        {"Disarm",
+         [](HistoryTest& t) {
+             t.SelectWeapon("(HPist)");
+             t.form.Do({Act::SetPrimary});
+         },
+         {Act::Disarm}},
+        {"Fire",
+         [](HistoryTest& t) {
+             t.ToOwnAction();
+             t.SelectWeapon("(HPist)");
+             t.form.Do({Act::SetPrimary});
+         },
+         {Act::FireThree, 0}},
+        {"Reload",
+         [](HistoryTest& t) {
+             t.ToOwnAction();
+             t.SelectWeapon("(HPist)");
+             t.form.Do({Act::SetPrimary});
+             t.form.Do({Act::FireOne, 0});
+         },
+         {Act::Reload, 0}},
+        {"Weapon Mods", none, {Act::Aid, static_cast<int>(SightingAid::LaserSight), 0}},
+        {"Skill",
+         [](HistoryTest& t) {
+             const int row = t.form.combat.FindActiveSkill("Unarmed Combat");
+             t.form.Do({Act::SelectRow, static_cast<int>(SheetListId::Active), row});
+         },
+         {Act::MeleeSkill}},
+        {"Roll",
+         [](HistoryTest& t) {
+             t.form.Do({Act::RollerText, static_cast<int>(RollerText::CPx), 0, "2"});
+         },
+         {Act::RollerRoll}},
+        {"Worn Mark", none, {Act::CheckRow, static_cast<int>(SheetListId::Armor), 0, ""}},
+        {"Typing", none, {Act::TypePainResistance, 0, 0, "2"}},
+        // A typed box becomes a step when the click on another combatant stores it.
+        {"Typing",
+         [](HistoryTest& t) {
+             t.form.Do({Act::TypeNotes, 0, 0, "Watch the door"});
+         },
+         {Act::GridClick, 2, 0}},
+    };
+    const Fight initial = form.Current();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        form.Replace(initial);
+        form.Steps().Clear();
+        c.setUp(*this);
+        prompter.messages.clear();
+        const Fight before = form.Current();
+        const size_t levels = form.Steps().UndoCount();
+        form.Do(c.action);
+        const Fight after = form.Current();
+        ASSERT_FALSE(after == before);
+        ASSERT_EQ(form.Steps().UndoCount(), levels + 1);
+        EXPECT_EQ(form.Steps().UndoName(), c.step);
+        EXPECT_EQ(form.Caption({"mnuEditUndo", "&Undo", "", C::EditUndo}),
+                  std::string("&Undo ") + c.step);
+        form.Do(Menu(C::EditUndo));
+        EXPECT_TRUE(form.Current() == before);
+        EXPECT_EQ(form.Steps().RedoName(), c.step);
+        EXPECT_EQ(form.Caption({"mnuEditRedo", "&Redo", "", C::EditRedo}),
+                  std::string("&Redo ") + c.step);
+        form.Do(Menu(C::EditRedo));
+        EXPECT_TRUE(form.Current() == after);
+        EXPECT_FALSE(form.Steps().CanRedo());
+        prompter.messages.clear();
+        prompter.inputs.clear();
+    }
+}
+
+TEST_F(HistoryTest, WhatChangesNoFightTheMasterWouldTakeBackIsNoStep) {
+    form.Do({Act::Damage, static_cast<int>(DamageButton::L), kPhysicalTrack});
+    ASSERT_EQ(form.Steps().UndoCount(), 1u);
+    const Action notSteps[] = {
+        {Act::GridClick, 2, 0},  // only shows another combatant
+        {Act::GridClick, 1, 0},
+        {Act::InfoPage, 3},
+        {Act::PlayerPage, 2},
+        {Act::SelectRow, static_cast<int>(SheetListId::Active), 1},
+        {Act::TypeNotes, 0, 0, "not stored yet"},
+        {Act::TypeReac, 0, 0, "7"},
+        {Act::RollerText, static_cast<int>(RollerText::NumDice), 0, "6"},
+        Menu(MainCommand::ViewStatusBar),
+        Menu(MainCommand::ShowRoller),
+        Menu(MainCommand::ViewGM),
+        Menu(MainCommand::ViewOptions),
+    };
+    for (const Action& action : notSteps) {
+        form.Do(action);
+        EXPECT_EQ(form.Steps().UndoCount(), 1u) << static_cast<int>(action.act);
+    }
+    // Undo goes back past all of them to the fight before the damage.
+    form.Do(Menu(MainCommand::EditUndo));
+    EXPECT_EQ(form.roster.Players[form.roster.CurrentPCpointer].CurDamPhysical, 0);
+    EXPECT_EQ(form.Caption({"mnuEditUndo", "&Undo", "", MainCommand::EditUndo}), "&Undo");
+    EXPECT_FALSE(form.Enabled(MainCommand::EditUndo));
+    EXPECT_TRUE(form.Enabled(MainCommand::EditRedo));
+    // With nothing to take back, Undo changes nothing.
+    const Fight now = form.Current();
+    form.Do(Menu(MainCommand::EditUndo));
+    EXPECT_TRUE(form.Current() == now);
+    // A new step empties the redo stack.
+    form.Do(Menu(MainCommand::TurnNext));
+    EXPECT_FALSE(form.Enabled(MainCommand::EditRedo));
+    EXPECT_EQ(form.Caption({"mnuEditRedo", "&Redo", "", MainCommand::EditRedo}), "&Redo");
+}
+
+TEST_F(HistoryTest, UndoAfterANewCombatTurnBringsBackTheOldTurnAndItsRolls) {
+    int steps = 0;
+    while (form.table.lblPhase != "End of turn!" && steps < 50) {
+        form.Do(Menu(MainCommand::TurnNext));
+        ++steps;
+    }
+    const Fight endOfTurn = form.Current();
+    form.Do(Menu(MainCommand::TurnReRoll));  // a new combat turn: every combatant rolls again
+    form.Do(Menu(MainCommand::TurnNext));
+    const Fight newTurn = form.Current();
+    ASSERT_NE(newTurn.table.State.SeqNum, endOfTurn.table.State.SeqNum);
+    form.Do(Menu(MainCommand::EditUndo));
+    form.Do(Menu(MainCommand::EditUndo));
+    EXPECT_TRUE(form.Current() == endOfTurn);
+    EXPECT_EQ(form.table.lblPhase, endOfTurn.table.lblPhase);
+    form.Do(Menu(MainCommand::EditRedo));  // no new dice: the same rolls again
+    form.Do(Menu(MainCommand::EditRedo));
+    EXPECT_TRUE(form.Current() == newTurn);
+}
+
+TEST_F(HistoryTest, AHundredAndFiftyStepsAreUndoneBackToTheHundredth) {
+    std::vector<Fight> seen;
+    for (int i = 0; i < 150; ++i) {
+        seen.push_back(form.Current());
+        form.Do({Act::Damage,
+                 static_cast<int>(i % 2 ? DamageButton::Increase : DamageButton::Reduce),
+                 i % 3 == 0 ? kStunTrack : kPhysicalTrack});
+        form.Do(Menu(MainCommand::TurnNext));
+    }
+    ASSERT_EQ(form.Steps().UndoCount(), kUndoLevels);
+    for (size_t i = 0; i < kUndoLevels; ++i) form.Do(Menu(MainCommand::EditUndo));
+    EXPECT_FALSE(form.Steps().CanUndo());
+    // 300 steps taken, the last 100 undone: the fight before step 200, the 100th Next.
+    EXPECT_TRUE(form.Current() == seen[100]);
+    const Fight oldest = form.Current();
+    form.Do(Menu(MainCommand::EditUndo));
+    EXPECT_TRUE(form.Current() == oldest);
+}
+
+TEST_F(HistoryTest, ARandomFightIsUndoneAllTheWayAndRedoneAllTheWay) {
+    std::mt19937 pick(18);
+    const std::vector<Action> moves = {
+        Menu(MainCommand::TurnNext),
+        Menu(MainCommand::TurnPrevious),
+        Menu(MainCommand::TurnReRoll),
+        Menu(MainCommand::TurnReset),
+        Menu(MainCommand::PlayerDelay),
+        Menu(MainCommand::PlayerInactive),
+        {Act::GridClick, 1, 0},
+        {Act::GridClick, 2, 0},
+        {Act::Damage, static_cast<int>(DamageButton::L), kPhysicalTrack},
+        {Act::Damage, static_cast<int>(DamageButton::M), kStunTrack},
+        {Act::Damage, static_cast<int>(DamageButton::Reduce), kPhysicalTrack},
+        {Act::Pool, static_cast<int>(PoolButton::CPnegative)},
+        {Act::Pool, static_cast<int>(PoolButton::CPplus)},
+        {Act::RangeSel, 1},
+        {Act::RangeSel, 3},
+        {Act::TypeNotes, 0, 0, "noted"},
+        {Act::TypePainResistance, 0, 0, "1"},
+        {Act::InfoPage, 2},
+        {Act::CheckRow, static_cast<int>(SheetListId::Armor), 0, "1"},
+    };
+    Fight start;  // the fight before the first step: a selection before it is no step
+    for (int i = 0; i < 90; ++i) {
+        const Fight before = form.Current();
+        const bool first = !form.Steps().CanUndo();
+        form.Do(moves[pick() % moves.size()]);
+        if (first && form.Steps().CanUndo()) start = before;
+        prompter.messages.clear();
+    }
+    const Fight end = form.Current();
+    const size_t steps = form.Steps().UndoCount();
+    ASSERT_GT(steps, 30u);
+    while (form.Steps().CanUndo()) form.Do(Menu(MainCommand::EditUndo));
+    EXPECT_TRUE(form.Current() == start);
+    while (form.Steps().CanRedo()) form.Do(Menu(MainCommand::EditRedo));
+    EXPECT_TRUE(form.Current() == end);
+    EXPECT_EQ(form.Steps().UndoCount(), steps);
+    prompter.messages.clear();
+}
+
+TEST_F(HistoryTest, LevelsShareTheRecordsThatDidNotChange) {
+    History history(3);
+    Fight f = form.Current();
+    for (int i = 0; i < 5; ++i) {
+        Fight before = f;
+        f.roster.Players[1].CurDamStun = static_cast<int16_t>(i + 1);
+        history.Step(std::move(before), "Apply Damage");
+    }
+    EXPECT_EQ(history.UndoCount(), 3u);  // the oldest are dropped
+    Fight back = history.Undo(f);
+    EXPECT_EQ(back.roster.Players[1].CurDamStun, 4);
+    back = history.Undo(back);
+    back = history.Undo(back);
+    EXPECT_EQ(back.roster.Players[1].CurDamStun, 2);
+    EXPECT_FALSE(history.CanUndo());
+    EXPECT_EQ(history.RedoCount(), 3u);
+    EXPECT_EQ(history.Redo(back).roster.Players[1].CurDamStun, 3);
+}
+
+}  // namespace
+}  // namespace tw
