@@ -189,6 +189,8 @@ private slots:
             {"mnuFileExit", "E&xit", "", true},
             {"mnuViewGM", "&GM Screens", "Ctrl+G", true},
             {"ShowRoller", "Show Roller", "F11", true},
+            {"mnuViewBoard", "&Players' Board", "F10", true},
+            {"mnuViewNetBoard", "Players' Board on the &Network...", "", true},
             {"mnuViewStatusBar", "Status &Bar", "", true},
             {"mnuViewOptions", "&Options...", "", true},
             {"mnuTReroll", "&ReRoll", "F5", true},
@@ -200,6 +202,7 @@ private slots:
             {"mnuPGrenade", "&Grenade", "", true},
             {"mnuPRocket", "Rocke&t", "", true},
             {"mnuPInactive", "&Inactive", "F12", true},
+            {"mnuPHideBoard", "Hide From Board", "", true},
             {"mnuPMult", "&Multiply ", "Ctrl+Ins", true},
             {"mnuPRemove", "&Remove", "Del", true},
             {"mnuHelpContents", "&Contents", "", true},
@@ -221,11 +224,12 @@ private slots:
             QStringList items;
         } menus[] = {
             {"mnuFile", {"mnuFileNew", "mnuFileOpen", "mnuFileLoad", "mnuFileSave", "mnuFileExit"}},
-            {"mnuView", {"mnuViewGM", "ShowRoller", "mnuViewStatusBar", "-", "mnuViewOptions"}},
+            {"mnuView", {"mnuViewGM", "ShowRoller", "mnuViewBoard", "mnuViewNetBoard", "mnuViewStatusBar", "-",
+              "mnuViewOptions"}},
             {"mnuTurn", {"mnuTReroll", "mnuTReset", "mnuTPrev", "mnuTNext", "-", "mnuTClear"}},
             {"mnuPlayer",
-             {"mnuPDelay", "mnuPGrenade", "mnuPRocket", "mnuPInactive", "-", "mnuPMult",
-              "mnuPRemove"}},
+             {"mnuPDelay", "mnuPGrenade", "mnuPRocket", "mnuPInactive", "mnuPHideBoard", "-",
+              "mnuPMult", "mnuPRemove"}},
             {"mnuHelp", {"mnuHelpContents", "mnuHelpSearchForHelpOn", "-", "mnuHelpAbout"}},
         };
         for (const auto& m : menus) {
