@@ -264,7 +264,7 @@ function show(s){
 }
 show(JSON.parse(document.getElementById("state").textContent));
 function connect(){
-  var ws=new WebSocket((location.protocol==="https:"?"wss://":"ws://")+location.host+)" +
+  var ws=new WebSocket(location.protocol.replace("http","ws")+"//"+location.host+)" +
            live + R"();
   var status=document.getElementById("status");
   ws.onopen=function(){status.textContent="";};
