@@ -141,7 +141,8 @@ bool WriteSettingsKey(const std::string& key, const std::string& value, Prompter
         std::optional<std::vector<std::string>> read = ReadLines(path, &failure);
         if (!read) {
             prompter.Message("The setting " + key + " could not be saved to " + MessageText(path) +
-                             " (" + ReadFailureText(failure) + "). The settings file is unchanged.");
+                             " (" + ReadFailureText(failure) +
+                             "). The settings file is unchanged.");
             return false;
         }
         lines = std::move(*read);

@@ -142,9 +142,9 @@ Board MakeBoard(const Fight& fight, bool showConditions) {
     const TurnState& s = fight.table.State;
     board.conditions = showConditions;
     board.turn = std::max(1, roster.RoundCount - 1);
-    const bool ended = s.PhaseCnt > kLastPass ||
-                       (s.SeqNum >= 1 && s.SeqNum <= kHistoryLast &&
-                        s.Turn[s.SeqNum] == kEndOfTurnMarker && s.Turn2[s.SeqNum] == 0);
+    const bool ended =
+        s.PhaseCnt > kLastPass || (s.SeqNum >= 1 && s.SeqNum <= kHistoryLast &&
+                                   s.Turn[s.SeqNum] == kEndOfTurnMarker && s.Turn2[s.SeqNum] == 0);
     if (ended) {
         board.pass = "End of turn";
     } else if (s.SeqNum < 1) {
@@ -270,8 +270,8 @@ function connect(){
   ws.onopen=function(){status.textContent="";};
   ws.onmessage=function(e){show(JSON.parse(e.data));};
   ws.onclose=function(e){
-    status.textContent=e.code===1013?"Too many viewers; trying again.":"Reconnecting...";
-    setTimeout(connect,e.code===1013?10000:2000);
+    status.textContent=e.code===4029?"Too many viewers; trying again.":"Reconnecting...";
+    setTimeout(connect,e.code===4029?10000:2000);
   };
 }
 connect();
@@ -298,8 +298,13 @@ std::string BoardCode(const std::vector<uint32_t>& randomWords) {
 
 std::string BoardAddress(const std::string& host, int port, const std::string& code) {
     const bool v6 = host.find(':') != std::string::npos;
-    return "http://" + (v6 ? "[" + host + "]" : host) + ":" + PlainDecimal(port) + "/board/" +
-           code;
+    return "http://" + (v6 ? "[" + host + "]" : host) + ":" + PlainDecimal(port) + "/board/" + code;
+}
+
+std::string BoardStartFailure(int port, const std::string& reason) {
+    return "The players' board cannot start on port " + PlainDecimal(port) + " (" + reason +
+           "). Another program may be using the port: close it, or set NetBoardPort in " +
+           kSettingsFileName + " to a free port.";
 }
 
 void MainForm::ToggleHideBoard() {

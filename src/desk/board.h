@@ -24,9 +24,9 @@ extern const char* const kBoardMarker;  // "▶", before the row of the combatan
 
 struct BoardRow {
     std::string name;
-    bool current = false;    // holds the current action
-    std::string condition;   // "Light Phys. Damage" ...; empty when conditions are hidden
-    std::string state;       // "Inactive", "Delaying" or empty
+    bool current = false;   // holds the current action
+    std::string condition;  // "Light Phys. Damage" ...; empty when conditions are hidden
+    std::string state;      // "Inactive", "Delaying" or empty
     bool operator==(const BoardRow&) const = default;
 };
 
@@ -71,11 +71,14 @@ std::string BoardCode(const std::vector<uint32_t>& randomWords);
 // "http://<host>:<port>/board/<code>"
 std::string BoardAddress(const std::string& host, int port, const std::string& code);
 
+// The message when Start cannot listen: the port, why, and where to set another.
+std::string BoardStartFailure(int port, const std::string& reason);
+
 // The limits of the network board.
-constexpr int kBoardMaxViewers = 32;        // live channels at once; the next is refused
-constexpr int kBoardMaxConnections = 96;    // connections of any kind at once
+constexpr int kBoardMaxViewers = 32;         // live channels at once; the next is refused
+constexpr int kBoardMaxConnections = 96;     // connections of any kind at once
 constexpr int kBoardMaxRequestBytes = 8192;  // one request, headers and body
-constexpr int kBoardIdleMs = 15000;         // a connection without a request is closed
-constexpr int kBoardPingMs = 10000;         // live channels are pinged; no answer: closed
+constexpr int kBoardIdleMs = 15000;          // a connection without a request is closed
+constexpr int kBoardPingMs = 10000;          // live channels are pinged; no answer: closed
 
 }  // namespace tw

@@ -153,10 +153,9 @@ TEST(Settings, BoardKeysReadWithTheirDefaults) {
         bool conditions;
         int port;
     } cases[] = {
-        {"", true, 8765},       {" 1 ", true, 1},       {"0", false, 8765},
-        {" 0 ", false, 8765},   {"9000", true, 9000},   {"65535", true, 65535},
-        {"65536", true, 8765},  {"-1", true, 8765},     {"80.5", true, 8765},
-        {"port", true, 8765},
+        {"", true, 8765},     {" 1 ", true, 1},       {"0", false, 8765},    {" 0 ", false, 8765},
+        {"9000", true, 9000}, {"65535", true, 65535}, {"65536", true, 8765}, {"-1", true, 8765},
+        {"80.5", true, 8765}, {"port", true, 8765},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ReadBoardConditions(c.text), c.conditions) << c.text;
@@ -172,12 +171,14 @@ TEST(Settings, OneKeyIsSetAndEveryOtherLineKept) {
         "[Tarnwick]\r\nSR3Dir=/sr3\r\nDatDir=/data\r\nCloneInit= 1 \r\nDisableSRDR= 0 \r\n";
     dir.Write("tarnwick.ini", five + "\r\n[Other]\r\nBoardConditions=keep\r\n");
     ASSERT_TRUE(WriteSettingsKey("BoardConditions", " 0 ", prompter));
-    EXPECT_EQ(dir.Read("tarnwick.ini"), five + "BoardConditions= 0 \r\n\r\n[Other]\r\n"
-                                               "BoardConditions=keep\r\n");
+    EXPECT_EQ(dir.Read("tarnwick.ini"), five +
+                                            "BoardConditions= 0 \r\n\r\n[Other]\r\n"
+                                            "BoardConditions=keep\r\n");
     // The line itself is replaced, whatever case its key is written in.
     dir.Write("tarnwick.ini", "[tarnwick]\r\nboardconditions=1\r\nNetBoardPort=9000\r\n");
     ASSERT_TRUE(WriteSettingsKey("BoardConditions", " 0 ", prompter));
-    EXPECT_EQ(dir.Read("tarnwick.ini"), "[tarnwick]\r\nBoardConditions= 0 \r\nNetBoardPort=9000\r\n");
+    EXPECT_EQ(dir.Read("tarnwick.ini"),
+              "[tarnwick]\r\nBoardConditions= 0 \r\nNetBoardPort=9000\r\n");
     Settings s;
     LoadSettingsAfterSR3Dir(s);
     EXPECT_FALSE(s.BoardConditions);
@@ -194,7 +195,8 @@ TEST(Settings, OptionsKeepsTheBoardKeysTheFileHolds) {
     testing::TempDir dir;
     testing::ScopedProgramFolder program(dir.Path(), "");
     testing::ScriptedPrompter prompter;
-    dir.Write("tarnwick.ini", "[Tarnwick]\r\nSR3Dir=/old\r\nNetBoardPort=9100\r\nBoardConditions= 0 \r\n");
+    dir.Write("tarnwick.ini",
+              "[Tarnwick]\r\nSR3Dir=/old\r\nNetBoardPort=9100\r\nBoardConditions= 0 \r\n");
     ASSERT_TRUE(WriteSettingsFile("/sr3", "/data", false, false, prompter));
     EXPECT_EQ(dir.Read("tarnwick.ini"),
               "[Tarnwick]\r\nSR3Dir=/sr3\r\nDatDir=/data\r\nCloneInit= 0 \r\n"

@@ -65,8 +65,8 @@ TEST_F(BoardTest, RowsInInitiativeOrderTheActingOneMarkedAndWhoComesNext) {
     Menu(MainCommand::TurnNext);
     b = Now();
     EXPECT_EQ(b.pass, "Pass 1");
-    EXPECT_EQ(BoardTurnText(b), "Combat Turn " + std::to_string(form.roster.RoundCount - 1) +
-                                    " \xC2\xB7 Pass 1");
+    EXPECT_EQ(BoardTurnText(b),
+              "Combat Turn " + std::to_string(form.roster.RoundCount - 1) + " \xC2\xB7 Pass 1");
     const Player& acting = form.roster.Players[form.table.SlotAt(form.table.State.LTurn)];
     EXPECT_EQ(b.now, acting.Name);
     int marked = 0;
@@ -209,11 +209,11 @@ TEST_F(BoardTest, TheStateFileKeepsHideFromBoardInAKeyOlderReadersPassOver) {
 
 TEST(BoardText, WindowsBytesBecomeUtf8) {
     EXPECT_EQ(Cp1252ToUtf8("Plain"), "Plain");
-    EXPECT_EQ(Cp1252ToUtf8("J\xF6rg"), "J\xC3\xB6rg");                // ö
-    EXPECT_EQ(Cp1252ToUtf8("\x80"), "\xE2\x82\xAC");                  // €
-    EXPECT_EQ(Cp1252ToUtf8("\x9F"), "\xC5\xB8");                      // Ÿ
-    EXPECT_EQ(Cp1252ToUtf8("\x81"), "\xC2\x81");                      // undefined: U+0081
-    EXPECT_EQ(Cp1252ToUtf8("\xFF\xA0"), "\xC3\xBF\xC2\xA0");          // ÿ, no-break space
+    EXPECT_EQ(Cp1252ToUtf8("J\xF6rg"), "J\xC3\xB6rg");        // ö
+    EXPECT_EQ(Cp1252ToUtf8("\x80"), "\xE2\x82\xAC");          // €
+    EXPECT_EQ(Cp1252ToUtf8("\x9F"), "\xC5\xB8");              // Ÿ
+    EXPECT_EQ(Cp1252ToUtf8("\x81"), "\xC2\x81");              // undefined: U+0081
+    EXPECT_EQ(Cp1252ToUtf8("\xFF\xA0"), "\xC3\xBF\xC2\xA0");  // ÿ, no-break space
     EXPECT_EQ(Cp1252ToUtf8("\x93Q\x94 \x96"), "\xE2\x80\x9CQ\xE2\x80\x9D \xE2\x80\x93");
 }
 
@@ -295,8 +295,7 @@ TEST(BoardText, TheCodeTakesOneLetterPerRandomWord) {
         for (char c : BoardCode(std::vector<uint32_t>(kBoardCodeLength, w))) seen.insert(c);
     EXPECT_EQ(seen.size(), 32u);
     EXPECT_EQ(BoardCode(std::vector<uint32_t>(kBoardCodeLength - 1, 7)), "");
-    EXPECT_EQ(BoardAddress("192.168.1.20", 8765, code),
-              "http://192.168.1.20:8765/board/" + code);
+    EXPECT_EQ(BoardAddress("192.168.1.20", 8765, code), "http://192.168.1.20:8765/board/" + code);
     EXPECT_EQ(BoardAddress("fe80::1", 9000, "x"), "http://[fe80::1]:9000/board/x");
 }
 

@@ -224,7 +224,8 @@ private slots:
             QStringList items;
         } menus[] = {
             {"mnuFile", {"mnuFileNew", "mnuFileOpen", "mnuFileLoad", "mnuFileSave", "mnuFileExit"}},
-            {"mnuView", {"mnuViewGM", "ShowRoller", "mnuViewBoard", "mnuViewNetBoard", "mnuViewStatusBar", "-",
+            {"mnuView",
+             {"mnuViewGM", "ShowRoller", "mnuViewBoard", "mnuViewNetBoard", "mnuViewStatusBar", "-",
               "mnuViewOptions"}},
             {"mnuTurn", {"mnuTReroll", "mnuTReset", "mnuTPrev", "mnuTNext", "-", "mnuTClear"}},
             {"mnuPlayer",
