@@ -69,6 +69,8 @@ public:
         deadline_.stop();
     }
     void Refuse() {
+        // Nobody reads from it any more, the HTTP server included.
+        disconnect(this, &QIODevice::readyRead, nullptr, nullptr);
         abort();
         deleteLater();
     }
@@ -79,7 +81,8 @@ private:
         // The HTTP server holds a request's bytes in a read transaction until it is whole.
         if (!isTransactionStarted()) pending_ = 0;
         pending_ += bytesAvailable();
-        if (pending_ > kBoardMaxRequestBytes) return Refuse();
+        // The read buffer holds at most the bound: a request that fills it is too large.
+        if (pending_ >= kBoardMaxRequestBytes) return Refuse();
         // Once the server has read, a socket nobody listens to any more was refused by it.
         QTimer::singleShot(0, this, [this] {
             if (!live_ && state() == ConnectedState &&
@@ -151,6 +154,14 @@ bool BoardServer::Start(const QHostAddress& address, quint16 port, QString* erro
                 responder.write(QHttpServerResponder::StatusCode::NotFound);
             }
         });
+    // The live channel: the HTTP server upgrades only a request that a route took, so this
+    // one route is the only way to a WebSocket; an upgrade anywhere else is cut off unanswered.
+    http->route(QString::fromStdString("/board/" + code + "/live"),
+                [](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
+                    // Without the upgrade this is no live channel.
+                    if (request.value("upgrade").compare("websocket", Qt::CaseInsensitive) != 0)
+                        responder.write(QHttpServerResponder::StatusCode::NotFound);
+                });
     connect(http.get(), &QAbstractHttpServer::newWebSocketConnection, this,
             &BoardServer::TakeLiveChannels);
     auto* tcp = new BoardTcpServer(this);
