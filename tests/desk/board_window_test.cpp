@@ -62,6 +62,11 @@ class BoardWindowTest : public QObject {
                 names << Grid()->item(r, 0)->text();
         return names;
     }
+    // With TW_GRAB_DIR set, the board as painted goes to <dir>/<name>.png, to be looked at.
+    void Grab(const char* name) {
+        const QByteArray dir = qgetenv("TW_GRAB_DIR");
+        if (!dir.isEmpty()) Board()->grab().save(QString(dir) + "/" + name + ".png");
+    }
     static QString Marker() { return QString::fromUtf8("\xE2\x96\xB6"); }
 
 private slots:
@@ -142,6 +147,7 @@ private slots:
         QVERIFY(dying >= 0);
         QVERIFY2(Rows()[dying].contains("Dying"), qPrintable(Rows()[dying]));
         QVERIFY(!Rows().join("\n").contains("Boxes"));
+        Grab("board_dying");
 
         // Inactive, then back.
         Action("mnuPInactive")->trigger();
