@@ -7,7 +7,9 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "desk/board_names.h"
 #include "desk/main_form.h"
+#include "qt/qt_accessible.h"
 
 namespace tw {
 
@@ -63,6 +65,7 @@ BoardWindow::BoardWindow(DeskEntry& desk, const Settings& settings, QWidget* par
 
     observer_ = desk_.Observe([this](const Changes&) { Render(); });
     Render();
+    ApplyAccessibleNames(this, BoardWindowNames());
 }
 
 BoardWindow::~BoardWindow() { desk_.Unobserve(observer_); }

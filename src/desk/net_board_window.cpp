@@ -22,6 +22,8 @@
 #include <QWebSocket>
 
 #include "desk/board.h"
+#include "desk/board_names.h"
+#include "qt/qt_accessible.h"
 
 namespace tw {
 
@@ -351,6 +353,7 @@ NetBoardWindow::NetBoardWindow(DeskEntry& desk, const Settings& settings, Prompt
     connect(stop_, &QPushButton::clicked, this, &NetBoardWindow::Stop);
     connect(server_, &BoardServer::ViewersChanged, this, [this] { Render(); });
     Render();
+    ApplyAccessibleNames(this, NetBoardWindowNames());
 }
 
 NetBoardWindow::~NetBoardWindow() = default;

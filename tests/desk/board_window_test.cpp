@@ -108,6 +108,7 @@ private slots:
         // Large type that reads from across a room.
         QVERIFY(List()->font().pointSize() >= 20);
         QVERIFY(Board()->findChild<QLabel*>("lblBoardTurn")->font().pointSize() >= 24);
+        QCOMPARE(List()->accessibleName(), QString("Players' board"));
         // Once made, the same window comes back.
         BoardWindow* first = Board();
         Board()->close();

@@ -110,6 +110,9 @@ private slots:
         auto* address = window->findChild<QLabel*>("lblNetBoardAddress");
         auto* qr = window->findChild<QLabel*>("picNetBoardQR");
         QVERIFY(start && stop && address && qr);
+        for (QWidget* w : {static_cast<QWidget*>(start), static_cast<QWidget*>(stop),
+                           static_cast<QWidget*>(address), static_cast<QWidget*>(qr)})
+            QVERIFY2(w->accessibleName().size() >= 3, qPrintable(w->objectName()));
         QVERIFY(!Server().Running());  // off until the game master starts it
         QVERIFY(!stop->isEnabled());
         Start();
