@@ -18,19 +18,15 @@
 #include <QWebSocket>
 #include <memory>
 
+#include "board_desk.h"
 #include "core/paths.h"
 #include "desk/board.h"
 #include "desk/main_form.h"
 #include "desk/net_board_window.h"
-#include "support/scripted_seams.h"
 
 using namespace tw;
 
 namespace {
-
-std::string Demo(const std::string& name) {
-    return JoinPath(JoinPath(TARNWICK_EXAMPLES, "sr3"), name);
-}
 
 // What the page shows, in the order the board window shows it.
 QStringList BoardLines(const Board& board) {
@@ -52,10 +48,8 @@ const char* kReadPage =
 class NetBoardBrowserTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<testing::ScriptedPrompter> prompter;
-    std::unique_ptr<testing::ScriptedUniform> random;
-    std::unique_ptr<testing::MemorySettings> store;
-    std::unique_ptr<MainForm> form;
+    std::unique_ptr<testing::BoardDesk> desk;
+    MainForm* form = nullptr;
     std::unique_ptr<NetBoardWindow> window;
     std::unique_ptr<QTemporaryDir> profile;
     std::unique_ptr<QProcess> browser;
@@ -88,19 +82,11 @@ class NetBoardBrowserTest : public QObject {
 
 private slots:
     void init() {
-        prompter = std::make_unique<testing::ScriptedPrompter>();
-        random = std::make_unique<testing::ScriptedUniform>();
-        random->PushFaces(400, 4);
-        store = std::make_unique<testing::MemorySettings>();
-        form = std::make_unique<MainForm>(*prompter, *random, *store);
-        form->settings.SR3Dir = JoinPath(TARNWICK_EXAMPLES, "sr3");
-        form->settings.DatDir = JoinPath(TARNWICK_EXAMPLES, "data");
-        form->settings.NetBoardPort = 0;
-        form->Load();
-        form->ImportFiles({Demo("vesna_kroll.sr3"), Demo("brekka_stone.sr3"),
-                           Demo("Bog Lurker.sr3"), Demo("jory_fenn.sr3")});
-        QVERIFY2(prompter->messages.empty(), prompter->LastMessage().c_str());
-        window = std::make_unique<NetBoardWindow>(*form, form->settings, *prompter, nullptr,
+        desk = std::make_unique<testing::BoardDesk>(std::initializer_list<const char*>{
+            "vesna_kroll.sr3", "brekka_stone.sr3", "Bog Lurker.sr3", "jory_fenn.sr3"});
+        form = &desk->form;
+        QVERIFY2(desk->prompter.messages.empty(), desk->prompter.LastMessage().c_str());
+        window = std::make_unique<NetBoardWindow>(*form, form->settings, desk->prompter, nullptr,
                                                   QHostAddress(QHostAddress::LocalHost));
     }
     void cleanup() {
@@ -112,7 +98,7 @@ private slots:
         browser.reset();
         profile.reset();
         window.reset();
-        form.reset();
+        desk.reset();
     }
 
     void thePageShowsTheBoardAndFollowsNext() {

@@ -12,19 +12,15 @@
 #include <memory>
 #include <optional>
 
+#include "board_desk.h"
 #include "core/paths.h"
 #include "desk/board.h"
 #include "desk/main_form.h"
 #include "desk/net_board_window.h"
-#include "support/scripted_seams.h"
 
 using namespace tw;
 
 namespace {
-
-std::string Demo(const std::string& name) {
-    return JoinPath(JoinPath(TARNWICK_EXAMPLES, "sr3"), name);
-}
 
 const QHostAddress kLoopback(QHostAddress::LocalHost);
 
@@ -65,10 +61,9 @@ QByteArray Get(const QByteArray& path) {
 class NetBoardTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<testing::ScriptedPrompter> prompter;
-    std::unique_ptr<testing::ScriptedUniform> random;
-    std::unique_ptr<testing::MemorySettings> store;
-    std::unique_ptr<MainForm> form;
+    std::unique_ptr<testing::BoardDesk> desk;
+    MainForm* form = nullptr;
+    testing::ScriptedPrompter* prompter = nullptr;
     std::unique_ptr<NetBoardWindow> window;
 
     BoardServer& Server() { return window->Server(); }
@@ -83,17 +78,10 @@ class NetBoardTest : public QObject {
 
 private slots:
     void init() {
-        prompter = std::make_unique<testing::ScriptedPrompter>();
-        random = std::make_unique<testing::ScriptedUniform>();
-        random->PushFaces(400, 4);
-        store = std::make_unique<testing::MemorySettings>();
-        form = std::make_unique<MainForm>(*prompter, *random, *store);
-        form->settings.SR3Dir = JoinPath(TARNWICK_EXAMPLES, "sr3");
-        form->settings.DatDir = JoinPath(TARNWICK_EXAMPLES, "data");
-        form->settings.NetBoardPort = 0;  // a free port, whichever
-        form->Load();
-        form->ImportFiles(
-            {Demo("vesna_kroll.sr3"), Demo("brekka_stone.sr3"), Demo("Bog Lurker.sr3")});
+        desk = std::make_unique<testing::BoardDesk>(std::initializer_list<const char*>{
+            "vesna_kroll.sr3", "brekka_stone.sr3", "Bog Lurker.sr3"});
+        form = &desk->form;
+        prompter = &desk->prompter;
         QVERIFY2(prompter->messages.empty(), prompter->LastMessage().c_str());
         window =
             std::make_unique<NetBoardWindow>(*form, form->settings, *prompter, nullptr, kLoopback);
@@ -101,7 +89,7 @@ private slots:
     }
     void cleanup() {
         window.reset();
-        form.reset();
+        desk.reset();
     }
 
     void startShowsTheAddressAndItsQrCodeStopEndsIt() {
