@@ -356,7 +356,11 @@ NetBoardWindow::NetBoardWindow(DeskEntry& desk, const Settings& settings, Prompt
     ApplyAccessibleNames(this, NetBoardWindowNames());
 }
 
-NetBoardWindow::~NetBoardWindow() = default;
+NetBoardWindow::~NetBoardWindow() {
+    // The server goes first: its last notice must not reach a window half taken down.
+    disconnect(server_, nullptr, this, nullptr);
+    delete server_;
+}
 
 void NetBoardWindow::Start() {
     QString error;
