@@ -212,6 +212,27 @@ private slots:
         QTRY_COMPARE(Server().Connections(), 0);
     }
 
+    void connectionsPastTheBoundAreClosedAtOnce() {
+        Start();
+        std::vector<std::unique_ptr<QTcpSocket>> open;
+        for (int i = 0; i < kBoardMaxConnections; ++i) {
+            open.push_back(std::make_unique<QTcpSocket>());
+            open.back()->connectToHost(kLoopback, Server().Port());
+            QTest::qWait(2);  // the server accepts as they come, as from many phones
+        }
+        QTRY_COMPARE(Server().Connections(), kBoardMaxConnections);
+        for (auto& socket : open) QTRY_COMPARE(socket->state(), QAbstractSocket::ConnectedState);
+        QTcpSocket extra;
+        extra.connectToHost(kLoopback, Server().Port());
+        QTRY_COMPARE_WITH_TIMEOUT(extra.state(), QAbstractSocket::UnconnectedState, 3000);
+        QCOMPARE(Server().Connections(), kBoardMaxConnections);
+        for (auto& socket : open) QCOMPARE(socket->state(), QAbstractSocket::ConnectedState);
+        // Room again once one goes.
+        open.front()->abort();
+        QTRY_COMPARE(Server().Connections(), kBoardMaxConnections - 1);
+        QVERIFY(Send(Server().Port(), Get(Path("/state"))).answer.startsWith("HTTP/1.1 200"));
+    }
+
     void thirtyTwoViewersTheNextRefusedEachChangeSentStopClosesThem() {
         Start();
         const QUrl live(QString("ws://127.0.0.1:%1%2").arg(Server().Port()).arg(Path("/live")));
