@@ -25,7 +25,7 @@ for path in ./usr/bin/tarnwick ./usr/bin/marrowfen \
     grep -qF " $path" <<<"$contents" || { echo "missing from the package: $path"; exit 1; }
 done
 depends=$(dpkg-deb --field "$deb" Depends)
-for lib in libqt6core6 libqt6gui6 libqt6widgets6; do
+for lib in libqt6core6 libqt6gui6 libqt6widgets6 libqt6httpserver6 libqt6websockets6 libqrencode4; do
     grep -q "$lib" <<<"$depends" || { echo "Depends lacks $lib: $depends"; exit 1; }
 done
 unpacked=$(mktemp -d)

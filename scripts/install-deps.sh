@@ -6,7 +6,8 @@
 set -euo pipefail
 # With "test", also what the test command's package and Windows checks need.
 packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgtest-dev libgmock-dev
-          libbenchmark-dev libgl-dev qt6-svg-dev)
+          libbenchmark-dev libgl-dev qt6-svg-dev
+          qt6-httpserver-dev qt6-websockets-dev libqrencode-dev pkg-config)
 # The number tests run under a comma-decimal locale as well.
 test_locale=de_DE.UTF-8
 have_locale() { locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; }
@@ -14,6 +15,8 @@ if [ "${1:-}" = "test" ]; then
     # the Debian package and its checks
     packages+=(clang-format-14 locales)
     packages+=(dpkg-dev lintian desktop-file-utils appstream)
+    # the network board's page, loaded headless by its test
+    packages+=(chromium)
     # the Windows cross build of the engine tests, run under Wine
     packages+=(g++-mingw-w64-x86-64-posix googletest wine64)
     # the roster read through AT-SPI: an X server, a private D-Bus session, the bus and pyatspi

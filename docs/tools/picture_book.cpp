@@ -15,7 +15,9 @@
 #include "core/paths.h"
 #include "core/program_start.h"
 #include "critters/critter_window.h"
+#include "desk/board_window.h"
 #include "desk/main_form.h"
+#include "desk/net_board_window.h"
 #include "import/loader_dialog.h"
 #include "qt/about_dialog.h"
 #include "qt/qt_text.h"
@@ -160,6 +162,21 @@ int main(int argc, char** argv) {
     window.RunCommand(MainCommand::TurnNext);
     window.RunCommand(MainCommand::TurnNext);
     book.Shoot(&window, "main-turn");
+    // The players' boards on the same step; the network board on the loopback address only.
+    window.RunCommand(MainCommand::ViewBoard);
+    if (auto* board = window.findChild<BoardWindow*>("frmBoard")) {
+        board->resize(800, 460);
+        book.Shoot(board, "board");
+        board->hide();
+    }
+    {
+        form.settings.NetBoardPort = 0;
+        NetBoardWindow net(form, form.settings, prompter, nullptr,
+                           QHostAddress(QHostAddress::LocalHost));
+        net.Start();
+        book.Shoot(&net, "net-board");
+        net.Stop();
+    }
     // The guide's burst: the first actor of a new pass readies her smartlinked pistol (the
     // specialization answered) and fires three rounds.
     window.RunCommand(MainCommand::TurnReset);

@@ -71,6 +71,7 @@ struct Player {
          augLowLight = false;
     int16_t RangeSel = 0;
     int16_t CP = 0, SP = 0, SD = 0, AS = 0, KP = 0;
+    bool HideBoard = false;  // kept off the players' board (mnuPHideBoard)
 
     bool Used() const { return !Name.empty(); }
     bool operator==(const Player&) const = default;

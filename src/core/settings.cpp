@@ -39,6 +39,8 @@ std::string ResolveSettingsFolder(const std::string& folder) {
 }
 
 namespace {
+constexpr const char* kBoardKeys[] = {"BoardConditions", "NetBoardPort"};
+
 std::string ReadFolder(const char* key) {
     return ResolveSettingsFolder(GetINIString(kSettingsFileName, kSettingsSection, key));
 }
@@ -52,6 +54,20 @@ void LoadSettingsAfterSR3Dir(Settings& settings) {
     settings.CloneInit = FlagIsOn(GetINIString(kSettingsFileName, kSettingsSection, "CloneInit"));
     settings.DisableSRDR =
         FlagIsOn(GetINIString(kSettingsFileName, kSettingsSection, "DisableSRDR"));
+    settings.BoardConditions =
+        ReadBoardConditions(GetINIString(kSettingsFileName, kSettingsSection, "BoardConditions"));
+    settings.NetBoardPort =
+        ReadNetBoardPort(GetINIString(kSettingsFileName, kSettingsSection, "NetBoardPort"));
+}
+
+bool ReadBoardConditions(const std::string& text) { return Trim(text).empty() || FlagIsOn(text); }
+
+int ReadNetBoardPort(const std::string& text) {
+    const std::string t = Trim(text);
+    if (!IsNumeric(t)) return kDefaultNetBoardPort;
+    const double n = LeadingNumber(t);
+    if (n != static_cast<int>(n) || n < 1 || n > 65535) return kDefaultNetBoardPort;
+    return static_cast<int>(n);
 }
 
 Settings LoadCritterSettings() {
@@ -87,7 +103,11 @@ std::string SettingsFileText(const Settings& s) {
 
 bool WriteSettingsFile(const std::string& sr3Dir, const std::string& datDir, bool cloneChecked,
                        bool rollerChecked, Prompter& prompter) {
-    Settings s{sr3Dir, datDir, cloneChecked, rollerChecked};
+    Settings s;
+    s.SR3Dir = sr3Dir;
+    s.DatDir = datDir;
+    s.CloneInit = cloneChecked;
+    s.DisableSRDR = rollerChecked;
     std::string path = JoinPath(Program().programDir, kSettingsFileName);
     for (const auto& [name, value] : {std::pair<const char*, const std::string&>{"SR3", sr3Dir},
                                       std::pair<const char*, const std::string&>{"DAT", datDir}}) {
@@ -98,10 +118,69 @@ bool WriteSettingsFile(const std::string& sr3Dir, const std::string& datDir, boo
             return false;
         }
     }
+    // The board's keys are not the dialog's: whatever the file holds of them stays.
+    std::string text = SettingsFileText(s);
+    const std::shared_ptr<const ProfileFile> old = OpenProfile(path);
+    for (const char* key : kBoardKeys)
+        if (old->Has(kSettingsSection, key))
+            text += std::string(key) + "=" + old->Get(kSettingsSection, key) + "\r\n";
     std::string error;
-    if (!WriteAllAtomic(path, SettingsFileText(s), &error)) {
+    if (!WriteAllAtomic(path, text, &error)) {
         prompter.Message("The settings could not be saved to " + MessageText(path) + ": " +
                          MessageText(error) + ". The previous settings file is unchanged.");
+        return false;
+    }
+    return true;
+}
+
+bool WriteSettingsKey(const std::string& key, const std::string& value, Prompter& prompter) {
+    const std::string path = JoinPath(Program().programDir, kSettingsFileName);
+    std::vector<std::string> lines;
+    if (FileExists(path)) {
+        ReadFailure failure = ReadFailure::None;
+        std::optional<std::vector<std::string>> read = ReadLines(path, &failure);
+        if (!read) {
+            prompter.Message("The setting " + key + " could not be saved to " + MessageText(path) +
+                             " (" + ReadFailureText(failure) +
+                             "). The settings file is unchanged.");
+            return false;
+        }
+        lines = std::move(*read);
+    }
+    // The key's line in the section, or the section's end, or a new section.
+    const std::string line = key + "=" + value;
+    bool inSection = false, done = false;
+    size_t sectionEnd = lines.size();
+    bool sectionSeen = false;
+    for (size_t i = 0; i < lines.size() && !done; ++i) {
+        const std::string t = Trim(lines[i]);
+        if (!t.empty() && t.front() == '[') {
+            if (inSection) sectionEnd = i;
+            inSection = IEquals(t, std::string("[") + kSettingsSection + "]");
+            if (inSection) sectionSeen = true;
+            continue;
+        }
+        const size_t eq = t.find('=');
+        if (inSection && eq != std::string::npos && IEquals(Trim(t.substr(0, eq)), key)) {
+            lines[i] = line;
+            done = true;
+        }
+    }
+    if (!done) {
+        if (!sectionSeen) {
+            lines.push_back(std::string("[") + kSettingsSection + "]");
+            lines.push_back(line);
+        } else {
+            // After the section's last key, before the blank lines that end it.
+            size_t at = sectionEnd;
+            while (at > 0 && Trim(lines[at - 1]).empty()) --at;
+            lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), line);
+        }
+    }
+    std::string error;
+    if (!WriteLinesAtomic(path, lines, &error)) {
+        prompter.Message("The setting " + key + " could not be saved to " + MessageText(path) +
+                         ": " + MessageText(error) + ". The previous settings file is unchanged.");
         return false;
     }
     return true;

@@ -55,6 +55,7 @@ Changes Compare(const Fight& before, const Fight& after) {
     c.panes[kPaneSheetFirst + 7] = s0.armor != s1.armor;
 
     c.menus = before.mnuPDelay != after.mnuPDelay || before.mnuPInactive != after.mnuPInactive ||
+              before.mnuPHideBoard != after.mnuPHideBoard ||
               before.mnuViewStatusBar != after.mnuViewStatusBar;
     c.tabs = before.TabPlayer != after.TabPlayer || before.TabInfo != after.TabInfo;
     c.roller = before.roller != after.roller;

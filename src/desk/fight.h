@@ -47,6 +47,7 @@ struct Fight {
     // The menus' check marks and the pages on top.
     bool mnuPDelay = false;
     bool mnuPInactive = false;
+    bool mnuPHideBoard = false;
     bool mnuViewStatusBar = true;
     int TabPlayer = 0;
     int TabInfo = 0;

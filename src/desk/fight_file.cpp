@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "core/field_count.h"
 #include "core/files.h"
 
 namespace tw {
@@ -50,7 +51,12 @@ void Fields(V& v, Player& o) {
     TW_FIELD(natThermographic), TW_FIELD(natLowLight), TW_FIELD(augThermographic);
     TW_FIELD(augLowLight), TW_FIELD(RangeSel);
     TW_FIELD(CP), TW_FIELD(SP), TW_FIELD(SD), TW_FIELD(AS), TW_FIELD(KP);
+    TW_FIELD(HideBoard);
 }
+// The lists of the plain records name every field: a field added to one fails here until
+// the list above names it too.
+static_assert(FieldCount<Player>() == 89, "a field of the record is missing from the list");
+static_assert(FieldCount<Roster>() == 7, "a field of the roster is missing from the list");
 
 template <class V>
 void Fields(V& v, Roster& o) {
@@ -253,9 +259,10 @@ void Fields(V& v, Fight& o) {
     v.Sheets("sheets", o.sheets);
     TW_FIELD(table), TW_FIELD(basePage), TW_FIELD(damagePage), TW_FIELD(initPage);
     TW_FIELD(weaponModsPage), TW_FIELD(notesPage), TW_FIELD(sheetPages), TW_FIELD(mnuPDelay);
-    TW_FIELD(mnuPInactive), TW_FIELD(mnuViewStatusBar), TW_FIELD(TabPlayer), TW_FIELD(TabInfo);
-    TW_FIELD(roller);
+    TW_FIELD(mnuPInactive), TW_FIELD(mnuPHideBoard), TW_FIELD(mnuViewStatusBar);
+    TW_FIELD(TabPlayer), TW_FIELD(TabInfo), TW_FIELD(roller);
 }
+static_assert(FieldCount<Fight>() == 16, "a field of the fight is missing from the list");
 
 #undef TW_FIELD
 

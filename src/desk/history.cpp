@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/field_count.h"
 #include "desk/main_form.h"
 
 namespace tw {
@@ -19,6 +20,9 @@ StepKind StepKindOf(MainCommand command) {
         case MainCommand::HelpAbout:
         case MainCommand::EditUndo:
         case MainCommand::EditRedo:
+        case MainCommand::ViewBoard:  // the players' views, not the fight
+        case MainCommand::ViewNetBoard:
+        case MainCommand::BoardConditions:
             return StepKind::Never;
         default:
             return StepKind::Command;
@@ -143,6 +147,8 @@ std::string StepName(MainCommand command) {
             return "Multiply";
         case C::PlayerRemove:
             return "Remove";
+        case C::PlayerHideBoard:
+            return "Hide From Board";
         default:
             return "Command";
     }
@@ -244,6 +250,7 @@ struct FightRest {
     SheetPages sheetPages;
     bool mnuPDelay = false;
     bool mnuPInactive = false;
+    bool mnuPHideBoard = false;
     bool mnuViewStatusBar = true;
     int TabPlayer = 0;
     int TabInfo = 0;
@@ -251,6 +258,11 @@ struct FightRest {
 };
 static_assert(sizeof(Fight) == sizeof(Roster) + sizeof(FightRest),
               "a fight field is missing from the history's level");
+// The sizes alone miss a small field that fits in padding: the counts do not.
+static_assert(FieldCount<Fight>() == FieldCount<FightRest>() + 1,
+              "a fight field is missing from the history's level");
+static_assert(FieldCount<Roster>() == FieldCount<RosterHead>() + 1,
+              "a roster field is missing from the history's level");
 
 }  // namespace
 
@@ -288,6 +300,7 @@ std::unique_ptr<Level> Pack(Fight&& f, const Level* neighbour, std::string name)
                    std::move(f.sheetPages),
                    f.mnuPDelay,
                    f.mnuPInactive,
+                   f.mnuPHideBoard,
                    f.mnuViewStatusBar,
                    f.TabPlayer,
                    f.TabInfo,
@@ -317,6 +330,7 @@ Fight Unpack(const Level& level) {
     f.sheetPages = r.sheetPages;
     f.mnuPDelay = r.mnuPDelay;
     f.mnuPInactive = r.mnuPInactive;
+    f.mnuPHideBoard = r.mnuPHideBoard;
     f.mnuViewStatusBar = r.mnuViewStatusBar;
     f.TabPlayer = r.TabPlayer;
     f.TabInfo = r.TabInfo;

@@ -36,6 +36,8 @@ const std::vector<Menu>& MainMenus() {
         {"&View",
          {{"mnuViewGM", "&GM Screens", "Ctrl+G", C::ViewGM},
           {"ShowRoller", "Show Roller", "F11", C::ShowRoller},
+          {"mnuViewBoard", "&Players' Board", "F10", C::ViewBoard},
+          {"mnuViewNetBoard", "Players' Board on the &Network...", "", C::ViewNetBoard},
           {"mnuViewStatusBar", "Status &Bar", "", C::ViewStatusBar, true},
           {"mnuViewOptions", "&Options...", "", C::ViewOptions, false, true}}},
         {"&Turn",
@@ -49,6 +51,7 @@ const std::vector<Menu>& MainMenus() {
           {"mnuPGrenade", "&Grenade", "", C::PlayerGrenade},
           {"mnuPRocket", "Rocke&t", "", C::PlayerRocket},
           {"mnuPInactive", "&Inactive", "F12", C::PlayerInactive, true},
+          {"mnuPHideBoard", "Hide From Board", "", C::PlayerHideBoard, true},
           {"mnuPMult", "&Multiply ", "Ctrl+Ins", C::PlayerMultiply, false, true},
           {"mnuPRemove", "&Remove", "Del", C::PlayerRemove}}},
         {"&Help",
@@ -151,6 +154,8 @@ bool MainForm::Checked(MainCommand command) const {
             return mnuPInactive;
         case MainCommand::ViewStatusBar:
             return mnuViewStatusBar;
+        case MainCommand::PlayerHideBoard:
+            return fight_.mnuPHideBoard;
         default:
             return false;
     }
@@ -238,6 +243,12 @@ bool MainForm::RunOne(MainCommand command) {
             return true;
         case MainCommand::PlayerRemove:
             table.Remove();
+            return true;
+        case MainCommand::PlayerHideBoard:
+            ToggleHideBoard();
+            return true;
+        case MainCommand::BoardConditions:
+            ToggleBoardConditions();
             return true;
         case MainCommand::HelpContents:
         case MainCommand::HelpSearch:
@@ -409,6 +420,7 @@ void MainForm::XFerPC(int slot) {
     }
     mnuPDelay = p.Delay;
     mnuPInactive = p.inactive;
+    fight_.mnuPHideBoard = p.HideBoard;
     // The sheet's derivations on the worn marks just shown: armor totals and weights.
     // Refused totals leave lblLWght as the record has it, not as the last combatant left it.
     sheetPages.lblLWght = p.LastWeight;

@@ -66,6 +66,10 @@ enum class MainCommand {
     EditUndo,
     EditRedo,
     FileReopen,
+    PlayerHideBoard,  // mnuPHideBoard
+    ViewBoard,        // the players' board window
+    ViewNetBoard,     // the board on the network
+    BoardConditions,  // the board's "Show Conditions"
 };
 
 // One menu item: its name (the action's objectName), caption, shortcut in Qt's portable text
@@ -219,6 +223,10 @@ public:
     void ToggleStatusBar() { mnuViewStatusBar = !mnuViewStatusBar; }
     void ToggleDelay();
     void ToggleInactive();
+    // mnuPHideBoard: the selected combatant leaves the players' board or comes back to it.
+    void ToggleHideBoard();
+    // The board's "Show Conditions": on or off, kept in the settings file.
+    void ToggleBoardConditions();
 
     // The grid.
     void GridClick(int row) { table.GridClick(row); }

@@ -172,6 +172,8 @@ void WriteSlot(Writer& w, const Player& p) {
     w.Text("Name", NameForFile(p.Name));
     w.Text("Filename", p.Filename);
     SlotKeys(w, p);
+    // An extra key that older readers pass over; a fight with nobody hidden writes none.
+    if (p.HideBoard) w.Flag("HideBoard", true);
 }
 
 // Reads one section's keys into a record, collecting what could not be read.
@@ -232,6 +234,7 @@ void ReadSlot(const SlotReader& r, Player& p) {
     else
         p.Name = std::move(name);
     SlotKeys(r, p);
+    r.Flag("HideBoard", p.HideBoard);
 }
 
 // The section's values on top of the imported record, then the notes of its note file.

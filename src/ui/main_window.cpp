@@ -26,7 +26,9 @@
 #include "combat/base_stats_widget.h"
 #include "combat/skill_level_dialog.h"
 #include "combat/weapon_mods_widget.h"
+#include "desk/board_window.h"
 #include "desk/desk_names.h"
+#include "desk/net_board_window.h"
 #include "import/sheet_pages_widget.h"
 #include "initiative/fight_status.h"
 #include "initiative/grid_marks.h"
@@ -294,6 +296,16 @@ void MainWindow::RunCommand(MainCommand command) {
         case MainCommand::ViewGM:
             gm_->Show();
             break;
+        case MainCommand::ViewBoard:
+            if (!board_) board_ = new BoardWindow(form_, form_.settings, this);
+            board_->show();
+            board_->raise();
+            return;
+        case MainCommand::ViewNetBoard:
+            if (!netBoard_) netBoard_ = new NetBoardWindow(form_, form_.settings, prompter_, this);
+            netBoard_->show();
+            netBoard_->raise();
+            return;
         case MainCommand::HelpAbout: {
             AboutDialog about(kProgramTitle, QString("About ") + kProgramTitle, this);
             about.exec();

@@ -20,6 +20,8 @@ class QTableWidget;
 namespace tw {
 
 class BaseStatsWidget;
+class BoardWindow;
+class NetBoardWindow;
 class GMScreens;
 class InitPageWidget;
 class NotesWidget;
@@ -84,6 +86,9 @@ private:
     std::vector<SheetPageWidget*> sheetPages_;  // the eight TabInfo pages
     RollerWindow* roller_ = nullptr;
     std::unique_ptr<GMScreens> gm_;
+    // The players' boards, made at their first opening; each observes the desk itself.
+    BoardWindow* board_ = nullptr;
+    NetBoardWindow* netBoard_ = nullptr;
     bool rendering_ = false;
     int observer_ = 0;
 };

@@ -147,5 +147,74 @@ TEST(Settings, FailedWriteSaysSoAndKeepsTheOldFile) {
     EXPECT_EQ(dir.Read("tarnwick.ini"), "old");
 }
 
+TEST(Settings, BoardKeysReadWithTheirDefaults) {
+    const struct {
+        const char* text;
+        bool conditions;
+        int port;
+    } cases[] = {
+        {"", true, 8765},     {" 1 ", true, 1},       {"0", false, 8765},    {" 0 ", false, 8765},
+        {"9000", true, 9000}, {"65535", true, 65535}, {"65536", true, 8765}, {"-1", true, 8765},
+        {"80.5", true, 8765}, {"port", true, 8765},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ReadBoardConditions(c.text), c.conditions) << c.text;
+        EXPECT_EQ(ReadNetBoardPort(c.text), c.port) << c.text;
+    }
+}
+
+TEST(Settings, OneKeyIsSetAndEveryOtherLineKept) {
+    testing::TempDir dir;
+    testing::ScopedProgramFolder program(dir.Path(), "");
+    testing::ScriptedPrompter prompter;
+    const std::string five =
+        "[Tarnwick]\r\nSR3Dir=/sr3\r\nDatDir=/data\r\nCloneInit= 1 \r\nDisableSRDR= 0 \r\n";
+    dir.Write("tarnwick.ini", five + "\r\n[Other]\r\nBoardConditions=keep\r\n");
+    ASSERT_TRUE(WriteSettingsKey("BoardConditions", " 0 ", prompter));
+    EXPECT_EQ(dir.Read("tarnwick.ini"), five +
+                                            "BoardConditions= 0 \r\n\r\n[Other]\r\n"
+                                            "BoardConditions=keep\r\n");
+    // The line itself is replaced, whatever case its key is written in.
+    dir.Write("tarnwick.ini", "[tarnwick]\r\nboardconditions=1\r\nNetBoardPort=9000\r\n");
+    ASSERT_TRUE(WriteSettingsKey("BoardConditions", " 0 ", prompter));
+    EXPECT_EQ(dir.Read("tarnwick.ini"),
+              "[tarnwick]\r\nBoardConditions= 0 \r\nNetBoardPort=9000\r\n");
+    Settings s;
+    LoadSettingsAfterSR3Dir(s);
+    EXPECT_FALSE(s.BoardConditions);
+    EXPECT_EQ(s.NetBoardPort, 9000);
+    // No file yet: the section and the key.
+    testing::TempDir empty;
+    program.Set(empty.Path(), "");
+    ASSERT_TRUE(WriteSettingsKey("BoardConditions", " 1 ", prompter));
+    EXPECT_EQ(empty.Read("tarnwick.ini"), "[Tarnwick]\r\nBoardConditions= 1 \r\n");
+    EXPECT_TRUE(prompter.messages.empty());
+}
+
+TEST(Settings, OptionsKeepsTheBoardKeysTheFileHolds) {
+    testing::TempDir dir;
+    testing::ScopedProgramFolder program(dir.Path(), "");
+    testing::ScriptedPrompter prompter;
+    dir.Write("tarnwick.ini",
+              "[Tarnwick]\r\nSR3Dir=/old\r\nNetBoardPort=9100\r\nBoardConditions= 0 \r\n");
+    ASSERT_TRUE(WriteSettingsFile("/sr3", "/data", false, false, prompter));
+    EXPECT_EQ(dir.Read("tarnwick.ini"),
+              "[Tarnwick]\r\nSR3Dir=/sr3\r\nDatDir=/data\r\nCloneInit= 0 \r\n"
+              "DisableSRDR= 0 \r\nBoardConditions=0\r\nNetBoardPort=9100\r\n");
+    Settings s;
+    LoadSettingsAfterSR3Dir(s);
+    EXPECT_FALSE(s.BoardConditions);
+    EXPECT_EQ(s.NetBoardPort, 9100);
+}
+
+TEST(Settings, FailedKeyWriteSaysSoAndKeepsTheOldFile) {
+    testing::TempDir dir;
+    testing::ScopedProgramFolder program(dir.File("missing-folder"), "");
+    testing::ScriptedPrompter prompter;
+    EXPECT_FALSE(WriteSettingsKey("BoardConditions", " 0 ", prompter));
+    ASSERT_EQ(prompter.messages.size(), 1u);
+    EXPECT_NE(prompter.messages.front().find("could not be saved"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace tw

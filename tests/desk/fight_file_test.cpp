@@ -41,6 +41,7 @@ protected:
         form.Do({Act::Menu, static_cast<int>(MainCommand::TurnNext)});
         form.Do({Act::TypeNotes, 0, 0, "Back\\slash \xe9t\xe9\nsecond line\ttab"});
         form.Do({Act::RollerRoll});
+        form.Do({Act::Menu, static_cast<int>(MainCommand::PlayerHideBoard)});  // off the board
         prompter.messages.clear();
     }
 

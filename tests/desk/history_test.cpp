@@ -70,6 +70,7 @@ TEST_F(HistoryTest, EveryKindOfStepIsUndoneAndRedoneFieldForField) {
         {"Reset To Top", [](HistoryTest& t) { t.form.Do(Menu(C::TurnNext)); }, Menu(C::TurnReset)},
         {"Delay", ownAction, Menu(C::PlayerDelay)},
         {"Inactive", none, Menu(C::PlayerInactive)},
+        {"Hide From Board", none, Menu(C::PlayerHideBoard)},
         {"Grenade", ownAction, Menu(C::PlayerGrenade)},
         {"Rocket", ownAction, Menu(C::PlayerRocket)},
         {"Clear All Events",

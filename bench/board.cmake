@@ -1,0 +1,5 @@
+if(TARNWICK_QT)
+    tarnwick_add_bench(bench_board
+        SOURCES ${CMAKE_CURRENT_LIST_DIR}/bench_board.cpp
+        LIBS tarnwick_ui)
+endif()

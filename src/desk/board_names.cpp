@@ -1,0 +1,29 @@
+#include "desk/board_names.h"
+
+namespace tw {
+
+const AccessibleNames& BoardWindowNames() {
+    static const AccessibleNames names = {
+        {"lstBoard",
+         {"Players' board", "The combatants in initiative order; the one acting now is marked"}},
+        {"lblBoardTurn", {"Combat turn and pass", ""}},
+        {"lblBoardNow", {"Acting now", ""}},
+        {"lblBoardNext", {"Acting next", ""}},
+    };
+    return names;
+}
+
+const AccessibleNames& NetBoardWindowNames() {
+    static const AccessibleNames names = {
+        {"cmdNetBoardStart",
+         {"Start the board on the network", "Serves the players' board on the local network"}},
+        {"cmdNetBoardStop",
+         {"Stop the board on the network", "Ends the board and closes every connection"}},
+        {"lblNetBoardAddress", {"Address of the players' board", ""}},
+        {"picNetBoardQR", {"QR code of the board's address", "For the players' cameras"}},
+        {"lblNetBoardStatus", {"Viewers of the board", ""}},
+    };
+    return names;
+}
+
+}  // namespace tw

@@ -1,0 +1,303 @@
+// The players' board: what the table sees of the fight, its JSON, its paths and its code.
+
+#include "desk/board.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "core/paths.h"
+#include "desk/main_form.h"
+#include "state/state_file.h"
+#include "support/scripted_seams.h"
+
+namespace tw {
+namespace {
+
+std::string Demo(const std::string& name) {
+    return JoinPath(JoinPath(TARNWICK_EXAMPLES, "sr3"), name);
+}
+
+class BoardTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        random.PushFaces(400, 4);
+        form.settings.SR3Dir = JoinPath(TARNWICK_EXAMPLES, "sr3");
+        form.settings.DatDir = JoinPath(TARNWICK_EXAMPLES, "data");
+        form.Load();
+        form.ImportFiles(
+            {Demo("vesna_kroll.sr3"), Demo("brekka_stone.sr3"), Demo("Bog Lurker.sr3")});
+        ASSERT_TRUE(prompter.messages.empty()) << prompter.messages.front();
+        ASSERT_EQ(form.table.UsedCount(), 3);
+    }
+    Board Now(bool conditions = true) const { return MakeBoard(form.Current(), conditions); }
+    // The names in the order table's order, as the board must list them.
+    std::vector<std::string> OrderNames() const {
+        std::vector<std::string> names;
+        for (int p = 1; p <= form.table.UsedCount(); ++p)
+            names.push_back(form.roster.Players[form.table.SlotAt(p)].Name);
+        return names;
+    }
+    static std::vector<std::string> Names(const Board& b) {
+        std::vector<std::string> names;
+        for (const BoardRow& r : b.rows) names.push_back(r.name);
+        return names;
+    }
+    void Menu(MainCommand c) { form.Do({Act::Menu, static_cast<int>(c)}); }
+    void Select(int position) { form.Do({Act::GridClick, position, 1}); }
+
+    testing::ScriptedPrompter prompter;
+    testing::ScriptedUniform random;
+    testing::MemorySettings store;
+    MainForm form{prompter, random, store};
+};
+
+TEST_F(BoardTest, RowsInInitiativeOrderTheActingOneMarkedAndWhoComesNext) {
+    Board b = Now();
+    EXPECT_EQ(Names(b), OrderNames());
+    EXPECT_EQ(b.pass, "Beginning of turn");
+    EXPECT_EQ(b.now, "");
+    EXPECT_EQ(BoardNowText(b), "Now: \xE2\x80\x94");
+    for (const BoardRow& r : b.rows) EXPECT_FALSE(r.current);
+    // Before the first Next, who comes next is the first in the order.
+    EXPECT_EQ(b.next, OrderNames()[0]);
+
+    Menu(MainCommand::TurnNext);
+    b = Now();
+    EXPECT_EQ(b.pass, "Pass 1");
+    EXPECT_EQ(BoardTurnText(b),
+              "Combat Turn " + std::to_string(form.roster.RoundCount - 1) + " \xC2\xB7 Pass 1");
+    const Player& acting = form.roster.Players[form.table.SlotAt(form.table.State.LTurn)];
+    EXPECT_EQ(b.now, acting.Name);
+    int marked = 0;
+    for (const BoardRow& r : b.rows) {
+        marked += r.current;
+        const std::string text = BoardRowText(r);
+        // Marked in more than colour: the marker and the word, only on the acting row.
+        EXPECT_EQ(text.rfind(kBoardMarker, 0) == 0, r.current) << text;
+        EXPECT_EQ(text.find("(now)") != std::string::npos, r.current) << text;
+        EXPECT_NE(text.find(r.name), std::string::npos);
+    }
+    EXPECT_EQ(marked, 1);
+}
+
+TEST_F(BoardTest, WhoActsNextIsWhoNextReachesThroughTheWholeTurn) {
+    // Every prediction is checked against the turn loop itself, pass changes and the end of
+    // the turn included.
+    for (int step = 0; step < 40; ++step) {
+        const Board before = Now();
+        Menu(MainCommand::TurnNext);
+        const Board after = Now();
+        if (before.next == "End of turn") {
+            EXPECT_EQ(after.pass, "End of turn");
+            EXPECT_EQ(after.now, "");
+            EXPECT_EQ(BoardNextText(after), "Next: \xE2\x80\x94");
+            return;
+        }
+        ASSERT_EQ(after.now, before.next) << "step " << step;
+    }
+    FAIL() << "the turn never ended";
+}
+
+TEST_F(BoardTest, ConditionsInWordsFromTheTableAndLeftOutWhenHidden) {
+    Select(1);
+    const std::string name = form.roster.Current().Name;
+    auto rowOf = [&](const Board& b) {
+        for (const BoardRow& r : b.rows)
+            if (r.name == name) return r;
+        return BoardRow{};
+    };
+    EXPECT_EQ(rowOf(Now()).condition, "No Phys. Damage");
+    form.Do({Act::Damage, static_cast<int>(DamageButton::L), kPhysicalTrack});
+    EXPECT_EQ(rowOf(Now()).condition, "Light Phys. Damage");
+    form.Do({Act::Damage, static_cast<int>(DamageButton::M), kStunTrack});
+    EXPECT_EQ(rowOf(Now()).condition, "Light Phys. Damage, Mod. Stun Damage");
+    form.Do({Act::Damage, static_cast<int>(DamageButton::D), kPhysicalTrack});
+    const BoardRow dying = rowOf(Now());
+    EXPECT_EQ(dying.condition, "Dying, Mod. Stun Damage");
+    EXPECT_NE(BoardRowText(dying).find("Dying"), std::string::npos);
+
+    const Board plain = Now(false);
+    EXPECT_FALSE(plain.conditions);
+    for (const BoardRow& r : plain.rows) {
+        EXPECT_EQ(r.condition, "");
+        EXPECT_EQ(BoardRowText(r).find("Damage"), std::string::npos);
+        EXPECT_EQ(BoardRowText(r).find("Dying"), std::string::npos);
+    }
+    EXPECT_EQ(BoardJson(plain).find("Dying"), std::string::npos);
+}
+
+TEST_F(BoardTest, InactiveAndDelayingInWords) {
+    Select(2);
+    const std::string name = form.roster.Current().Name;
+    Menu(MainCommand::PlayerInactive);
+    for (const BoardRow& r : Now().rows) EXPECT_EQ(r.state == "Inactive", r.name == name);
+    Menu(MainCommand::PlayerInactive);
+    for (const BoardRow& r : Now().rows) EXPECT_EQ(r.state, "");
+    Menu(MainCommand::TurnNext);  // the acting one delays
+    Menu(MainCommand::PlayerDelay);
+    const std::string acting = form.roster.Current().Name;
+    for (const BoardRow& r : Now().rows) EXPECT_EQ(r.state == "Delaying", r.name == acting);
+}
+
+TEST_F(BoardTest, AHiddenCombatantHasNoRowAndIsNeverNamed) {
+    Menu(MainCommand::TurnNext);
+    const std::string acting = form.roster.Current().Name;
+    const std::string next = Now().next;
+    EXPECT_FALSE(form.Current().mnuPHideBoard);
+    Menu(MainCommand::PlayerHideBoard);
+    EXPECT_TRUE(form.roster.Current().HideBoard);
+    EXPECT_TRUE(form.Current().mnuPHideBoard);
+    EXPECT_TRUE(form.Checked(MainCommand::PlayerHideBoard));
+    EXPECT_TRUE(form.LastChanges().menus);
+    Board b = Now();
+    EXPECT_EQ(b.rows.size(), 2u);
+    for (const BoardRow& r : b.rows) EXPECT_NE(r.name, acting);
+    EXPECT_EQ(b.now, "");
+    EXPECT_EQ(BoardJson(b).find(acting), std::string::npos);
+
+    // Hiding who comes next names the one after.
+    form.Do({Act::GridClick, FindOrderPos(form.table.Order, form.roster.CurrentPCpointer), 1});
+    for (int p = 1; p <= 3; ++p)
+        if (form.roster.Players[form.table.SlotAt(p)].Name == next) Select(p);
+    Menu(MainCommand::PlayerHideBoard);
+    b = Now();
+    EXPECT_EQ(b.rows.size(), 1u);
+    EXPECT_NE(b.next, next);
+    EXPECT_NE(b.next, acting);
+
+    // Shown again: the row is back in its place; the fight's turn went on unchanged.
+    Menu(MainCommand::PlayerHideBoard);
+    EXPECT_FALSE(form.Current().mnuPHideBoard);
+    EXPECT_EQ(Now().rows.size(), 2u);
+}
+
+TEST_F(BoardTest, HideFromBoardWithNobodySelectedDoesNothing) {
+    form.roster.CurrentPCpointer = 0;
+    const Fight before = form.Current();
+    Menu(MainCommand::PlayerHideBoard);
+    EXPECT_TRUE(form.Current() == before);
+}
+
+TEST_F(BoardTest, TheStateFileKeepsHideFromBoardInAKeyOlderReadersPassOver) {
+    const std::string plain = StateFileText(form.roster, form.table, *form.sheets);
+    EXPECT_EQ(plain.find("HideBoard"), std::string::npos);  // nobody hidden: the file as before
+    Select(2);
+    const std::string hidden = form.roster.Current().Name;
+    Menu(MainCommand::PlayerHideBoard);
+    const std::string text = StateFileText(form.roster, form.table, *form.sheets);
+    EXPECT_NE(text.find("HideBoard=1\r\n"), std::string::npos);
+
+    testing::ScriptedPrompter prompter2;
+    testing::ScriptedUniform random2;
+    random2.PushFaces(400, 4);
+    testing::MemorySettings store2;
+    MainForm other(prompter2, random2, store2);
+    other.settings = form.settings;
+    other.Load();
+    const std::string path = JoinPath(::testing::TempDir(), "board_hidden.srt");
+    StateDesk save = form.State();
+    ASSERT_TRUE(SaveStateFile(save, path));
+    StateDesk load = other.State();
+    ASSERT_TRUE(LoadStateFile(load, path).read);
+    EXPECT_TRUE(prompter2.messages.empty());
+    for (int slot : other.roster.UsedSlots()) {
+        const Player& p = other.roster.Players[slot];
+        EXPECT_EQ(p.HideBoard, p.Name == hidden) << p.Name;
+    }
+}
+
+TEST(BoardText, WindowsBytesBecomeUtf8) {
+    EXPECT_EQ(Cp1252ToUtf8("Plain"), "Plain");
+    EXPECT_EQ(Cp1252ToUtf8("J\xF6rg"), "J\xC3\xB6rg");        // ö
+    EXPECT_EQ(Cp1252ToUtf8("\x80"), "\xE2\x82\xAC");          // €
+    EXPECT_EQ(Cp1252ToUtf8("\x9F"), "\xC5\xB8");              // Ÿ
+    EXPECT_EQ(Cp1252ToUtf8("\x81"), "\xC2\x81");              // undefined: U+0081
+    EXPECT_EQ(Cp1252ToUtf8("\xFF\xA0"), "\xC3\xBF\xC2\xA0");  // ÿ, no-break space
+    EXPECT_EQ(Cp1252ToUtf8("\x93Q\x94 \x96"), "\xE2\x80\x9CQ\xE2\x80\x9D \xE2\x80\x93");
+}
+
+TEST(BoardText, JsonCarriesTheBoardWithNamesEscaped) {
+    Board b;
+    b.turn = 3;
+    b.pass = "Pass 2";
+    b.now = "A \"B\" \\ <C> & D";
+    b.next = "\xC3\xB6\x01";
+    b.rows.push_back({"A \"B\" \\ <C> & D", true, "Dying", ""});
+    b.rows.push_back({"\xC3\xB6\x01", false, "", "Inactive"});
+    const std::string json = BoardJson(b);
+    EXPECT_EQ(
+        json,
+        "{\"turn\":3,\"pass\":\"Pass 2\",\"now\":\"A \\\"B\\\" \\\\ \\u003cC\\u003e \\u0026 D\","
+        "\"next\":\"\xC3\xB6\\u0001\",\"conditions\":true,"
+        "\"turnText\":\"Combat Turn 3 \xC2\xB7 Pass 2\","
+        "\"nowText\":\"Now: A \\\"B\\\" \\\\ \\u003cC\\u003e \\u0026 D\","
+        "\"nextText\":\"Next: \xC3\xB6\\u0001\",\"rows\":["
+        "{\"name\":\"A \\\"B\\\" \\\\ \\u003cC\\u003e \\u0026 D\",\"current\":true,"
+        "\"condition\":\"Dying\",\"state\":\"\",\"text\":\"\xE2\x96\xB6 A \\\"B\\\" \\\\ "
+        "\\u003cC\\u003e \\u0026 D (now) \xE2\x80\x94 Dying\"},"
+        "{\"name\":\"\xC3\xB6\\u0001\",\"current\":false,\"condition\":\"\",\"state\":"
+        "\"Inactive\",\"text\":\"    \xC3\xB6\\u0001 \xE2\x80\x94 Inactive\"}]}");
+    // Nothing in it could close the page's script element.
+    const std::string page = BoardPageHtml(json, "/board/x/live");
+    EXPECT_EQ(page.find("<C>"), std::string::npos);
+    EXPECT_NE(page.find(json), std::string::npos);
+}
+
+TEST(BoardText, ThePageIsSelfContained) {
+    const std::string page = BoardPageHtml(BoardJson(Board{}), "/board/abc/live");
+    for (const char* outside : {"http:", "https:", "src=", "href=", "@import", "url("})
+        EXPECT_EQ(page.find(outside), std::string::npos) << outside;
+    EXPECT_NE(page.find("\"/board/abc/live\""), std::string::npos);
+    EXPECT_NE(page.find("<meta charset=\"utf-8\">"), std::string::npos);
+    EXPECT_NE(page.find("name=\"viewport\""), std::string::npos);
+}
+
+TEST(BoardText, OnlyTheThreePathsBehindTheCode) {
+    const std::string code = "abcdefghijkmnpqr";
+    const struct {
+        const char* path;
+        BoardPath route;
+    } cases[] = {
+        {"/board/abcdefghijkmnpqr", BoardPath::Page},
+        {"/board/abcdefghijkmnpqr/state", BoardPath::State},
+        {"/board/abcdefghijkmnpqr/live", BoardPath::Live},
+        {"/board/abcdefghijkmnpqr/", BoardPath::None},
+        {"/board/abcdefghijkmnpqs", BoardPath::None},
+        {"/board/ABCDEFGHIJKMNPQR", BoardPath::None},
+        {"/board/abcdefghijkmnpq", BoardPath::None},
+        {"/board/abcdefghijkmnpqr/state/", BoardPath::None},
+        {"/board/abcdefghijkmnpqr/other", BoardPath::None},
+        {"/board/", BoardPath::None},
+        {"/board", BoardPath::None},
+        {"/", BoardPath::None},
+        {"", BoardPath::None},
+        {"/board/abcdefghijkmnpqr/../abcdefghijkmnpqr", BoardPath::None},
+        {"//board/abcdefghijkmnpqr", BoardPath::None},
+    };
+    for (const auto& c : cases) EXPECT_EQ(RouteBoard(c.path, code), c.route) << c.path;
+    // Without a code nothing is served.
+    EXPECT_EQ(RouteBoard("/board/", ""), BoardPath::None);
+    EXPECT_EQ(RouteBoard("/board//state", ""), BoardPath::None);
+}
+
+TEST(BoardText, TheCodeTakesOneLetterPerRandomWord) {
+    std::vector<uint32_t> words;
+    for (uint32_t i = 0; i < kBoardCodeLength; ++i) words.push_back(i * 0x10000001u + 31u * i);
+    const std::string code = BoardCode(words);
+    ASSERT_EQ(code.size(), static_cast<size_t>(kBoardCodeLength));
+    EXPECT_GE(kBoardCodeLength, 10);
+    const std::string alphabet = "abcdefghijkmnpqrstuvwxyz23456789";
+    for (size_t i = 0; i < code.size(); ++i) EXPECT_EQ(code[i], alphabet[words[i] % 32]);
+    // Every letter of the alphabet can come out, and only those.
+    std::set<char> seen;
+    for (uint32_t w = 0; w < 64; ++w)
+        for (char c : BoardCode(std::vector<uint32_t>(kBoardCodeLength, w))) seen.insert(c);
+    EXPECT_EQ(seen.size(), 32u);
+    EXPECT_EQ(BoardCode(std::vector<uint32_t>(kBoardCodeLength - 1, 7)), "");
+    EXPECT_EQ(BoardAddress("192.168.1.20", 8765, code), "http://192.168.1.20:8765/board/" + code);
+    EXPECT_EQ(BoardAddress("fe80::1", 9000, "x"), "http://[fe80::1]:9000/board/x");
+}
+
+}  // namespace
+}  // namespace tw
