@@ -278,11 +278,14 @@ private slots:
         QCOMPARE(grid->item(1, 1)->text(), QString("18"));
         QCOMPARE(grid->item(2, 0)->text(), QString(""));
         QCOMPARE(Phase()->text(), QString("Beginning of turn: Phase 0"));
+        ClickTab("TabPlayer", 1);
         QCOMPARE(window->findChild<QLabel*>("lblNameX")->text(), QString("Brekka Stone"));
+        ClickTab("TabPlayer", 0);
 
         Press(Qt::Key_F8);
         QCOMPARE(Phase()->text(), QString("NEW-Phase: 1"));
         QCOMPARE(window->findChild<QLabel*>("lblName")->text(), QString("Vesna Kroll"));
+        ClickTab("TabPlayer", 1);
         QCOMPARE(window->findChild<QLineEdit*>("txtRRSLT")->text(), QString("25"));
         QStringList phases{Phase()->text()};
         for (int i = 0; i < 20 && Phase()->text() != "End of turn!"; ++i) {
@@ -317,6 +320,7 @@ private slots:
         const std::string fight = JoinPath(folder, "fight.srt");
         const std::string noteFile = JoinPath(folder, "brekka.txt");
         ImportTwo();
+        ClickTab("TabPlayer", 3);
         QCOMPARE(window->findChild<QLabel*>("lblNameZ")->text(), QString("Brekka Stone"));
         Press(Qt::Key_F12);  // Brekka, selected by the import, sits this fight out
         QVERIFY(Action("mnuPInactive")->isChecked());
@@ -482,6 +486,7 @@ private slots:
         QTableWidget* grid = Grid();
         QRect cell = grid->visualItemRect(grid->item(0, 0));
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+        ClickTab("TabPlayer", 2);
         QCOMPARE(window->findChild<QLabel*>("lblNameY")->text(), QString("Vesna Kroll"));
         QCOMPARE(grid->currentColumn(), 1);
 
@@ -495,6 +500,7 @@ private slots:
 
         Press(Qt::Key_Delete);
         QCOMPARE(CountPlayers(form->roster), int16_t(3));
+        ClickTab("TabPlayer", 0);
         QCOMPARE(window->findChild<QLabel*>("lblName")->text(), QString(""));
         // Nobody is selected now: a second Del says so.
         Press(Qt::Key_Delete);
@@ -590,6 +596,7 @@ private slots:
             ClickTab("TabPlayer", page);
             Grab(qPrintable(QString("main_player_%1").arg(page)));
         }
+        ClickTab("TabPlayer", 0);
         ClickTab("TabInfo", 7);
         const QString before = Text("lblBAL");
         QCOMPARE(before, "BAL=" + QString::number(form->roster.Players[2].ArmorBAL));
@@ -663,6 +670,7 @@ private slots:
         QTest::mouseClick(window->findChild<QPushButton*>("cmdSetPrim"), Qt::LeftButton);
         QCOMPARE(asked, QString("frmSelSkillLevel|Skill Level Select|Spec : 7"));
         QVERIFY(Text("lblPrimary").startsWith("Vesper Heavy (HPist)"));
+        ClickTab("TabPlayer", 2);
         QCOMPARE(Text("lblWPrim"), QString("-2"));  // the smartlink found
 
         ClickTab("TabPlayer", 0);
@@ -670,8 +678,10 @@ private slots:
         QVERIFY(roller && !roller->isVisible());
         QTest::mouseClick(window->findChild<QPushButton*>("cmdShots3_0"), Qt::LeftButton);
         QCOMPARE(window->findChild<QLineEdit*>("txtShots_0")->text(), QString("3"));
+        ClickTab("TabPlayer", 2);
         QCOMPARE(window->findChild<QLineEdit*>("txtTBTT_0")->text(), QString("3"));
         QCOMPARE(Text("lblWPrim"), QString("+1"));
+        ClickTab("TabPlayer", 0);
         QCOMPARE(Text("lblTNMod"), QString("Mod:+1"));
         QVERIFY(roller->isVisible());
         QCOMPARE(roller->ActiveTab(), 0);
@@ -730,6 +740,7 @@ private slots:
         const Case cases[] = {{"mnuViewOptions", "frmOptions", "Options"},
                               {"mnuHelpAbout", "frmAbout", "About Tarnwick"},
                               {"cmdModDisplay", "frmDisplay", "Information"}};
+        ClickTab("TabPlayer", 2);  // the page of cmdModDisplay
         for (const Case& c : cases) {
             QString seen;
             int lines = -1;
