@@ -620,6 +620,47 @@ private slots:
         QVERIFY2(prompter->messages.empty(), prompter->LastMessage().c_str());
     }
 
+    void pagesOffScreenAreBuiltAtTheirFirstShowTheRollerAtItsFirstUse() {
+        // The first paint needs the pages on top only.
+        QVERIFY(window->findChild<QLabel*>("lblName"));
+        QVERIFY(window->findChild<QLabel*>("lblPDam"));
+        QVERIFY(!window->findChild<QLabel*>("lblNameX"));
+        QVERIFY(!window->findChild<QListWidget*>("lstArmor"));
+        QVERIFY(!window->findChild<RollerWindow*>());
+        // A tab is named before its page is built.
+        QCOMPARE(window->findChild<QTabWidget*>("TabInfo")->tabBar()->accessibleTabName(1),
+                 QString("Gear and weapons"));
+        ImportTwo();
+        ClickTab("TabPlayer", 1);
+        // Built from its form, with its spoken names.
+        QCOMPARE(Text("lblNameX"), QString("Brekka Stone"));
+        auto* rrslt = window->findChild<QLineEdit*>("txtRRSLT");
+        QVERIFY(rrslt && rrslt->isVisible());
+        QCOMPARE(rrslt->text(), QString("18"));
+        QVERIFY(!rrslt->accessibleName().isEmpty());
+        ClickTab("TabInfo", 7);
+        QVERIFY(window->findChild<QListWidget*>("lstArmor")->isVisible());
+        Press(Qt::Key_F11);
+        auto* roller = window->findChild<RollerWindow*>();
+        QVERIFY(roller && roller->isVisible());
+        QCOMPARE(window->Roller(), roller);
+    }
+
+    void aPageUnderAnotherIsDrawnWhenShown() {
+        ImportTwo();
+        ClickTab("TabPlayer", 1);
+        QCOMPARE(Text("lblNameX"), QString("Brekka Stone"));
+        ClickTab("TabPlayer", 0);
+        ClickRow(RowOf("Vesna Kroll"));
+        QCOMPARE(Shown(), QString("Vesna Kroll"));
+        // The page under Base Stats waits...
+        QCOMPARE(Text("lblNameX"), QString("Brekka Stone"));
+        // ...until its tab shows it.
+        ClickTab("TabPlayer", 1);
+        QCOMPARE(Text("lblNameX"), QString("Vesna Kroll"));
+        QCOMPARE(window->findChild<QLineEdit*>("txtRRSLT")->text(), QString("25"));
+    }
+
     void everyInfoCaptionFitsTheTabBar() {
         auto* tabs = window->findChild<QTabWidget*>("TabInfo");
         QTabBar* bar = tabs->tabBar();
