@@ -104,11 +104,40 @@ double Seconds(const std::function<void()>& f) {
 [[gnu::noipa]] double TimedFloor(const std::function<void()>& f) { return Seconds(f); }
 [[gnu::noipa]] double TimedEngine(const std::function<void()>& f) { return Seconds(f); }
 
-// The combatant whose turn it is, shown, with a weapon in the primary slot.
-void StartTheTurn(tw::MainForm& form) {
-    form.Do({tw::Act::Menu, static_cast<int>(tw::MainCommand::TurnNext)});
+void Menu(tw::MainForm& form, tw::MainCommand command) {
+    form.Do({tw::Act::Menu, static_cast<int>(command)});
+}
+
+// The combatant shown takes the first weapon of the sheet in the primary slot.
+void ArmTheActor(tw::MainForm& form) {
     form.Do({tw::Act::SelectRow, static_cast<int>(tw::SheetListId::Weapon), 1});
     form.Do({tw::Act::SetPrimary});
+}
+
+// Reactions and initiative dice for every combatant, rolled; then the first action of the
+// turn, its combatant shown with a weapon in the primary slot.
+void StartTheTurn(PanesDesk& desk) {
+    for (int slot = 1; slot <= tw::kMaxSlot; ++slot) {
+        tw::Player& p = desk.roster.Players[slot];
+        p.CurReactNatural = static_cast<int16_t>(3 + slot % 4);
+        p.CurReactAugmented = static_cast<int16_t>(p.CurReactNatural + slot % 3);
+        p.CurInitNatural = 1;
+        p.CurInitAugmented = static_cast<int16_t>(1 + slot % 3);
+    }
+    // The sheets' weapons shoot: a pistol class for the firing commands.
+    tw::ConversionRow& pistols = desk.desk.tables.Conversions.Rows[0];
+    pistols.ConvResult = "HPist";
+    pistols.ConvPatterns = "Weapon";
+    Menu(desk.desk, tw::MainCommand::TurnReRoll);
+    Menu(desk.desk, tw::MainCommand::TurnReset);
+    Menu(desk.desk, tw::MainCommand::TurnNext);
+    ArmTheActor(desk.desk);
+}
+
+// Next, from the top again once the turn is over.
+void NextAction(tw::MainForm& form) {
+    if (form.table.lblPhase.rfind("End of turn", 0) == 0) Menu(form, tw::MainCommand::TurnReset);
+    Menu(form, tw::MainCommand::TurnNext);
 }
 
 void ThroughTheEntryPoint(benchmark::State& state, const Step& step, const Step& prepare = {}) {
@@ -118,7 +147,7 @@ void ThroughTheEntryPoint(benchmark::State& state, const Step& step, const Step&
     window.LoadWindow();
     window.resize(800, 600);
     window.show();
-    StartTheTurn(desk.desk);
+    StartTheTurn(desk);
     QPixmap canvas(window.size());
     const auto paint = [&] {
         QCoreApplication::sendPostedEvents();
@@ -132,6 +161,7 @@ void ThroughTheEntryPoint(benchmark::State& state, const Step& step, const Step&
         paint();
     }
     std::vector<double> command;
+    double panes = 0, rows = 0;  // what the commands changed, for the reader
     for (auto _ : state) {
         if (prepare) prepare(desk.desk, k);
         const double t = TimedCommand([&] {
@@ -141,13 +171,16 @@ void ThroughTheEntryPoint(benchmark::State& state, const Step& step, const Step&
         state.SetIterationTime(t);
         command.push_back(t);
         ++k;
+        const tw::Changes& changed = desk.desk.LastChanges();
+        panes += static_cast<double>(changed.panes.count());
+        rows += static_cast<double>(changed.grid ? desk.table.Grid.RowCount() - 1
+                                                 : static_cast<int>(changed.gridRows.size()));
     }
     std::vector<double> floor, engine;
     for (int i = 0; i < 30; ++i) floor.push_back(TimedFloor(paint));
     PanesDesk bare;
     bare.table.RefreshGrid();
-    bare.desk.Do({tw::Act::GridClick, 1, 1});
-    StartTheTurn(bare.desk);
+    StartTheTurn(bare);
     for (int i = 0; i < 30; ++i) {
         if (prepare) prepare(bare.desk, i);
         engine.push_back(TimedEngine([&] { step(bare.desk, i); }));
@@ -158,26 +191,23 @@ void ThroughTheEntryPoint(benchmark::State& state, const Step& step, const Step&
     state.counters["engine_ms"] = e * 1e3;
     state.counters["x_floor"] = f > 0 ? c / f : 0;
     state.counters["x_engine"] = e > 0 ? c / e : 0;
-}
-
-void Menu(tw::MainForm& form, tw::MainCommand command) {
-    form.Do({tw::Act::Menu, static_cast<int>(command)});
+    state.counters["panes"] = benchmark::Counter(panes, benchmark::Counter::kAvgIterations);
+    state.counters["rows"] = benchmark::Counter(rows, benchmark::Counter::kAvgIterations);
 }
 
 void BM_PaintOnly(benchmark::State& state) {
     ThroughTheEntryPoint(state, [](tw::MainForm&, int) {});
 }
 void BM_DoNext(benchmark::State& state) {
-    ThroughTheEntryPoint(state, [](tw::MainForm& f, int) { Menu(f, tw::MainCommand::TurnNext); });
+    ThroughTheEntryPoint(state, [](tw::MainForm& f, int) { NextAction(f); });
 }
 void BM_DoPrevious(benchmark::State& state) {
     ThroughTheEntryPoint(
         state, [](tw::MainForm& f, int) { Menu(f, tw::MainCommand::TurnPrevious); },
-        [](tw::MainForm& f, int) { Menu(f, tw::MainCommand::TurnNext); });
+        [](tw::MainForm& f, int) { NextAction(f); });
 }
 void BM_DoReroll(benchmark::State& state) {
-    ThroughTheEntryPoint(state,
-                         [](tw::MainForm& f, int) { Menu(f, tw::MainCommand::TurnReRoll); });
+    ThroughTheEntryPoint(state, [](tw::MainForm& f, int) { Menu(f, tw::MainCommand::TurnReRoll); });
 }
 void BM_DoGridClick(benchmark::State& state) {
     ThroughTheEntryPoint(state, [](tw::MainForm& form, int k) {
@@ -198,15 +228,24 @@ void BM_DoPool(benchmark::State& state) {
 }
 void BM_DoBurst(benchmark::State& state) {
     ThroughTheEntryPoint(
-        state, [](tw::MainForm& form, int) { form.Do({tw::Act::FireThree, 0}); },
-        [](tw::MainForm& form, int) { form.Do({tw::Act::Reload, 0}); });
+        state,
+        [](tw::MainForm& form, int) {
+            form.Do({tw::Act::FireThree, 0});
+        },
+        [](tw::MainForm& form, int) {
+            if (!form.table.CanAct()) {  // the actor shown again, armed
+                form.Do({tw::Act::GridClick, form.table.State.LTurn, 0});
+                ArmTheActor(form);
+            }
+            form.Do({tw::Act::Reload, 0});
+        });
 }
 void BM_DoHealCompletely(benchmark::State& state) {
     ThroughTheEntryPoint(
         state,
         [](tw::MainForm& form, int) {
-            form.Do({tw::Act::Damage, static_cast<int>(tw::DamageButton::Zero),
-                     tw::kPhysicalTrack});
+            form.Do(
+                {tw::Act::Damage, static_cast<int>(tw::DamageButton::Zero), tw::kPhysicalTrack});
         },
         [](tw::MainForm& form, int) {
             form.Do({tw::Act::Damage, static_cast<int>(tw::DamageButton::M), tw::kPhysicalTrack});
