@@ -233,7 +233,9 @@ void BM_DoBurst(benchmark::State& state) {
             form.Do({tw::Act::FireThree, 0});
         },
         [](tw::MainForm& form, int) {
-            if (!form.table.CanAct()) {  // the actor shown again, armed
+            // The actor shown again and armed (arming stores the panes, which may sort the
+            // order anew).
+            for (int i = 0; i < 3 && !form.table.CanAct(); ++i) {
                 form.Do({tw::Act::GridClick, form.table.State.LTurn, 0});
                 ArmTheActor(form);
             }
