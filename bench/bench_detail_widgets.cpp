@@ -80,8 +80,8 @@ BENCHMARK(BM_ClickToPaintedMainWindow)->Unit(benchmark::kMillisecond);
 
 // One command through the desk's entry point as the window runs it: the action, the notice,
 // the redraw of what changed, the posted events, the paint of the whole window. Beside it, in
-// the same run, the floor (the paint of the unchanged window) and the same command on a desk
-// without a window; medians of single runs, as counters:
+// the same run, the floor (the paint of the unchanged window, after each command) and the same
+// command on a desk without a window; medians of single runs, as counters:
 //   x_floor  the command over the floor (the click-to-paint target: <= 1.25)
 //   x_engine the command over its engine-only figure
 // `prepare` runs before each timed command, untimed (a reload before a burst).
@@ -160,7 +160,7 @@ void ThroughTheEntryPoint(benchmark::State& state, const Step& step, const Step&
         step(desk.desk, k);
         paint();
     }
-    std::vector<double> command;
+    std::vector<double> command, floor;
     double panes = 0, rows = 0;  // what the commands changed, for the reader
     for (auto _ : state) {
         if (prepare) prepare(desk.desk, k);
@@ -170,14 +170,15 @@ void ThroughTheEntryPoint(benchmark::State& state, const Step& step, const Step&
         });
         state.SetIterationTime(t);
         command.push_back(t);
+        // The floor between two commands, so that both see the same load of the machine.
+        floor.push_back(TimedFloor(paint));
         ++k;
         const tw::Changes& changed = desk.desk.LastChanges();
         panes += static_cast<double>(changed.panes.count());
         rows += static_cast<double>(changed.grid ? desk.table.Grid.RowCount() - 1
                                                  : static_cast<int>(changed.gridRows.size()));
     }
-    std::vector<double> floor, engine;
-    for (int i = 0; i < 30; ++i) floor.push_back(TimedFloor(paint));
+    std::vector<double> engine;
     PanesDesk bare;
     bare.table.RefreshGrid();
     StartTheTurn(bare);
