@@ -7,9 +7,14 @@
 #include <QApplication>
 #include <QPixmap>
 #include <QTabWidget>
+#include <algorithm>
+#include <chrono>
+#include <functional>
 #include <vector>
 
 #include "combat/base_stats_widget.h"
+#include "combat/damage.h"
+#include "combat/pools.h"
 #include "combat/weapon_mods_widget.h"
 #include "detail_panes_desk.h"
 #include "import/sheet_pages_widget.h"
@@ -74,33 +79,140 @@ void BM_ClickToPaintedMainWindow(benchmark::State& state) {
 BENCHMARK(BM_ClickToPaintedMainWindow)->Unit(benchmark::kMillisecond);
 
 // One command through the desk's entry point as the window runs it: the action, the notice,
-// the redraw of what changed, the paint. Beside it the floor: the paint alone.
-template <typename Step>
-void ThroughTheEntryPoint(benchmark::State& state, Step step) {
+// the redraw of what changed, the posted events, the paint of the whole window. Beside it, in
+// the same run, the floor (the paint of the unchanged window, after each command) and the same
+// command on a desk without a window; medians of single runs, as counters:
+//   x_floor  the command over the floor (the click-to-paint target: <= 1.25)
+//   x_engine the command over its engine-only figure
+// `prepare` runs before each timed command, untimed (a reload before a burst).
+using Step = std::function<void(tw::MainForm&, int)>;
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+double Seconds(const std::function<void()>& f) {
+    const auto t0 = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+// One call each, apart, so that a profile (callgrind's inclusive cost per call) splits the
+// command, the floor and the engine-only figure.
+[[gnu::noipa]] double TimedCommand(const std::function<void()>& f) { return Seconds(f); }
+[[gnu::noipa]] double TimedFloor(const std::function<void()>& f) { return Seconds(f); }
+[[gnu::noipa]] double TimedEngine(const std::function<void()>& f) { return Seconds(f); }
+
+void Menu(tw::MainForm& form, tw::MainCommand command) {
+    form.Do({tw::Act::Menu, static_cast<int>(command)});
+}
+
+// The combatant shown takes the first weapon of the sheet in the primary slot.
+void ArmTheActor(tw::MainForm& form) {
+    form.Do({tw::Act::SelectRow, static_cast<int>(tw::SheetListId::Weapon), 1});
+    form.Do({tw::Act::SetPrimary});
+}
+
+// Reactions and initiative dice for every combatant, rolled; then the first action of the
+// turn, its combatant shown with a weapon in the primary slot.
+void StartTheTurn(PanesDesk& desk) {
+    for (int slot = 1; slot <= tw::kMaxSlot; ++slot) {
+        tw::Player& p = desk.roster.Players[slot];
+        p.CurReactNatural = static_cast<int16_t>(3 + slot % 4);
+        p.CurReactAugmented = static_cast<int16_t>(p.CurReactNatural + slot % 3);
+        p.CurInitNatural = 1;
+        p.CurInitAugmented = static_cast<int16_t>(1 + slot % 3);
+    }
+    // The sheets' weapons shoot: a pistol class for the firing commands.
+    tw::ConversionRow& pistols = desk.desk.tables.Conversions.Rows[0];
+    pistols.ConvResult = "HPist";
+    pistols.ConvPatterns = "Weapon";
+    Menu(desk.desk, tw::MainCommand::TurnReRoll);
+    Menu(desk.desk, tw::MainCommand::TurnReset);
+    Menu(desk.desk, tw::MainCommand::TurnNext);
+    ArmTheActor(desk.desk);
+}
+
+// Next, from the top again once the turn is over.
+void NextAction(tw::MainForm& form) {
+    if (form.table.lblPhase.rfind("End of turn", 0) == 0) Menu(form, tw::MainCommand::TurnReset);
+    Menu(form, tw::MainCommand::TurnNext);
+}
+
+void ThroughTheEntryPoint(benchmark::State& state, const Step& step, const Step& prepare = {}) {
     PanesDesk desk;
     desk.table.RefreshGrid();
     tw::MainWindow window(desk.desk, desk.prompter);
+    window.LoadWindow();
+    window.resize(800, 600);
     window.show();
-    desk.desk.Do({tw::Act::GridClick, 1, 1});
+    StartTheTurn(desk);
     QPixmap canvas(window.size());
-    int k = 0;
-    for (auto _ : state) {
-        step(desk.desk, k++);
+    const auto paint = [&] {
+        QCoreApplication::sendPostedEvents();
         window.render(&canvas);
+    };
+    paint();
+    int k = 0;
+    for (; k < 2; ++k) {  // the first texts and glyphs of the command, untimed
+        if (prepare) prepare(desk.desk, k);
+        step(desk.desk, k);
+        paint();
     }
+    std::vector<double> command, floor;
+    double panes = 0, rows = 0;  // what the commands changed, for the reader
+    for (auto _ : state) {
+        if (prepare) prepare(desk.desk, k);
+        const double t = TimedCommand([&] {
+            step(desk.desk, k);
+            paint();
+        });
+        state.SetIterationTime(t);
+        command.push_back(t);
+        // The floor between two commands, so that both see the same load of the machine.
+        floor.push_back(TimedFloor(paint));
+        ++k;
+        const tw::Changes& changed = desk.desk.LastChanges();
+        panes += static_cast<double>(changed.panes.count());
+        rows += static_cast<double>(changed.grid ? desk.table.Grid.RowCount() - 1
+                                                 : static_cast<int>(changed.gridRows.size()));
+    }
+    std::vector<double> engine;
+    PanesDesk bare;
+    bare.table.RefreshGrid();
+    StartTheTurn(bare);
+    for (int i = 0; i < 30; ++i) {
+        if (prepare) prepare(bare.desk, i);
+        engine.push_back(TimedEngine([&] { step(bare.desk, i); }));
+    }
+    const double c = Median(command), f = Median(floor), e = Median(engine);
+    state.counters["cmd_ms"] = c * 1e3;
+    state.counters["floor_ms"] = f * 1e3;
+    state.counters["engine_ms"] = e * 1e3;
+    state.counters["x_floor"] = f > 0 ? c / f : 0;
+    state.counters["x_engine"] = e > 0 ? c / e : 0;
+    state.counters["panes"] = benchmark::Counter(panes, benchmark::Counter::kAvgIterations);
+    state.counters["rows"] = benchmark::Counter(rows, benchmark::Counter::kAvgIterations);
 }
 
 void BM_PaintOnly(benchmark::State& state) {
     ThroughTheEntryPoint(state, [](tw::MainForm&, int) {});
 }
+void BM_DoNext(benchmark::State& state) {
+    ThroughTheEntryPoint(state, [](tw::MainForm& f, int) { NextAction(f); });
+}
+void BM_DoPrevious(benchmark::State& state) {
+    ThroughTheEntryPoint(
+        state, [](tw::MainForm& f, int) { Menu(f, tw::MainCommand::TurnPrevious); },
+        [](tw::MainForm& f, int) { NextAction(f); });
+}
+void BM_DoReroll(benchmark::State& state) {
+    ThroughTheEntryPoint(state, [](tw::MainForm& f, int) { Menu(f, tw::MainCommand::TurnReRoll); });
+}
 void BM_DoGridClick(benchmark::State& state) {
     ThroughTheEntryPoint(state, [](tw::MainForm& form, int k) {
         form.Do({tw::Act::GridClick, 1 + (k + 1) % tw::kMaxSlot, 1});
-    });
-}
-void BM_DoNext(benchmark::State& state) {
-    ThroughTheEntryPoint(state, [](tw::MainForm& form, int) {
-        form.Do({tw::Act::Menu, static_cast<int>(tw::MainCommand::TurnNext)});
     });
 }
 void BM_DoDamage(benchmark::State& state) {
@@ -109,10 +221,48 @@ void BM_DoDamage(benchmark::State& state) {
         form.Do({tw::Act::Damage, static_cast<int>(button), tw::kPhysicalTrack});
     });
 }
-BENCHMARK(BM_PaintOnly)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DoGridClick)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DoNext)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DoDamage)->Unit(benchmark::kMillisecond);
+void BM_DoPool(benchmark::State& state) {
+    ThroughTheEntryPoint(state, [](tw::MainForm& form, int k) {
+        const auto button = k % 2 ? tw::PoolButton::CPnegative : tw::PoolButton::CPplus;
+        form.Do({tw::Act::Pool, static_cast<int>(button)});
+    });
+}
+void BM_DoBurst(benchmark::State& state) {
+    ThroughTheEntryPoint(
+        state,
+        [](tw::MainForm& form, int) {
+            form.Do({tw::Act::FireThree, 0});
+        },
+        [](tw::MainForm& form, int) {
+            // The actor shown again and armed (arming stores the panes, which may sort the
+            // order anew).
+            for (int i = 0; i < 3 && !form.table.CanAct(); ++i) {
+                form.Do({tw::Act::GridClick, form.table.State.LTurn, 0});
+                ArmTheActor(form);
+            }
+            form.Do({tw::Act::Reload, 0});
+        });
+}
+void BM_DoHealCompletely(benchmark::State& state) {
+    ThroughTheEntryPoint(
+        state,
+        [](tw::MainForm& form, int) {
+            form.Do(
+                {tw::Act::Damage, static_cast<int>(tw::DamageButton::Zero), tw::kPhysicalTrack});
+        },
+        [](tw::MainForm& form, int) {
+            form.Do({tw::Act::Damage, static_cast<int>(tw::DamageButton::M), tw::kPhysicalTrack});
+        });
+}
+BENCHMARK(BM_PaintOnly)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DoNext)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DoPrevious)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DoReroll)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DoGridClick)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DoDamage)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DoPool)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DoBurst)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DoHealCompletely)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -13,7 +13,11 @@ class QuietPrompter : public Prompter {
 public:
     explicit QuietPrompter(std::string inputAnswer = {}) : inputAnswer_(std::move(inputAnswer)) {}
     int messages = 0;
-    void Message(const std::string&) override { ++messages; }
+    std::string last;  // the last message
+    void Message(const std::string& text) override {
+        ++messages;
+        last = text;
+    }
     std::string Input(const std::string&, const std::string&) override { return inputAnswer_; }
     std::string OpenFile(const FileDialogRequest&) override { return {}; }
     FilePick OpenFiles(const FileDialogRequest&) override { return {}; }

@@ -19,9 +19,11 @@ PaneView::PaneView(QWidget* page, DeskEntry& desk, int pane, std::function<void(
 PaneView::~PaneView() { desk_.Unobserve(observer_); }
 
 bool PaneView::OnScreen() const {
-    // Every changed page draws at once for now: what a page shows is read off it also while
-    // another page is on top (a test, a screen reader). Pages off screen could wait for their
-    // Show event, which already brings a stale page up to date.
+    // A page under another page of its tabs (hidden itself or in a hidden holder) waits for
+    // its Show event. A window not shown yet still draws the pages on top: a page on its own
+    // draws always.
+    for (const QWidget* w = page_; w && !w->isWindow(); w = w->parentWidget())
+        if (w->isHidden()) return false;
     return true;
 }
 

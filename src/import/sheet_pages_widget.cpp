@@ -207,7 +207,7 @@ SheetPageWidget::SheetPageWidget(DeskEntry& desk, const QString& name, int pane,
 
 AttrPageWidget::AttrPageWidget(const AttrPageForm& form, const DamagePageForm& damage,
                                DeskEntry& desk, QWidget* parent)
-    : SheetPageWidget(desk, "pageAttributes", kPaneSheetFirst + 0, parent), form_(form) {
+    : SheetPageWidget(desk, SheetPageNames()[0], kPaneSheetFirst + 0, parent), form_(form) {
     auto* l = PageLayout(this);
     auto* top = new QHBoxLayout;
     name_ = Named("lblName2", this);
@@ -283,7 +283,7 @@ void AttrPageWidget::Render() {
 // ---------------------------------------------------------------- Gear/Wpn.
 
 GearPageWidget::GearPageWidget(const GearPageForm& form, DeskEntry& desk, QWidget* parent)
-    : SheetPageWidget(desk, "pageGear", kPaneSheetFirst + 1, parent), form_(form) {
+    : SheetPageWidget(desk, SheetPageNames()[1], kPaneSheetFirst + 1, parent), form_(form) {
     auto* l = PageLayout(this);
     auto* lists = new QHBoxLayout;
     weapons_ = new SheetListWidget("lstWeapon", kWeaponStops, true, this, true);
@@ -349,7 +349,7 @@ void GearPageWidget::Render() {
 // ---------------------------------------------------------------- Skills
 
 SkillsPageWidget::SkillsPageWidget(const SkillsPageForm& form, DeskEntry& desk, QWidget* parent)
-    : SheetPageWidget(desk, "pageSkills", kPaneSheetFirst + 2, parent), form_(form) {
+    : SheetPageWidget(desk, SheetPageNames()[2], kPaneSheetFirst + 2, parent), form_(form) {
     auto* l = PageLayout(this);
     auto* lists = new QHBoxLayout;
     active_ = new SheetListWidget("lstActive", TabStopsOf("lstActive"), false, this);
@@ -398,7 +398,7 @@ void SkillsPageWidget::Render() {
 
 EdgeRacePageWidget::EdgeRacePageWidget(const EdgeRacePageForm& form, DeskEntry& desk,
                                        QWidget* parent)
-    : SheetPageWidget(desk, "pageEdgeRace", kPaneSheetFirst + 4, parent), form_(form) {
+    : SheetPageWidget(desk, SheetPageNames()[4], kPaneSheetFirst + 4, parent), form_(form) {
     auto* l = PageLayout(this);
     auto* cols = new QHBoxLayout;
     auto* left = new QVBoxLayout;
@@ -465,7 +465,7 @@ void ListPageWidget::Render() { list_->Render(form_); }
 // ---------------------------------------------------------------- Armor
 
 ArmorPageWidget::ArmorPageWidget(const ArmorPageForm& form, DeskEntry& desk, QWidget* parent)
-    : SheetPageWidget(desk, "pageArmor", kPaneSheetFirst + 7, parent), form_(form) {
+    : SheetPageWidget(desk, SheetPageNames()[7], kPaneSheetFirst + 7, parent), form_(form) {
     auto* l = PageLayout(this);
     auto* cols = new QHBoxLayout;
     armor_ = new SheetListWidget("lstArmor", kArmorStops, true, this);
@@ -514,28 +514,60 @@ const std::array<const char*, 8>& SheetPageCaptions() {
     return captions;
 }
 
+const std::array<const char*, 8>& SheetPageNames() {
+    static const std::array<const char*, 8> names = {
+        "pageAttributes", "pageGear",     "pageSkills",   "pageMagic",
+        "pageEdgeRace",   "pageAugments", "pageContacts", "pageArmor"};
+    return names;
+}
+
+SheetPageWidget* MakeSheetPage(size_t page, const SheetPages& forms, const DamagePageForm& damage,
+                               DeskEntry& desk, QWidget* parent) {
+    const auto& names = SheetPageNames();
+    switch (page) {
+        case 0:
+            return new AttrPageWidget(forms.attr, damage, desk, parent);
+        case 1:
+            return new GearPageWidget(forms.gear, desk, parent);
+        case 2:
+            return new SkillsPageWidget(forms.skills, desk, parent);
+        case 3: {
+            const ListPageWidget::Layout magic{
+                names[3],
+                "lstMagic",
+                {"Name", "Type", "Target", "Dur.", "Range", "Drain", "Power"},
+                "cmdMInfo"};
+            return new ListPageWidget(magic, forms.magic.lstMagic, SheetListId::Magic, desk,
+                                      parent);
+        }
+        case 4:
+            return new EdgeRacePageWidget(forms.edgeRace, desk, parent);
+        case 5: {
+            const ListPageWidget::Layout augments{names[5], "lstAugments", {}, "cmdAInfo"};
+            return new ListPageWidget(augments, forms.augments.lstAugments, SheetListId::Augments,
+                                      desk, parent);
+        }
+        case 6: {
+            const ListPageWidget::Layout contacts{
+                names[6],
+                "lstContacts",
+                {"Name", "Occupation", "1-Contact 2-Buddy 3-Friend for Life", "Archetype"}};
+            return new ListPageWidget(contacts, forms.contacts.lstContacts, SheetListId::Contacts,
+                                      desk, parent);
+        }
+        case 7:
+            return new ArmorPageWidget(forms.armor, desk, parent);
+        default:
+            return nullptr;
+    }
+}
+
 std::vector<SheetPageWidget*> MakeSheetPages(const SheetPages& forms, const DamagePageForm& damage,
                                              DeskEntry& desk, QWidget* parent) {
-    const ListPageWidget::Layout magic{
-        "pageMagic",
-        "lstMagic",
-        {"Name", "Type", "Target", "Dur.", "Range", "Drain", "Power"},
-        "cmdMInfo"};
-    const ListPageWidget::Layout augments{"pageAugments", "lstAugments", {}, "cmdAInfo"};
-    const ListPageWidget::Layout contacts{
-        "pageContacts",
-        "lstContacts",
-        {"Name", "Occupation", "1-Contact 2-Buddy 3-Friend for Life", "Archetype"}};
-    return {new AttrPageWidget(forms.attr, damage, desk, parent),
-            new GearPageWidget(forms.gear, desk, parent),
-            new SkillsPageWidget(forms.skills, desk, parent),
-            new ListPageWidget(magic, forms.magic.lstMagic, SheetListId::Magic, desk, parent),
-            new EdgeRacePageWidget(forms.edgeRace, desk, parent),
-            new ListPageWidget(augments, forms.augments.lstAugments, SheetListId::Augments, desk,
-                               parent),
-            new ListPageWidget(contacts, forms.contacts.lstContacts, SheetListId::Contacts, desk,
-                               parent),
-            new ArmorPageWidget(forms.armor, desk, parent)};
+    std::vector<SheetPageWidget*> pages;
+    for (size_t i = 0; i < SheetPageNames().size(); ++i)
+        pages.push_back(MakeSheetPage(i, forms, damage, desk, parent));
+    return pages;
 }
 
 }  // namespace tw

@@ -172,7 +172,11 @@ private:
 // through `parent`.
 std::vector<SheetPageWidget*> MakeSheetPages(const SheetPages& forms, const DamagePageForm& damage,
                                              DeskEntry& desk, QWidget* parent);
-// Their captions in the same order.
+// One of them, by its place in that order; null past the last.
+SheetPageWidget* MakeSheetPage(size_t page, const SheetPages& forms, const DamagePageForm& damage,
+                               DeskEntry& desk, QWidget* parent);
+// Their captions and object names in the same order.
 const std::array<const char*, 8>& SheetPageCaptions();
+const std::array<const char*, 8>& SheetPageNames();
 
 }  // namespace tw

@@ -1,6 +1,6 @@
 #pragma once
 // srdr, the dice roller window: renders the roller's form and forwards every event to it. It is
-// created hidden at start-up, shown modeless, hidden by "Done" and closed only at exit.
+// created hidden at its first use, shown modeless, hidden by "Done" and closed only at exit.
 
 #include <QMainWindow>
 #include <array>

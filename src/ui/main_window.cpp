@@ -157,22 +157,31 @@ MainWindow::MainWindow(MainForm& form, Prompter& prompter, QWidget* parent)
     tabPlayer_ = new QTabWidget(central);
     tabPlayer_->setObjectName("TabPlayer");
     const auto& playerPages = MainForm::PlayerPages();
-    {
+    AddPage(tabPlayer_, playerPages[0], "pageBaseStats", [this](QWidget* holder) {
         const Fight& fight = form_.Current();
-        basePage_ = new BaseStatsWidget(fight.basePage, fight.damagePage, fight.sheetPages, form_);
-        tabPlayer_->addTab(basePage_, FromBytes(playerPages[0]));
-        initPage_ = new InitPageWidget(fight.initPage, form_);
-        tabPlayer_->addTab(initPage_, FromBytes(playerPages[1]));
-        weaponModsPage_ = new WeaponModsWidget(fight.weaponModsPage, form_);
+        basePage_ =
+            new BaseStatsWidget(fight.basePage, fight.damagePage, fight.sheetPages, form_, holder);
+        return basePage_;
+    });
+    AddPage(tabPlayer_, playerPages[1], "", [this](QWidget* holder) {
+        initPage_ = new InitPageWidget(form_.Current().initPage, form_, holder);
+        initPage_->Render();
+        return initPage_;
+    });
+    AddPage(tabPlayer_, playerPages[2], "pageWeaponMods", [this](QWidget* holder) {
+        weaponModsPage_ = new WeaponModsWidget(form_.Current().weaponModsPage, form_, holder);
         connect(weaponModsPage_, &WeaponModsWidget::ModInfoClicked, this, [this] {
             DisplayDialog dialog(form_.InformationText(), this);
             dialog.exec();
         });
-        tabPlayer_->addTab(weaponModsPage_, FromBytes(playerPages[2]));
-        notesPage_ = new NotesWidget(fight.notesPage, form_);
-        tabPlayer_->addTab(notesPage_, FromBytes(playerPages[3]));
-    }
+        return weaponModsPage_;
+    });
+    AddPage(tabPlayer_, playerPages[3], "", [this](QWidget* holder) {
+        notesPage_ = new NotesWidget(form_.Current().notesPage, form_, holder);
+        return notesPage_;
+    });
     connect(tabPlayer_, &QTabWidget::currentChanged, this, [this](int page) {
+        BuildPage(tabPlayer_, page);
         if (rendering_) return;
         form_.Do({Act::PlayerPage, page});
     });
@@ -185,11 +194,15 @@ MainWindow::MainWindow(MainForm& form, Prompter& prompter, QWidget* parent)
     tabInfo_->tabBar()->setStyle(new CompactTabStyle(tabInfo_->tabBar()));
     tabInfo_->tabBar()->setUsesScrollButtons(false);
     const auto& infoPages = MainForm::InfoPages();
-    sheetPages_ =
-        MakeSheetPages(form_.Current().sheetPages, form_.Current().damagePage, form_, tabInfo_);
-    for (size_t i = 0; i < sheetPages_.size() && i < infoPages.size(); ++i)
-        tabInfo_->addTab(sheetPages_[i], FromBytes(infoPages[i]));
+    sheetPages_.assign(infoPages.size(), nullptr);
+    for (size_t i = 0; i < infoPages.size(); ++i)
+        AddPage(tabInfo_, infoPages[i], SheetPageNames()[i], [this, i](QWidget* holder) {
+            sheetPages_[i] = MakeSheetPage(i, form_.Current().sheetPages,
+                                           form_.Current().damagePage, form_, holder);
+            return sheetPages_[i];
+        });
     connect(tabInfo_, &QTabWidget::currentChanged, this, [this](int page) {
+        BuildPage(tabInfo_, page);
         if (rendering_) return;
         form_.Do({Act::InfoPage, page});
     });
@@ -199,9 +212,43 @@ MainWindow::MainWindow(MainForm& form, Prompter& prompter, QWidget* parent)
     RouteFileDropsToWindow(this);
     observer_ = form_.Observe([this](const Changes& changes) { Render(changes); });
     ApplyAccessibleNames(this, MainWindowNames());
+    // What the first paint shows; the other pages wait for their tabs.
+    BuildPage(tabPlayer_, tabPlayer_->currentIndex());
+    BuildPage(tabInfo_, tabInfo_->currentIndex());
 }
 
 MainWindow::~MainWindow() { form_.Unobserve(observer_); }
+
+void MainWindow::AddPage(QTabWidget* tabs, const std::string& caption, const char* name,
+                         std::function<QWidget*(QWidget*)> build) {
+    auto* holder = new QWidget(tabs);
+    holder->setObjectName(name);  // names the tab for a screen reader before the page is built
+    auto* layout = new QVBoxLayout(holder);
+    layout->setContentsMargins(0, 0, 0, 0);
+    tabs->addTab(holder, FromBytes(caption));
+    unbuilt_[holder] = std::move(build);
+}
+
+void MainWindow::BuildPage(QTabWidget* tabs, int page) {
+    QWidget* holder = tabs->widget(page);
+    auto it = unbuilt_.find(holder);
+    if (it == unbuilt_.end()) return;
+    const std::function<QWidget*(QWidget*)> build = std::move(it->second);
+    unbuilt_.erase(it);
+    holder->setObjectName(QString());  // the name is the page's from now on
+    QWidget* widget = build(holder);
+    holder->layout()->addWidget(widget);
+    ApplyAccessibleNames(widget, MainWindowNames());
+    if (holder->isVisible()) widget->show();
+}
+
+RollerWindow* MainWindow::Roller() {
+    if (!roller_) {
+        roller_ = new RollerWindow(form_, this);
+        roller_->hide();
+    }
+    return roller_;
+}
 
 void MainWindow::BuildMenus() {
     for (const Menu& menu : MainMenus()) {
@@ -271,11 +318,10 @@ void MainWindow::LoadWindow() {
     width += grid_->verticalScrollBar()->sizeHint().width() + 2 * grid_->frameWidth();
     grid_->setFixedWidth(width);
     grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 6);
-    // The roller lives from here to exit, shown and hidden.
-    form_.RollerEngine();  // loaded before its window renders it
-    roller_ = new RollerWindow(form_, this);
-    roller_->hide();
-    form_.onShowRoller = [this] { roller_->ShowRoller(); };
+    // The roller's engine is loaded here; its window is built at its first use and lives from
+    // then to exit, shown and hidden.
+    form_.RollerEngine();
+    form_.onShowRoller = [this] { Roller()->ShowRoller(); };
     form_.onSkillLevel = [this](SkillLevelForm& dialog) { SkillLevelDialog::Run(dialog, this); };
     gm_->Create();  // hidden until GM Screens
     gm_->Follow(form_);
@@ -321,12 +367,13 @@ void MainWindow::RunCommand(MainCommand command) {
 }
 
 void MainWindow::Render() {
-    // Everything: each page draws itself from its form.
-    basePage_->Render();
-    initPage_->Render();
-    weaponModsPage_->Render();
-    notesPage_->Render();
-    for (SheetPageWidget* page : sheetPages_) page->Render();
+    // Everything: each page built draws itself from its form; the others draw when built.
+    if (basePage_) basePage_->Render();
+    if (initPage_) initPage_->Render();
+    if (weaponModsPage_) weaponModsPage_->Render();
+    if (notesPage_) notesPage_->Render();
+    for (SheetPageWidget* page : sheetPages_)
+        if (page) page->Render();
     gm_->Sync();
     Render(Changes::All(form_.table.Grid.RowCount()));
 }
@@ -338,6 +385,8 @@ void MainWindow::Render(const Changes& changes) {
         QSignalBlocker b1(tabPlayer_), b2(tabInfo_);
         tabPlayer_->setCurrentIndex(form_.TabPlayer);
         tabInfo_->setCurrentIndex(form_.TabInfo);
+        BuildPage(tabPlayer_, tabPlayer_->currentIndex());
+        BuildPage(tabInfo_, tabInfo_->currentIndex());
     }
     if (changes.phase) phase_->setText(FromBytes(form_.table.lblPhase));
     if (changes.menus) {

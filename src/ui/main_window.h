@@ -5,6 +5,7 @@
 // observes the desk itself (desk/pane_view_widget.h).
 
 #include <QMainWindow>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -44,8 +45,8 @@ public:
     // Draws what a command changed.
     void Render(const Changes& changes);
     MainForm& Form() { return form_; }
-    // The dice roller, loaded hidden with the main window.
-    RollerWindow* Roller() { return roller_; }
+    // The dice roller, created hidden at its first use (its engine is loaded with the window).
+    RollerWindow* Roller();
     // The GM window's owner: the window is created hidden with the main window, shown by
     // GM Screens, discarded by its close box and created again, empty, at the next use.
     GMScreens& GM() { return *gm_; }
@@ -68,6 +69,11 @@ private:
     void RenderEdit();
     void RenderGridRow(int row, const std::vector<GridRowMarks>& marks);
     double Dpi() const;
+    // A page of the detail panes is built in its tab's placeholder when the tab is first
+    // shown; until then the placeholder carries the page's name.
+    void AddPage(QTabWidget* tabs, const std::string& caption, const char* name,
+                 std::function<QWidget*(QWidget*)> build);
+    void BuildPage(QTabWidget* tabs, int page);
 
     MainForm& form_;
     Prompter& prompter_;
@@ -78,12 +84,13 @@ private:
     Announcer* turnNotice_ = nullptr;  // the phase and who acts, for a screen reader
     QTabWidget* tabPlayer_ = nullptr;
     QTabWidget* tabInfo_ = nullptr;
-    // One widget per page, in the order of MainForm::Pages().
+    // One widget per page, in the order of MainForm::Pages(); null until built.
     BaseStatsWidget* basePage_ = nullptr;
     InitPageWidget* initPage_ = nullptr;
     WeaponModsWidget* weaponModsPage_ = nullptr;
     NotesWidget* notesPage_ = nullptr;
-    std::vector<SheetPageWidget*> sheetPages_;  // the eight TabInfo pages
+    std::vector<SheetPageWidget*> sheetPages_;                       // the eight TabInfo pages
+    std::map<QWidget*, std::function<QWidget*(QWidget*)>> unbuilt_;  // by placeholder
     RollerWindow* roller_ = nullptr;
     std::unique_ptr<GMScreens> gm_;
     // The players' boards, made at their first opening; each observes the desk itself.

@@ -144,6 +144,11 @@ private slots:
             Use("GridX key", [grid] { QTest::keyClick(grid, Qt::Key_7); });
             Use("GridX down", [grid] { QTest::keyClick(grid, Qt::Key_Down); });
         }
+        // A page is built at its tab's first show: every tab opened once, back to the first.
+        for (const char* name : {"TabPlayer", "TabInfo"}) {
+            auto* tabs = window->findChild<QTabWidget*>(name);
+            for (int i = tabs->count() - 1; i >= 0; --i) tabs->setCurrentIndex(i);
+        }
         UseWidgets(window->findChild<QTabWidget*>("TabPlayer"));
         UseWidgets(window->findChild<QTabWidget*>("TabInfo"));
 

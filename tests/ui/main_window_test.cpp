@@ -321,11 +321,14 @@ private slots:
         QCOMPARE(grid->item(1, 1)->text(), QString("18"));
         QCOMPARE(grid->item(2, 0)->text(), QString(""));
         QCOMPARE(Phase()->text(), QString("Beginning of turn: Phase 0"));
+        ClickTab("TabPlayer", 1);
         QCOMPARE(window->findChild<QLabel*>("lblNameX")->text(), QString("Brekka Stone"));
+        ClickTab("TabPlayer", 0);
 
         Press(Qt::Key_F8);
         QCOMPARE(Phase()->text(), QString("NEW-Phase: 1"));
         QCOMPARE(window->findChild<QLabel*>("lblName")->text(), QString("Vesna Kroll"));
+        ClickTab("TabPlayer", 1);
         QCOMPARE(window->findChild<QLineEdit*>("txtRRSLT")->text(), QString("25"));
         QStringList phases{Phase()->text()};
         for (int i = 0; i < 20 && Phase()->text() != "End of turn!"; ++i) {
@@ -360,6 +363,7 @@ private slots:
         const std::string fight = JoinPath(folder, "fight.srt");
         const std::string noteFile = JoinPath(folder, "brekka.txt");
         ImportTwo();
+        ClickTab("TabPlayer", 3);
         QCOMPARE(window->findChild<QLabel*>("lblNameZ")->text(), QString("Brekka Stone"));
         Press(Qt::Key_F12);  // Brekka, selected by the import, sits this fight out
         QVERIFY(Action("mnuPInactive")->isChecked());
@@ -525,6 +529,7 @@ private slots:
         QTableWidget* grid = Grid();
         QRect cell = grid->visualItemRect(grid->item(0, 0));
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+        ClickTab("TabPlayer", 2);
         QCOMPARE(window->findChild<QLabel*>("lblNameY")->text(), QString("Vesna Kroll"));
         QCOMPARE(grid->currentColumn(), 1);
 
@@ -538,6 +543,7 @@ private slots:
 
         Press(Qt::Key_Delete);
         QCOMPARE(CountPlayers(form->roster), int16_t(3));
+        ClickTab("TabPlayer", 0);
         QCOMPARE(window->findChild<QLabel*>("lblName")->text(), QString(""));
         // Nobody is selected now: a second Del says so.
         Press(Qt::Key_Delete);
@@ -633,6 +639,7 @@ private slots:
             ClickTab("TabPlayer", page);
             Grab(qPrintable(QString("main_player_%1").arg(page)));
         }
+        ClickTab("TabPlayer", 0);
         ClickTab("TabInfo", 7);
         const QString before = Text("lblBAL");
         QCOMPARE(before, "BAL=" + QString::number(form->roster.Players[2].ArmorBAL));
@@ -654,6 +661,47 @@ private slots:
         QCOMPARE(list->item(0)->checkState(), Qt::Unchecked);
         QCOMPARE(Text("lblBAL"), "BAL=" + QString::number(form->roster.Players[2].ArmorBAL));
         QVERIFY2(prompter->messages.empty(), prompter->LastMessage().c_str());
+    }
+
+    void pagesOffScreenAreBuiltAtTheirFirstShowTheRollerAtItsFirstUse() {
+        // The first paint needs the pages on top only.
+        QVERIFY(window->findChild<QLabel*>("lblName"));
+        QVERIFY(window->findChild<QLabel*>("lblPDam"));
+        QVERIFY(!window->findChild<QLabel*>("lblNameX"));
+        QVERIFY(!window->findChild<QListWidget*>("lstArmor"));
+        QVERIFY(!window->findChild<RollerWindow*>());
+        // A tab is named before its page is built.
+        QCOMPARE(window->findChild<QTabWidget*>("TabInfo")->tabBar()->accessibleTabName(1),
+                 QString("Gear and weapons"));
+        ImportTwo();
+        ClickTab("TabPlayer", 1);
+        // Built from its form, with its spoken names.
+        QCOMPARE(Text("lblNameX"), QString("Brekka Stone"));
+        auto* rrslt = window->findChild<QLineEdit*>("txtRRSLT");
+        QVERIFY(rrslt && rrslt->isVisible());
+        QCOMPARE(rrslt->text(), QString("18"));
+        QVERIFY(!rrslt->accessibleName().isEmpty());
+        ClickTab("TabInfo", 7);
+        QVERIFY(window->findChild<QListWidget*>("lstArmor")->isVisible());
+        Press(Qt::Key_F11);
+        auto* roller = window->findChild<RollerWindow*>();
+        QVERIFY(roller && roller->isVisible());
+        QCOMPARE(window->Roller(), roller);
+    }
+
+    void aPageUnderAnotherIsDrawnWhenShown() {
+        ImportTwo();
+        ClickTab("TabPlayer", 1);
+        QCOMPARE(Text("lblNameX"), QString("Brekka Stone"));
+        ClickTab("TabPlayer", 0);
+        ClickRow(RowOf("Vesna Kroll"));
+        QCOMPARE(Shown(), QString("Vesna Kroll"));
+        // The page under Base Stats waits...
+        QCOMPARE(Text("lblNameX"), QString("Brekka Stone"));
+        // ...until its tab shows it.
+        ClickTab("TabPlayer", 1);
+        QCOMPARE(Text("lblNameX"), QString("Vesna Kroll"));
+        QCOMPARE(window->findChild<QLineEdit*>("txtRRSLT")->text(), QString("25"));
     }
 
     void everyInfoCaptionFitsTheTabBar() {
@@ -706,6 +754,7 @@ private slots:
         QTest::mouseClick(window->findChild<QPushButton*>("cmdSetPrim"), Qt::LeftButton);
         QCOMPARE(asked, QString("frmSelSkillLevel|Skill Level Select|Spec : 7"));
         QVERIFY(Text("lblPrimary").startsWith("Vesper Heavy (HPist)"));
+        ClickTab("TabPlayer", 2);
         QCOMPARE(Text("lblWPrim"), QString("-2"));  // the smartlink found
 
         ClickTab("TabPlayer", 0);
@@ -713,8 +762,10 @@ private slots:
         QVERIFY(roller && !roller->isVisible());
         QTest::mouseClick(window->findChild<QPushButton*>("cmdShots3_0"), Qt::LeftButton);
         QCOMPARE(window->findChild<QLineEdit*>("txtShots_0")->text(), QString("3"));
+        ClickTab("TabPlayer", 2);
         QCOMPARE(window->findChild<QLineEdit*>("txtTBTT_0")->text(), QString("3"));
         QCOMPARE(Text("lblWPrim"), QString("+1"));
+        ClickTab("TabPlayer", 0);
         QCOMPARE(Text("lblTNMod"), QString("Mod:+1"));
         QVERIFY(roller->isVisible());
         QCOMPARE(roller->ActiveTab(), 0);
@@ -773,6 +824,7 @@ private slots:
         const Case cases[] = {{"mnuViewOptions", "frmOptions", "Options"},
                               {"mnuHelpAbout", "frmAbout", "About Tarnwick"},
                               {"cmdModDisplay", "frmDisplay", "Information"}};
+        ClickTab("TabPlayer", 2);  // the page of cmdModDisplay
         for (const Case& c : cases) {
             QString seen;
             int lines = -1;
@@ -941,9 +993,9 @@ private slots:
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(notice);
         QCOMPARE(iface->role(), QAccessible::Notification);
         ImportTwo();
+        ClickTab("TabPlayer", 3);
         auto* notes = window->findChild<QWidget*>("txtNotes");
         QVERIFY(notes);
-        ClickTab("TabPlayer", 3);
         notes->setFocus();
         QCOMPARE(QApplication::focusWidget(), notes);
         for (int step = 0; step < 2; ++step) {
@@ -951,7 +1003,9 @@ private slots:
             notes->setFocus();
             Action("mnuTNext")->trigger();
             QVERIFY(notice->isVisible());
-            QCOMPARE(iface->text(QAccessible::Name), Phase()->text() + ". Acting: " + Shown());
+            // The name as the page on screen (Notes) shows it.
+            const QString shown = window->findChild<QLabel*>("lblNameZ")->text();
+            QCOMPARE(iface->text(QAccessible::Name), Phase()->text() + ". Acting: " + shown);
             // The notice takes no focus; a turn command puts it on the roster.
             QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Grid()));
         }

@@ -224,6 +224,7 @@ private slots:
         auto* title = Find<QLabel>("lblTitle");
         QVERIFY(!title->text().isEmpty());
         ClickRow(RowOf("Brekka Stone"));
+        ClickTab("TabInfo", 1);  // a page off screen is brought up to date when shown
         QCOMPARE(title->text(), QString());
     }
 
@@ -258,6 +259,7 @@ private slots:
         for (const auto& b : buttons) {
             for (int slot : form->roster.UsedSlots()) {
                 ClickRow(RowOf(FromBytes(form->roster.Players[slot].Name)));
+                ClickTab("TabInfo", b.listPage);  // a page is built when first shown
                 auto* list = Find<QListWidget>(b.list);
                 for (int row = 0; row < list->count(); ++row) {
                     ClickTab("TabInfo", b.listPage);
