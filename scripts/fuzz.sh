@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets of fuzz/ with clang and runs each for a bounded time:
 #   scripts/fuzz.sh [seconds per target, 60 by default] [target ...]
+# With FUZZ_SEEDS_ONLY=1 each target runs its seeds once and stops (the test command does, so
+# the targets build and the inputs found so far stay mended).
 # At most FUZZ_JOBS (6) run at once. Each keeps what it learns in build/fuzz/corpus/<target>,
 # seeded from examples/, tests/fixtures/ and fuzz/seeds/; a crash, hang, leak or sanitizer
 # report lands in build/fuzz/findings/ and makes the script fail.
@@ -38,8 +40,10 @@ run_one() {
     done
     dirs+=("$seeddir")
     local status=0
+    local bound=(-max_total_time="$seconds")
+    [ "${FUZZ_SEEDS_ONLY:-}" = 1 ] && bound=(-runs=0)
     ASAN_OPTIONS=detect_leaks=1 "$build/fuzz/$target" "$corpus" "${dirs[@]}" \
-        -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+        "${bound[@]}" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
         -artifact_prefix="$build/findings/$target-" >"$build/logs/$target.log" 2>&1 || status=$?
     local runs
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$build/logs/$target.log" | tail -1)
@@ -52,7 +56,7 @@ run_one() {
     return "$status"
 }
 export -f run_one seeds
-export root build seconds
+export root build seconds FUZZ_SEEDS_ONLY
 # Every target writes its input as a file for the reader: in memory where the system has it.
 if [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
 

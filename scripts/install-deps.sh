@@ -21,6 +21,8 @@ if [ "${1:-}" = "test" ]; then
     packages+=(g++-mingw-w64-x86-64-posix googletest wine64)
     # the roster read through AT-SPI: an X server, a private D-Bus session, the bus and pyatspi
     packages+=(xvfb xauth dbus at-spi2-core python3-pyatspi)
+    # the fuzz targets, built and run on their seeds (scripts/fuzz.sh)
+    packages+=(clang-14 libclang-rt-14-dev)
 fi
 if [ "${1:-}" = "bench" ]; then
     packages+=(valgrind)

@@ -23,3 +23,5 @@ export TARNWICK_REQUIRE_ATSPI=1
 "$root/scripts/check-package.sh"
 # The engine tests, cross-built for Windows and run under Wine.
 "$root/scripts/windows-tests.sh"
+# The fuzz targets built with clang and run once over their seeds.
+FUZZ_SEEDS_ONLY=1 "$root/scripts/fuzz.sh"
