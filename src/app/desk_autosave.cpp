@@ -71,6 +71,11 @@ void DeskAutosave::CleanExit(Prompter& prompter) {
     timer_.stop();
     if (writing_.valid()) writing_.wait();
     if (!form_ || !HasPlace()) return;
+    const History& steps = form_->Steps();
+    if (!restored_ && !steps.CanUndo() && !steps.CanRedo()) {
+        DropAutosave(AutosaveFile());
+        return;
+    }
     std::string error;
     if (!KeepLastFight(AutosaveFile(), LastFightFile(), form_->Current(), &error)) {
         Write();

@@ -27,7 +27,10 @@ public:
     std::string LastFightFile() const;
     // From now on every change of the desk's fight is written a moment later.
     void Watch(MainForm& form);
-    // A clean exit: the last fight is kept and the autosave removed.
+    // The fight restored at start is this run's: a clean exit keeps it.
+    void Restored() { restored_ = true; }
+    // A clean exit: the last fight is kept and the autosave removed; a run that took no step
+    // and restored nothing leaves the last fight as it was (DropAutosave).
     void CleanExit(Prompter& prompter);
 
 private:
@@ -40,6 +43,7 @@ private:
     std::future<void> writing_;
     MainForm* form_ = nullptr;
     int observer_ = 0;
+    bool restored_ = false;
 };
 
 // The dated part of a file kept aside, in the local time of now.

@@ -107,8 +107,10 @@ int main(int argc, char** argv) {
     if (autosave.HasPlace()) {
         tw::Fight left;
         if (tw::OfferRestore(autosave.AutosaveFile(), tw::KeepAsideStamp(), prompter, left) ==
-            tw::Restore::Restored)
+            tw::Restore::Restored) {
             form.Replace(left);
+            autosave.Restored();
+        }
     }
     autosave.Watch(form);
 

@@ -75,9 +75,13 @@ Restore OfferRestore(const std::string& autosave, const std::string& stamp, Prom
 bool KeepLastFight(const std::string& autosave, const std::string& lastFight, const Fight& fight,
                    std::string* error) {
     if (!WriteFightFile(lastFight, fight, error)) return false;
+    DropAutosave(autosave);
+    return true;
+}
+
+void DropAutosave(const std::string& autosave) {
     std::error_code ec;
     std::filesystem::remove(FsPath(autosave), ec);
-    return true;
 }
 
 }  // namespace tw

@@ -44,5 +44,8 @@ Restore OfferRestore(const std::string& autosave, const std::string& stamp, Prom
 // cannot be written the autosave stays, to be offered at the next start; false then.
 bool KeepLastFight(const std::string& autosave, const std::string& lastFight, const Fight& fight,
                    std::string* error = nullptr);
+// A clean exit of a run that took no step and restored nothing: the autosave goes, and the last
+// fight stays as an earlier run kept it, so a start and an Exit by mistake lose nothing either.
+void DropAutosave(const std::string& autosave);
 
 }  // namespace tw

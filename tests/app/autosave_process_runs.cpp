@@ -157,6 +157,11 @@ TEST_F(AutosaveProcessTest, ACleanExitAsksNothingAndReopenBringsTheLastFightBack
     ASSERT_EQ(Wait(second), 0);
     EXPECT_EQ(Read(dir.File("reopened.fight.log")), "");  // no question, no message
     EXPECT_EQ(Read(dir.File("reopened.fight")), exited);
+
+    // A start and an Exit that change nothing leave the last fight as it was.
+    ASSERT_EQ(Wait(Start("third", {"Quit"})), 0);
+    EXPECT_EQ(Read(JoinPath(autosaves, "last.fight")), exited);
+    EXPECT_FALSE(FileExists(JoinPath(autosaves, "autosave.fight")));
 }
 
 TEST_F(AutosaveProcessTest, TwoRunsAtOnceKeepTwoAutosaves) {
