@@ -9,14 +9,13 @@
 #include "core/paths.h"
 #include "desk/main_form.h"
 #include "state/state_file.h"
+#include "support/demo_desk.h"
 #include "support/scripted_seams.h"
 
 namespace tw {
 namespace {
 
-std::string Demo(const std::string& name) {
-    return JoinPath(JoinPath(TARNWICK_EXAMPLES, "sr3"), name);
-}
+using testing::Demo;
 
 class BoardTest : public ::testing::Test {
 protected:

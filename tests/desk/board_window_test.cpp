@@ -19,6 +19,7 @@
 #include "core/profile.h"
 #include "desk/main_form.h"
 #include "roller/roller_window.h"
+#include "support/demo_desk.h"
 #include "support/program_folder.h"
 #include "support/scripted_seams.h"
 #include "support/temp_dir.h"
@@ -28,9 +29,7 @@ using namespace tw;
 
 namespace {
 
-std::string Demo(const std::string& name) {
-    return JoinPath(JoinPath(TARNWICK_EXAMPLES, "sr3"), name);
-}
+using testing::Demo;
 
 }  // namespace
 

@@ -11,15 +11,14 @@
 #include "desk/autosave.h"
 #include "desk/main_form.h"
 #include "desk/start_script.h"
+#include "support/demo_desk.h"
 #include "support/scripted_seams.h"
 #include "support/temp_dir.h"
 
 namespace tw {
 namespace {
 
-std::string Demo(const std::string& name) {
-    return JoinPath(JoinPath(TARNWICK_EXAMPLES, "sr3"), name);
-}
+using testing::Demo;
 
 class FightFileTest : public ::testing::Test {
 protected:

@@ -12,14 +12,13 @@
 #include "core/paths.h"
 #include "core/random.h"
 #include "desk/main_form.h"
+#include "support/demo_desk.h"
 #include "support/scripted_seams.h"
 
 namespace tw {
 namespace {
 
-std::string Demo(const std::string& name) {
-    return JoinPath(JoinPath(TARNWICK_EXAMPLES, "sr3"), name);
-}
+using testing::Demo;
 
 Action Menu(MainCommand command) { return {Act::Menu, static_cast<int>(command)}; }
 

@@ -10,6 +10,7 @@
 #include "core/user_guide.h"
 #include "desk/main_placement.h"
 #include "desk/options_form.h"
+#include "support/demo_desk.h"
 #include "support/native_path.h"
 #include "support/program_folder.h"
 #include "support/scripted_seams.h"
@@ -20,9 +21,7 @@ namespace {
 
 using testing::kRoot;
 
-std::string Demo(const std::string& name) {
-    return JoinPath(JoinPath(TARNWICK_EXAMPLES, "sr3"), name);
-}
+using testing::Demo;
 
 class MainFormTest : public ::testing::Test {
 protected:

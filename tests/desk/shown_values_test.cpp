@@ -10,6 +10,7 @@
 #include "core/paths.h"
 #include "desk/main_form.h"
 #include "roller/roller_form.h"
+#include "support/demo_desk.h"
 #include "support/scripted_seams.h"
 #include "support/temp_dir.h"
 
@@ -19,9 +20,7 @@ namespace {
 // The demo's Jory is not finalized: the import marks his name.
 const std::string kJory = "Jory Fenn(NF)";
 
-std::string Demo(const std::string& name) {
-    return JoinPath(JoinPath(TARNWICK_EXAMPLES, "sr3"), name);
-}
+using testing::Demo;
 
 class ShownValuesTest : public ::testing::Test {
 protected:

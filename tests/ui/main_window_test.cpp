@@ -49,6 +49,7 @@
 #include "qt/qt_paths.h"
 #include "roller/roller_window.h"
 #include "state/gm_window.h"
+#include "support/demo_desk.h"
 #include "support/program_folder.h"
 #include "support/scripted_seams.h"
 #include "support/temp_dir.h"
@@ -58,9 +59,7 @@ using namespace tw;
 
 namespace {
 
-std::string Demo(const std::string& name) {
-    return JoinPath(JoinPath(TARNWICK_EXAMPLES, "sr3"), name);
-}
+using testing::Demo;
 
 QColor Back(QTableWidget* grid, int row) { return grid->item(row, 0)->background().color(); }
 

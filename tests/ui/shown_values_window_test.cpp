@@ -24,6 +24,7 @@
 #include "qt/qt_paths.h"
 #include "qt/qt_text.h"
 #include "roller/roller_window.h"
+#include "support/demo_desk.h"
 #include "support/program_folder.h"
 #include "support/scripted_seams.h"
 #include "support/temp_dir.h"
@@ -33,9 +34,7 @@ using namespace tw;
 
 namespace {
 
-std::string Demo(const std::string& name) {
-    return JoinPath(JoinPath(TARNWICK_EXAMPLES, "sr3"), name);
-}
+using testing::Demo;
 
 // The status bar's parts are joined by a middle dot.
 QString Status(const QString& a, const QString& b, const QString& c = {}) {
