@@ -2,6 +2,7 @@
 
 #include "core/numbers.h"
 #include "initiative/combat_table.h"
+#include "initiative/grid_marks.h"
 #include "initiative/initiative.h"
 
 namespace tw {
@@ -11,15 +12,9 @@ namespace {
 constexpr const char* kDot = " \xB7 ";  // a middle dot in Windows-1252
 
 // The slot of the combatant marked as holding the action, 0 when none is.
-int Holder(const Roster& roster, const OrderTable& order) {
-    const int n = CountPlayers(roster);
-    for (int p = 1; p <= n && p < static_cast<int>(order.Order.size()); ++p) {
-        const int slot = order.Order[p];
-        if (slot >= 1 && slot <= kMaxSlot && roster.Players[slot].Used() &&
-            roster.Players[slot].SetGreen)
-            return slot;
-    }
-    return 0;
+int Holder(const Roster& roster, const TableState& table) {
+    const std::vector<int> acting = ActingSlots(table, roster);
+    return acting.empty() ? 0 : acting.front();
 }
 
 }  // namespace
@@ -29,7 +24,7 @@ std::string FightStatus(const Roster& roster, const TableState& table) {
     const TurnState& s = table.State;
     const std::string turn = "Turn " + PlainDecimal(roster.RoundCount) + kDot;
     if (s.SeqNum <= 0) return turn + "Beginning of turn";
-    const int slot = Holder(roster, table.Order);
+    const int slot = Holder(roster, table);
     if (slot == 0 && s.PhaseCnt > kLastPass) return turn + "End of turn";
     int pass = s.PhaseCnt;
     // A step of the history on display: the pass it was taken in.

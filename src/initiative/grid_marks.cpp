@@ -138,13 +138,18 @@ std::string TurnAnnouncement(const CombatTable& table) {
     return TurnAnnouncement(table.Data, table.GetRoster());
 }
 
+std::vector<int> ActingSlots(const TableState& table, const Roster& roster) {
+    std::vector<int> acting;
+    for (int position = 1; position <= kMaxSlot; ++position) {
+        const int slot = SlotAtRow(table, roster, position);
+        if (slot != 0 && roster.Players[slot].SetGreen) acting.push_back(slot);
+    }
+    return acting;
+}
+
 std::string TurnAnnouncement(const TableState& table, const Roster& roster) {
     std::string acting;
-    for (int row = 1; row < table.Grid.RowCount(); ++row) {
-        const int slot = SlotAtRow(table, roster, row);
-        if (slot == 0 || !roster.Players[slot].SetGreen) continue;
-        AddWords(acting, roster.Players[slot].Name);
-    }
+    for (int slot : ActingSlots(table, roster)) AddWords(acting, roster.Players[slot].Name);
     std::string text = table.lblPhase;
     if (acting.empty()) return text;
     if (!text.empty()) {

@@ -41,6 +41,8 @@ std::string DamageCodeWords(std::string_view code);
 // A row without a name says nothing.
 std::string SpokenRowName(std::string_view name, const GridRowMarks& marks,
                           std::string_view damageCode);
+// The combatants marked as holding the current action (MarkCurrent's green), in grid order.
+std::vector<int> ActingSlots(const TableState& table, const Roster& roster);
 // What a turn command is heard as: the phase label and who acts now, in grid order
 // ("Phase: 12. Acting: Vesna Kroll, Brekka Stone").
 std::string TurnAnnouncement(const CombatTable& table);
