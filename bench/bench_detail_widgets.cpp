@@ -98,11 +98,18 @@ double Seconds(const std::function<void()>& f) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
+// Never inlined nor folded together (clang has no noipa).
+#if defined(__clang__)
+#define NoInline [[clang::noinline]] __attribute__((optnone))
+#else
+#define NoInline [[gnu::noipa]]
+#endif
+
 // One call each, apart, so that a profile (callgrind's inclusive cost per call) splits the
 // command, the floor and the engine-only figure.
-[[gnu::noipa]] double TimedCommand(const std::function<void()>& f) { return Seconds(f); }
-[[gnu::noipa]] double TimedFloor(const std::function<void()>& f) { return Seconds(f); }
-[[gnu::noipa]] double TimedEngine(const std::function<void()>& f) { return Seconds(f); }
+NoInline double TimedCommand(const std::function<void()>& f) { return Seconds(f); }
+NoInline double TimedFloor(const std::function<void()>& f) { return Seconds(f); }
+NoInline double TimedEngine(const std::function<void()>& f) { return Seconds(f); }
 
 void Menu(tw::MainForm& form, tw::MainCommand command) {
     form.Do({tw::Act::Menu, static_cast<int>(command)});

@@ -4,7 +4,8 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build/package"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release
+# With the benchmarks, so that a warning in them fails the test command too.
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARNWICK_WERROR=ON -DTARNWICK_BENCH=ON
 cmake --build "$build"
 (cd "$build" && rm -f ./*.deb && cpack -G DEB)
 deb=$(ls "$build"/tarnwick_*_*.deb)

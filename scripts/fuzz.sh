@@ -13,7 +13,7 @@ shift || true
 "$root/scripts/install-deps.sh" fuzz
 build="$root/build/fuzz"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-      -DCMAKE_CXX_COMPILER=clang++-14 -DTARNWICK_FUZZ=ON -DTARNWICK_QT=OFF >/dev/null
+      -DCMAKE_CXX_COMPILER=clang++-14 -DTARNWICK_FUZZ=ON -DTARNWICK_QT=OFF -DTARNWICK_WERROR=ON >/dev/null
 cmake --build "$build" -j 8
 
 # The read-only seed folders of each target.

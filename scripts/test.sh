@@ -10,7 +10,7 @@ find "$root/src" "$root/tests" "$root/bench" "$root/fuzz" "$root/docs" "$root/pa
     xargs -0 clang-format-14 --dry-run -Werror
 build="$root/build/test"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTARNWICK_SANITIZE=ON \
-      -DTARNWICK_TESTS=ON
+      -DTARNWICK_TESTS=ON -DTARNWICK_WERROR=ON
 cmake --build "$build"
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1

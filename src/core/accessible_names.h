@@ -6,10 +6,13 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace tw {
 
 struct AccessibleText {
+    AccessibleText(std::string name = {}, std::string description = {}, std::string label = {})
+        : name(std::move(name)), description(std::move(description)), label(std::move(label)) {}
     std::string name;         // empty: the control's own caption is name enough
     std::string description;  // empty: the tool tip, if any, describes it
     std::string label;        // the object name of the label beside it, which is tied to it

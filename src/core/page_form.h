@@ -30,8 +30,10 @@ struct PageForm {
     // The page's own name label (lblName, lblName2, lblNameX, ...).
     std::string lblName;
 
-    virtual void Fill(const Player& player, const CharacterSheet* sheet) { lblName = player.Name; }
-    virtual bool Store(Player& player, Prompter& prompter) { return true; }
+    virtual void Fill(const Player& player, const CharacterSheet* /*sheet*/) {
+        lblName = player.Name;
+    }
+    virtual bool Store(Player& /*player*/, Prompter& /*prompter*/) { return true; }
     bool operator==(const PageForm&) const = default;
 };
 

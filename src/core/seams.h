@@ -73,7 +73,7 @@ public:
                      const std::string& value) = 0;
     // Whether every Set since the last call reached the store's file; when one did not, the
     // file in `file` and the reason in `why`. Stores without a file answer true.
-    virtual bool Written(std::string* file, std::string* why) { return true; }
+    virtual bool Written(std::string* /*file*/, std::string* /*why*/) { return true; }
 };
 
 }  // namespace tw

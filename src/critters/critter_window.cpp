@@ -312,7 +312,7 @@ void CritterWindow::BuildNotesPage(QWidget* page) {
 }
 
 void CritterWindow::BuildMenus() {
-    auto action = [this](QMenu* menu, const QString& name, const QString& text) {
+    auto action = [](QMenu* menu, const QString& name, const QString& text) {
         auto* a = menu->addAction(text);
         a->setObjectName(name);
         return a;

@@ -5,6 +5,7 @@
 // or index, as each kind says), `text` its typed text, `paths` the files of a drop.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tw {
@@ -103,9 +104,12 @@ enum class SheetListId {
 class Roller;
 
 struct Action {
-    Act act = Act::Menu;
-    int a = 0;
-    int b = 0;
+    Action(Act act = Act::Menu, int a = 0, int b = 0, std::string text = {},
+           std::vector<std::string> paths = {})
+        : act(act), a(a), b(b), text(std::move(text)), paths(std::move(paths)) {}
+    Act act;
+    int a;
+    int b;
     std::string text;
     std::vector<std::string> paths;
 };

@@ -43,7 +43,9 @@ TEST(AccessibleNames, EveryEntryGivesANameOfThreeLettersOrADescription) {
         for (const auto& [control, text] : t.names) {
             SCOPED_TRACE(std::string(t.window) + ": " + control);
             EXPECT_FALSE(text.name.empty() && text.description.empty());
-            if (!text.name.empty()) EXPECT_GE(Letters(text.name), 3) << text.name;
+            if (!text.name.empty()) {
+                EXPECT_GE(Letters(text.name), 3) << text.name;
+            }
             EXPECT_EQ(text.name.find('%'), std::string::npos) << text.name;
             EXPECT_EQ(text.description.find('%'), std::string::npos) << text.description;
         }

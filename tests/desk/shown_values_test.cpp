@@ -169,9 +169,11 @@ TEST_F(ShownValuesTest, ALoadedFightShowsEveryDamageCodeAndFileNewLeavesNone) {
     ASSERT_EQ(form.table.UsedCount(), 4);
     for (const auto& [name, code] : codes) {
         EXPECT_EQ(form.table.Grid.Text(RowOf(name), 2), code) << name;
-        for (int slot : form.roster.UsedSlots())
-            if (form.roster.Players[slot].Name == name)
+        for (int slot : form.roster.UsedSlots()) {
+            if (form.roster.Players[slot].Name == name) {
                 EXPECT_EQ(form.roster.Players[slot].DamCode, code) << name;
+            }
+        }
     }
 
     // Remove empties the last row of the grid whole.

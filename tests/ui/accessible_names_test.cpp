@@ -141,7 +141,7 @@ struct Reading {
             .arg(list.join(", "));
     }
     const Spoken& Of(const QString& name) const {
-        static const Spoken none{"<not met>", ""};
+        static const Spoken none{"<not met>", "", ""};
         auto it = controls.find(name);
         return it == controls.end() ? none : it->second;
     }
