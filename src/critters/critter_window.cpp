@@ -298,6 +298,7 @@ void CritterWindow::BuildNotesPage(QWidget* page) {
     auto* notes = new QPlainTextEdit(page);
     notes->setObjectName("txtNotes");
     notes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    notes->setTabChangesFocus(true);  // as in the Attacks box: Tab leaves it
     boxes_[static_cast<int>(CritterBox::Notes)] = notes;
     connect(notes, &QPlainTextEdit::textChanged, this,
             [this, notes] { editor_.SetText(CritterBox::Notes, ToBytes(notes->toPlainText())); });

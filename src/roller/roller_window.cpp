@@ -56,6 +56,12 @@ void ShowItems(QComboBox* combo, const std::vector<std::string>& items, int inde
     combo->setCurrentIndex(index);
 }
 
+void ReadOnlyOutput(QPlainTextEdit* box) {
+    box->setReadOnly(true);
+    box->setTabChangesFocus(true);
+    box->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+}
+
 QPushButton* Button(const QString& caption, const QString& name, QWidget* parent) {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(name);
@@ -441,10 +447,8 @@ QWidget* RollerWindow::BuildRightColumn() {
     txtResult_->setObjectName("txtResult");
     txtResult_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtResult_->setFixedHeight(90);
-    connect(txtResult_, &QPlainTextEdit::textChanged, this, [this] {
-        desk_.Do({Act::RollerText, static_cast<int>(RollerText::Result), 0,
-                  ToBytes(txtResult_->toPlainText())});
-    });
+    // The roll's output: read and selected by keyboard, never typed into, and Tab leaves it.
+    ReadOnlyOutput(txtResult_);
     layout->addWidget(txtResult_);
 
     auto* rollButton = Button("&Roll", "cmdRoll", column);
@@ -458,6 +462,8 @@ QWidget* RollerWindow::BuildRightColumn() {
     successLabel->setObjectName("lblSuccess");
     txtHighNumber_ = TextBox("txtHighNumber", RollerText::HighNumber, column);
     txtSuccess_ = TextBox("txtSuccess", RollerText::Success, column);
+    txtHighNumber_->setReadOnly(true);
+    txtSuccess_->setReadOnly(true);
     results->addWidget(highLabel, 0, 0);
     results->addWidget(successLabel, 0, 1);
     results->addWidget(txtHighNumber_, 1, 0);

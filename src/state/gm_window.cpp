@@ -1,5 +1,7 @@
 #include "state/gm_window.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -12,8 +14,27 @@
 
 namespace tw {
 
+namespace {
+
+// A plain widget is a filler to a screen reader: this one is a window of its own.
+QAccessibleInterface* GMWindowFactory(const QString& className, QObject* object) {
+    if (!object || !object->isWidgetType() ||
+        className != QLatin1String(GMWindow::staticMetaObject.className()))
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+}
+
+}  // namespace
+
 GMWindow::GMWindow(GMDesk& desk, Prompter& prompter, QWidget* owner)
-    : QWidget(owner, Qt::Window), desk_(desk), prompter_(prompter) {
+    : QWidget(nullptr), desk_(desk), prompter_(prompter) {
+    static const bool installed = [] {
+        QAccessible::installFactory(GMWindowFactory);
+        return true;
+    }();
+    (void)installed;
+    // Owned only now: an interface asked for from here on is the window's.
+    setParent(owner, Qt::Window);
     setObjectName("frmGM");
     setWindowTitle(FromBytes(kGMCaption));
     lstGMinfo_ = new QListWidget(this);

@@ -22,6 +22,8 @@ NotesWidget::NotesWidget(const NotesPageForm& form, DeskEntry& desk, QWidget* pa
     txtNotes_ = new QPlainTextEdit(this);
     txtNotes_->setObjectName("txtNotes");
     txtNotes_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Tab moves on to the file box and the buttons; a TAB in the notes comes by pasting.
+    txtNotes_->setTabChangesFocus(true);
     txtNoteFileName_ = new QLineEdit(this);
     txtNoteFileName_->setObjectName("txtNoteFileName");
     cmdNoteSave_ = new QPushButton("Save", this);

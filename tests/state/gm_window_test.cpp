@@ -2,6 +2,7 @@
 
 #include "state/gm_window.h"
 
+#include <QAccessible>
 #include <QFile>
 #include <QListWidget>
 #include <QPushButton>
@@ -34,6 +35,12 @@ private slots:
         QVERIFY(w && !w->isVisible());
         QCOMPARE(w->objectName(), QString("frmGM"));
         QCOMPARE(w->windowTitle(), QString("GM Information"));
+        QVERIFY(w->isWindow());
+        // A screen reader meets a window named by its caption, not a filler.
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(w);
+        QVERIFY(spoken);
+        QCOMPARE(spoken->role(), QAccessible::Window);
+        QCOMPARE(spoken->text(QAccessible::Name), QString("GM Information"));
         gm.AddLog("Ana expended a grenade.");
         QCOMPARE(Rows(w), QStringList{"Ana expended a grenade."});
         QVERIFY(!w->isVisible());

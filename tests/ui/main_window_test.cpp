@@ -6,6 +6,7 @@
 #include <QAccessibleTableInterface>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -376,7 +377,10 @@ private slots:
         notes->selectAll();
         QTest::keyClicks(notes, "Watch the_door");
         QTest::keyClick(notes, Qt::Key_Return);
-        QTest::keyClicks(notes, "\tthen run");
+        // Tab leaves the box: a TAB in the notes comes by pasting.
+        QApplication::clipboard()->setText("\t");
+        QTest::keyClick(notes, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClicks(notes, "then run");
         Type(window->findChild<QLineEdit*>("txtNoteFileName"), PathToQt(noteFile));
         QTest::mouseClick(window->findChild<QPushButton*>("cmdNoteSave"), Qt::LeftButton);
         QVERIFY2(prompter->messages.empty(), prompter->LastMessage().c_str());
