@@ -9,6 +9,7 @@
 
 #include "desk/board_names.h"
 #include "desk/main_form.h"
+#include "initiative/grid_model.h"
 #include "qt/qt_accessible.h"
 
 namespace tw {
@@ -93,9 +94,15 @@ void BoardWindow::Render() {
         QFont font = list_->font();
         font.setBold(row.current);
         item->setFont(font);
-        item->setBackground(row.current ? QColor(0, 128, 0) : QColor(Qt::transparent));
-        item->setForeground(row.current ? QColor(Qt::white)
-                                        : list_->palette().color(QPalette::Text));
+        // The acting row in its own colours; the others in the palette's, whichever it is now.
+        if (row.current) {
+            const Rgb text = TextColourOn(kBoardNowBack);
+            item->setBackground(QColor(kBoardNowBack.R, kBoardNowBack.G, kBoardNowBack.B));
+            item->setForeground(QColor(text.R, text.G, text.B));
+        } else {
+            item->setData(Qt::BackgroundRole, QVariant());
+            item->setData(Qt::ForegroundRole, QVariant());
+        }
     }
 }
 

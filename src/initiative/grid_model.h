@@ -20,12 +20,27 @@ constexpr Rgb kGreen{0, 255, 0};     // holds the current action
 constexpr Rgb kYellow{255, 255, 0};  // delaying
 constexpr Rgb kRed{255, 0, 0};       // inactive
 
+constexpr Rgb kBlack{0, 0, 0};
+
 enum class RowColour { White, Green, Yellow, Red };
 Rgb ColourOf(RowColour colour);
+
+// Relative luminance (0 black to 1 white) and the contrast ratio of two colours (1 to 21), as
+// the accessibility guidelines reckon them; 4.5 is the least that body text may have.
+double RelativeLuminance(Rgb colour);
+double ContrastRatio(Rgb a, Rgb b);
+constexpr double kTextContrast = 4.5;
+// The text colour on a fixed background: black or white, whichever stands out more. A row's
+// colours are then whole: the palette's text colour never lands on a row's own background.
+Rgb TextColourOn(Rgb back);
+
+// The players' board's row of the combatant acting now; its other rows take the palette's.
+constexpr Rgb kBoardNowBack{0, 128, 0};
 
 struct GridCell {
     std::string Text;
     Rgb Back = kWhite;
+    Rgb Fore() const { return TextColourOn(Back); }
     bool operator==(const GridCell&) const = default;
 };
 

@@ -463,9 +463,7 @@ void MainWindow::RenderGridRow(int gridRow, const std::vector<GridRowMarks>& mar
                 // The name column is narrow: the whole name shows on hovering.
                 if (c == 0) item->setToolTip(text);
             }
-            QColor back(row[c].Back.R, row[c].Back.G, row[c].Back.B);
-            if (item->background().color() != back || item->background().style() == Qt::NoBrush)
-                item->setBackground(back);
+            RosterGridWidget::ShowColours(item, row[c]);
             const GridRowMarks& mark = marks[static_cast<size_t>(r + 1)];
             if (item->data(kShownRole).toBool() != mark.Shown)
                 item->setData(kShownRole, mark.Shown);

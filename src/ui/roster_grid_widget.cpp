@@ -24,6 +24,16 @@ void RosterGridWidget::SelectShownRow(int row) {
     selection->select(QItemSelection(first, last), QItemSelectionModel::ClearAndSelect);
 }
 
+void RosterGridWidget::ShowColours(QTableWidgetItem* item, const GridCell& cell) {
+    const Rgb fore = cell.Fore();
+    const QColor back(cell.Back.R, cell.Back.G, cell.Back.B);
+    const QColor text(fore.R, fore.G, fore.B);
+    if (item->background().color() != back || item->background().style() == Qt::NoBrush)
+        item->setBackground(back);
+    if (item->foreground().color() != text || item->foreground().style() == Qt::NoBrush)
+        item->setForeground(text);
+}
+
 void RosterGridWidget::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     // QTableView's own would send the focus to the current cell even while the keyboard is
     // elsewhere (a turn command moves the current cell): only a grid with the focus says it, a

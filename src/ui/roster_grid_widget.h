@@ -4,6 +4,8 @@
 #include <QAccessible>
 #include <QTableWidget>
 
+#include "initiative/grid_model.h"
+
 namespace tw {
 
 // A table whose row of the combatant on display is the selected row, and whose accessible
@@ -16,6 +18,9 @@ public:
     explicit RosterGridWidget(QWidget* parent);
     // The row on display (0-based; -1: none) becomes the one selected row.
     void SelectShownRow(int row);
+    // A cell in its row's colours: the background and the text colour that goes with it, so
+    // that no palette puts its own text colour on a row's fixed background.
+    static void ShowColours(QTableWidgetItem* item, const GridCell& cell);
 
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;

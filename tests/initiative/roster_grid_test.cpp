@@ -222,6 +222,35 @@ TEST_F(GridTest, RedWinsOverYellowAndYellowOverGreen) {
     }
 }
 
+// Each row colour carries its own text colour, readable whatever the palette's text is.
+TEST(GridColours, EveryRowColourSetsATextColourThatReads) {
+    const struct {
+        RowColour row;
+        Rgb text;
+    } cases[] = {{RowColour::White, kBlack},
+                 {RowColour::Green, kBlack},
+                 {RowColour::Yellow, kBlack},
+                 {RowColour::Red, kBlack}};
+    for (const auto& c : cases) {
+        GridCell cell;
+        cell.Back = ColourOf(c.row);
+        EXPECT_EQ(cell.Fore(), c.text) << static_cast<int>(c.row);
+        EXPECT_GE(ContrastRatio(cell.Back, cell.Fore()), kTextContrast) << static_cast<int>(c.row);
+    }
+    // The reckoning itself, against known values: black on white 21, white on pure red 4.0
+    // (too little: the reason red rows take black text), and on a dark grey white wins.
+    EXPECT_DOUBLE_EQ(ContrastRatio(kWhite, kBlack), 21.0);
+    EXPECT_DOUBLE_EQ(ContrastRatio(kBlack, kWhite), 21.0);
+    EXPECT_NEAR(ContrastRatio(kWhite, kRed), 4.0, 0.01);
+    EXPECT_NEAR(ContrastRatio(kBlack, kRed), 5.25, 0.01);
+    EXPECT_NEAR(ContrastRatio(kBlack, kGreen), 15.3, 0.05);
+    EXPECT_DOUBLE_EQ(ContrastRatio(kYellow, kYellow), 1.0);
+    EXPECT_EQ(TextColourOn(Rgb{53, 53, 53}), kWhite);
+    EXPECT_EQ(TextColourOn(Rgb{0, 128, 0}), kWhite);
+    EXPECT_EQ(TextColourOn(Rgb{0, 0, 160}), kWhite);
+    EXPECT_EQ(TextColourOn(Rgb{200, 200, 200}), kBlack);
+}
+
 TEST_F(GridTest, PaintRowLeavesTheHeaderAloneAndGreenIsRemembered) {
     Add("A", 5);
     Add("B", 4);
