@@ -1,5 +1,6 @@
 #include "core/window_placement.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/numbers.h"
@@ -50,6 +51,18 @@ void StorePlacement(UserSettings& store, const std::string& program, const Place
     if (!store.Written(&file, &why) && prompter)
         prompter->Message("The window position could not be saved to " + MessageText(file) + " (" +
                           MessageText(why) + "); the previous one is kept.");
+}
+
+ScreenRect FitInside(const ScreenRect& frame, const ScreenRect& area) {
+    ScreenRect fitted = frame;
+    fitted.Width = std::min(frame.Width, area.Width);
+    fitted.Height = std::min(frame.Height, area.Height);
+    auto place = [](int at, int size, int from, int room) {
+        return std::clamp(at, from, from + room - size);
+    };
+    fitted.Left = place(frame.Left, fitted.Width, area.Left, area.Width);
+    fitted.Top = place(frame.Top, fitted.Height, area.Top, area.Height);
+    return fitted;
 }
 
 int TwipsToPixels(double twips, double dpi) {

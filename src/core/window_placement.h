@@ -28,6 +28,18 @@ Placement OpeningPlacement(UserSettings& store, const std::string& program, doub
 void StorePlacement(UserSettings& store, const std::string& program, const Placement& placement,
                     bool minimised, Prompter* prompter = nullptr);
 
+// A window's outer frame, or a screen's area, in logical pixels.
+struct ScreenRect {
+    int Left = 0;
+    int Top = 0;
+    int Width = 0;
+    int Height = 0;
+    bool operator==(const ScreenRect&) const = default;
+};
+// Where a frame goes on a screen of `area`: kept as it is where it lies inside; otherwise shrunk
+// to the area where it is larger, then moved the least that brings it inside.
+ScreenRect FitInside(const ScreenRect& frame, const ScreenRect& area);
+
 // Twips at 1440 per inch of the screen's logical resolution.
 int TwipsToPixels(double twips, double dpi);
 double PixelsToTwips(int pixels, double dpi);

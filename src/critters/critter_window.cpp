@@ -28,6 +28,7 @@
 #include "qt/qt_accessible.h"
 #include "qt/qt_drop.h"
 #include "qt/qt_keys.h"
+#include "qt/qt_screen_fit.h"
 #include "qt/qt_status_clock.h"
 #include "qt/qt_tab_stops.h"
 #include "qt/qt_text.h"
@@ -90,6 +91,7 @@ CritterWindow::CritterWindow(Settings settings, Prompter& prompter, UserSettings
       editor_(std::move(settings), prompter),
       prompter_(prompter),
       userSettings_(userSettings) {
+    KeepWindowsOnScreen();  // a stored position that no longer fits is brought back
     setObjectName("frmMain");
     setWindowTitle(FromBytes(editor_.Form().caption));
     setAcceptDrops(true);

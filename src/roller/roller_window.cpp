@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTimer>
@@ -62,6 +63,17 @@ void ReadOnlyOutput(QPlainTextEdit* box) {
     box->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
 }
 
+// Scrolls only where the screen is too small for the whole roller: it asks for all its
+// contents' room.
+class WholeScrollArea : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override {
+        const int frame = 2 * frameWidth();
+        return (widget() ? widget()->sizeHint() : QSize()) + QSize(frame, frame);
+    }
+};
+
 QPushButton* Button(const QString& caption, const QString& name, QWidget* parent) {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(name);
@@ -74,9 +86,10 @@ QPushButton* Button(const QString& caption, const QString& name, QWidget* parent
 RollerWindow::RollerWindow(DeskEntry& desk, QWidget* parent) : QMainWindow(parent), desk_(desk) {
     setObjectName("srdr");
     setWindowTitle("SR Dice Roller");
-    // A title bar without close, minimise or maximise: the window is left by "Done".
+    // A title bar without minimise or maximise. Its close box does what "Done" does, so that a
+    // screen too small for the whole window can still leave it.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+                   Qt::WindowCloseButtonHint);
     Build();
     observer_ = desk_.Observe([this](const Changes& changes) {
         if (!changes.roller) return;
@@ -87,8 +100,8 @@ RollerWindow::RollerWindow(DeskEntry& desk, QWidget* parent) : QMainWindow(paren
             stale_ = true;
     });
     Render();
-    adjustSize();
-    setFixedSize(size());
+    // Opens at the size its contents ask for; smaller (a small screen, a large scale) it scrolls.
+    resize(sizeHint());
     ApplyAccessibleNames(this, RollerNames());
 }
 
@@ -138,7 +151,12 @@ void RollerWindow::Build() {
     body->addWidget(tabTest_, 1);
     body->addWidget(BuildRightColumn());
     outer->addLayout(body);
-    setCentralWidget(central);
+    auto* scroll = new WholeScrollArea(this);
+    scroll->setObjectName("srdrScroll");
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(central);
+    setCentralWidget(scroll);
 
     connect(tabTest_, &QTabWidget::currentChanged, this, [this](int i) {
         desk_.Do({Act::RollerTab, i});

@@ -38,6 +38,7 @@
 #include "qt/qt_drop.h"
 #include "qt/qt_icons.h"
 #include "qt/qt_keys.h"
+#include "qt/qt_screen_fit.h"
 #include "qt/qt_status_clock.h"
 #include "qt/qt_text.h"
 #include "roller/roller_window.h"
@@ -103,6 +104,7 @@ MainWindow::MainWindow(MainForm& form, Prompter& prompter, QWidget* parent)
     setWindowTitle(kProgramTitle);
     setWindowIcon(QIcon(LogoPixmap(64)));
     setAcceptDrops(true);
+    KeepWindowsOnScreen();  // this window and every other opens on the screen, at any scale
 
     BuildMenus();
     BuildToolbar();

@@ -137,14 +137,14 @@ private slots:
         QVERIFY(BarPixels() > 0);
     }
 
-    // The odds sit in the roll column beside the boxes, inside the fixed window, overlapping
-    // nothing, and their longest texts are not cut.
+    // The odds sit in the roll column beside the boxes, inside the window at its full size,
+    // overlapping nothing, and their longest texts are not cut.
     void oddsFitTheWindow() {
         Type("txtNumDice", "1");
         Type("txtTargetNum", "1");
         QCOMPARE(Label("lblOddsAny"), QString("At least one: 100.0%"));
         QCOMPARE(Label("lblOddsOne"), QString("All ones: 16.7%"));
-        QCOMPARE(window->minimumSize(), window->maximumSize());
+        QCOMPARE(window->size(), window->sizeHint());  // the whole window, nothing scrolled
 
         QWidget* column = Find<QWidget>("srdrRoll");
         const QList<QWidget*> parts = column->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -70,8 +71,16 @@ private slots:
         QCOMPARE(window->objectName(), QString("srdr"));
         QCOMPARE(window->windowTitle(), QString("SR Dice Roller"));
         QVERIFY(prompter.messages.empty());  // the demo table loads silently
-        QCOMPARE(window->minimumSize(), window->maximumSize());
-        QVERIFY(!(window->windowFlags() & Qt::WindowCloseButtonHint));
+        // It opens at the size its contents ask for, with nothing to scroll, and resizes (it
+        // scrolls on a screen too small for it); its close box does what Done does.
+        QCOMPARE(window->size(), window->sizeHint());
+        QVERIFY(window->minimumSize() != window->maximumSize());
+        window->ShowRoller();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        auto* scroll = Find<QScrollArea>("srdrScroll");
+        QVERIFY(scroll->widget()->size().height() <= scroll->viewport()->height());
+        QVERIFY(scroll->widget()->size().width() <= scroll->viewport()->width());
+        QVERIFY(window->windowFlags() & Qt::WindowCloseButtonHint);
         QVERIFY(!(window->windowFlags() & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
 

@@ -1,6 +1,6 @@
-// At a device pixel ratio of 2 (QT_SCALE_FACTOR=2, set by the test) every window keeps its
-// layout: no label, button or box is narrower or lower than its text needs, and the
-// fixed-size windows grow with the ratio.
+// At a device pixel ratio of 2 (QT_SCALE_FACTOR=2 on a 1920x1080 screen, set by the test) every
+// window keeps its layout: no label, button or box is narrower or lower than its text needs, and
+// the fixed-size windows grow with the ratio.
 
 #include <QAbstractButton>
 #include <QApplication>
