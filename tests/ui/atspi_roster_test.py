@@ -7,7 +7,7 @@ finds the roster by its name, focuses it, presses F8 through AT-SPI and checks w
 reader is told: the notice of the new phase and who acts (a notification shown anew), the
 focus on the actor's name cell, and that cell's words as the current, selected row; then, with
 the focus on the page tabs, that F8 is heard again and brings the focus back to the roster, the
-notice never taking it.
+notice never taking it. Last, that the roller's results box is read-only and Tab leaves it.
 Every wait is bounded; a failure says what was awaited and what came instead.
 """
 import os
@@ -22,6 +22,9 @@ from gi.repository import GLib
 STEP_SECONDS = 30  # the longest any single thing may take to arrive
 NAMES = ("Vesna Kroll", "Brekka Stone")
 XK_F8 = 0xFFC5
+XK_F11 = 0xFFC8
+XK_TAB = 0xFF09
+TEXT_ROLES = (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY, pyatspi.ROLE_PARAGRAPH)
 
 program, probe, settings, characters = sys.argv[1:5]
 events = []  # (type, role, name, detail1), as they arrive
@@ -219,6 +222,29 @@ try:
     rows = list(table.getSelectedRows())
     if len(rows) != 1 or table.getAccessibleAt(rows[0], 0).name != other + ", acting":
         fail(f"after the second Next rows {rows} are selected, not {other}'s")
+    # The roller (F11): its results box is the roll's output, read-only, and Tab leaves it for
+    # the next control without typing a TAB into it.
+    pyatspi.Registry.generateKeyboardEvent(XK_F11, None, pyatspi.KEY_SYM)
+    results = wait_for("the roller's results box", lambda: find(
+        app, lambda a: a.getRole() in TEXT_ROLES and a.name == "Roll results"
+        and a.getState().contains(pyatspi.STATE_SHOWING)))
+    states = results.getState()
+    if states.contains(pyatspi.STATE_EDITABLE) or not states.contains(pyatspi.STATE_READ_ONLY):
+        fail("the roll results are not read-only to a screen reader: "
+             f"{[pyatspi.stateToString(s) for s in states.getStates()]}")
+    results.queryComponent().grabFocus()
+    wait_for("the focus on the roll results", lambda: focus_on(
+        Role(results.getRole()), "Roll results"))
+    mark = len(events)
+    pyatspi.Registry.generateKeyboardEvent(XK_TAB, None, pyatspi.KEY_SYM)
+    left_for = wait_for("the focus to leave the roll results on Tab", lambda: next(
+        (f"{role!r} {name!r}" for type_, role, name, detail in events[mark:]
+         if type_ == "object:state-changed:focused" and detail == 1 and name != "Roll results"),
+        None))
+    text = results.queryText()
+    if "\t" in text.getText(0, text.characterCount):
+        fail("Tab typed a TAB into the roll results")
+    print(f"Tab from the roll results went to {left_for}", flush=True)
     print("PASS", flush=True)
 finally:
     tarnwick.terminate()
