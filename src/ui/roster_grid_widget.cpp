@@ -6,9 +6,23 @@
 
 namespace tw {
 
+namespace {
+
+QColor ToQColor(Rgb c) { return QColor(c.R, c.G, c.B); }
+
+// The text colour of a plain row, the grid's own: a cell whose row colour takes it needs no
+// colour of its own (which would cost a palette copy at every paint of the cell).
+const Rgb kPlainText = TextColourOn(kWhite);
+
+}  // namespace
+
 RosterGridWidget::RosterGridWidget(QWidget* parent) : QTableWidget(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
+    // Only the text colour is the grid's; the rest follows the desktop's palette as it changes.
+    QPalette own = palette();
+    own.setColor(QPalette::Text, ToQColor(kPlainText));
+    setPalette(own);
 }
 
 void RosterGridWidget::SelectShownRow(int row) {
@@ -25,13 +39,15 @@ void RosterGridWidget::SelectShownRow(int row) {
 }
 
 void RosterGridWidget::ShowColours(QTableWidgetItem* item, const GridCell& cell) {
-    const Rgb fore = cell.Fore();
-    const QColor back(cell.Back.R, cell.Back.G, cell.Back.B);
-    const QColor text(fore.R, fore.G, fore.B);
+    const QColor back = ToQColor(cell.Back);
     if (item->background().color() != back || item->background().style() == Qt::NoBrush)
         item->setBackground(back);
-    if (item->foreground().color() != text || item->foreground().style() == Qt::NoBrush)
-        item->setForeground(text);
+    const Rgb fore = cell.Fore();
+    if (fore == kPlainText) {
+        if (item->foreground().style() != Qt::NoBrush) item->setData(Qt::ForegroundRole, {});
+    } else if (item->foreground().color() != ToQColor(fore)) {
+        item->setForeground(ToQColor(fore));
+    }
 }
 
 void RosterGridWidget::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
