@@ -7,7 +7,8 @@ finds the roster by its name, focuses it, presses F8 through AT-SPI and checks w
 reader is told: the notice of the new phase and who acts (a notification shown anew), the
 focus on the actor's name cell, and that cell's words as the current, selected row; then, with
 the focus on the page tabs, that F8 is heard again and brings the focus back to the roster, the
-notice never taking it. Last, that the roller's results box is read-only and Tab leaves it.
+notice never taking it. Last, that the roller's results box is read-only and Tab leaves it, and that the GM log
+is a window.
 Every wait is bounded; a failure says what was awaited and what came instead.
 """
 import os
@@ -245,6 +246,32 @@ try:
     if "\t" in text.getText(0, text.characterCount):
         fail("Tab typed a TAB into the roll results")
     print(f"Tab from the roll results went to {left_for}", flush=True)
+
+    # GM Screens, through its menu item: the GM log is a window of its own, named by its
+    # caption, not a filler.
+    item = find(app, lambda a: a.getRole() == pyatspi.ROLE_MENU_ITEM
+                and a.name.replace("&", "") == "GM Screens",
+                skip=(pyatspi.ROLE_TABLE, pyatspi.ROLE_LIST, pyatspi.ROLE_PAGE_TAB_LIST,
+                      pyatspi.ROLE_TREE_TABLE))
+    if item is None:
+        fail("no menu item \"GM Screens\"")
+    item.queryAction().doAction(0)
+
+    def gm_window():
+        for child in app:
+            try:
+                if child is not None and child.name == "GM Information" and \
+                        child.getState().contains(pyatspi.STATE_SHOWING):
+                    return child
+            except Exception:
+                pass
+        return None
+
+    gm = wait_for("the GM log among the program's windows", gm_window)
+    role = Role(gm.getRole())
+    if role not in (pyatspi.ROLE_FRAME, pyatspi.ROLE_WINDOW, pyatspi.ROLE_DIALOG):
+        fail(f"the GM log is a {role!r}, not a window")
+    print(f"GM log: {role!r} {gm.name!r}", flush=True)
     print("PASS", flush=True)
 finally:
     tarnwick.terminate()
