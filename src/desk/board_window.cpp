@@ -4,8 +4,15 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPainter>
+#include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
+#include <QTextLayout>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "desk/board_names.h"
 #include "desk/main_form.h"
@@ -19,7 +26,100 @@ QString Utf8(const std::string& text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
+// Lines of `width` pixels, broken between words, and inside a word only when it is wider than
+// a line: a long name never runs past the edge. Returns the height of the lines.
+int LayOutLines(QTextLayout& layout, int width) {
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    qreal y = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(std::max(1, width));
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+    }
+    layout.endLayout();
+    return static_cast<int>(std::ceil(y));
+}
+
+// The header lines: as tall as their text wrapped at the window's width, never wider than it.
+class BoardLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override {
+        QTextLayout layout(text(), font());
+        return LayOutLines(layout, width) + 2 * margin();
+    }
+    QSize sizeHint() const override {
+        const int width = fontMetrics().horizontalAdvance(text()) + 2 * margin() + 1;
+        return {width, heightForWidth(width)};
+    }
+    QSize minimumSizeHint() const override {
+        return {fontMetrics().averageCharWidth(), fontMetrics().height() + 2 * margin()};
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setPen(palette().color(foregroundRole()));
+        const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+        QTextLayout layout(text(), font());
+        LayOutLines(layout, area.width());
+        layout.draw(&painter, area.topLeft());
+    }
+};
+
+// The rows of lstBoard: each as wide as the list and as tall as its text wrapped at that width,
+// so the list never scrolls sideways and no row is cut.
+class BoardRowDelegate : public QStyledItemDelegate {
+public:
+    explicit BoardRowDelegate(QListWidget* list) : QStyledItemDelegate(list), list_(list) {}
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem o = option;
+        initStyleOption(&o, index);
+        const int width = BoardRowWidth(list_);
+        QTextLayout layout(o.text, o.font);
+        return {width, LayOutLines(layout, width - 2 * kBoardRowMargin) + 2 * kBoardRowMargin};
+    }
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem o = option;
+        initStyleOption(&o, index);
+        painter->save();
+        if (o.backgroundBrush.style() != Qt::NoBrush) painter->fillRect(o.rect, o.backgroundBrush);
+        painter->setPen(o.palette.color(QPalette::Mid));
+        painter->drawLine(o.rect.bottomLeft(), o.rect.bottomRight());
+        painter->setPen(o.palette.color(QPalette::Text));
+        const QRect area =
+            o.rect.adjusted(kBoardRowMargin, kBoardRowMargin, -kBoardRowMargin, -kBoardRowMargin);
+        QTextLayout layout(o.text, o.font);
+        LayOutLines(layout, area.width());
+        layout.draw(painter, area.topLeft());
+        painter->restore();
+    }
+
+private:
+    QListWidget* list_;
+};
+
+// Between the two: a colour that reads on `back` and is plainly not `text`.
+QColor Blend(const QColor& text, const QColor& back, double share) {
+    auto mix = [share](int a, int b) { return static_cast<int>(a * share + b * (1 - share)); };
+    return QColor(mix(text.red(), back.red()), mix(text.green(), back.green()),
+                  mix(text.blue(), back.blue()));
+}
+
 }  // namespace
+
+int BoardRowWidth(const QListWidget* list) {
+    // Room for a vertical scroll bar is always kept, so that its coming and going never
+    // changes the rows' width.
+    return std::max(1, list->width() - 2 * list->frameWidth() -
+                           list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list));
+}
 
 BoardWindow::BoardWindow(DeskEntry& desk, const Settings& settings, QWidget* parent)
     : QMainWindow(parent), desk_(desk), settings_(settings) {
@@ -47,16 +147,20 @@ BoardWindow::BoardWindow(DeskEntry& desk, const Settings& settings, QWidget* par
 
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
-    turn_ = new QLabel(central);
+    turn_ = new BoardLabel(central);
     turn_->setObjectName("lblBoardTurn");
-    now_ = new QLabel(central);
+    now_ = new BoardLabel(central);
     now_->setObjectName("lblBoardNow");
-    next_ = new QLabel(central);
+    next_ = new BoardLabel(central);
     next_->setObjectName("lblBoardNext");
     list_ = new QListWidget(central);
     list_->setObjectName("lstBoard");
     list_->setSelectionMode(QAbstractItemView::NoSelection);
     list_->setFocusPolicy(Qt::NoFocus);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    list_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    list_->setItemDelegate(new BoardRowDelegate(list_));
     for (QLabel* label : {turn_, now_, next_}) layout->addWidget(label);
     layout->addWidget(list_, 1);
     setCentralWidget(central);
@@ -79,9 +183,16 @@ void BoardWindow::Render() {
         QSignalBlocker block(conditions_);
         conditions_->setChecked(shown_.conditions);
     }
-    turn_->setText(Utf8(BoardTurnText(shown_)));
-    now_->setText(Utf8(BoardNowText(shown_)));
-    next_->setText(Utf8(BoardNextText(shown_)));
+    // Each line is spoken as it reads: "Now: Brekka Stone".
+    const std::pair<QLabel*, QString> lines[] = {{turn_, Utf8(BoardTurnText(shown_))},
+                                                 {now_, Utf8(BoardNowText(shown_))},
+                                                 {next_, Utf8(BoardNextText(shown_))}};
+    for (const auto& [label, text] : lines) {
+        if (label->text() != text) label->setText(text);
+        if (label->accessibleName() != text) label->setAccessibleName(text);
+    }
+    const QColor text = list_->palette().color(QPalette::Text);
+    const QColor acted = Blend(text, list_->palette().color(QPalette::Base), 0.62);
     const int rows = static_cast<int>(shown_.rows.size());
     while (list_->count() > rows) delete list_->takeItem(list_->count() - 1);
     while (list_->count() < rows) list_->addItem(new QListWidgetItem);
@@ -89,14 +200,16 @@ void BoardWindow::Render() {
         const BoardRow& row = shown_.rows[static_cast<size_t>(i)];
         QListWidgetItem* item = list_->item(i);
         item->setText(Utf8(BoardRowText(row)));
-        // The marker and the words say it; the colour and the weight help from afar.
+        // The marker and the words say it; the colour, the weight and the slant help from afar.
         QFont font = list_->font();
         font.setBold(row.current);
+        font.setItalic(row.acted);
         item->setFont(font);
         item->setBackground(row.current ? QColor(0, 128, 0) : QColor(Qt::transparent));
-        item->setForeground(row.current ? QColor(Qt::white)
-                                        : list_->palette().color(QPalette::Text));
+        item->setForeground(row.current ? QColor(Qt::white) : row.acted ? acted : text);
     }
+    // The rows' heights follow their texts and the width.
+    list_->doItemsLayout();
 }
 
 void BoardWindow::resizeEvent(QResizeEvent* event) {
