@@ -71,19 +71,12 @@ protected:
     }
 };
 
-// The rows of lstBoard: each as wide as the list and as tall as its text wrapped at that width,
-// so the list never scrolls sideways and no row is cut.
+// The rows of lstBoard, painted wrapped into the size Render gave each: as wide as the list and
+// as tall as the row's text wrapped at that width, so the list never scrolls sideways and no
+// row is cut.
 class BoardRowDelegate : public QStyledItemDelegate {
 public:
-    explicit BoardRowDelegate(QListWidget* list) : QStyledItemDelegate(list), list_(list) {}
-
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        QStyleOptionViewItem o = option;
-        initStyleOption(&o, index);
-        const int width = BoardRowWidth(list_);
-        QTextLayout layout(o.text, o.font);
-        return {width, LayOutLines(layout, width - 2 * kBoardRowMargin) + 2 * kBoardRowMargin};
-    }
+    using QStyledItemDelegate::QStyledItemDelegate;
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
         QStyleOptionViewItem o = option;
@@ -100,9 +93,6 @@ public:
         layout.draw(painter, area.topLeft());
         painter->restore();
     }
-
-private:
-    QListWidget* list_;
 };
 
 // Between the two: a colour that reads on `back` and is plainly not `text`.
@@ -194,22 +184,32 @@ void BoardWindow::Render() {
     const QColor text = list_->palette().color(QPalette::Text);
     const QColor acted = Blend(text, list_->palette().color(QPalette::Base), 0.62);
     const int rows = static_cast<int>(shown_.rows.size());
+    const int width = BoardRowWidth(list_);
+    bool resized = list_->count() != rows;
     while (list_->count() > rows) delete list_->takeItem(list_->count() - 1);
     while (list_->count() < rows) list_->addItem(new QListWidgetItem);
     for (int i = 0; i < rows; ++i) {
         const BoardRow& row = shown_.rows[static_cast<size_t>(i)];
         QListWidgetItem* item = list_->item(i);
-        item->setText(Utf8(BoardRowText(row)));
+        const QString words = Utf8(BoardRowText(row));
         // The marker and the words say it; the colour, the weight and the slant help from afar.
         QFont font = list_->font();
         font.setBold(row.current);
         font.setItalic(row.acted);
-        item->setFont(font);
+        // Only a row whose text, type or width changed is wrapped again (Next changes two or
+        // three of a hundred).
+        if (item->text() != words || item->font() != font || item->sizeHint().width() != width) {
+            item->setText(words);
+            item->setFont(font);
+            QTextLayout layout(words, font);
+            const int height = LayOutLines(layout, width - 2 * kBoardRowMargin);
+            item->setSizeHint({width, height + 2 * kBoardRowMargin});
+            resized = true;
+        }
         item->setBackground(row.current ? QColor(0, 128, 0) : QColor(Qt::transparent));
         item->setForeground(row.current ? QColor(Qt::white) : row.acted ? acted : text);
     }
-    // The rows' heights follow their texts and the width.
-    list_->doItemsLayout();
+    if (resized) list_->doItemsLayout();
 }
 
 void BoardWindow::resizeEvent(QResizeEvent* event) {
