@@ -236,23 +236,45 @@ private slots:
         QVERIFY(prompter->messages.empty());
     }
 
+    void whoHasActedIsMarkedInWordsAndStyle_data() {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("default palette") << false;
+        QTest::newRow("dark palette") << true;
+    }
     void whoHasActedIsMarkedInWordsAndStyle() {
+        QFETCH(bool, dark);
+        // Light text on dark, for this test only.
+        struct Palette {
+            QPalette kept = QApplication::palette();
+            explicit Palette(bool dark) {
+                if (!dark) return;
+                QPalette p = kept;
+                p.setColor(QPalette::Base, QColor(30, 30, 30));
+                p.setColor(QPalette::Window, QColor(45, 45, 45));
+                p.setColor(QPalette::Text, QColor(235, 235, 235));
+                p.setColor(QPalette::WindowText, QColor(235, 235, 235));
+                QApplication::setPalette(p);
+            }
+            ~Palette() { QApplication::setPalette(kept); }
+        } palette(dark);
         Action("mnuViewBoard")->trigger();
+        QCOMPARE(List()->palette().color(QPalette::Base),
+                 dark ? QColor(30, 30, 30) : palette.kept.color(QPalette::Base));
         Action("mnuTNext")->trigger();
         const QString first = GridNames()[0];
         Action("mnuTNext")->trigger();
         const int done = RowOf(first);
         QVERIFY(done >= 0);
-        if (Label("lblBoardTurn").endsWith("Pass 1")) {
-            QVERIFY2(Rows()[done].contains(first + " (acted)"), qPrintable(Rows()[done]));
-            QListWidgetItem* item = List()->item(done);
-            QVERIFY(item->font().italic());
-            const QColor plain = List()->palette().color(QPalette::Text);
-            const QColor marked = item->foreground().color();
-            QVERIFY(marked != plain);
-            QVERIFY2(Contrast(marked, List()->palette().color(QPalette::Base)) >= 4.5,
-                     qPrintable(marked.name()));
-        }
+        // Every combatant of the demo fight acts in the first pass.
+        QVERIFY(Label("lblBoardTurn").endsWith("Pass 1"));
+        QVERIFY2(Rows()[done].contains(first + " (acted)"), qPrintable(Rows()[done]));
+        QListWidgetItem* item = List()->item(done);
+        QVERIFY(item->font().italic());
+        const QColor plain = List()->palette().color(QPalette::Text);
+        const QColor marked = item->foreground().color();
+        QVERIFY(marked != plain);
+        QVERIFY2(Contrast(marked, List()->palette().color(QPalette::Base)) >= 4.5,
+                 qPrintable(marked.name()));
         int acted = 0;
         for (int i = 0; i < List()->count(); ++i) {
             const bool mark = Rows()[i].contains("(acted)");
