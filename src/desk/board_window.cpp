@@ -5,7 +5,6 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPainter>
-#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QTextLayout>
