@@ -72,6 +72,8 @@ struct Player {
     int16_t RangeSel = 0;
     int16_t CP = 0, SP = 0, SD = 0, AS = 0, KP = 0;
     bool HideBoard = false;  // kept off the players' board (mnuPHideBoard)
+    // On the board without its condition cell (mnuPHideConditions).
+    bool HideConditions = false;
 
     bool Used() const { return !Name.empty(); }
     bool operator==(const Player&) const = default;

@@ -1,6 +1,7 @@
 #include "desk/board.h"
 
 #include <algorithm>
+#include <array>
 
 #include "combat/damage.h"
 #include "core/numbers.h"
@@ -35,12 +36,29 @@ void AppendUtf8(std::string& out, char32_t u) {
 const char* const kEmDash = "\xE2\x80\x94";  // U+2014
 const char* const kDot = "\xC2\xB7";         // U+00B7
 
-// The condition in words: the physical track always, the stun track when it carries damage.
-std::string ConditionWords(const Player& p) {
+// The row's condition cell: the condition in words, the physical track always, the stun track
+// when it carries damage. What else the board may show of how a combatant stands (the effects
+// marked for it) joins these words here, after them, so that Show Conditions and Hide
+// Conditions From Board leave it out with them.
+std::string ConditionCell(const Player& p) {
     std::string words = ConditionOf(p.CurDamPhysical).physical;
     if (std::clamp<int>(p.CurDamStun, 0, kTrackBoxes) > 0)
         words += std::string(", ") + ConditionOf(p.CurDamStun).stun;
     return words;
+}
+
+// The slots that took an action in `pass` at a step before the one on display. A delay's start
+// is no action; an end marker belongs to no pass.
+std::array<bool, kMaxSlot + 1> ActedIn(const TurnState& s, int pass) {
+    std::array<bool, kMaxSlot + 1> acted{};
+    if (pass < 1 || pass > kLastPass) return acted;
+    const int shown = std::min<int>(s.SeqNum, kHistoryLast + 1);
+    for (int step = 1; step < shown; ++step) {
+        const int slot = s.Turn[static_cast<size_t>(step)];
+        if (s.Turn2[static_cast<size_t>(step)] == pass && slot >= 1 && slot <= kMaxSlot)
+            acted[static_cast<size_t>(slot)] = true;
+    }
+    return acted;
 }
 
 // Who Next would reach from here, skipping the combatants hidden from the board: a step of
@@ -142,6 +160,7 @@ Board MakeBoard(const Fight& fight, bool showConditions) {
     const TurnState& s = fight.table.State;
     board.conditions = showConditions;
     board.turn = std::max(1, roster.RoundCount - 1);
+    int pass = 0;
     const bool ended =
         s.PhaseCnt > kLastPass || (s.SeqNum >= 1 && s.SeqNum <= kHistoryLast &&
                                    s.Turn[s.SeqNum] == kEndOfTurnMarker && s.Turn2[s.SeqNum] == 0);
@@ -152,9 +171,11 @@ Board MakeBoard(const Fight& fight, bool showConditions) {
     } else {
         // Browsing the history shows the pass of the step on display.
         const int16_t recorded = s.SeqNum <= kHistoryLast ? s.Turn2[s.SeqNum] : 0;
-        const int pass = recorded >= 1 && recorded <= kLastPass ? recorded : s.PhaseCnt;
+        pass = recorded >= 1 && recorded <= kLastPass ? recorded : s.PhaseCnt;
         board.pass = "Pass " + PlainDecimal(pass);
     }
+    // Before the first step and after the last, no pass is on: nobody is marked.
+    const std::array<bool, kMaxSlot + 1> acted = ActedIn(s, pass);
     const int used = static_cast<int>(roster.UsedSlots().size());
     for (int position = 1; position <= used; ++position) {
         const int slot = fight.table.Order.Order[static_cast<size_t>(position)];
@@ -164,8 +185,9 @@ Board MakeBoard(const Fight& fight, bool showConditions) {
         BoardRow row;
         row.name = Cp1252ToUtf8(p.Name);
         row.current = p.SetGreen && s.SeqNum >= 1 && !ended;
-        if (showConditions) row.condition = ConditionWords(p);
+        if (showConditions && !p.HideConditions) row.condition = ConditionCell(p);
         row.state = p.inactive ? "Inactive" : p.Delay ? "Delaying" : "";
+        row.acted = acted[static_cast<size_t>(slot)] && !row.current;
         if (row.current && board.now.empty()) board.now = row.name;
         board.rows.push_back(std::move(row));
     }
@@ -195,6 +217,7 @@ std::string BoardRowText(const BoardRow& row) {
     std::string text = row.current ? std::string(kBoardMarker) + " " : std::string("    ");
     text += row.name;
     if (row.current) text += " (now)";
+    if (row.acted) text += " (acted)";
     if (!row.condition.empty()) text += std::string(" ") + kEmDash + " " + row.condition;
     if (!row.state.empty()) text += std::string(" ") + kEmDash + " " + row.state;
     return text;
@@ -219,6 +242,7 @@ std::string BoardJson(const Board& board) {
         JsonField(out, "current", row.current);
         JsonField(out, "condition", row.condition);
         JsonField(out, "state", row.state);
+        JsonField(out, "acted", row.acted);
         JsonField(out, "text", BoardRowText(row), false);
         out.push_back('}');
     }
@@ -237,10 +261,11 @@ std::string BoardPageHtml(const std::string& json, const std::string& livePath) 
 html,body{margin:0;background:#111;color:#f4f4f4;font-family:sans-serif}
 body{padding:4vmin}
 #turn{font-size:2.2em;font-weight:bold;margin:0 0 .3em}
-#now,#next{font-size:1.8em;margin:.15em 0}
+#now,#next{font-size:1.8em;margin:.15em 0;overflow-wrap:anywhere}
 #rows{list-style:none;padding:0;margin:.6em 0 0;font-size:1.7em}
-#rows li{padding:.35em .4em;border-bottom:1px solid #444;white-space:pre-wrap}
+#rows li{padding:.35em .4em;border-bottom:1px solid #444;white-space:pre-wrap;overflow-wrap:anywhere}
 #rows li.current{background:#1d4d1d;font-weight:bold;outline:3px solid #9f9}
+#rows li.acted{color:#b8b8b8;font-style:italic}
 #status{font-size:1em;color:#aaa;margin-top:1em}
 </style></head><body>
 <h1 id="turn"></h1><div id="now"></div><div id="next"></div>
@@ -259,6 +284,7 @@ function show(s){
     var li=document.createElement("li");
     li.textContent=r.text;
     if(r.current)li.className="current";
+    else if(r.acted)li.className="acted";
     list.appendChild(li);
   });
 }
@@ -312,6 +338,13 @@ void MainForm::ToggleHideBoard() {
     Player& p = roster.Current();
     p.HideBoard = !p.HideBoard;
     fight_.mnuPHideBoard = p.HideBoard;
+}
+
+void MainForm::ToggleHideConditions() {
+    if (roster.CurrentPCpointer < 1 || !roster.Current().Used()) return;
+    Player& p = roster.Current();
+    p.HideConditions = !p.HideConditions;
+    fight_.mnuPHideConditions = p.HideConditions;
 }
 
 void MainForm::ToggleBoardConditions() {

@@ -27,6 +27,7 @@ struct BoardRow {
     bool current = false;   // holds the current action
     std::string condition;  // "Light Phys. Damage" ...; empty when conditions are hidden
     std::string state;      // "Inactive", "Delaying" or empty
+    bool acted = false;     // has had its action in the pass on display (never the current one)
     bool operator==(const BoardRow&) const = default;
 };
 
@@ -41,11 +42,14 @@ struct Board {
 };
 
 // The board of a fight. A hidden combatant has no row and is never named as acting now or
-// next (the next shown is the first visible one that would act).
+// next (the next shown is the first visible one that would act). A combatant whose conditions
+// the game master hid keeps its row without its condition cell. Who has acted is read from
+// the steps of the pass up to the one on display, so Previous takes the marks back with it.
 Board MakeBoard(const Fight& fight, bool showConditions);
 
 // The lines of frmBoard: the turn and pass, "Now: ...", "Next: ..." (the header, lblBoard*),
-// and one text per row, the acting one marked with kBoardMarker and "(now)".
+// and one text per row, the acting one marked with kBoardMarker and "(now)", one that has
+// acted in this pass with "(acted)".
 std::string BoardTurnText(const Board& board);  // "Combat Turn 2 · Pass 1"
 std::string BoardNowText(const Board& board);   // "Now: Vesna Kroll" / "Now: —"
 std::string BoardNextText(const Board& board);  // "Next: Brekka Stone"

@@ -6,9 +6,10 @@ const AccessibleNames& BoardWindowNames() {
     static const AccessibleNames names = {
         {"lstBoard",
          {"Players' board", "The combatants in initiative order; the one acting now is marked"}},
-        {"lblBoardTurn", {"Combat turn and pass", ""}},
-        {"lblBoardNow", {"Acting now", ""}},
-        {"lblBoardNext", {"Acting next", ""}},
+        // The header lines are named by their own text at every redraw ("Now: Brekka Stone").
+        {"lblBoardTurn", {"", "The combat turn and the pass"}},
+        {"lblBoardNow", {"", "Who acts now"}},
+        {"lblBoardNext", {"", "Who acts next"}},
     };
     return names;
 }

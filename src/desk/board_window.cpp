@@ -4,8 +4,14 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPainter>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
+#include <QTextLayout>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "desk/board_names.h"
 #include "desk/main_form.h"
@@ -20,7 +26,90 @@ QString Utf8(const std::string& text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
+// Lines of `width` pixels, broken between words, and inside a word only when it is wider than
+// a line: a long name never runs past the edge. Returns the height of the lines.
+int LayOutLines(QTextLayout& layout, int width) {
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    qreal y = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(std::max(1, width));
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+    }
+    layout.endLayout();
+    return static_cast<int>(std::ceil(y));
+}
+
+// The header lines: as tall as their text wrapped at the window's width, never wider than it.
+class BoardLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override {
+        QTextLayout layout(text(), font());
+        return LayOutLines(layout, width) + 2 * margin();
+    }
+    QSize sizeHint() const override {
+        const int width = fontMetrics().horizontalAdvance(text()) + 2 * margin() + 1;
+        return {width, heightForWidth(width)};
+    }
+    QSize minimumSizeHint() const override {
+        return {fontMetrics().averageCharWidth(), fontMetrics().height() + 2 * margin()};
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setPen(palette().color(foregroundRole()));
+        const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+        QTextLayout layout(text(), font());
+        LayOutLines(layout, area.width());
+        layout.draw(&painter, area.topLeft());
+    }
+};
+
+// The rows of lstBoard, painted wrapped into the size Render gave each: as wide as the list and
+// as tall as the row's text wrapped at that width, so the list never scrolls sideways and no
+// row is cut.
+class BoardRowDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem o = option;
+        initStyleOption(&o, index);
+        painter->save();
+        if (o.backgroundBrush.style() != Qt::NoBrush) painter->fillRect(o.rect, o.backgroundBrush);
+        painter->setPen(o.palette.color(QPalette::Mid));
+        painter->drawLine(o.rect.bottomLeft(), o.rect.bottomRight());
+        painter->setPen(o.palette.color(QPalette::Text));
+        const QRect area =
+            o.rect.adjusted(kBoardRowMargin, kBoardRowMargin, -kBoardRowMargin, -kBoardRowMargin);
+        QTextLayout layout(o.text, o.font);
+        LayOutLines(layout, area.width());
+        layout.draw(painter, area.topLeft());
+        painter->restore();
+    }
+};
+
+// Between the two: a colour that reads on `back` and is plainly not `text`.
+QColor Blend(const QColor& text, const QColor& back, double share) {
+    auto mix = [share](int a, int b) { return static_cast<int>(a * share + b * (1 - share)); };
+    return QColor(mix(text.red(), back.red()), mix(text.green(), back.green()),
+                  mix(text.blue(), back.blue()));
+}
+
 }  // namespace
+
+int BoardRowWidth(const QListWidget* list) {
+    // Room for a vertical scroll bar is always kept, so that its coming and going never
+    // changes the rows' width.
+    return std::max(1, list->width() - 2 * list->frameWidth() -
+                           list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list));
+}
 
 BoardWindow::BoardWindow(DeskEntry& desk, const Settings& settings, QWidget* parent)
     : QMainWindow(parent), desk_(desk), settings_(settings) {
@@ -48,16 +137,20 @@ BoardWindow::BoardWindow(DeskEntry& desk, const Settings& settings, QWidget* par
 
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
-    turn_ = new QLabel(central);
+    turn_ = new BoardLabel(central);
     turn_->setObjectName("lblBoardTurn");
-    now_ = new QLabel(central);
+    now_ = new BoardLabel(central);
     now_->setObjectName("lblBoardNow");
-    next_ = new QLabel(central);
+    next_ = new BoardLabel(central);
     next_->setObjectName("lblBoardNext");
     list_ = new QListWidget(central);
     list_->setObjectName("lstBoard");
     list_->setSelectionMode(QAbstractItemView::NoSelection);
     list_->setFocusPolicy(Qt::NoFocus);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    list_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    list_->setItemDelegate(new BoardRowDelegate(list_));
     for (QLabel* label : {turn_, now_, next_}) layout->addWidget(label);
     layout->addWidget(list_, 1);
     setCentralWidget(central);
@@ -80,35 +173,69 @@ void BoardWindow::Render() {
         QSignalBlocker block(conditions_);
         conditions_->setChecked(shown_.conditions);
     }
-    turn_->setText(Utf8(BoardTurnText(shown_)));
-    now_->setText(Utf8(BoardNowText(shown_)));
-    next_->setText(Utf8(BoardNextText(shown_)));
+    // Each line is spoken as it reads: "Now: Brekka Stone".
+    const std::pair<QLabel*, QString> lines[] = {{turn_, Utf8(BoardTurnText(shown_))},
+                                                 {now_, Utf8(BoardNowText(shown_))},
+                                                 {next_, Utf8(BoardNextText(shown_))}};
+    for (const auto& [label, text] : lines) {
+        if (label->text() != text) label->setText(text);
+        if (label->accessibleName() != text) label->setAccessibleName(text);
+    }
+    const QColor acted =
+        Blend(list_->palette().color(QPalette::Text), list_->palette().color(QPalette::Base), 0.62);
     const int rows = static_cast<int>(shown_.rows.size());
+    const int width = BoardRowWidth(list_);
+    bool resized = list_->count() != rows;
     while (list_->count() > rows) delete list_->takeItem(list_->count() - 1);
     while (list_->count() < rows) list_->addItem(new QListWidgetItem);
     for (int i = 0; i < rows; ++i) {
         const BoardRow& row = shown_.rows[static_cast<size_t>(i)];
         QListWidgetItem* item = list_->item(i);
-        item->setText(Utf8(BoardRowText(row)));
-        // The marker and the words say it; the colour and the weight help from afar.
+        const QString words = Utf8(BoardRowText(row));
+        // The marker and the words say it; the colour, the weight and the slant help from afar.
         QFont font = list_->font();
         font.setBold(row.current);
-        item->setFont(font);
-        // The acting row in its own colours; the others in the palette's, whichever it is now.
+        font.setItalic(row.acted);
+        // Only a row whose text, type or width changed is wrapped again (Next changes two or
+        // three of a hundred).
+        if (item->text() != words || item->font() != font || item->sizeHint().width() != width) {
+            item->setText(words);
+            item->setFont(font);
+            QTextLayout layout(words, font);
+            const int height = LayOutLines(layout, width - 2 * kBoardRowMargin);
+            item->setSizeHint({width, height + 2 * kBoardRowMargin});
+            resized = true;
+        }
+        // The acting row in its own colours; an acted one faded from the palette's text; the
+        // others in the palette's, whichever it is now.
         if (row.current) {
-            const Rgb text = TextColourOn(kBoardNowBack);
+            const Rgb fore = TextColourOn(kBoardNowBack);
             item->setBackground(QColor(kBoardNowBack.R, kBoardNowBack.G, kBoardNowBack.B));
-            item->setForeground(QColor(text.R, text.G, text.B));
+            item->setForeground(QColor(fore.R, fore.G, fore.B));
         } else {
             item->setData(Qt::BackgroundRole, QVariant());
-            item->setData(Qt::ForegroundRole, QVariant());
+            if (row.acted) {
+                item->setForeground(acted);
+            } else {
+                item->setData(Qt::ForegroundRole, QVariant());
+            }
         }
     }
+    if (resized) list_->doItemsLayout();
 }
 
 void BoardWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     Scale();
+}
+
+void BoardWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    // The acted rows' colour is made from the palette: a new palette draws them again.
+    if (event->type() == QEvent::PaletteChange && drawn_) {
+        drawn_ = false;
+        Render();
+    }
 }
 
 void BoardWindow::Scale() {

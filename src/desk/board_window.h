@@ -15,6 +15,10 @@ class QListWidget;
 
 namespace tw {
 
+// The width of every row of lstBoard, and the room around a row's text inside it.
+int BoardRowWidth(const QListWidget* list);
+constexpr int kBoardRowMargin = 6;
+
 class BoardWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -27,6 +31,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void Scale();

@@ -56,6 +56,7 @@ Changes Compare(const Fight& before, const Fight& after) {
 
     c.menus = before.mnuPDelay != after.mnuPDelay || before.mnuPInactive != after.mnuPInactive ||
               before.mnuPHideBoard != after.mnuPHideBoard ||
+              before.mnuPHideConditions != after.mnuPHideConditions ||
               before.mnuViewStatusBar != after.mnuViewStatusBar;
     c.tabs = before.TabPlayer != after.TabPlayer || before.TabInfo != after.TabInfo;
     c.roller = before.roller != after.roller;

@@ -48,6 +48,7 @@ struct Fight {
     bool mnuPDelay = false;
     bool mnuPInactive = false;
     bool mnuPHideBoard = false;
+    bool mnuPHideConditions = false;
     bool mnuViewStatusBar = true;
     int TabPlayer = 0;
     int TabInfo = 0;

@@ -51,11 +51,11 @@ void Fields(V& v, Player& o) {
     TW_FIELD(natThermographic), TW_FIELD(natLowLight), TW_FIELD(augThermographic);
     TW_FIELD(augLowLight), TW_FIELD(RangeSel);
     TW_FIELD(CP), TW_FIELD(SP), TW_FIELD(SD), TW_FIELD(AS), TW_FIELD(KP);
-    TW_FIELD(HideBoard);
+    TW_FIELD(HideBoard), TW_FIELD(HideConditions);
 }
 // The lists of the plain records name every field: a field added to one fails here until
 // the list above names it too.
-static_assert(FieldCount<Player>() == 89, "a field of the record is missing from the list");
+static_assert(FieldCount<Player>() == 90, "a field of the record is missing from the list");
 static_assert(FieldCount<Roster>() == 7, "a field of the roster is missing from the list");
 
 template <class V>
@@ -259,10 +259,11 @@ void Fields(V& v, Fight& o) {
     v.Sheets("sheets", o.sheets);
     TW_FIELD(table), TW_FIELD(basePage), TW_FIELD(damagePage), TW_FIELD(initPage);
     TW_FIELD(weaponModsPage), TW_FIELD(notesPage), TW_FIELD(sheetPages), TW_FIELD(mnuPDelay);
-    TW_FIELD(mnuPInactive), TW_FIELD(mnuPHideBoard), TW_FIELD(mnuViewStatusBar);
+    TW_FIELD(mnuPInactive), TW_FIELD(mnuPHideBoard), TW_FIELD(mnuPHideConditions);
+    TW_FIELD(mnuViewStatusBar);
     TW_FIELD(TabPlayer), TW_FIELD(TabInfo), TW_FIELD(roller);
 }
-static_assert(FieldCount<Fight>() == 16, "a field of the fight is missing from the list");
+static_assert(FieldCount<Fight>() == 17, "a field of the fight is missing from the list");
 
 #undef TW_FIELD
 
@@ -475,21 +476,39 @@ public:
     }
 
 private:
-    // The value of the next line, which must be this field's.
+    // The value of the next line, which must be this field's. A field added since the first
+    // fight files may be missing: the line is left to the next field and this one keeps its
+    // default, so the last fight of an earlier version still opens.
     bool Value(const char* suffix, std::string_view& value) {
         if (!Ok()) return false;
+        const size_t pos = pos_;
+        const size_t lineNumber0 = lineNumber;
         std::string_view line;
-        if (!NextLine(line)) {
-            error = "the file ends before " + path_ + suffix;
-            return false;
-        }
         const std::string key = path_ + suffix + "=";
-        if (line.substr(0, key.size()) != key) {
-            Fail("");
+        if (!NextLine(line) || line.substr(0, key.size()) != key) {
+            if (Added()) {
+                pos_ = pos;
+                lineNumber = lineNumber0;
+            } else if (pos >= text_.size()) {
+                error = "the file ends before " + path_ + suffix;
+            } else {
+                Fail("");
+            }
             return false;
         }
         value = line.substr(key.size());
         return true;
+    }
+    // Whether the field now read is one the first fight files did not have.
+    bool Added() const {
+        static constexpr std::string_view kAdded[] = {"HideConditions", "mnuPHideConditions"};
+        const size_t dot = path_.rfind('.');
+        const std::string_view last = dot == std::string::npos
+                                          ? std::string_view(path_)
+                                          : std::string_view(path_).substr(dot + 1);
+        for (std::string_view name : kAdded)
+            if (last == name) return true;
+        return false;
     }
     static bool Number(std::string_view text, long long& n) {
         auto r = std::from_chars(text.data(), text.data() + text.size(), n);

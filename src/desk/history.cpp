@@ -149,6 +149,8 @@ std::string StepName(MainCommand command) {
             return "Remove";
         case C::PlayerHideBoard:
             return "Hide From Board";
+        case C::PlayerHideConditions:
+            return "Hide Conditions From Board";
         default:
             return "Command";
     }
@@ -251,6 +253,7 @@ struct FightRest {
     bool mnuPDelay = false;
     bool mnuPInactive = false;
     bool mnuPHideBoard = false;
+    bool mnuPHideConditions = false;
     bool mnuViewStatusBar = true;
     int TabPlayer = 0;
     int TabInfo = 0;
@@ -301,6 +304,7 @@ std::unique_ptr<Level> Pack(Fight&& f, const Level* neighbour, std::string name)
                    f.mnuPDelay,
                    f.mnuPInactive,
                    f.mnuPHideBoard,
+                   f.mnuPHideConditions,
                    f.mnuViewStatusBar,
                    f.TabPlayer,
                    f.TabInfo,
@@ -331,6 +335,7 @@ Fight Unpack(const Level& level) {
     f.mnuPDelay = r.mnuPDelay;
     f.mnuPInactive = r.mnuPInactive;
     f.mnuPHideBoard = r.mnuPHideBoard;
+    f.mnuPHideConditions = r.mnuPHideConditions;
     f.mnuViewStatusBar = r.mnuViewStatusBar;
     f.TabPlayer = r.TabPlayer;
     f.TabInfo = r.TabInfo;

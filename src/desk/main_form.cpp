@@ -52,6 +52,7 @@ const std::vector<Menu>& MainMenus() {
           {"mnuPRocket", "Rocke&t", "", C::PlayerRocket},
           {"mnuPInactive", "&Inactive", "F12", C::PlayerInactive, true},
           {"mnuPHideBoard", "Hide From Board", "", C::PlayerHideBoard, true},
+          {"mnuPHideConditions", "Hide &Conditions From Board", "", C::PlayerHideConditions, true},
           {"mnuPMult", "&Multiply ", "Ctrl+Ins", C::PlayerMultiply, false, true},
           {"mnuPRemove", "&Remove", "Del", C::PlayerRemove}}},
         {"&Help",
@@ -156,6 +157,8 @@ bool MainForm::Checked(MainCommand command) const {
             return mnuViewStatusBar;
         case MainCommand::PlayerHideBoard:
             return fight_.mnuPHideBoard;
+        case MainCommand::PlayerHideConditions:
+            return fight_.mnuPHideConditions;
         default:
             return false;
     }
@@ -246,6 +249,9 @@ bool MainForm::RunOne(MainCommand command) {
             return true;
         case MainCommand::PlayerHideBoard:
             ToggleHideBoard();
+            return true;
+        case MainCommand::PlayerHideConditions:
+            ToggleHideConditions();
             return true;
         case MainCommand::BoardConditions:
             ToggleBoardConditions();
@@ -421,6 +427,7 @@ void MainForm::XFerPC(int slot) {
     mnuPDelay = p.Delay;
     mnuPInactive = p.inactive;
     fight_.mnuPHideBoard = p.HideBoard;
+    fight_.mnuPHideConditions = p.HideConditions;
     // The sheet's derivations on the worn marks just shown: armor totals and weights.
     // Refused totals leave lblLWght as the record has it, not as the last combatant left it.
     sheetPages.lblLWght = p.LastWeight;

@@ -70,6 +70,8 @@ enum class MainCommand {
     ViewBoard,        // the players' board window
     ViewNetBoard,     // the board on the network
     BoardConditions,  // the board's "Show Conditions"
+    // mnuPHideConditions
+    PlayerHideConditions,
 };
 
 // One menu item: its name (the action's objectName), caption, shortcut in Qt's portable text
@@ -225,6 +227,9 @@ public:
     void ToggleInactive();
     // mnuPHideBoard: the selected combatant leaves the players' board or comes back to it.
     void ToggleHideBoard();
+    // mnuPHideConditions: the board shows the selected combatant's row without its condition
+    // and effects, or with them again.
+    void ToggleHideConditions();
     // The board's "Show Conditions": on or off, kept in the settings file.
     void ToggleBoardConditions();
 

@@ -174,6 +174,7 @@ void WriteSlot(Writer& w, const Player& p) {
     SlotKeys(w, p);
     // An extra key that older readers pass over; a fight with nobody hidden writes none.
     if (p.HideBoard) w.Flag("HideBoard", true);
+    if (p.HideConditions) w.Flag("HideConditions", true);
 }
 
 // Reads one section's keys into a record, collecting what could not be read.
@@ -235,6 +236,7 @@ void ReadSlot(const SlotReader& r, Player& p) {
         p.Name = std::move(name);
     SlotKeys(r, p);
     r.Flag("HideBoard", p.HideBoard);
+    r.Flag("HideConditions", p.HideConditions);
 }
 
 // The section's values on top of the imported record, then the notes of its note file.

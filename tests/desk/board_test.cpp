@@ -139,6 +139,143 @@ TEST_F(BoardTest, InactiveAndDelayingInWords) {
     for (const BoardRow& r : Now().rows) EXPECT_EQ(r.state == "Delaying", r.name == acting);
 }
 
+TEST_F(BoardTest, WhoHasActedIsMarkedThroughTheWholeTurnAndClearedAtEachPass) {
+    // Checked against the turn loop's own record of who is done in the pass, step by step to
+    // the end of the turn: the acting one is "now", never "acted".
+    int marked = 0;
+    bool cleared = false;  // a pass change took marks away
+    size_t before = 0;
+    for (int step = 0; step < 40; ++step) {
+        Menu(MainCommand::TurnNext);
+        const Board b = Now();
+        size_t count = 0;
+        for (const BoardRow& r : b.rows) {
+            const Player* p = nullptr;
+            for (int slot : form.roster.UsedSlots())
+                if (form.roster.Players[slot].Name == r.name) p = &form.roster.Players[slot];
+            ASSERT_NE(p, nullptr);
+            const bool ended = b.pass == "End of turn";
+            EXPECT_EQ(r.acted, p->TurnDone && !r.current && !ended)
+                << "step " << step << " " << r.name << " " << b.pass;
+            EXPECT_FALSE(r.acted && r.current);
+            const std::string text = BoardRowText(r);
+            EXPECT_EQ(text.find("(acted)") != std::string::npos, r.acted) << text;
+            count += r.acted;
+        }
+        // The page carries the mark as a field of its own, for its style.
+        size_t inJson = 0;
+        const std::string json = BoardJson(b);
+        for (size_t at = json.find("\"acted\":true"); at != std::string::npos;
+             at = json.find("\"acted\":true", at + 1))
+            ++inJson;
+        EXPECT_EQ(inJson, count);
+        marked += static_cast<int>(count);
+        if (count < before && b.pass != "End of turn") cleared = true;
+        before = count;
+        if (b.pass == "End of turn") break;
+    }
+    EXPECT_GT(marked, 0);
+    EXPECT_TRUE(cleared) << "no second pass in this fight";
+    // After the turn and at the start of the next one, nobody is marked.
+    for (const BoardRow& r : Now().rows) EXPECT_FALSE(r.acted) << r.name;
+    Menu(MainCommand::TurnReset);
+    for (const BoardRow& r : Now().rows) EXPECT_FALSE(r.acted) << r.name;
+}
+
+TEST_F(BoardTest, PreviousTakesTheActedMarksBackWithIt) {
+    // The board of each step as it was first played comes back when Previous and Next browse
+    // to it again.
+    auto marks = [&] {
+        std::vector<std::pair<bool, bool>> m;  // current, acted, per row
+        for (const BoardRow& r : Now().rows) m.push_back({r.current, r.acted});
+        return m;
+    };
+    std::vector<std::vector<std::pair<bool, bool>>> played;
+    std::vector<std::string> passes;
+    for (int step = 0; step < 5; ++step) {
+        Menu(MainCommand::TurnNext);
+        if (Now().pass == "End of turn") break;
+        played.push_back(marks());
+        passes.push_back(Now().pass);
+    }
+    ASSERT_GE(played.size(), 3u);
+    for (size_t k = played.size() - 1; k-- > 0;) {
+        Menu(MainCommand::TurnPrevious);
+        EXPECT_EQ(Now().pass, passes[k]) << "step " << k;
+        EXPECT_EQ(marks(), played[k]) << "step " << k;
+    }
+    Menu(MainCommand::TurnNext);
+    EXPECT_EQ(marks(), played[1]);
+}
+
+TEST_F(BoardTest, DelayingIsNoAction) {
+    Menu(MainCommand::TurnNext);
+    const std::string first = form.roster.Current().Name;
+    Menu(MainCommand::PlayerDelay);
+    Menu(MainCommand::TurnNext);
+    for (const BoardRow& r : Now().rows) {
+        if (r.name != first) continue;
+        EXPECT_EQ(r.state, "Delaying");
+        EXPECT_FALSE(r.acted);
+    }
+}
+
+TEST_F(BoardTest, HideConditionsKeepsTheRowWithoutItsConditionAsAStep) {
+    Select(2);
+    const std::string name = form.roster.Current().Name;
+    form.Do({Act::Damage, static_cast<int>(DamageButton::S), kPhysicalTrack});
+    form.Do({Act::Damage, static_cast<int>(DamageButton::L), kStunTrack});
+    auto rowOf = [&](const Board& b) {
+        for (const BoardRow& r : b.rows)
+            if (r.name == name) return r;
+        ADD_FAILURE() << name << " has no row";
+        return BoardRow{};
+    };
+    ASSERT_EQ(rowOf(Now()).condition, "Ser. Phys. Damage, Light Stun Damage");
+    EXPECT_FALSE(form.Checked(MainCommand::PlayerHideConditions));
+
+    Menu(MainCommand::PlayerHideConditions);
+    EXPECT_TRUE(form.roster.Current().HideConditions);
+    EXPECT_TRUE(form.Checked(MainCommand::PlayerHideConditions));
+    EXPECT_TRUE(form.LastChanges().menus);
+    Board b = Now();
+    EXPECT_EQ(b.rows.size(), 3u);
+    const BoardRow hidden = rowOf(b);
+    EXPECT_EQ(hidden.condition, "");
+    EXPECT_EQ(BoardRowText(hidden).find("Damage"), std::string::npos);
+    EXPECT_EQ(BoardJson(b).find("Ser. Phys"), std::string::npos);
+    EXPECT_EQ(BoardJson(b).find("Light Stun"), std::string::npos);
+    for (const BoardRow& r : b.rows) {
+        if (r.name == name) continue;
+        EXPECT_EQ(r.condition, "No Phys. Damage") << r.name;
+    }
+    // Still marked Inactive.
+    Menu(MainCommand::PlayerInactive);
+    EXPECT_EQ(rowOf(Now()).state, "Inactive");
+    Menu(MainCommand::PlayerInactive);
+
+    // The check mark follows the combatant shown.
+    Select(FindOrderPos(form.table.Order, form.roster.CurrentPCpointer) == 1 ? 3 : 1);
+    EXPECT_FALSE(form.Checked(MainCommand::PlayerHideConditions));
+    for (int p = 1; p <= 3; ++p)
+        if (form.roster.Players[form.table.SlotAt(p)].Name == name) Select(p);
+    EXPECT_TRUE(form.Checked(MainCommand::PlayerHideConditions));
+
+    // A step of the history: Undo shows the condition again, Redo hides it.
+    for (int i = 0; i < 2; ++i) Menu(MainCommand::EditUndo);  // Inactive on and off
+    EXPECT_EQ(UndoCaption(form.Steps()), "&Undo Hide Conditions From Board");
+    Menu(MainCommand::EditUndo);
+    EXPECT_FALSE(form.roster.Current().HideConditions);
+    EXPECT_FALSE(form.Checked(MainCommand::PlayerHideConditions));
+    EXPECT_EQ(rowOf(Now()).condition, "Ser. Phys. Damage, Light Stun Damage");
+    Menu(MainCommand::EditRedo);
+    EXPECT_TRUE(form.Checked(MainCommand::PlayerHideConditions));
+    EXPECT_EQ(rowOf(Now()).condition, "");
+    // Shown again by the same command.
+    Menu(MainCommand::PlayerHideConditions);
+    EXPECT_EQ(rowOf(Now()).condition, "Ser. Phys. Damage, Light Stun Damage");
+}
+
 TEST_F(BoardTest, AHiddenCombatantHasNoRowAndIsNeverNamed) {
     Menu(MainCommand::TurnNext);
     const std::string acting = form.roster.Current().Name;
@@ -174,8 +311,10 @@ TEST_F(BoardTest, AHiddenCombatantHasNoRowAndIsNeverNamed) {
 TEST_F(BoardTest, HideFromBoardWithNobodySelectedDoesNothing) {
     form.roster.CurrentPCpointer = 0;
     const Fight before = form.Current();
-    Menu(MainCommand::PlayerHideBoard);
-    EXPECT_TRUE(form.Current() == before);
+    for (MainCommand c : {MainCommand::PlayerHideBoard, MainCommand::PlayerHideConditions}) {
+        Menu(c);
+        EXPECT_TRUE(form.Current() == before);
+    }
 }
 
 TEST_F(BoardTest, TheStateFileKeepsHideFromBoardInAKeyOlderReadersPassOver) {
@@ -206,6 +345,40 @@ TEST_F(BoardTest, TheStateFileKeepsHideFromBoardInAKeyOlderReadersPassOver) {
     }
 }
 
+TEST_F(BoardTest, TheStateFileKeepsHiddenConditionsInAKeyOlderReadersPassOver) {
+    const std::string plain = StateFileText(form.roster, form.table, *form.sheets);
+    EXPECT_EQ(plain.find("HideConditions"), std::string::npos);
+    // One combatant off the board, another on it without its condition.
+    Select(1);
+    const std::string offBoard = form.roster.Current().Name;
+    Menu(MainCommand::PlayerHideBoard);
+    Select(3);
+    const std::string quiet = form.roster.Current().Name;
+    Menu(MainCommand::PlayerHideConditions);
+    const std::string text = StateFileText(form.roster, form.table, *form.sheets);
+    EXPECT_NE(text.find("HideConditions=1\r\n"), std::string::npos);
+    EXPECT_EQ(text.find("HideConditions=1\r\n"), text.rfind("HideConditions=1\r\n"));
+
+    testing::ScriptedPrompter prompter2;
+    testing::ScriptedUniform random2;
+    random2.PushFaces(400, 4);
+    testing::MemorySettings store2;
+    MainForm other(prompter2, random2, store2);
+    other.settings = form.settings;
+    other.Load();
+    const std::string path = JoinPath(::testing::TempDir(), "board_quiet.srt");
+    StateDesk save = form.State();
+    ASSERT_TRUE(SaveStateFile(save, path));
+    StateDesk load = other.State();
+    ASSERT_TRUE(LoadStateFile(load, path).read);
+    EXPECT_TRUE(prompter2.messages.empty());
+    for (int slot : other.roster.UsedSlots()) {
+        const Player& p = other.roster.Players[slot];
+        EXPECT_EQ(p.HideBoard, p.Name == offBoard) << p.Name;
+        EXPECT_EQ(p.HideConditions, p.Name == quiet) << p.Name;
+    }
+}
+
 TEST(BoardText, WindowsBytesBecomeUtf8) {
     EXPECT_EQ(Cp1252ToUtf8("Plain"), "Plain");
     EXPECT_EQ(Cp1252ToUtf8("J\xF6rg"), "J\xC3\xB6rg");        // ö
@@ -222,8 +395,8 @@ TEST(BoardText, JsonCarriesTheBoardWithNamesEscaped) {
     b.pass = "Pass 2";
     b.now = "A \"B\" \\ <C> & D";
     b.next = "\xC3\xB6\x01";
-    b.rows.push_back({"A \"B\" \\ <C> & D", true, "Dying", ""});
-    b.rows.push_back({"\xC3\xB6\x01", false, "", "Inactive"});
+    b.rows.push_back({"A \"B\" \\ <C> & D", true, "Dying", "", false});
+    b.rows.push_back({"\xC3\xB6\x01", false, "", "Inactive", true});
     const std::string json = BoardJson(b);
     EXPECT_EQ(
         json,
@@ -233,10 +406,11 @@ TEST(BoardText, JsonCarriesTheBoardWithNamesEscaped) {
         "\"nowText\":\"Now: A \\\"B\\\" \\\\ \\u003cC\\u003e \\u0026 D\","
         "\"nextText\":\"Next: \xC3\xB6\\u0001\",\"rows\":["
         "{\"name\":\"A \\\"B\\\" \\\\ \\u003cC\\u003e \\u0026 D\",\"current\":true,"
-        "\"condition\":\"Dying\",\"state\":\"\",\"text\":\"\xE2\x96\xB6 A \\\"B\\\" \\\\ "
-        "\\u003cC\\u003e \\u0026 D (now) \xE2\x80\x94 Dying\"},"
+        "\"condition\":\"Dying\",\"state\":\"\",\"acted\":false,\"text\":\"\xE2\x96\xB6 A "
+        "\\\"B\\\" \\\\ \\u003cC\\u003e \\u0026 D (now) \xE2\x80\x94 Dying\"},"
         "{\"name\":\"\xC3\xB6\\u0001\",\"current\":false,\"condition\":\"\",\"state\":"
-        "\"Inactive\",\"text\":\"    \xC3\xB6\\u0001 \xE2\x80\x94 Inactive\"}]}");
+        "\"Inactive\",\"acted\":true,\"text\":\"    \xC3\xB6\\u0001 (acted) \xE2\x80\x94 "
+        "Inactive\"}]}");
     // Nothing in it could close the page's script element.
     const std::string page = BoardPageHtml(json, "/board/x/live");
     EXPECT_EQ(page.find("<C>"), std::string::npos);

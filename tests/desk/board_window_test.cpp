@@ -1,17 +1,22 @@
 // frmBoard beside the real main window on the demo desk: it follows Next, the damage buttons,
 // Inactive and Hide From Board at once, leaves the conditions out on request and goes full
-// screen on F11.
+// screen on F11; who has acted is marked, Hide Conditions From Board keeps the row without its
+// condition, the header lines are spoken as they read, and the rows fit the window.
 
 #include "desk/board_window.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextLayout>
+#include <cmath>
 #include <memory>
 #include <optional>
 
@@ -64,9 +69,46 @@ class BoardWindowTest : public QObject {
     // With TW_GRAB_DIR set, the board as painted goes to <dir>/<name>.png, to be looked at.
     void Grab(const char* name) {
         const QByteArray dir = qgetenv("TW_GRAB_DIR");
-        if (!dir.isEmpty()) Board()->grab().save(QString(dir) + "/" + name + ".png");
+        if (dir.isEmpty()) return;
+        QApplication::processEvents();  // the layout the next paint would have
+        Board()->grab().save(QString(dir) + "/" + name + ".png");
     }
     static QString Marker() { return QString::fromUtf8("\xE2\x96\xB6"); }
+    int RowOf(const QString& name) {
+        return Rows().indexOf(QRegularExpression(".*" + QRegularExpression::escape(name) + ".*"));
+    }
+    // Whether `text` in `font`, broken between words or, for a word wider than a line, inside
+    // it, fits into `area`.
+    static bool Fits(const QString& text, const QFont& font, const QRect& area) {
+        QTextLayout layout(text, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        qreal height = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(area.width());
+            height += line.height();
+        }
+        layout.endLayout();
+        return area.width() > 0 && height <= area.height() + 0.5;
+    }
+    // WCAG contrast of two colours.
+    static double Contrast(const QColor& a, const QColor& b) {
+        auto luminance = [](const QColor& c) {
+            auto channel = [](double v) {
+                return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+                   0.0722 * channel(c.blueF());
+        };
+        const double la = luminance(a), lb = luminance(b);
+        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    }
+    static QString Spoken(QWidget* w) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+        return a ? a->text(QAccessible::Name) : QString();
+    }
 
 private slots:
     void init() {
@@ -192,6 +234,153 @@ private slots:
         QVERIFY(conditions->isChecked());
         QVERIFY(Rows().join("\n").contains("No Phys. Damage"));
         QVERIFY(prompter->messages.empty());
+    }
+
+    void whoHasActedIsMarkedInWordsAndStyle_data() {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("default palette") << false;
+        QTest::newRow("dark palette") << true;
+    }
+    void whoHasActedIsMarkedInWordsAndStyle() {
+        QFETCH(bool, dark);
+        // Light text on dark, for this test only.
+        struct Palette {
+            QPalette kept = QApplication::palette();
+            explicit Palette(bool dark) {
+                if (!dark) return;
+                QPalette p = kept;
+                p.setColor(QPalette::Base, QColor(30, 30, 30));
+                p.setColor(QPalette::Window, QColor(45, 45, 45));
+                p.setColor(QPalette::Text, QColor(235, 235, 235));
+                p.setColor(QPalette::WindowText, QColor(235, 235, 235));
+                QApplication::setPalette(p);
+            }
+            ~Palette() { QApplication::setPalette(kept); }
+        } palette(dark);
+        Action("mnuViewBoard")->trigger();
+        QCOMPARE(List()->palette().color(QPalette::Base),
+                 dark ? QColor(30, 30, 30) : palette.kept.color(QPalette::Base));
+        Action("mnuTNext")->trigger();
+        const QString first = GridNames()[0];
+        Action("mnuTNext")->trigger();
+        const int done = RowOf(first);
+        QVERIFY(done >= 0);
+        // Every combatant of the demo fight acts in the first pass.
+        QVERIFY(Label("lblBoardTurn").endsWith("Pass 1"));
+        QVERIFY2(Rows()[done].contains(first + " (acted)"), qPrintable(Rows()[done]));
+        QListWidgetItem* item = List()->item(done);
+        QVERIFY(item->font().italic());
+        const QColor plain = List()->palette().color(QPalette::Text);
+        const QColor marked = item->foreground().color();
+        QVERIFY(marked != plain);
+        QVERIFY2(Contrast(marked, List()->palette().color(QPalette::Base)) >= 4.5,
+                 qPrintable(marked.name()));
+        int acted = 0;
+        for (int i = 0; i < List()->count(); ++i) {
+            const bool mark = Rows()[i].contains("(acted)");
+            acted += mark;
+            QCOMPARE(List()->item(i)->font().italic(), mark);
+            QVERIFY(!(mark && Rows()[i].contains("(now)")));
+        }
+        QVERIFY(acted >= 1);
+        Grab("board_acted");
+        // Previous takes the mark back with it.
+        Action("mnuTPrev")->trigger();
+        QVERIFY2(!Rows().join("\n").contains("(acted)"), qPrintable(Rows().join("\n")));
+        QVERIFY(Rows()[RowOf(first)].contains("(now)"));
+    }
+
+    void hideConditionsKeepsTheRowWithoutItsCondition() {
+        Action("mnuViewBoard")->trigger();
+        window->findChild<QPushButton*>("cmdMDam_0")->click();  // on the combatant shown
+        const QString name = QString::fromLatin1(form->roster.Current().Name.c_str());
+        QVERIFY2(Rows()[RowOf(name)].contains("Mod. Phys. Damage"),
+                 qPrintable(Rows()[RowOf(name)]));
+        QAction* hide = Action("mnuPHideConditions");
+        QVERIFY(hide);
+        QCOMPARE(hide->text(), QString("Hide &Conditions From Board"));
+        QVERIFY(hide->isCheckable());
+        QVERIFY(!hide->isChecked());
+        hide->trigger();
+        QVERIFY(hide->isChecked());
+        QCOMPARE(List()->count(), 3);
+        const QString row = Rows()[RowOf(name)];
+        QVERIFY2(!row.contains("Damage"), qPrintable(row));
+        for (int i = 0; i < 3; ++i)
+            if (i != RowOf(name)) QVERIFY(Rows()[i].contains("No Phys. Damage"));
+        // Undo shows it again.
+        Action("mnuEditUndo")->trigger();
+        QVERIFY(!hide->isChecked());
+        QVERIFY(Rows()[RowOf(name)].contains("Mod. Phys. Damage"));
+    }
+
+    void theHeaderLinesAreSpokenAsTheyRead() {
+        Action("mnuViewBoard")->trigger();
+        for (const char* name : {"lblBoardTurn", "lblBoardNow", "lblBoardNext"}) {
+            auto* label = Board()->findChild<QLabel*>(name);
+            QCOMPARE(Spoken(label), label->text());
+            QVERIFY(!label->accessibleDescription().isEmpty());
+        }
+        Action("mnuTNext")->trigger();
+        auto* now = Board()->findChild<QLabel*>("lblBoardNow");
+        QCOMPARE(Spoken(now), "Now: " + GridNames()[0]);
+        QVERIFY(Spoken(Board()->findChild<QLabel*>("lblBoardNext")).startsWith("Next: "));
+        QVERIFY(Spoken(Board()->findChild<QLabel*>("lblBoardTurn")).endsWith("Pass 1"));
+    }
+
+    void theRowsFitTheWindowAtBothSizes() {
+        Action("mnuViewBoard")->trigger();
+        // Long names: one of many words, one a single word wider than any line.
+        const QString words =
+            "Captain Aurelio Vantablack-Montgomery of the Ninth Watch of the "
+            "Lower Marrowfen Causeway";
+        const QString word(48, QChar('W'));
+        const std::vector<int> used = form->roster.UsedSlots();
+        QCOMPARE(used.size(), size_t(3));
+        form->roster.Players[used[0]].Name = words.toStdString();
+        form->roster.Players[used[1]].Name = word.toStdString();
+        Action("mnuTNext")->trigger();
+        window->findChild<QPushButton*>("cmdSDam_0")->click();
+        window->findChild<QPushButton*>("cmdMDam_1")->click();
+        QVERIFY(RowOf(words) >= 0);
+        QVERIFY(RowOf(word) >= 0);
+
+        for (const QSize size : {QSize(1920, 1080), QSize(800, 600)}) {
+            Board()->resize(size);
+            QTRY_COMPARE(Board()->size(), size);
+            QApplication::processEvents();
+            const QString at = QString("%1x%2").arg(size.width()).arg(size.height());
+            QVERIFY2(!List()->horizontalScrollBar()->isVisible(), qPrintable(at));
+            QCOMPARE(List()->horizontalScrollBar()->maximum(), 0);
+            QVERIFY(List()->font().pointSize() >= 20);
+            const int viewport = List()->viewport()->width();
+            int wrapped = 0;
+            for (int i = 0; i < List()->count(); ++i) {
+                QListWidgetItem* item = List()->item(i);
+                const QRect r = List()->visualItemRect(item);
+                const QString what = at + ": " + item->text();
+                QVERIFY2(item->font().pointSize() >= 20, qPrintable(what));
+                QVERIFY2(r.left() >= 0 && r.right() < viewport, qPrintable(what));
+                const int m = kBoardRowMargin;
+                QVERIFY2(Fits(item->text(), item->font(), r.adjusted(m, m, -m, -m)),
+                         qPrintable(what));
+                wrapped += QFontMetrics(item->font()).horizontalAdvance(item->text()) > r.width();
+            }
+            QVERIFY2(wrapped >= 1, qPrintable(at));  // the long rows had to wrap
+            QWidget* central = Board()->centralWidget();
+            for (const char* name : {"lblBoardTurn", "lblBoardNow", "lblBoardNext"}) {
+                auto* label = Board()->findChild<QLabel*>(name);
+                const QString what = at + ": " + label->text();
+                QVERIFY2(label->isVisible() && label->height() > 0, qPrintable(what));
+                QVERIFY2(
+                    label->geometry().left() >= 0 && label->geometry().right() < central->width(),
+                    qPrintable(what));
+                QVERIFY2(Fits(label->text(), label->font(), label->contentsRect()),
+                         qPrintable(what));
+                QVERIFY(label->font().pointSize() >= 20);
+            }
+            Grab(qPrintable("board_fit_" + at));
+        }
     }
 
     void f11InsideTheBoardTogglesFullScreen() {

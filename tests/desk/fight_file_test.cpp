@@ -68,6 +68,48 @@ TEST_F(FightFileTest, AFightReadBackIsEqualFieldForField) {
     EXPECT_TRUE(fromFile == form.Current());
 }
 
+TEST_F(FightFileTest, AFileFromBeforeHideConditionsReadsWithNobodysConditionsHidden) {
+    form.Do({Act::Menu, static_cast<int>(MainCommand::PlayerHideConditions)});
+    ASSERT_TRUE(form.Current().mnuPHideConditions);
+    const std::string text = FightText(form.Current());
+    Fight read;
+    std::string error;
+    ASSERT_TRUE(ParseFight(text, read, &error)) << error;
+    EXPECT_TRUE(read == form.Current());
+
+    // The same fight as a file of the first version writes it: without the added lines.
+    std::string older;
+    size_t lines = 0, dropped = 0;
+    for (size_t at = 0; at < text.size();) {
+        const size_t end = text.find('\n', at) + 1;
+        const std::string line = text.substr(at, end - at);
+        ++lines;
+        if (line.find(".HideConditions=") != std::string::npos ||
+            line.rfind("mnuPHideConditions=", 0) == 0)
+            ++dropped;
+        else
+            older += line;
+        at = end;
+    }
+    ASSERT_EQ(dropped, static_cast<size_t>(kMaxSlot + 1 + 1));  // every slot, the check mark
+    ASSERT_LT(dropped, lines);
+    Fight old;
+    ASSERT_TRUE(ParseFight(older, old, &error)) << error;
+    Fight expected = form.Current();
+    for (Player& p : expected.roster.Players) p.HideConditions = false;
+    expected.mnuPHideConditions = false;
+    EXPECT_TRUE(old == expected);
+    EXPECT_FALSE(old == form.Current());
+
+    // Only the added fields may be missing: any other line missing is still refused.
+    const size_t hideBoard = older.find("roster.Players[1].HideBoard=");
+    ASSERT_NE(hideBoard, std::string::npos);
+    const std::string cut =
+        older.substr(0, hideBoard) + older.substr(older.find('\n', hideBoard) + 1);
+    EXPECT_FALSE(ParseFight(cut, old, &error));
+    EXPECT_EQ(error.rfind("line ", 0), 0u) << error;
+}
+
 TEST_F(FightFileTest, ATextThatIsNotAWholeFightIsRefusedAndNothingIsKept) {
     const std::string text = FightText(form.Current());
     const size_t name = text.find("roster.Players[1].Name=");

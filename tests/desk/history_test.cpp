@@ -70,6 +70,7 @@ TEST_F(HistoryTest, EveryKindOfStepIsUndoneAndRedoneFieldForField) {
         {"Delay", ownAction, Menu(C::PlayerDelay)},
         {"Inactive", none, Menu(C::PlayerInactive)},
         {"Hide From Board", none, Menu(C::PlayerHideBoard)},
+        {"Hide Conditions From Board", none, Menu(C::PlayerHideConditions)},
         {"Grenade", ownAction, Menu(C::PlayerGrenade)},
         {"Rocket", ownAction, Menu(C::PlayerRocket)},
         {"Clear All Events",

@@ -215,6 +215,7 @@ private slots:
             {"mnuPRocket", "Rocke&t", "", true},
             {"mnuPInactive", "&Inactive", "F12", true},
             {"mnuPHideBoard", "Hide From Board", "", true},
+            {"mnuPHideConditions", "Hide &Conditions From Board", "", true},
             {"mnuPMult", "&Multiply ", "Ctrl+Ins", true},
             {"mnuPRemove", "&Remove", "Del", true},
             {"mnuHelpContents", "&Contents", "", true},
@@ -244,8 +245,8 @@ private slots:
               "mnuViewOptions"}},
             {"mnuTurn", {"mnuTReroll", "mnuTReset", "mnuTPrev", "mnuTNext", "-", "mnuTClear"}},
             {"mnuPlayer",
-             {"mnuPDelay", "mnuPGrenade", "mnuPRocket", "mnuPInactive", "mnuPHideBoard", "-",
-              "mnuPMult", "mnuPRemove"}},
+             {"mnuPDelay", "mnuPGrenade", "mnuPRocket", "mnuPInactive", "mnuPHideBoard",
+              "mnuPHideConditions", "-", "mnuPMult", "mnuPRemove"}},
             {"mnuHelp", {"mnuHelpContents", "mnuHelpSearchForHelpOn", "-", "mnuHelpAbout"}},
         };
         for (const auto& m : menus) {
