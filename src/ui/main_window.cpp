@@ -126,10 +126,8 @@ MainWindow::MainWindow(MainForm& form, Prompter& prompter, QWidget* parent)
     connect(grid_, &QTableWidget::cellClicked, this, [this](int row, int col) {
         form_.Do({Act::GridClick, row + 1, col});
     });
-    connect(grid_, &QTableWidget::currentCellChanged, this, [this](int row, int col, int, int) {
-        if (rendering_ || row < 0) return;
-        form_.Do({Act::GridCell, row + 1, col});
-    });
+    // Qt moves the grid's current cell by itself too (on focus, on a press): only the keys and
+    // the click below move the desk's, and each render puts the grid's back where the desk has it.
     left->addWidget(grid_, 1);
     auto* phaseFrame = new QFrame(central);
     phaseFrame->setObjectName("framePhase");
@@ -424,8 +422,11 @@ void MainWindow::RenderEdit() {
 }
 
 void MainWindow::RenderGrid(const Changes& changes) {
-    if (!changes.grid && changes.gridRows.empty()) return;
     QSignalBlocker block(grid_);
+    if (!changes.grid && changes.gridRows.empty()) {
+        RenderGridCursor();
+        return;
+    }
     const GridModel& model = form_.table.Grid;
     for (int c = 0; c < GridModel::kColumns; ++c) {
         QString text = FromBytes(model.Rows[0][c].Text);
@@ -438,6 +439,13 @@ void MainWindow::RenderGrid(const Changes& changes) {
     const std::vector<GridRowMarks> marks = GridMarks(form_.table);
     for (int row : changes.gridRows)
         if (row >= 1 && row <= rows) RenderGridRow(row, marks);
+    RenderGridCursor();
+}
+
+void MainWindow::RenderGridCursor() {
+    // After every command: Qt may have moved its cell on a press or a focus the desk never saw.
+    const GridModel& model = form_.table.Grid;
+    const int rows = grid_->rowCount();
     if (model.CurrentRow >= 1 && model.CurrentRow <= rows &&
         (grid_->currentRow() != model.CurrentRow - 1 || grid_->currentColumn() != model.CurrentCol))
         grid_->setCurrentCell(model.CurrentRow - 1, model.CurrentCol);
@@ -486,10 +494,28 @@ void MainWindow::RenderGridRow(int gridRow, const std::vector<GridRowMarks>& mar
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == grid_ && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if ((key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) &&
-            !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier))) {
+        const bool plain =
+            !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier));
+        if ((key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) && plain) {
             form_.Do({Act::GridArrow, key->key() == Qt::Key_Up ? -1 : 1});
             return true;
+        }
+        if ((key->key() == Qt::Key_Left || key->key() == Qt::Key_Right) && plain) {
+            const GridModel& model = form_.Current().table.Grid;
+            const int step = key->key() == Qt::Key_Left ? -1 : 1;
+            if (model.CurrentRow >= 1)
+                form_.Do({Act::GridCell, model.CurrentRow, model.CurrentCol + step});
+            return true;
+        }
+        // The grid's other moves would move Qt's cell without the desk's.
+        switch (key->key()) {
+            case Qt::Key_Home:
+            case Qt::Key_End:
+            case Qt::Key_PageUp:
+            case Qt::Key_PageDown:
+                return true;
+            default:
+                break;
         }
         int code = KeyCode(*key);
         if (code != kKeyNone) {

@@ -182,6 +182,29 @@ private slots:
         ForgetDialogFolders();
     }
 
+    // Only a person's input is an action: a start shown, activated and focused, a fight put in
+    // place, pages built at their first show, the roller opened, each sends none.
+    void nothingButAPersonSendsAnAction() {
+        QTest::qWait(1000);
+        QCOMPARE(form->CommandCount(), 0L);
+        QVERIFY(!form->Steps().CanUndo());
+
+        ImportTwo();
+        const long imported = form->CommandCount();
+        Fight later = form->Current();
+        later.TabPlayer = 3;  // pages not built yet, shown by the render
+        later.TabInfo = 7;
+        form->Replace(later);
+        window->Roller()->ShowRoller();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        Grid()->setFocus();
+        QTest::qWait(1000);
+        QCOMPARE(form->CommandCount(), imported + 1);  // the Replace alone
+        QCOMPARE(window->findChild<QTabWidget*>("TabInfo")->currentIndex(), 7);
+        QVERIFY(window->findChild<QWidget*>("pageArmor"));
+    }
+
     void menusCarryTheirNamesCaptionsAndShortcuts() {
         struct Item {
             const char* name;
