@@ -184,10 +184,18 @@ bool MainForm::Enabled(MainCommand command) const {
 }
 
 bool MainForm::Run(MainCommand command) {
+    const int shownBefore = ShownRow(table);
+    const int16_t slotBefore = roster.CurrentPCpointer;
     bool ran = RunOne(command);
-    // The grid's cursor stays on the combatant the panes show, wherever a sort moved it.
-    FollowShown(table);
+    FollowWhenMoved(shownBefore, slotBefore);
     return ran;
+}
+
+void MainForm::FollowWhenMoved(int shownRow, int16_t shownSlot) {
+    // The grid's cursor goes with the combatant the panes show when a sort moved its row or
+    // another combatant is shown; otherwise it stays where the keys put it (Enter's next row,
+    // the name column).
+    if (ShownRow(table) != shownRow || roster.CurrentPCpointer != shownSlot) FollowShown(table);
 }
 
 bool MainForm::RunOne(MainCommand command) {
@@ -563,9 +571,9 @@ void MainForm::Do(const Action& action) {
     Fight before = fight_;
     const bool logExisted = gm.Exists();
     const size_t logBefore = LogLength(gm);
+    const int shownBefore = ShownRow(table);
     Dispatch(action);
-    // The grid's cursor stays on the combatant the panes show, wherever a sort moved it.
-    FollowShown(table);
+    FollowWhenMoved(shownBefore, before.roster.CurrentPCpointer);
     --depth_;
     ++commands_;
     Changes changes = Compare(before, fight_);

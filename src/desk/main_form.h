@@ -294,6 +294,7 @@ public:
 
 private:
     bool RunOne(MainCommand command);
+    void FollowWhenMoved(int shownRow, int16_t shownSlot);
     // The command of an action, without the snapshot and the notice.
     void Dispatch(const Action& action);
     void DispatchRoller(const Action& action);

@@ -1034,6 +1034,47 @@ private slots:
         QCOMPARE(iface->text(QAccessible::Name), QString("NEW-Phase: 1. Acting: Brekka Stone"));
     }
 
+    // Rolls typed row by row: Enter goes to the next row's roll, Left and Right between the
+    // columns, the name column takes no typing; the shown row stays the selected one.
+    void rollsAreTypedRowByRowWithEnter() {
+        prompter->fileLists.push_back(
+            {Demo("vesna_kroll.sr3"), Demo("brekka_stone.sr3"), Demo("Bog Lurker.sr3")});
+        Action("mnuFileOpen")->trigger();
+        ClickRow(0);
+        const QString shown = Shown();
+        const QString third = Grid()->item(2, 0)->text();
+        const char* rolls[] = {"12", "9", "15"};
+        for (int row = 0; row < 3; ++row) {
+            QCOMPARE(Grid()->currentRow(), row);
+            QCOMPARE(Grid()->currentColumn(), 1);
+            if (row == 2) {
+                // Over to the name, which takes no typing, and back to the roll.
+                Press(Qt::Key_Left);
+                QCOMPARE(Grid()->currentColumn(), 0);
+                QTest::keyClicks(Grid(), "7");
+                QCOMPARE(Grid()->item(2, 0)->text(), third);
+                Press(Qt::Key_Right);
+                Press(Qt::Key_Right);
+                QCOMPARE(Grid()->currentColumn(), 2);
+                Press(Qt::Key_Left);
+                QCOMPARE(Grid()->currentColumn(), 1);
+                QCOMPARE(Grid()->currentRow(), 2);
+            }
+            QTest::keyClicks(Grid(), rolls[row]);
+            Press(Qt::Key_Return);
+        }
+        for (int row = 0; row < 3; ++row)
+            QCOMPARE(Grid()->item(row, 1)->text(), QString(rolls[row]));
+        QCOMPARE(Grid()->currentRow(), 3);
+        QCOMPARE(Shown(), shown);  // Enter moves the cursor, not the panes
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(Grid());
+        QCOMPARE(table->tableInterface()->selectedRows(), QList<int>{RowOf(shown)});
+        // Up still shows the combatant of the row reached.
+        Press(Qt::Key_Up);
+        QCOMPARE(Shown(), third);
+        QCOMPARE(Grid()->currentRow(), 2);
+    }
+
     void tabLeavesTheGrid() {
         ImportTwo();
         Grid()->setFocus();
