@@ -139,6 +139,8 @@ public:
     void Unobserve(int key) override;
     // How many commands the entry point has run, and what the last one changed.
     long CommandCount() const { return commands_; }
+    // Whether a command is running (a question of it may be open in a nested event loop).
+    bool InCommand() const { return depth_ > 0; }
     const Changes& LastChanges() const { return lastChanges_; }
     // The steps Edit, Undo and Redo take back and replay (desk/history.h).
     History& Steps() { return history_; }
