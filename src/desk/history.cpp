@@ -222,6 +222,87 @@ std::string StepName(const Action& x) {
     return x.act >= Act::RollerTab ? "Roll" : "Typing";
 }
 
+namespace {
+
+// Steps that act on the combatant shown name it.
+bool NamesWhom(const Action& x) {
+    switch (x.act) {
+        case Act::Menu:
+            switch (static_cast<MainCommand>(x.a)) {
+                case MainCommand::PlayerDelay:
+                case MainCommand::PlayerGrenade:
+                case MainCommand::PlayerRocket:
+                case MainCommand::PlayerInactive:
+                case MainCommand::PlayerMultiply:
+                case MainCommand::PlayerRemove:
+                case MainCommand::PlayerHideBoard:
+                    return true;
+                default:
+                    return false;
+            }
+        case Act::Toolbar:
+        case Act::Drop:
+        case Act::GridClick:
+        case Act::GridCell:
+        case Act::GridKey:
+        case Act::GridArrow:
+        case Act::PlayerPage:
+        case Act::InfoPage:
+            return false;
+        default:
+            return true;  // a page's or the roller's control
+    }
+}
+
+}  // namespace
+
+std::string StepName(const Action& action, const std::string& whom) {
+    if (IsTyping(action.act)) return TypingStepName(action.act, whom);
+    std::string name = StepName(action);
+    if (!whom.empty() && NamesWhom(action)) name += ": " + whom;
+    return name;
+}
+
+bool IsTyping(Act act) { return !BoxName(act).empty(); }
+
+std::string BoxName(Act act) {
+    switch (act) {
+        case Act::TypeShots:
+            return "Shots";
+        case Act::TypePool:
+            return "Pools";
+        case Act::TypeReac:
+            return "Reaction";
+        case Act::TypeInit:
+            return "Initiative";
+        case Act::TypeRRSLT:
+            return "Roll";
+        case Act::TypeTBTT:
+            return "Recoil Number";
+        case Act::TypeRC:
+            return "Recoil Comp";
+        case Act::TypeGyro:
+            return "Gyro Stabilization";
+        case Act::TypePainResistance:
+            return "Pain Resistance";
+        case Act::TypeNotes:
+            return "Notes";
+        case Act::TypeNoteFileName:
+            return "Note File";
+        case Act::RollerText:
+        case Act::RollerModifier:
+            return "Roller";
+        default:
+            return {};
+    }
+}
+
+std::string TypingStepName(Act act, const std::string& whom) {
+    std::string name = "Typing in " + BoxName(act);
+    if (!whom.empty()) name += ": " + whom;
+    return name;
+}
+
 // ---------------------------------------------------------------- the levels
 
 namespace {
@@ -374,6 +455,14 @@ Fight History::Redo(const Fight& current) {
     Fight again = Unpack(*top);
     undo_.push_back(Pack(Fight(current), top.get(), top->name));
     return again;
+}
+
+bool History::TopEquals(const Fight& fight) const {
+    return !undo_.empty() && Unpack(*undo_.back()) == fight;
+}
+
+void History::DropTop() {
+    if (!undo_.empty()) undo_.pop_back();
 }
 
 void History::Clear() {

@@ -36,6 +36,14 @@ bool IsStep(const Action& action, const Fight& before, const Fight& after, const
 // What the Edit menu calls the step: "Next", "Apply Damage", ...
 std::string StepName(const Action& action);
 std::string StepName(MainCommand command);
+// The same with whom it concerns, for a step on the combatant shown (`whom`, "" for none):
+// "Apply Damage: Vesna Kroll"; a turn or file step names nobody ("Next").
+std::string StepName(const Action& action, const std::string& whom);
+// Whether the action edits a box, and the box's name: "Pain Resistance".
+bool IsTyping(Act act);
+std::string BoxName(Act act);
+// "Typing in Pain Resistance: Vesna Kroll".
+std::string TypingStepName(Act act, const std::string& whom);
 
 constexpr size_t kUndoLevels = 100;
 
@@ -57,6 +65,10 @@ public:
     // Only when CanUndo / CanRedo.
     Fight Undo(const Fight& current);
     Fight Redo(const Fight& current);
+    // Whether the top undo level holds `fight`; dropping it (a run of typing that came back to
+    // where it began).
+    bool TopEquals(const Fight& fight) const;
+    void DropTop();
     void Clear();
     size_t UndoCount() const { return undo_.size(); }
     size_t RedoCount() const { return redo_.size(); }

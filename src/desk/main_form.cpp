@@ -578,8 +578,44 @@ void MainForm::Do(const Action& action) {
     ++commands_;
     Changes changes = Compare(before, fight_);
     changes.gmLog = gm.Exists() != logExisted || LogLength(gm) != logBefore;
-    if (IsStep(action, before, fight_, changes)) history_.Step(std::move(before), StepName(action));
+    TakeStep(action, std::move(before), changes);
     Notify(changes);
+}
+
+void MainForm::TakeStep(const Action& action, Fight&& before, const Changes& changes) {
+    const int16_t shown = before.roster.CurrentPCpointer;
+    const std::string whom =
+        shown >= 1 && shown <= kMaxSlot ? before.roster.Players[shown].Name : "";
+    const bool typing = IsTyping(action.act);
+    // Consecutive edits of one box of one combatant are one step: its level holds the fight
+    // before the first key.
+    const bool goesOn = typing && typing_ && typing_->act == action.act &&
+                        typing_->element == action.a && typing_->slot == shown;
+    if (IsStep(action, before, fight_, changes) && !(goesOn && typing_->stepped)) {
+        // A store that another control set off (a click on another combatant) writes back
+        // the typing before it: the step is the typing's.
+        const bool storesTyping = !typing && typing_ && !typing_->stepped &&
+                                  (action.act == Act::GridClick || action.act == Act::GridArrow);
+        history_.Step(std::move(before), storesTyping ? TypingStepName(typing_->act, typing_->whom)
+                                                      : StepName(action, whom));
+        if (goesOn)
+            typing_->stepped = true;
+        else if (typing)
+            typing_ = TypingRun{action.act, action.a, shown, whom, true};
+        else
+            typing_.reset();
+    } else if (typing && !goesOn) {
+        typing_ = TypingRun{action.act, action.a, shown, whom, false};
+    } else if (!typing) {
+        typing_.reset();  // any other control ends the run
+    }
+    // Showing another combatant ends it too.
+    if (typing_ && fight_.roster.CurrentPCpointer != typing_->slot) typing_.reset();
+    // Every Undo changes what the screen shows: a run typed back to where it began is no step.
+    if (typing_ && typing_->stepped && history_.TopEquals(fight_)) {
+        history_.DropTop();
+        typing_->stepped = false;
+    }
 }
 
 void MainForm::Replace(const Fight& fight) {

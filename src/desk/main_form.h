@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -297,6 +298,8 @@ public:
 private:
     bool RunOne(MainCommand command);
     void FollowWhenMoved(int shownRow, int16_t shownSlot);
+    // Pushes the level of a step, or adds the action to the typing run the level holds.
+    void TakeStep(const Action& action, Fight&& before, const Changes& changes);
     // The command of an action, without the snapshot and the notice.
     void Dispatch(const Action& action);
     void DispatchRoller(const Action& action);
@@ -326,6 +329,16 @@ private:
     long commands_ = 0;
     Changes lastChanges_;
     History history_;
+    // The typing under way: the box (its action and element), whose it is, whether its level
+    // has been pushed.
+    struct TypingRun {
+        Act act;
+        int element;
+        int16_t slot;
+        std::string whom;
+        bool stepped;
+    };
+    std::optional<TypingRun> typing_;
     std::map<int, std::function<void(const Changes&)>> observers_;
     int nextObserver_ = 1;
 };
