@@ -50,12 +50,12 @@ void DeskAutosave::Watch(MainForm& form) {
     form_ = &form;
     if (!HasPlace()) return;
     observer_ = form.Observe([this](const Changes& changes) {
-        Changes fight = changes;
-        fight.gmLog = false;  // the log is not in the fight
         // Until the first step (or a restore) the run holds nothing a game master did: a page
         // opened or a combatant shown is no fight to offer back after a crash.
         const History& steps = form_->Steps();
         if (!restored_ && !steps.CanUndo() && !steps.CanRedo()) return;
+        Changes fight = changes;
+        fight.gmLog = false;  // the log is not in the fight
         if ((fight.Any() || deferred_) && !timer_.isActive()) timer_.start();
         deferred_ = false;
     });

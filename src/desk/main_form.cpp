@@ -202,6 +202,7 @@ bool MainForm::RunOne(MainCommand command) {
     switch (command) {
         case MainCommand::FileNew:
             table.FileNew();
+            table.lblPhase = "Phase";  // an empty desk says what it said at start
             return true;
         case MainCommand::FileOpen:
             FileOpen();
@@ -460,6 +461,8 @@ bool MainForm::PressDamage(DamageButton button, int track) {
     // The update zeroes the roll of the unconscious and the dying; a typed roll it left alone
     // stays in its box.
     if (roster.Current().RRSLT != roll) initPage.ShowRoll(roster.Current());
+    // The target number modifiers read the damage modifier the update has just set.
+    if (changed) combat.CalcTNMods();
     return changed;
 }
 
@@ -556,6 +559,93 @@ namespace tw {
 
 namespace {
 
+// The part of the screen the action came from: drawn again after the command whether or not
+// the fight changed, so a refused click or a box whose rule replaced the text shows the fight.
+void MarkSource(const Action& x, Changes& changes) {
+    Changes::Source& source = changes.source;
+    auto pane = [&source](int index) { source.panes.set(static_cast<size_t>(index)); };
+    switch (x.act) {
+        case Act::Menu:
+        case Act::Toolbar:
+            source.menus = true;
+            return;
+        case Act::Drop:
+            return;
+        case Act::GridClick:
+        case Act::GridCell:
+        case Act::GridKey:
+        case Act::GridArrow:
+            source.grid = true;
+            return;
+        case Act::PlayerPage:
+        case Act::InfoPage:
+            source.tabs = true;
+            return;
+        case Act::Damage:
+            pane(kPaneSheetFirst);
+            return;
+        case Act::SelectRow:
+        case Act::CheckRow:
+        case Act::InfoButton:
+            switch (static_cast<SheetListId>(x.a)) {
+                case SheetListId::Weapon:
+                case SheetListId::Gear:
+                    pane(kPaneSheetFirst + 1);
+                    return;
+                case SheetListId::Active:
+                case SheetListId::Other:
+                    pane(kPaneSheetFirst + 2);
+                    return;
+                case SheetListId::Magic:
+                    pane(kPaneSheetFirst + 3);
+                    return;
+                case SheetListId::Edges:
+                case SheetListId::Race:
+                    pane(kPaneSheetFirst + 4);
+                    return;
+                case SheetListId::Augments:
+                    pane(kPaneSheetFirst + 5);
+                    return;
+                case SheetListId::Contacts:
+                    pane(kPaneSheetFirst + 6);
+                    return;
+                case SheetListId::Armor:
+                    pane(kPaneSheetFirst + 7);
+                    return;
+            }
+            return;
+        case Act::Inventory:
+        case Act::SetPrimary:
+        case Act::SetSecondary:
+        case Act::Disarm:
+            pane(kPaneSheetFirst + 1);
+            return;
+        case Act::SkillPrimary:
+        case Act::SkillSecondary:
+        case Act::MeleeSkill:
+        case Act::ActiveSkillTest:
+        case Act::OtherSkillTest:
+            pane(kPaneSheetFirst + 2);
+            return;
+        case Act::BodyTest:
+        case Act::PerceptionTest:
+            pane(kPaneSheetFirst);
+            return;
+        default:
+            break;
+    }
+    if (x.act >= Act::RollerTab)
+        source.roller = true;
+    else if (x.act >= Act::TypeNotes)
+        pane(kPaneNotes);
+    else if (x.act >= Act::TypeTBTT)
+        pane(kPaneWeaponMods);
+    else if (x.act >= Act::TypeReac)
+        pane(kPaneInitiative);
+    else
+        pane(kPaneBaseStats);  // the weapons, firing and pools of "Base Stats"
+}
+
 // The GM log's length, 0 while it has no window.
 size_t LogLength(GMDesk& gm) { return gm.Exists() ? gm.Use().lstGMinfo.size() : 0; }
 
@@ -579,6 +669,7 @@ void MainForm::Do(const Action& action) {
     Changes changes = Compare(before, fight_);
     changes.gmLog = gm.Exists() != logExisted || LogLength(gm) != logBefore;
     TakeStep(action, std::move(before), changes);
+    MarkSource(action, changes);
     Notify(changes);
 }
 

@@ -379,7 +379,7 @@ void MainWindow::Render() {
 void MainWindow::Render(const Changes& changes) {
     // The pages observe the desk themselves; the window draws the rest.
     rendering_ = true;
-    if (changes.tabs) {
+    if (changes.DrawTabs()) {
         QSignalBlocker b1(tabPlayer_), b2(tabInfo_);
         tabPlayer_->setCurrentIndex(form_.TabPlayer);
         tabInfo_->setCurrentIndex(form_.TabInfo);
@@ -387,7 +387,7 @@ void MainWindow::Render(const Changes& changes) {
         BuildPage(tabInfo_, tabInfo_->currentIndex());
     }
     if (changes.phase) phase_->setText(FromBytes(form_.table.lblPhase));
-    if (changes.menus) {
+    if (changes.DrawMenus()) {
         for (auto& [command, action] : actions_) {
             if (!action->isCheckable()) continue;
             QSignalBlocker b(action);
@@ -423,7 +423,7 @@ void MainWindow::RenderEdit() {
 
 void MainWindow::RenderGrid(const Changes& changes) {
     QSignalBlocker block(grid_);
-    if (!changes.grid && changes.gridRows.empty()) {
+    if (!changes.DrawGrid() && changes.gridRows.empty()) {
         RenderGridCursor();
         return;
     }

@@ -182,6 +182,43 @@ TEST_F(ShownValuesTest, ALoadedFightShowsEveryDamageCodeAndFileNewLeavesNone) {
     for (int col = 0; col < 3; ++col) EXPECT_EQ(form.table.Grid.Text(4, col), "") << col;
 }
 
+// The pages after a damage step, a load and a File New are what showing the combatant again
+// gives: no field keeps the value of the command before.
+TEST_F(ShownValuesTest, PagesAfterADamageStepALoadAndFileNewAreWhatShowingAgainGives) {
+    auto showingAgain = [this](const char* what) {
+        SCOPED_TRACE(what);
+        const Fight now = form.Current();
+        form.StorePC();
+        form.XFerPC(form.roster.CurrentPCpointer);
+        const Fight again = form.Current();
+        EXPECT_EQ(now.basePage.weapons.lblTNMod, again.basePage.weapons.lblTNMod);
+        EXPECT_TRUE(now.basePage == again.basePage);
+        EXPECT_TRUE(now.weaponModsPage == again.weaponModsPage);
+        EXPECT_TRUE(now.damagePage == again.damagePage);
+        EXPECT_EQ(now.sheetPages.lblLWght, again.sheetPages.lblLWght);
+        form.Replace(now);
+    };
+    testing::TempDir dir;
+    Show("Vesna Kroll");
+    Damage(DamageButton::S, kPhysicalTrack);
+    EXPECT_EQ(form.Current().basePage.weapons.lblTNMod, "Mod:+3");
+    showingAgain("serious physical");
+    Damage(DamageButton::M, kStunTrack);
+    showingAgain("moderate stun");
+    prompter.files.push_back(dir.File("fight.srt"));
+    form.Do({Act::Menu, static_cast<int>(MainCommand::FileSave)});
+    Show("Bog Lurker");
+    prompter.files.push_back(dir.File("fight.srt"));
+    form.Do({Act::Menu, static_cast<int>(MainCommand::FileLoad)});
+    ASSERT_TRUE(prompter.messages.empty()) << prompter.messages.front();
+    showingAgain("loaded");
+
+    for (int i = 0; i < 3; ++i) form.Do({Act::Menu, static_cast<int>(MainCommand::TurnNext)});
+    ASSERT_NE(form.table.lblPhase, "Phase");
+    form.Do({Act::Menu, static_cast<int>(MainCommand::FileNew)});
+    EXPECT_EQ(form.table.lblPhase, "Phase");  // as the empty desk said at start
+}
+
 TEST_F(ShownValuesTest, TheGearTitleAndTheNoteFileAreTheShownCombatantsOwn) {
     Show("Vesna Kroll");
     ASSERT_FALSE(form.sheetPages.gear.lstGear.rows.empty());
