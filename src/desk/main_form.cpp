@@ -12,6 +12,7 @@
 #include "core/paths.h"
 #include "core/program_start.h"
 #include "core/user_guide.h"
+#include "desk/actions_table.h"
 #include "desk/fight_file.h"
 #include "import/character_file.h"
 #include "initiative/grid_marks.h"
@@ -19,76 +20,6 @@
 namespace tw {
 
 const char* const kLoaderTitle = "Load SR3 Files";
-
-const std::vector<Menu>& MainMenus() {
-    using C = MainCommand;
-    static const std::vector<Menu> menus = {
-        {"&File",
-         {{"mnuFileNew", "&New", "Ctrl+N", C::FileNew},
-          {"mnuFileOpen", "&Open...", "Ctrl+O", C::FileOpen},
-          {"mnuFileLoad", "&Load State File", "Ctrl+L", C::FileLoad},
-          {"mnuFileSave", "&Save State File", "F4", C::FileSave},
-          {"mnuFileReopen", "Reopen &Last Fight", "", C::FileReopen},
-          {"mnuFileExit", "E&xit", "", C::FileExit}}},
-        {"&Edit",
-         {{"mnuEditUndo", "&Undo", "Ctrl+Z", C::EditUndo},
-          {"mnuEditRedo", "&Redo", "Ctrl+Y", C::EditRedo, false, false, "Ctrl+Shift+Z"}}},
-        {"&View",
-         {{"mnuViewGM", "&GM Screens", "Ctrl+G", C::ViewGM},
-          {"ShowRoller", "Show Roller", "F11", C::ShowRoller},
-          {"mnuViewBoard", "&Players' Board", "F10", C::ViewBoard},
-          {"mnuViewNetBoard", "Players' Board on the &Network...", "", C::ViewNetBoard},
-          {"mnuViewStatusBar", "Status &Bar", "", C::ViewStatusBar, true},
-          {"mnuViewOptions", "&Options...", "", C::ViewOptions, false, true}}},
-        {"&Turn",
-         {{"mnuTReroll", "&ReRoll", "F5", C::TurnReRoll},
-          {"mnuTReset", "R&eset To Top", "F6", C::TurnReset},
-          {"mnuTPrev", "&Previous", "F7", C::TurnPrevious},
-          {"mnuTNext", "&Next", "F8", C::TurnNext},
-          {"mnuTClear", "&Clear All Events", "", C::TurnClear, false, true}}},
-        {"&Player",
-         {{"mnuPDelay", "&Delay", "F9", C::PlayerDelay, true},
-          {"mnuPGrenade", "&Grenade", "", C::PlayerGrenade},
-          {"mnuPRocket", "Rocke&t", "", C::PlayerRocket},
-          {"mnuPInactive", "&Inactive", "F12", C::PlayerInactive, true},
-          {"mnuPHideBoard", "Hide From Board", "", C::PlayerHideBoard, true},
-          {"mnuPMult", "&Multiply ", "Ctrl+Ins", C::PlayerMultiply, false, true},
-          {"mnuPRemove", "&Remove", "Del", C::PlayerRemove}}},
-        {"&Help",
-         {{"mnuHelpContents", "&Contents", "", C::HelpContents},
-          {"mnuHelpSearchForHelpOn", "&Search For Help On...", "", C::HelpSearch},
-          {"mnuHelpAbout", "&About ", "", C::HelpAbout, false, true}}},
-    };
-    return menus;
-}
-
-bool IsTurnCommand(MainCommand command) {
-    for (const Menu& menu : MainMenus())
-        if (std::string_view(menu.Caption) == "&Turn")
-            for (const MenuItem& item : menu.Items)
-                if (item.Command == command) return true;
-    return false;
-}
-
-const std::vector<ToolbarButton>& MainToolbar() {
-    using C = MainCommand;
-    static const std::vector<ToolbarButton> buttons = {
-        {"New", "New", "New", C::FileNew},
-        {"Open", "Import Character", "Open", C::FileOpen},
-        {"Reroll", "", "dice", C::TurnReRoll},
-        {"Reset", "Reset to top", "ARW06UP", C::TurnReset},
-        {"Prev", "Previous", "ARW06LT", C::TurnPrevious},
-        {"Next", "Next", "ARW06RT", C::TurnNext},
-        {"ClearFlag", "Clear All Events", "flag", C::TurnClear},
-        {"Delay", "Toggle Delay", "stoplit2", C::PlayerDelay},
-        {"Disable", "Toggle Active/Inactive", "slash", C::PlayerInactive},
-        {"Grenade", "Grenade", "grenade", C::PlayerGrenade},
-        {"Rocket", "Rocket", "dart", C::PlayerRocket},
-        {"Multiply", "Multiply character (NPC)", "multiple", C::PlayerMultiply},
-        {"Delete", "Delete Character", "Delete", C::PlayerRemove},
-    };
-    return buttons;
-}
 
 const std::vector<std::string>& MainForm::PlayerPages() {
     static const std::vector<std::string> pages = {"Base Stats", "Initiative / Mods", "Weapon Mods",
@@ -186,7 +117,9 @@ bool MainForm::Enabled(MainCommand command) const {
 bool MainForm::Run(MainCommand command) {
     const int shownBefore = ShownRow(table);
     const int16_t slotBefore = roster.CurrentPCpointer;
-    bool ran = RunOne(command);
+    const ActionRow* row = RowOf(command);
+    const bool ran = row && row->run;
+    if (ran) row->run(*this, {Act::Menu, static_cast<int>(command)});
     FollowWhenMoved(shownBefore, slotBefore);
     return ran;
 }
@@ -196,91 +129,6 @@ void MainForm::FollowWhenMoved(int shownRow, int16_t shownSlot) {
     // another combatant is shown; otherwise it stays where the keys put it (Enter's next row,
     // the name column).
     if (ShownRow(table) != shownRow || roster.CurrentPCpointer != shownSlot) FollowShown(table);
-}
-
-bool MainForm::RunOne(MainCommand command) {
-    switch (command) {
-        case MainCommand::FileNew:
-            table.FileNew();
-            table.lblPhase = "Phase";  // an empty desk says what it said at start
-            return true;
-        case MainCommand::FileOpen:
-            FileOpen();
-            return true;
-        case MainCommand::ShowRoller:
-            combat.ShowRoller();
-            return true;
-        case MainCommand::FileSave:
-            FileSave();
-            return true;
-        case MainCommand::FileLoad:
-            FileLoad();
-            return true;
-        case MainCommand::ViewStatusBar:
-            ToggleStatusBar();
-            return true;
-        case MainCommand::TurnReRoll:
-            table.ReRollAll();
-            return true;
-        case MainCommand::TurnReset:
-            table.Reset();
-            return true;
-        case MainCommand::TurnPrevious:
-            table.Previous();
-            return true;
-        case MainCommand::TurnNext:
-            combat.NextAction();  // the next combatant's action starts without recoil
-            table.Next();
-            return true;
-        case MainCommand::TurnClear:
-            table.ClearAllEvents();
-            return true;
-        case MainCommand::PlayerDelay:
-            ToggleDelay();
-            return true;
-        case MainCommand::PlayerGrenade:
-            table.Grenade();
-            return true;
-        case MainCommand::PlayerRocket:
-            table.Rocket();
-            return true;
-        case MainCommand::PlayerInactive:
-            ToggleInactive();
-            return true;
-        case MainCommand::PlayerMultiply:
-            table.Multiply();
-            return true;
-        case MainCommand::PlayerRemove:
-            table.Remove();
-            return true;
-        case MainCommand::PlayerHideBoard:
-            ToggleHideBoard();
-            return true;
-        case MainCommand::BoardConditions:
-            ToggleBoardConditions();
-            return true;
-        case MainCommand::HelpContents:
-        case MainCommand::HelpSearch:
-            HelpContents();
-            return true;
-        case MainCommand::EditUndo:
-            if (history_.CanUndo()) fight_ = history_.Undo(fight_);
-            return true;
-        case MainCommand::EditRedo:
-            if (history_.CanRedo()) fight_ = history_.Redo(fight_);
-            return true;
-        case MainCommand::FileReopen:
-            ReopenLastFight();
-            return true;
-        default:
-            return false;  // the window's own: Exit, GM Screens, Options, About
-    }
-}
-
-bool MainForm::ToolbarClick(const std::string& key) {
-    for (const ToolbarButton& button : MainToolbar())
-        if (key == button.Key) return Run(button.Command);
-    return false;
 }
 
 void MainForm::FileOpen() {
@@ -562,88 +410,31 @@ namespace {
 // The part of the screen the action came from: drawn again after the command whether or not
 // the fight changed, so a refused click or a box whose rule replaced the text shows the fight.
 void MarkSource(const Action& x, Changes& changes) {
+    const ActionRow* row = RowOf(x);
+    if (!row) return;
     Changes::Source& source = changes.source;
-    auto pane = [&source](int index) { source.panes.set(static_cast<size_t>(index)); };
-    switch (x.act) {
-        case Act::Menu:
-        case Act::Toolbar:
+    switch (row->source) {
+        case ActionSource::None:
+            return;
+        case ActionSource::Menus:
             source.menus = true;
             return;
-        case Act::Drop:
-            return;
-        case Act::GridClick:
-        case Act::GridCell:
-        case Act::GridKey:
-        case Act::GridArrow:
+        case ActionSource::Grid:
             source.grid = true;
             return;
-        case Act::PlayerPage:
-        case Act::InfoPage:
+        case ActionSource::Tabs:
             source.tabs = true;
             return;
-        case Act::Damage:
-            pane(kPaneSheetFirst);
+        case ActionSource::Roller:
+            source.roller = true;
             return;
-        case Act::SelectRow:
-        case Act::CheckRow:
-        case Act::InfoButton:
-            switch (static_cast<SheetListId>(x.a)) {
-                case SheetListId::Weapon:
-                case SheetListId::Gear:
-                    pane(kPaneSheetFirst + 1);
-                    return;
-                case SheetListId::Active:
-                case SheetListId::Other:
-                    pane(kPaneSheetFirst + 2);
-                    return;
-                case SheetListId::Magic:
-                    pane(kPaneSheetFirst + 3);
-                    return;
-                case SheetListId::Edges:
-                case SheetListId::Race:
-                    pane(kPaneSheetFirst + 4);
-                    return;
-                case SheetListId::Augments:
-                    pane(kPaneSheetFirst + 5);
-                    return;
-                case SheetListId::Contacts:
-                    pane(kPaneSheetFirst + 6);
-                    return;
-                case SheetListId::Armor:
-                    pane(kPaneSheetFirst + 7);
-                    return;
-            }
+        case ActionSource::Pane:
+            if (row->pane >= 0) source.panes.set(static_cast<size_t>(row->pane));
             return;
-        case Act::Inventory:
-        case Act::SetPrimary:
-        case Act::SetSecondary:
-        case Act::Disarm:
-            pane(kPaneSheetFirst + 1);
+        case ActionSource::SheetList:
+            source.panes.set(static_cast<size_t>(SheetListPane(static_cast<SheetListId>(x.a))));
             return;
-        case Act::SkillPrimary:
-        case Act::SkillSecondary:
-        case Act::MeleeSkill:
-        case Act::ActiveSkillTest:
-        case Act::OtherSkillTest:
-            pane(kPaneSheetFirst + 2);
-            return;
-        case Act::BodyTest:
-        case Act::PerceptionTest:
-            pane(kPaneSheetFirst);
-            return;
-        default:
-            break;
     }
-    if (x.act >= Act::RollerTab)
-        source.roller = true;
-    else if (x.act >= Act::TypeNotes)
-        pane(kPaneNotes);
-    else if (x.act >= Act::TypeTBTT)
-        pane(kPaneWeaponMods);
-    else if (x.act >= Act::TypeReac)
-        pane(kPaneInitiative);
-    else
-        pane(kPaneBaseStats);  // the weapons, firing and pools of "Base Stats"
 }
 
 // The GM log's length, 0 while it has no window.
@@ -732,238 +523,47 @@ void MainForm::Notify(const Changes& changes) {
         if (observers_.count(key)) observer(changes);
 }
 
-void MainForm::Dispatch(const Action& x) {
-    const int a = x.a;
-    const int b = x.b;
-    switch (x.act) {
-        case Act::Menu:
-            RunOne(static_cast<MainCommand>(a));
-            return;
-        case Act::Toolbar:
-            for (const ToolbarButton& button : MainToolbar())
-                if (x.text == button.Key) RunOne(button.Command);
-            return;
-        case Act::Drop:
-            DropFiles(x.paths);
-            return;
-        case Act::GridClick:
-            GridCurrentCell(a, b);
-            GridClick(a);
-            return;
-        case Act::GridCell:
-            GridCurrentCell(a, b);
-            return;
-        case Act::GridKey:
-            GridKeyPress(a);
-            return;
-        case Act::GridArrow:
-            GridArrow(a);
-            return;
-        case Act::PlayerPage:
-            SelectPlayerPage(a);
-            return;
-        case Act::InfoPage:
-            SelectInfoPage(a);
-            return;
-        case Act::RangeSel:
-            ClickRange(a);
-            return;
-        case Act::WeaponLabel:
-            combat.ClickWeaponLabel(a);
-            return;
-        case Act::TypeShots:
-            combat.SetShots(a, x.text);
-            return;
-        case Act::FireOne:
-            combat.cmdShots1(a);
-            return;
-        case Act::FireThree:
-            combat.cmdShots3(a);
-            return;
-        case Act::FireFull:
-            combat.cmdShotsFA(a);
-            return;
-        case Act::Reload:
-            combat.cmdShotsZ(a);
-            return;
-        case Act::Unarmed:
-            combat.cmdUnarmed();
-            return;
-        case Act::TypePool:
-            if (std::string* box = PoolText(basePage.pools, a)) *box = x.text;
-            return;
-        case Act::Pool:
-            PressPool(static_cast<PoolButton>(a));
-            return;
-        case Act::Damage:
-            PressDamage(static_cast<DamageButton>(a), b);
-            return;
-        case Act::TypeReac:
-            if (a >= 0 && a < 2) SetReac(a, x.text);
-            return;
-        case Act::TypeInit:
-            if (a >= 0 && a < 2) SetInit(a, x.text);
-            return;
-        case Act::TypeRRSLT:
-            SetRRSLT(x.text);
-            return;
-        case Act::InitMode:
-            InitModeClick(a);
-            return;
-        case Act::InitApply:
-            InitApply();
-            return;
-        case Act::InitCancel:
-            InitCancel();
-            return;
-        case Act::InitReRollMe:
-            InitReRollMe();
-            return;
-        case Act::TypeTBTT:
-            combat.SetTBTT(a, x.text);
-            return;
-        case Act::TypeRC:
-            combat.SetRC(a, x.text);
-            return;
-        case Act::TypeGyro:
-            combat.SetGyro(a, x.text);
-            return;
-        case Act::Aid:
-            combat.ClickAid(static_cast<SightingAid>(a), b);
-            return;
-        case Act::TwoGuns:
-            combat.ClickTwoGuns();
-            return;
-        case Act::TypePainResistance:
-            PainResistanceChanged(x.text);
-            return;
-        case Act::TypeNotes:
-            SetNotes(x.text);
-            return;
-        case Act::TypeNoteFileName:
-            SetNoteFileName(x.text);
-            return;
-        case Act::NoteSave:
-            NoteSave();
-            return;
-        case Act::NoteLoad:
-            NoteLoad();
-            return;
-        default:
-            break;
-    }
-    if (x.act >= Act::RollerTab)
-        DispatchRoller(x);
-    else
-        DispatchSheetPage(x);
+void MainForm::Dispatch(const Action& action) {
+    if (const ActionRow* row = RowOf(action); row && row->run) row->run(*this, action);
 }
 
-void MainForm::DispatchSheetPage(const Action& x) {
-    auto list = [this](int id) -> SheetList* {
-        switch (static_cast<SheetListId>(id)) {
-            case SheetListId::Weapon:
-                return &sheetPages.gear.lstWeapon;
-            case SheetListId::Gear:
-                return &sheetPages.gear.lstGear;
-            case SheetListId::Active:
-                return &sheetPages.skills.lstActive;
-            case SheetListId::Other:
-                return &sheetPages.skills.lstOther;
-            case SheetListId::Edges:
-                return &sheetPages.edgeRace.lstEdges;
-            case SheetListId::Race:
-                return &sheetPages.edgeRace.lstRace;
-            case SheetListId::Magic:
-                return &sheetPages.magic.lstMagic;
-            case SheetListId::Augments:
-                return &sheetPages.augments.lstAugments;
-            case SheetListId::Contacts:
-                return &sheetPages.contacts.lstContacts;
-            case SheetListId::Armor:
-                return &sheetPages.armor.lstArmor;
-        }
-        return nullptr;
-    };
-    const bool checked = !x.text.empty();
-    switch (x.act) {
-        case Act::SelectRow:
-            if (SheetList* l = list(x.a)) l->selected = x.b;
+void MainForm::ClickCheckRow(SheetListId list, int row, bool checked) {
+    switch (list) {
+        case SheetListId::Armor:
+            ClickArmor(row, checked);
             return;
-        case Act::CheckRow:
-            switch (static_cast<SheetListId>(x.a)) {
-                case SheetListId::Armor:
-                    ClickArmor(x.b, checked);
-                    return;
-                case SheetListId::Gear:
-                    ClickGear(x.b, checked);
-                    return;
-                case SheetListId::Weapon:
-                    ClickWeapon(x.b, checked);
-                    return;
-                default:
-                    return;
-            }
-        case Act::InfoButton:
-            switch (static_cast<SheetListId>(x.a)) {
-                case SheetListId::Augments:
-                    AInfo();
-                    return;
-                case SheetListId::Armor:
-                    ArInfo();
-                    return;
-                case SheetListId::Weapon:
-                case SheetListId::Gear:
-                    GInfo();
-                    return;
-                case SheetListId::Magic:
-                    MInfo();
-                    return;
-                case SheetListId::Edges:
-                    EInfo();
-                    return;
-                default:
-                    return;
-            }
-        case Act::Inventory:
-            Inventory();
+        case SheetListId::Gear:
+            ClickGear(row, checked);
             return;
-        case Act::SetPrimary:
-            combat.cmdSetPrim();
-            return;
-        case Act::SetSecondary:
-            combat.cmdSetSecond();
-            return;
-        case Act::Disarm:
-            combat.cmdDisarm();
-            return;
-        case Act::SkillPrimary:
-            combat.cmdSkillPrimary();
-            return;
-        case Act::SkillSecondary:
-            combat.cmdSkillSecondary();
-            return;
-        case Act::MeleeSkill:
-            combat.cmdMeleeSkill();
-            return;
-        case Act::ActiveSkillTest:
-            sheetPages.skills.lstActive.selected = x.a;
-            combat.ActiveDoubleClick();
-            return;
-        case Act::OtherSkillTest:
-            sheetPages.skills.lstOther.selected = x.a;
-            combat.OtherClick();
-            return;
-        case Act::BodyTest:
-            combat.cmdBody();
-            return;
-        case Act::PerceptionTest:
-            combat.cmdPerception();
+        case SheetListId::Weapon:
+            ClickWeapon(row, checked);
             return;
         default:
             return;
     }
 }
 
-void MainForm::DispatchRoller(const Action& x) { RunRollerAction(RollerEngine(), x); }
+void MainForm::InfoButton(SheetListId list) {
+    switch (list) {
+        case SheetListId::Augments:
+            AInfo();
+            return;
+        case SheetListId::Armor:
+            ArInfo();
+            return;
+        case SheetListId::Weapon:
+        case SheetListId::Gear:
+            GInfo();
+            return;
+        case SheetListId::Magic:
+            MInfo();
+            return;
+        case SheetListId::Edges:
+            EInfo();
+            return;
+        default:
+            return;
+    }
+}
 
 }  // namespace tw

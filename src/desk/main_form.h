@@ -21,6 +21,7 @@
 #include "core/seams.h"
 #include "core/settings.h"
 #include "desk/action.h"
+#include "desk/actions_table.h"
 #include "desk/desk_entry.h"
 #include "desk/fight.h"
 #include "desk/history.h"
@@ -38,70 +39,6 @@
 #include "state/state_file.h"
 
 namespace tw {
-
-// Every command that a menu item or a toolbar button runs.
-enum class MainCommand {
-    FileNew,
-    FileOpen,
-    FileLoad,
-    FileSave,
-    FileExit,
-    ViewGM,
-    ShowRoller,
-    ViewStatusBar,
-    ViewOptions,
-    TurnReRoll,
-    TurnReset,
-    TurnPrevious,
-    TurnNext,
-    TurnClear,
-    PlayerDelay,
-    PlayerGrenade,
-    PlayerRocket,
-    PlayerInactive,
-    PlayerMultiply,
-    PlayerRemove,
-    HelpContents,
-    HelpSearch,
-    HelpAbout,
-    EditUndo,
-    EditRedo,
-    FileReopen,
-    PlayerHideBoard,  // mnuPHideBoard
-    ViewBoard,        // the players' board window
-    ViewNetBoard,     // the board on the network
-    BoardConditions,  // the board's "Show Conditions"
-};
-
-// One menu item: its name (the action's objectName), caption, shortcut in Qt's portable text
-// form ("" for none), whether it carries a check mark, whether a separator line comes
-// before it. Edit's two items take their captions from the steps (Caption()).
-struct MenuItem {
-    const char* Name;
-    const char* Caption;
-    const char* Shortcut;
-    MainCommand Command;
-    bool Checkable = false;
-    bool SeparatorBefore = false;
-    const char* AlternateShortcut = "";  // a second key for the same item ("" for none)
-};
-struct Menu {
-    const char* Caption;
-    std::vector<MenuItem> Items;
-};
-const std::vector<Menu>& MainMenus();
-// The commands of the Turn menu: after one the keyboard is the grid's, so a key meant for the
-// next step never presses a button of the combatant now shown.
-bool IsTurnCommand(MainCommand command);
-
-// One toolbar button: key (also its objectName), tool tip, picture key, the command it runs.
-struct ToolbarButton {
-    const char* Key;
-    const char* ToolTip;
-    const char* Picture;
-    MainCommand Command;
-};
-const std::vector<ToolbarButton>& MainToolbar();
 
 extern const char* const kLoaderTitle;  // "Load SR3 Files"
 
@@ -195,9 +132,6 @@ public:
     // (Options, About, GM Screens, Exit) are the window's and do nothing here; returns
     // whether the command ran.
     bool Run(MainCommand command);
-    // The toolbar dispatches on the button's key through MainToolbar(); a key not in the
-    // table does nothing.
-    bool ToolbarClick(const std::string& key);
     // The check mark of a command's menu item: Delay and Inactive follow the selected
     // combatant, Status Bar the bar; every other item carries none.
     bool Checked(MainCommand command) const;
@@ -296,14 +230,15 @@ public:
     std::string SelectedBody() override;
 
 private:
-    bool RunOne(MainCommand command);
     void FollowWhenMoved(int shownRow, int16_t shownSlot);
     // Pushes the level of a step, or adds the action to the typing run the level holds.
     void TakeStep(const Action& action, Fight&& before, const Changes& changes);
     // The command of an action, without the snapshot and the notice.
     void Dispatch(const Action& action);
-    void DispatchRoller(const Action& action);
-    void DispatchSheetPage(const Action& action);
+    // A check list's mark (armor, gear, weapons) and the "?" buttons, by list.
+    void ClickCheckRow(SheetListId list, int row, bool checked);
+    void InfoButton(SheetListId list);
+    friend struct DeskCommands;  // the handlers of the table of actions
     void Notify(const Changes& changes);
     // The combat host.
     bool CanAct() override { return table.CanAct(); }

@@ -277,10 +277,9 @@ void MainWindow::BuildToolbar() {
         QAction* a = bar->addAction(images->Picture(button.Picture), FromBytes(button.ToolTip));
         a->setObjectName(button.Key);
         a->setToolTip(FromBytes(button.ToolTip));
-        std::string key = button.Key;
         MainCommand command = button.Command;
-        connect(a, &QAction::triggered, this, [this, key, command] {
-            form_.Do({Act::Toolbar, 0, 0, key});
+        connect(a, &QAction::triggered, this, [this, command] {
+            form_.Do({Act::Menu, static_cast<int>(command)});
             if (IsTurnCommand(command)) grid_->setFocus();
         });
         if (QWidget* w = bar->widgetForAction(a)) w->setObjectName(button.Key);
@@ -334,7 +333,7 @@ void MainWindow::RunCommand(MainCommand command) {
         case MainCommand::ViewOptions: {
             OptionsDialog dialog(form_.settings, prompter_, this);
             dialog.exec();
-            if (dialog.Written()) form_.UseSettings();  // the new folders from now on
+            if (dialog.Written()) form_.Do({Act::OptionsApplied});  // the new folders from now on
             break;
         }
         case MainCommand::ViewGM:

@@ -94,7 +94,8 @@ TEST_F(FightTest, EachCommandIsToldOnceWithWhatItChanged) {
 
 TEST_F(FightTest, WithNobodySelectedThePanesNeverReachTheSpareSlot) {
     form.Do({Act::Menu, static_cast<int>(MainCommand::TurnReset)});
-    form.Do({Act::Toolbar, 0, 0, "Delete"});  // Remove: nobody is selected afterwards
+    form.Do({Act::Menu, static_cast<int>(
+                            *ToolbarCommand("Delete"))});  // Remove: nobody is selected afterwards
     ASSERT_EQ(form.roster.CurrentPCpointer, 0);
     const Player spare = form.roster.Players[0];
     form.Do({Act::TypePool, 1, 0, "9"});

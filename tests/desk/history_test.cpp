@@ -81,7 +81,7 @@ TEST_F(HistoryTest, EveryKindOfStepIsUndoneAndRedoneFieldForField) {
         {"Multiply: *", [](HistoryTest& t) { t.prompter.inputs = {"2"}; }, Menu(C::PlayerMultiply)},
         {"Remove: *", none, Menu(C::PlayerRemove)},
         {"New", none, Menu(C::FileNew)},
-        {"Next", none, {Act::Toolbar, 0, 0, "Next"}},
+        {"Next", none, Menu(*ToolbarCommand("Next"))},
         {"Import", none, {Act::Drop, 0, 0, "", {Demo("jory_fenn.sr3"), Demo("ilse_marrow.sr3")}}},
         {"Import",
          [](HistoryTest& t) { t.prompter.fileLists.push_back({Demo("cadmus_reel.sr3")}); },

@@ -42,6 +42,13 @@ protected:
         form.Run(MainCommand::FileOpen);
     }
     std::string GridName(int row) const { return form.table.Grid.Text(row, 0); }
+    // A toolbar button by its key: the command it sends, run; false for a key not on the bar.
+    bool ToolbarClick(const std::string& key) {
+        const std::optional<MainCommand> command = ToolbarCommand(key);
+        if (!command) return false;
+        form.Do({Act::Menu, static_cast<int>(*command)});
+        return true;
+    }
 
     testing::TempDir dir;
     testing::ScopedProgramFolder program;
@@ -207,7 +214,7 @@ TEST_F(MainFormTest, OpenImportsThePickedFilesAndPlaysAWholeTurn) {
         {"Vesna Kroll", "NEW-Phase: 3"},  {"Vesna Kroll", "End of turn!"},
     };
     for (const Step& step : steps) {
-        form.ToolbarClick("Next");
+        ToolbarClick("Next");
         EXPECT_EQ(form.table.lblPhase, step.phase);
         EXPECT_EQ(form.basePage.lblName, step.actor) << step.phase;
     }
@@ -400,9 +407,9 @@ TEST_F(MainFormTest, PlayerCommandsFollowTheSelectedCombatant) {
 
 TEST_F(MainFormTest, ToolbarKeysAndDisabledCommands) {
     LoadDemoDesk();
-    EXPECT_FALSE(form.ToolbarClick("Bogus"));
-    EXPECT_FALSE(form.ToolbarClick("next"));  // keys match exactly
-    EXPECT_TRUE(form.ToolbarClick("Reset"));
+    EXPECT_FALSE(ToolbarClick("Bogus"));
+    EXPECT_FALSE(ToolbarClick("next"));  // keys match exactly
+    EXPECT_TRUE(ToolbarClick("Reset"));
     EXPECT_EQ(form.table.lblPhase, "Beginning of turn: Phase 0");
     // GM Screens opens a window: the window's own command.
     EXPECT_FALSE(form.Run(MainCommand::ViewGM));
@@ -410,7 +417,7 @@ TEST_F(MainFormTest, ToolbarKeysAndDisabledCommands) {
     for (const ToolbarButton& button : MainToolbar()) {
         if (std::string(button.Key) == "Open") prompter.fileLists.push_back({});
         if (std::string(button.Key) == "Multiply") continue;  // needs a combatant
-        EXPECT_TRUE(form.ToolbarClick(button.Key)) << button.Key;
+        EXPECT_TRUE(ToolbarClick(button.Key)) << button.Key;
     }
     // With nobody selected the player buttons say why they do nothing.
     EXPECT_EQ(
