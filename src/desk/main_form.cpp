@@ -34,9 +34,9 @@ const std::vector<std::string>& MainForm::InfoPages() {
 }
 
 MainForm::MainForm(Prompter& prompter, UniformSource& random, UserSettings& store)
-    : table(roster, prompter, random, settings, *this, &fight_.table),
-      combat(roster, sheets, tables, prompter, *this,
-             {basePage.weapons, basePage.firing, weaponModsPage.mods, sheetPages.skills}),
+    : table(fight_.roster, prompter, random, settings, *this, &fight_.table),
+      combat(fight_.roster, fight_.sheets, tables, prompter, *this,
+             {fight_.basePage.weapons, fight_.basePage.firing, fight_.weaponModsPage.mods, fight_.sheetPages.skills}),
       prompter_(prompter),
       random_(random),
       store_(store),
@@ -56,11 +56,11 @@ void MainForm::LoadSettings(const std::function<void()>& openOptions) {
 
 Placement MainForm::Load() {
     Placement opening = OpeningPlacement(store_);
-    TabPlayer = 0;
-    TabInfo = 0;
-    roster.NumPlayers = -1;
-    roster.InfoCnt = 0;
-    roster.RoundCount = 1;
+    fight_.TabPlayer = 0;
+    fight_.TabInfo = 0;
+    fight_.roster.NumPlayers = -1;
+    fight_.roster.InfoCnt = 0;
+    fight_.roster.RoundCount = 1;
     UseSettings();
     table.RefreshGrid();
     table.lblPhase = "Phase";  // the label's caption until the first turn command
@@ -80,11 +80,11 @@ void MainForm::Close(const Placement& current, bool minimised) {
 bool MainForm::Checked(MainCommand command) const {
     switch (command) {
         case MainCommand::PlayerDelay:
-            return mnuPDelay;
+            return fight_.mnuPDelay;
         case MainCommand::PlayerInactive:
-            return mnuPInactive;
+            return fight_.mnuPInactive;
         case MainCommand::ViewStatusBar:
-            return mnuViewStatusBar;
+            return fight_.mnuViewStatusBar;
         case MainCommand::PlayerHideBoard:
             return fight_.mnuPHideBoard;
         default:
@@ -116,7 +116,7 @@ bool MainForm::Enabled(MainCommand command) const {
 
 bool MainForm::Run(MainCommand command) {
     const int shownBefore = ShownRow(table);
-    const int16_t slotBefore = roster.CurrentPCpointer;
+    const int16_t slotBefore = fight_.roster.CurrentPCpointer;
     const ActionRow* row = RowOf(command);
     const bool ran = row && row->run;
     if (ran) row->run(*this, {Act::Menu, static_cast<int>(command)});
@@ -128,7 +128,7 @@ void MainForm::FollowWhenMoved(int shownRow, int16_t shownSlot) {
     // The grid's cursor goes with the combatant the panes show when a sort moved its row or
     // another combatant is shown; otherwise it stays where the keys put it (Enter's next row,
     // the name column).
-    if (ShownRow(table) != shownRow || roster.CurrentPCpointer != shownSlot) FollowShown(table);
+    if (ShownRow(table) != shownRow || fight_.roster.CurrentPCpointer != shownSlot) FollowShown(table);
 }
 
 void MainForm::FileOpen() {
@@ -152,7 +152,7 @@ void MainForm::ImportFiles(const std::vector<std::string>& paths) {
         // The folder on display becomes SR3Dir; the import resolves the bare name against it.
         std::string folder = FolderPart(file);
         if (!folder.empty()) settings.SR3Dir = folder;
-        int slot = ImportCharacter(roster, table.Order, sheets.Edit(), tables, settings,
+        int slot = ImportCharacter(fight_.roster, table.Order, fight_.sheets.Edit(), tables, settings,
                                    FileNamePart(file), prompter_, random_);
         if (slot > 0) lastSlot = slot;
     }
@@ -175,9 +175,9 @@ bool MainForm::DropFiles(const std::vector<std::string>& paths) {
 }
 
 StateDesk MainForm::State() {
-    return StateDesk{roster,
+    return StateDesk{fight_.roster,
                      table,
-                     sheets,
+                     fight_.sheets,
                      tables,
                      settings,
                      prompter_,
@@ -199,11 +199,11 @@ bool MainForm::FileLoad() {
 }
 
 bool MainForm::NoteSave() {
-    return notesPage.Save(SelectedCombatant() ? &roster.Current() : nullptr, prompter_);
+    return fight_.notesPage.Save(SelectedCombatant() ? &fight_.roster.Current() : nullptr, prompter_);
 }
 
 bool MainForm::NoteLoad() {
-    return notesPage.Load(SelectedCombatant() ? &roster.Current() : nullptr, prompter_);
+    return fight_.notesPage.Load(SelectedCombatant() ? &fight_.roster.Current() : nullptr, prompter_);
 }
 
 bool MainForm::ReopenLastFight() {
@@ -223,29 +223,29 @@ bool MainForm::ReopenLastFight() {
 
 void MainForm::HelpContents() { ShowUserGuide(prompter_); }
 
-void MainForm::ToggleDelay() { mnuPDelay = table.Delay(mnuPDelay); }
+void MainForm::ToggleDelay() { fight_.mnuPDelay = table.Delay(fight_.mnuPDelay); }
 
-void MainForm::ToggleInactive() { mnuPInactive = table.Inactive(mnuPInactive); }
+void MainForm::ToggleInactive() { fight_.mnuPInactive = table.Inactive(fight_.mnuPInactive); }
 
 void MainForm::InitApply() {
-    initPage.Apply(roster.Current(), prompter_, table);
+    fight_.initPage.Apply(fight_.roster.Current(), prompter_, table);
     FollowShown(table);
 }
 
 void MainForm::GridArrow(int delta) { GridStep(table, delta); }
 
-void MainForm::InitCancel() { initPage.Cancel(roster.Current()); }
+void MainForm::InitCancel() { fight_.initPage.Cancel(fight_.roster.Current()); }
 
-void MainForm::InitReRollMe() { initPage.ReRollMe(roster.Current(), random_, prompter_); }
+void MainForm::InitReRollMe() { fight_.initPage.ReRollMe(fight_.roster.Current(), random_, prompter_); }
 
-void MainForm::InitModeClick(int element) { initPage.ClickInitMode(element, roster.Current()); }
+void MainForm::InitModeClick(int element) { fight_.initPage.ClickInitMode(element, fight_.roster.Current()); }
 
 void MainForm::SelectPlayerPage(int page) {
-    if (page >= 0 && page < static_cast<int>(PlayerPages().size())) TabPlayer = page;
+    if (page >= 0 && page < static_cast<int>(PlayerPages().size())) fight_.TabPlayer = page;
 }
 
 void MainForm::SelectInfoPage(int page) {
-    if (page >= 0 && page < static_cast<int>(InfoPages().size())) TabInfo = page;
+    if (page >= 0 && page < static_cast<int>(InfoPages().size())) fight_.TabInfo = page;
 }
 
 std::vector<std::string> MainForm::InformationText() const {
@@ -253,118 +253,118 @@ std::vector<std::string> MainForm::InformationText() const {
 }
 
 std::vector<PageForm*> MainForm::Pages() {
-    std::vector<PageForm*> pages = {&basePage, &damagePage, &initPage, &weaponModsPage, &notesPage};
-    for (PageForm* page : sheetPages.All()) pages.push_back(page);
+    std::vector<PageForm*> pages = {&fight_.basePage, &fight_.damagePage, &fight_.initPage, &fight_.weaponModsPage, &fight_.notesPage};
+    for (PageForm* page : fight_.sheetPages.All()) pages.push_back(page);
     return pages;
 }
 
 const CharacterSheet& MainForm::ShownSheet() const {
-    return SheetAt(*sheets, sheetPages.CurrentSheet);
+    return SheetAt(*fight_.sheets, fight_.sheetPages.CurrentSheet);
 }
 
 void MainForm::XFerPC(int slot) {
     if (slot < 0 || slot > kMaxSlot) return;
-    roster.CurrentPCpointer = static_cast<int16_t>(slot);
-    Player& p = roster.Players[slot];
-    const CharacterSheet* sheet = SheetFor(*sheets, p.SheetIndex);
+    fight_.roster.CurrentPCpointer = static_cast<int16_t>(slot);
+    Player& p = fight_.roster.Players[slot];
+    const CharacterSheet* sheet = SheetFor(*fight_.sheets, p.SheetIndex);
     for (PageForm* page : Pages()) {
         // The weapon boxes read the damage modifier: UpdateDamage runs once the tracks and
         // the initiative boxes are shown.
-        if (page == &weaponModsPage) UpdateDamage(damagePage, p, table);
+        if (page == &fight_.weaponModsPage) UpdateDamage(fight_.damagePage, p, table);
         page->Fill(p, sheet);
         // Step 4's boxes run their handlers: the modifiers of the combatant just shown.
-        if (page == &weaponModsPage) combat.CalcTNMods();
+        if (page == &fight_.weaponModsPage) combat.CalcTNMods();
     }
-    mnuPDelay = p.Delay;
-    mnuPInactive = p.inactive;
+    fight_.mnuPDelay = p.Delay;
+    fight_.mnuPInactive = p.inactive;
     fight_.mnuPHideBoard = p.HideBoard;
     // The sheet's derivations on the worn marks just shown: armor totals and weights.
     // Refused totals leave lblLWght as the record has it, not as the last combatant left it.
-    sheetPages.lblLWght = p.LastWeight;
-    sheetPages.ShowCharacterSheet(p, *sheets, p.SheetIndex, prompter_);
-    if (sheet && !sheet->Attacks.empty()) basePage.weapons.slot[0].lblWeapon = sheet->Attacks;
-    basePage.lblRace2 = sheetPages.edgeRace.lblrace;
+    fight_.sheetPages.lblLWght = p.LastWeight;
+    fight_.sheetPages.ShowCharacterSheet(p, *fight_.sheets, p.SheetIndex, prompter_);
+    if (sheet && !sheet->Attacks.empty()) fight_.basePage.weapons.slot[0].lblWeapon = sheet->Attacks;
+    fight_.basePage.lblRace2 = fight_.sheetPages.edgeRace.lblrace;
     int pages = static_cast<int>(InfoPages().size());
-    TabInfo = p.lastTab >= 0 && p.lastTab < pages ? p.lastTab : 0;
+    fight_.TabInfo = p.lastTab >= 0 && p.lastTab < pages ? p.lastTab : 0;
 }
 
 void MainForm::StorePC() { StoreAll(); }
 
 bool MainForm::StoreAll() {
     // With nobody selected the panes belong to no record: the spare slot 0 stays as it is.
-    if (roster.CurrentPCpointer < 1 || roster.CurrentPCpointer > kMaxSlot) return true;
-    Player& p = roster.Current();
+    if (fight_.roster.CurrentPCpointer < 1 || fight_.roster.CurrentPCpointer > kMaxSlot) return true;
+    Player& p = fight_.roster.Current();
     // A refused box has said so and kept its field; the other pages are stored all the same.
     bool ok = true;
     for (PageForm* page : Pages()) ok = page->Store(p, prompter_) && ok;
-    p.LastWeight = sheetPages.lblLWght;
-    p.lastTab = static_cast<int16_t>(TabInfo);
+    p.LastWeight = fight_.sheetPages.lblLWght;
+    p.lastTab = static_cast<int16_t>(fight_.TabInfo);
     return ok;
 }
 
 bool MainForm::PressDamage(DamageButton button, int track) {
-    if (roster.CurrentPCpointer < 1) return false;
-    const int16_t roll = roster.Current().RRSLT;
-    const bool changed = damagePage.Press(button, track, roster.Current(), prompter_, table);
+    if (fight_.roster.CurrentPCpointer < 1) return false;
+    const int16_t roll = fight_.roster.Current().RRSLT;
+    const bool changed = fight_.damagePage.Press(button, track, fight_.roster.Current(), prompter_, table);
     // The update zeroes the roll of the unconscious and the dying; a typed roll it left alone
     // stays in its box.
-    if (roster.Current().RRSLT != roll) initPage.ShowRoll(roster.Current());
+    if (fight_.roster.Current().RRSLT != roll) fight_.initPage.ShowRoll(fight_.roster.Current());
     // The target number modifiers read the damage modifier the update has just set.
     if (changed) combat.CalcTNMods();
     return changed;
 }
 
 bool MainForm::PressPool(PoolButton button) {
-    if (roster.CurrentPCpointer < 1) return false;
-    return basePage.Press(button, roster.Current(), prompter_);
+    if (fight_.roster.CurrentPCpointer < 1) return false;
+    return fight_.basePage.Press(button, fight_.roster.Current(), prompter_);
 }
 
 void MainForm::PainResistanceChanged(const std::string& text) {
-    weaponModsPage.txtPainResistance = text;
-    if (roster.CurrentPCpointer >= 1) StorePC();
+    fight_.weaponModsPage.txtPainResistance = text;
+    if (fight_.roster.CurrentPCpointer >= 1) StorePC();
 }
 
 void MainForm::ClickArmor(int row, bool checked) {
-    if (roster.CurrentPCpointer < 1) return;
-    sheetPages.ClickArmor(row, checked, roster.Current(), ShownSheet(), prompter_);
+    if (fight_.roster.CurrentPCpointer < 1) return;
+    fight_.sheetPages.ClickArmor(row, checked, fight_.roster.Current(), ShownSheet(), prompter_);
 }
 
 void MainForm::ClickGear(int row, bool checked) {
-    if (roster.CurrentPCpointer < 1) return;
-    sheetPages.ClickGear(row, checked, roster.Current(), ShownSheet(), prompter_);
+    if (fight_.roster.CurrentPCpointer < 1) return;
+    fight_.sheetPages.ClickGear(row, checked, fight_.roster.Current(), ShownSheet(), prompter_);
 }
 
 void MainForm::ClickWeapon(int row, bool checked) {
-    if (roster.CurrentPCpointer < 1) return;
-    sheetPages.ClickWeapon(row, checked, roster.Current(), ShownSheet(), prompter_);
+    if (fight_.roster.CurrentPCpointer < 1) return;
+    fight_.sheetPages.ClickWeapon(row, checked, fight_.roster.Current(), ShownSheet(), prompter_);
 }
 
-void MainForm::AInfo() { sheetPages.AInfo(info, prompter_); }
-void MainForm::ArInfo() { sheetPages.ArInfo(info, prompter_); }
-void MainForm::GInfo() { sheetPages.GInfo(info, prompter_); }
-void MainForm::MInfo() { sheetPages.MInfo(info, prompter_); }
-void MainForm::EInfo() { sheetPages.EInfo(info, prompter_); }
+void MainForm::AInfo() { fight_.sheetPages.AInfo(info, prompter_); }
+void MainForm::ArInfo() { fight_.sheetPages.ArInfo(info, prompter_); }
+void MainForm::GInfo() { fight_.sheetPages.GInfo(info, prompter_); }
+void MainForm::MInfo() { fight_.sheetPages.MInfo(info, prompter_); }
+void MainForm::EInfo() { fight_.sheetPages.EInfo(info, prompter_); }
 void MainForm::Inventory() { SheetPages::Inventory(prompter_); }
 
 const Player* MainForm::SelectedCombatant() {
-    return roster.CurrentPCpointer >= 1 ? &roster.Current() : nullptr;
+    return fight_.roster.CurrentPCpointer >= 1 ? &fight_.roster.Current() : nullptr;
 }
 
-void MainForm::CP(int16_t n) { basePage.pools.CP = ::tw::CP(roster, n); }
+void MainForm::CP(int16_t n) { fight_.basePage.pools.CP = ::tw::CP(fight_.roster, n); }
 
-int16_t MainForm::CheckPCAmbidexterity() { return ::tw::CheckPCAmbidexterity(roster, *sheets); }
+int16_t MainForm::CheckPCAmbidexterity() { return ::tw::CheckPCAmbidexterity(fight_.roster, *fight_.sheets); }
 
 std::string MainForm::SelectedBody() {
-    if (roster.CurrentPCpointer < 1) return {};
-    const CharacterSheet* sheet = SheetFor(*sheets, roster.Current().SheetIndex);
+    if (fight_.roster.CurrentPCpointer < 1) return {};
+    const CharacterSheet* sheet = SheetFor(*fight_.sheets, fight_.roster.Current().SheetIndex);
     return sheet ? sheet->Body : std::string();
 }
 
-void MainForm::RefreshPools() { ::tw::RefreshPools(roster, *sheets, prompter_); }
+void MainForm::RefreshPools() { ::tw::RefreshPools(fight_.roster, *fight_.sheets, prompter_); }
 
 void MainForm::AddLog(const std::string& line) { gm.AddLine(line); }
 
-void MainForm::ClearSheet(int sheetIndex) { ::tw::ClearSheet(sheets.Edit(), sheetIndex); }
+void MainForm::ClearSheet(int sheetIndex) { ::tw::ClearSheet(fight_.sheets.Edit(), sheetIndex); }
 
 Roller& MainForm::RollerEngine() {
     // The roller window object is created the first time a command needs it.
@@ -376,19 +376,19 @@ Roller& MainForm::RollerEngine() {
 }
 
 int MainForm::SelectedWeapon() {
-    const SheetList& list = sheetPages.gear.lstWeapon;
+    const SheetList& list = fight_.sheetPages.gear.lstWeapon;
     return list.HasSelection() ? list.selected : -1;
 }
 
 void MainForm::MarkWeaponCarried(int position) {
-    SheetList& list = sheetPages.gear.lstWeapon;
+    SheetList& list = fight_.sheetPages.gear.lstWeapon;
     if (position >= 0 && position < static_cast<int>(list.checked.size()))
         list.checked[position] = true;
 }
 
 void MainForm::UpdateArmor() {
-    if (roster.CurrentPCpointer < 1) return;
-    sheetPages.UpdateArmor(roster.Current(), ShownSheet(), prompter_);
+    if (fight_.roster.CurrentPCpointer < 1) return;
+    fight_.sheetPages.UpdateArmor(fight_.roster.Current(), ShownSheet(), prompter_);
 }
 
 void MainForm::ShowRoller() {

@@ -91,18 +91,8 @@ public:
     ReferenceTables tables;
     Info info;
 
-    // The parts of the fight, by the names the commands and tests use.
-    Roster& roster = fight_.roster;
-    SharedSheets& sheets = fight_.sheets;
     CombatTable table;
 
-    // The pages of TabPlayer, then of TabInfo; each shows the combatant's name in its label.
-    BaseStatsPageForm& basePage = fight_.basePage;
-    DamagePageForm& damagePage = fight_.damagePage;
-    InitPageForm& initPage = fight_.initPage;
-    WeaponModsPageForm& weaponModsPage = fight_.weaponModsPage;
-    NotesPageForm& notesPage = fight_.notesPage;
-    SheetPages& sheetPages = fight_.sheetPages;
     // Every page, in the order of the record table: the order XFerPC fills and StorePC
     // stores them.
     std::vector<PageForm*> Pages();
@@ -117,12 +107,6 @@ public:
     std::function<void()> onShowRoller;
     std::function<void(SkillLevelForm&)> onSkillLevel;
 
-    // What the window shows besides the pages, the table's grid and lblPhase.
-    bool& mnuPDelay = fight_.mnuPDelay;
-    bool& mnuPInactive = fight_.mnuPInactive;
-    bool& mnuViewStatusBar = fight_.mnuViewStatusBar;
-    int& TabPlayer = fight_.TabPlayer;
-    int& TabInfo = fight_.TabInfo;
     GMDesk gm;  // the GM window's log (lstGMinfo); the window itself is the main window's
     // The loader's last answer: the picked names, each followed by "|". The loader's folder
     // on display, also after Cancel, becomes settings.SR3Dir.
@@ -157,7 +141,7 @@ public:
     void HelpContents();
     // Puts back the fight a clean exit kept; whether it could be read.
     bool ReopenLastFight();
-    void ToggleStatusBar() { mnuViewStatusBar = !mnuViewStatusBar; }
+    void ToggleStatusBar() { fight_.mnuViewStatusBar = !fight_.mnuViewStatusBar; }
     void ToggleDelay();
     void ToggleInactive();
     // mnuPHideBoard: the selected combatant leaves the players' board or comes back to it.
@@ -173,17 +157,17 @@ public:
     void GridArrow(int delta);
 
     // The "Initiative / Mods" page.
-    void SetReac(int element, const std::string& text) { initPage.txtReac.at(element) = text; }
-    void SetInit(int element, const std::string& text) { initPage.txtInit.at(element) = text; }
-    void SetRRSLT(const std::string& text) { initPage.txtRRSLT = text; }
+    void SetReac(int element, const std::string& text) { fight_.initPage.txtReac.at(element) = text; }
+    void SetInit(int element, const std::string& text) { fight_.initPage.txtInit.at(element) = text; }
+    void SetRRSLT(const std::string& text) { fight_.initPage.txtRRSLT = text; }
     void InitApply();
     void InitCancel();
     void InitReRollMe();
     void InitModeClick(int element);
 
     // The "Notes" page: the boxes as typed (the notes box speaks LF), cmdNoteSave, cmdNoteLoad.
-    void SetNotes(const std::string& viewText) { notesPage.EditNotes(viewText); }
-    void SetNoteFileName(const std::string& path) { notesPage.txtNoteFileName = path; }
+    void SetNotes(const std::string& viewText) { fight_.notesPage.EditNotes(viewText); }
+    void SetNoteFileName(const std::string& path) { fight_.notesPage.txtNoteFileName = path; }
     bool NoteSave();
     bool NoteLoad();
 
@@ -197,7 +181,7 @@ public:
     bool PressPool(PoolButton button);
     // optRangeSel clicked: the shown combatant's range band.
     void ClickRange(int index) {
-        if (roster.CurrentPCpointer >= 1) combat.ClickRange(index);
+        if (fight_.roster.CurrentPCpointer >= 1) combat.ClickRange(index);
     }
     // The pain-resistance box changed: the panes are stored back.
     void PainResistanceChanged(const std::string& text);
@@ -243,7 +227,7 @@ private:
     // The combat host.
     bool CanAct() override { return table.CanAct(); }
     bool DisableSRDR() override { return settings.DisableSRDR; }
-    int16_t CurrentSheet() override { return sheetPages.CurrentSheet; }
+    int16_t CurrentSheet() override { return fight_.sheetPages.CurrentSheet; }
     int SelectedWeapon() override;
     void MarkWeaponCarried(int position) override;
     void UpdateArmor() override;

@@ -380,8 +380,8 @@ void MainWindow::Render(const Changes& changes) {
     rendering_ = true;
     if (changes.DrawTabs()) {
         QSignalBlocker b1(tabPlayer_), b2(tabInfo_);
-        tabPlayer_->setCurrentIndex(form_.TabPlayer);
-        tabInfo_->setCurrentIndex(form_.TabInfo);
+        tabPlayer_->setCurrentIndex(form_.Current().TabPlayer);
+        tabInfo_->setCurrentIndex(form_.Current().TabInfo);
         BuildPage(tabPlayer_, tabPlayer_->currentIndex());
         BuildPage(tabInfo_, tabInfo_->currentIndex());
     }
@@ -392,10 +392,10 @@ void MainWindow::Render(const Changes& changes) {
             QSignalBlocker b(action);
             action->setChecked(form_.Checked(command));
         }
-        statusBar()->setVisible(form_.mnuViewStatusBar);
+        statusBar()->setVisible(form_.Current().mnuViewStatusBar);
     }
     if (changes.roster || changes.turn)
-        status_->setText(FromBytes(FightStatus(form_.roster, form_.table.Data)));
+        status_->setText(FromBytes(FightStatus(form_.Current().roster, form_.table.Data)));
     RenderGrid(changes);
     // Heard wherever the keyboard is; a roster change that leaves the phase and who acts as
     // they were says nothing.

@@ -34,7 +34,7 @@ protected:
     std::vector<std::string> OrderNames() const {
         std::vector<std::string> names;
         for (int p = 1; p <= form.table.UsedCount(); ++p)
-            names.push_back(form.roster.Players[form.table.SlotAt(p)].Name);
+            names.push_back(form.Current().roster.Players[form.table.SlotAt(p)].Name);
         return names;
     }
     static std::vector<std::string> Names(const Board& b) {
@@ -64,9 +64,10 @@ TEST_F(BoardTest, RowsInInitiativeOrderTheActingOneMarkedAndWhoComesNext) {
     Menu(MainCommand::TurnNext);
     b = Now();
     EXPECT_EQ(b.pass, "Pass 1");
-    EXPECT_EQ(BoardTurnText(b),
-              "Combat Turn " + std::to_string(form.roster.RoundCount - 1) + " \xC2\xB7 Pass 1");
-    const Player& acting = form.roster.Players[form.table.SlotAt(form.table.State.LTurn)];
+    EXPECT_EQ(
+        BoardTurnText(b),
+        "Combat Turn " + std::to_string(form.Current().roster.RoundCount - 1) + " \xC2\xB7 Pass 1");
+    const Player& acting = form.Current().roster.Players[form.table.SlotAt(form.table.State.LTurn)];
     EXPECT_EQ(b.now, acting.Name);
     int marked = 0;
     for (const BoardRow& r : b.rows) {
@@ -100,7 +101,7 @@ TEST_F(BoardTest, WhoActsNextIsWhoNextReachesThroughTheWholeTurn) {
 
 TEST_F(BoardTest, ConditionsInWordsFromTheTableAndLeftOutWhenHidden) {
     Select(1);
-    const std::string name = form.roster.Current().Name;
+    const std::string name = form.Current().roster.Current().Name;
     auto rowOf = [&](const Board& b) {
         for (const BoardRow& r : b.rows)
             if (r.name == name) return r;
@@ -128,24 +129,24 @@ TEST_F(BoardTest, ConditionsInWordsFromTheTableAndLeftOutWhenHidden) {
 
 TEST_F(BoardTest, InactiveAndDelayingInWords) {
     Select(2);
-    const std::string name = form.roster.Current().Name;
+    const std::string name = form.Current().roster.Current().Name;
     Menu(MainCommand::PlayerInactive);
     for (const BoardRow& r : Now().rows) EXPECT_EQ(r.state == "Inactive", r.name == name);
     Menu(MainCommand::PlayerInactive);
     for (const BoardRow& r : Now().rows) EXPECT_EQ(r.state, "");
     Menu(MainCommand::TurnNext);  // the acting one delays
     Menu(MainCommand::PlayerDelay);
-    const std::string acting = form.roster.Current().Name;
+    const std::string acting = form.Current().roster.Current().Name;
     for (const BoardRow& r : Now().rows) EXPECT_EQ(r.state == "Delaying", r.name == acting);
 }
 
 TEST_F(BoardTest, AHiddenCombatantHasNoRowAndIsNeverNamed) {
     Menu(MainCommand::TurnNext);
-    const std::string acting = form.roster.Current().Name;
+    const std::string acting = form.Current().roster.Current().Name;
     const std::string next = Now().next;
     EXPECT_FALSE(form.Current().mnuPHideBoard);
     Menu(MainCommand::PlayerHideBoard);
-    EXPECT_TRUE(form.roster.Current().HideBoard);
+    EXPECT_TRUE(form.Current().roster.Current().HideBoard);
     EXPECT_TRUE(form.Current().mnuPHideBoard);
     EXPECT_TRUE(form.Checked(MainCommand::PlayerHideBoard));
     EXPECT_TRUE(form.LastChanges().menus);
@@ -156,9 +157,10 @@ TEST_F(BoardTest, AHiddenCombatantHasNoRowAndIsNeverNamed) {
     EXPECT_EQ(BoardJson(b).find(acting), std::string::npos);
 
     // Hiding who comes next names the one after.
-    form.Do({Act::GridClick, FindOrderPos(form.table.Order, form.roster.CurrentPCpointer), 1});
+    form.Do({Act::GridClick, FindOrderPos(form.table.Order, form.Current().roster.CurrentPCpointer),
+             1});
     for (int p = 1; p <= 3; ++p)
-        if (form.roster.Players[form.table.SlotAt(p)].Name == next) Select(p);
+        if (form.Current().roster.Players[form.table.SlotAt(p)].Name == next) Select(p);
     Menu(MainCommand::PlayerHideBoard);
     b = Now();
     EXPECT_EQ(b.rows.size(), 1u);
@@ -172,19 +174,23 @@ TEST_F(BoardTest, AHiddenCombatantHasNoRowAndIsNeverNamed) {
 }
 
 TEST_F(BoardTest, HideFromBoardWithNobodySelectedDoesNothing) {
-    form.roster.CurrentPCpointer = 0;
+    Fight nobody = form.Current();
+    nobody.roster.CurrentPCpointer = 0;
+    form.Replace(nobody);
     const Fight before = form.Current();
     Menu(MainCommand::PlayerHideBoard);
     EXPECT_TRUE(form.Current() == before);
 }
 
 TEST_F(BoardTest, TheStateFileKeepsHideFromBoardInAKeyOlderReadersPassOver) {
-    const std::string plain = StateFileText(form.roster, form.table, *form.sheets);
+    const std::string plain =
+        StateFileText(form.Current().roster, form.table, *form.Current().sheets);
     EXPECT_EQ(plain.find("HideBoard"), std::string::npos);  // nobody hidden: the file as before
     Select(2);
-    const std::string hidden = form.roster.Current().Name;
+    const std::string hidden = form.Current().roster.Current().Name;
     Menu(MainCommand::PlayerHideBoard);
-    const std::string text = StateFileText(form.roster, form.table, *form.sheets);
+    const std::string text =
+        StateFileText(form.Current().roster, form.table, *form.Current().sheets);
     EXPECT_NE(text.find("HideBoard=1\r\n"), std::string::npos);
 
     testing::ScriptedPrompter prompter2;
@@ -200,8 +206,8 @@ TEST_F(BoardTest, TheStateFileKeepsHideFromBoardInAKeyOlderReadersPassOver) {
     StateDesk load = other.State();
     ASSERT_TRUE(LoadStateFile(load, path).read);
     EXPECT_TRUE(prompter2.messages.empty());
-    for (int slot : other.roster.UsedSlots()) {
-        const Player& p = other.roster.Players[slot];
+    for (int slot : other.Current().roster.UsedSlots()) {
+        const Player& p = other.Current().roster.Players[slot];
         EXPECT_EQ(p.HideBoard, p.Name == hidden) << p.Name;
     }
 }

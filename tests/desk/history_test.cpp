@@ -161,7 +161,7 @@ TEST_F(HistoryTest, EveryKindOfStepIsUndoneAndRedoneFieldForField) {
         const size_t levels = form.Steps().UndoCount();
         std::string step = c.step;
         if (step.find('*') != std::string::npos)
-            step.replace(step.find('*'), 1, form.roster.Current().Name);
+            step.replace(step.find('*'), 1, form.Current().roster.Current().Name);
         form.Do(c.action);
         const Fight after = form.Current();
         ASSERT_FALSE(after == before);
@@ -205,7 +205,8 @@ TEST_F(HistoryTest, WhatChangesNoFightTheMasterWouldTakeBackIsNoStep) {
     }
     // Undo goes back past all of them to the fight before the damage.
     form.Do(Menu(MainCommand::EditUndo));
-    EXPECT_EQ(form.roster.Players[form.roster.CurrentPCpointer].CurDamPhysical, 0);
+    EXPECT_EQ(form.Current().roster.Players[form.Current().roster.CurrentPCpointer].CurDamPhysical,
+              0);
     EXPECT_EQ(form.Caption({"mnuEditUndo", "&Undo", "", MainCommand::EditUndo}), "&Undo");
     EXPECT_FALSE(form.Enabled(MainCommand::EditUndo));
     EXPECT_TRUE(form.Enabled(MainCommand::EditRedo));
@@ -222,7 +223,7 @@ TEST_F(HistoryTest, WhatChangesNoFightTheMasterWouldTakeBackIsNoStep) {
 // Typing is one step: every key of a run in one box, until another control is used or another
 // combatant shown, is taken back by one Undo, and no Undo leaves the screen as it was.
 TEST_F(HistoryTest, ARunOfTypingInOneBoxIsOneStep) {
-    const std::string shown = form.roster.Current().Name;
+    const std::string shown = form.Current().roster.Current().Name;
     const Fight beforeDamage = form.Current();
     form.Do({Act::Damage, static_cast<int>(DamageButton::M), kPhysicalTrack});
     EXPECT_EQ(form.Steps().UndoName(), "Apply Damage: " + shown);
@@ -230,7 +231,7 @@ TEST_F(HistoryTest, ARunOfTypingInOneBoxIsOneStep) {
     // Forty keys, Backspace among them: "1", "12", "1", "13", ...
     const char* texts[] = {"1", "12", "1", "13"};
     for (int key = 0; key < 40; ++key) form.Do({Act::TypePainResistance, 0, 0, texts[key % 4]});
-    EXPECT_EQ(form.roster.Current().PainResistance, 13);
+    EXPECT_EQ(form.Current().roster.Current().PainResistance, 13);
     EXPECT_EQ(form.Steps().UndoCount(), 2u);
     EXPECT_EQ(form.Caption({"mnuEditUndo", "&Undo", "", MainCommand::EditUndo}),
               "&Undo Typing in Pain Resistance: " + shown);
@@ -247,8 +248,9 @@ TEST_F(HistoryTest, ARunOfTypingInOneBoxIsOneStep) {
     form.Do({Act::TypePainResistance, 0, 0, "3"});
     EXPECT_EQ(form.Steps().UndoCount(), 3u);
     // So does showing another combatant, whose box is a run of its own.
-    form.Do({Act::GridClick, form.roster.CurrentPCpointer == form.table.SlotAt(1) ? 2 : 1, 1});
-    const std::string other = form.roster.Current().Name;
+    form.Do({Act::GridClick, form.Current().roster.CurrentPCpointer == form.table.SlotAt(1) ? 2 : 1,
+             1});
+    const std::string other = form.Current().roster.Current().Name;
     ASSERT_NE(other, shown);
     form.Do({Act::TypePainResistance, 0, 0, "4"});
     form.Do({Act::TypePainResistance, 0, 0, "5"});

@@ -564,13 +564,13 @@ private slots:
         QCOMPARE(grid->item(3, 1)->text(), QString("25"));
 
         Press(Qt::Key_Delete);
-        QCOMPARE(CountPlayers(form->roster), int16_t(3));
+        QCOMPARE(CountPlayers(form->Current().roster), int16_t(3));
         ClickTab("TabPlayer", 0);
         QCOMPARE(window->findChild<QLabel*>("lblName")->text(), QString(""));
         // Nobody is selected now: a second Del says so.
         Press(Qt::Key_Delete);
         QCOMPARE(prompter->LastMessage(), std::string("Must click on PC first"));
-        QCOMPARE(CountPlayers(form->roster), int16_t(3));
+        QCOMPARE(CountPlayers(form->Current().roster), int16_t(3));
     }
 
     void typingInTheGridEditsOnlyTheCell() {
@@ -580,7 +580,7 @@ private slots:
                           grid->visualItemRect(grid->item(1, 0)).center());
         QTest::keyClicks(grid, "12");
         QCOMPARE(grid->item(1, 1)->text(), QString("12"));
-        QCOMPARE(form->roster.Players[2].RRSLT, int16_t(18));
+        QCOMPARE(form->Current().roster.Players[2].RRSLT, int16_t(18));
     }
 
     void statusBarToggleHidesAndShows() {
@@ -609,7 +609,7 @@ private slots:
         auto* astral = window->findChild<QRadioButton*>("optInitMode_1");
         // On the option's circle: the rest of its row is not the button.
         QTest::mouseClick(astral, Qt::LeftButton, {}, QPoint(8, astral->height() / 2));
-        QCOMPARE(form->roster.Players[2].CurInitMode, 1);
+        QCOMPARE(form->Current().roster.Players[2].CurInitMode, 1);
     }
 
     void seriousOnThePhysicalTrackShowsInGaugeLabelsAndGrid() {
@@ -624,7 +624,7 @@ private slots:
         QCOMPARE(gauge->value(), 6);
         QCOMPARE(Text("lblPhysical"), QString("Ser. Phys. Damage"));
         QCOMPARE(Text("lblDamMod"), QString("DamMod:+3"));
-        QCOMPARE(form->roster.Players[2].CurDamPhysical, 6);
+        QCOMPARE(form->Current().roster.Players[2].CurDamPhysical, 6);
         Grab("main_health");
         QCOMPARE(Grid()->item(RowOf("Brekka Stone"), 2)->text(), QString("0S"));
         // Deadly on top: dying, roll 0, the bottom row of the roster.
@@ -641,7 +641,7 @@ private slots:
         QCOMPARE(gauge->value(), 0);
         ClickRow(RowOf("Brekka Stone"));
         QCOMPARE(gauge->value(), 10);
-        QCOMPARE(form->roster.Players[2].CurDamPhysical, 16);
+        QCOMPARE(form->Current().roster.Players[2].CurDamPhysical, 16);
         QVERIFY2(prompter->messages.empty(), prompter->LastMessage().c_str());
     }
 
@@ -664,7 +664,7 @@ private slots:
         ClickTab("TabPlayer", 0);
         ClickTab("TabInfo", 7);
         const QString before = Text("lblBAL");
-        QCOMPARE(before, "BAL=" + QString::number(form->roster.Players[2].ArmorBAL));
+        QCOMPARE(before, "BAL=" + QString::number(form->Current().roster.Players[2].ArmorBAL));
         QVERIFY(Text("lblLWght").contains('.'));
         // A click on the row's check box, from the keyboard.
         list->setFocus();
@@ -672,7 +672,8 @@ private slots:
         QTest::keyClick(list, Qt::Key_Space);
         QCOMPARE(list->item(0)->checkState(), Qt::Unchecked);
         QVERIFY(Text("lblBAL") != before);
-        QCOMPARE(Text("lblBAL"), "BAL=" + QString::number(form->roster.Players[2].ArmorBAL));
+        QCOMPARE(Text("lblBAL"),
+                 "BAL=" + QString::number(form->Current().roster.Players[2].ArmorBAL));
         // Weights keep their point under any locale.
         QVERIFY2(!Text("lblLWght").contains(','), qPrintable(Text("lblLWght")));
         QVERIFY2(!Text("lblWeight2").contains(','), qPrintable(Text("lblWeight2")));
@@ -681,7 +682,8 @@ private slots:
         ClickRow(RowOf("Brekka Stone"));
         QCOMPARE(window->findChild<QTabWidget*>("TabInfo")->currentIndex(), 7);
         QCOMPARE(list->item(0)->checkState(), Qt::Unchecked);
-        QCOMPARE(Text("lblBAL"), "BAL=" + QString::number(form->roster.Players[2].ArmorBAL));
+        QCOMPARE(Text("lblBAL"),
+                 "BAL=" + QString::number(form->Current().roster.Players[2].ArmorBAL));
         QVERIFY2(prompter->messages.empty(), prompter->LastMessage().c_str());
     }
 
