@@ -15,7 +15,7 @@ void BM_XFerPC(benchmark::State& state) {
     int slot = 1;
     for (auto _ : state) {
         desk.desk.XFerPC(slot);
-        benchmark::DoNotOptimize(desk.desk.sheetPages.gear.lblWeight.data());
+        benchmark::DoNotOptimize(desk.desk.Current().sheetPages.gear.lblWeight.data());
         slot = slot % tw::kMaxSlot + 1;
     }
 }
@@ -42,7 +42,7 @@ void BM_UpdateArmor(benchmark::State& state) {
     for (auto _ : state) {
         desk.desk.ClickGear(5, on);
         on = !on;
-        benchmark::DoNotOptimize(desk.desk.sheetPages.lblLWght.data());
+        benchmark::DoNotOptimize(desk.desk.Current().sheetPages.lblLWght.data());
     }
 }
 BENCHMARK(BM_UpdateArmor)->Unit(benchmark::kMicrosecond);

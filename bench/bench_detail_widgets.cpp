@@ -28,13 +28,14 @@ void ShowAndPaint(benchmark::State& state, int infoPage) {
     PanesDesk desk;
     desk.desk.XFerPC(1);
     QTabWidget player, info;
-    auto* base = new tw::BaseStatsWidget(desk.desk.basePage, desk.desk.damagePage,
-                                         desk.desk.sheetPages, desk.desk);
-    auto* weapons = new tw::WeaponModsWidget(desk.desk.weaponModsPage, desk.desk);
+    auto* base =
+        new tw::BaseStatsWidget(desk.desk.Current().basePage, desk.desk.Current().damagePage,
+                                desk.desk.Current().sheetPages, desk.desk);
+    auto* weapons = new tw::WeaponModsWidget(desk.desk.Current().weaponModsPage, desk.desk);
     player.addTab(base, "Base Stats");
     player.addTab(weapons, "Weapon Mods");
-    std::vector<tw::SheetPageWidget*> pages =
-        tw::MakeSheetPages(desk.desk.sheetPages, desk.desk.damagePage, desk.desk, &info);
+    std::vector<tw::SheetPageWidget*> pages = tw::MakeSheetPages(
+        desk.desk.Current().sheetPages, desk.desk.Current().damagePage, desk.desk, &info);
     for (size_t i = 0; i < pages.size(); ++i) info.addTab(pages[i], tw::SheetPageCaptions()[i]);
     player.resize(568, 230);
     info.resize(568, 230);
@@ -125,7 +126,7 @@ void ArmTheActor(tw::MainForm& form) {
 // turn, its combatant shown with a weapon in the primary slot.
 void StartTheTurn(PanesDesk& desk) {
     for (int slot = 1; slot <= tw::kMaxSlot; ++slot) {
-        tw::Player& p = desk.roster.Players[slot];
+        tw::Player& p = desk.Current().roster.Players[slot];
         p.CurReactNatural = static_cast<int16_t>(3 + slot % 4);
         p.CurReactAugmented = static_cast<int16_t>(p.CurReactNatural + slot % 3);
         p.CurInitNatural = 1;

@@ -32,7 +32,7 @@ struct Desk {
 
     Desk() {
         for (int slot = 1; slot <= kMaxSlot; ++slot) {
-            Player& p = form.roster.Players[slot];
+            Player& p = form.Current().roster.Players[slot];
             p.Name = "Fighter " + std::to_string(slot);
             p.SheetIndex = static_cast<int16_t>((slot - 1) % kMaxSheet + 1);
             p.CurReactNatural = static_cast<int16_t>(3 + slot % 4);
@@ -43,13 +43,13 @@ struct Desk {
             AddToOrder(form.table.Order, slot);
         }
         for (int s = 1; s <= kMaxSheet; ++s) {
-            CharacterSheet& sheet = form.sheets.Edit().Sheets[s];
+            CharacterSheet& sheet = form.Current().sheets.Edit().Sheets[s];
             sheet.Path = "sheet" + std::to_string(s);
             sheet.CombatPool = "6";
             sheet.SpellPool = "2";
             sheet.EdgeList = {"Toughness", "Ambidexterity-4"};
         }
-        form.sheets.Edit().SheetCount = kMaxSheet;
+        form.Current().sheets.Edit().SheetCount = kMaxSheet;
         form.Run(MainCommand::TurnReRoll);
     }
 };

@@ -43,8 +43,8 @@ struct PanesDesk {
     ClockUniformSource random{4321};
     NoStore store;
     MainForm desk{prompter, random, store};
-    Roster& roster = desk.roster;
-    SheetTable& sheets = desk.sheets.Edit();
+    Roster& roster = desk.Current().roster;
+    SheetTable& sheets = desk.Current().sheets.Edit();
     CombatTable& table = desk.table;
 
     PanesDesk() {

@@ -182,10 +182,11 @@ int main(int argc, char** argv) {
     window.RunCommand(MainCommand::TurnReset);
     window.RunCommand(MainCommand::TurnNext);
     {
-        const std::vector<std::string>& rows = form.sheetPages.gear.lstWeapon.rows;
+        const std::vector<std::string>& rows = form.Current().sheetPages.gear.lstWeapon.rows;
         for (size_t i = 0; i < rows.size(); ++i)
             if (rows[i].find("(HPist)") != std::string::npos)
-                form.sheetPages.gear.lstWeapon.selected = static_cast<int>(i);
+                form.Do(
+                    {Act::SelectRow, static_cast<int>(SheetListId::Weapon), static_cast<int>(i)});
         auto ask = form.onSkillLevel;
         form.onSkillLevel = [](SkillLevelForm& dialog) { dialog.Select(1); };
         form.combat.cmdSetPrim();

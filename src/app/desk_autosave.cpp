@@ -50,14 +50,25 @@ void DeskAutosave::Watch(MainForm& form) {
     form_ = &form;
     if (!HasPlace()) return;
     observer_ = form.Observe([this](const Changes& changes) {
+        // Until the first step (or a restore) the run holds nothing a game master did: a page
+        // opened or a combatant shown is no fight to offer back after a crash.
+        const History& steps = form_->Steps();
+        if (!restored_ && !steps.CanUndo() && !steps.CanRedo()) return;
         Changes fight = changes;
         fight.gmLog = false;  // the log is not in the fight
-        if (fight.Any() && !timer_.isActive()) timer_.start();
+        if ((fight.Any() || deferred_) && !timer_.isActive()) timer_.start();
+        deferred_ = false;
     });
 }
 
 void DeskAutosave::Write() {
     if (!form_ || !HasPlace()) return;
+    // A command's question runs a nested event loop, and the timer can fire there: the fight is
+    // half-way through the command. It is written once the command has ended.
+    if (form_->InCommand()) {
+        deferred_ = true;
+        return;
+    }
     // One write at a time, in order; a failed write keeps the last good autosave and the next
     // change tries again.
     if (writing_.valid()) writing_.wait();

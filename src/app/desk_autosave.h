@@ -2,7 +2,8 @@
 // The autosave of a running Tarnwick (desk/autosave.h): its place in the per-user data folder,
 // held by a lock file, and a short single-shot timer that writes the fight after a change,
 // so that a burst of clicks costs one write and no click waits for one: the timer lays out the
-// text (under a millisecond at 100 combatants) and a worker thread writes it.
+// text (under a millisecond at 100 combatants) and a worker thread writes it. A write falls
+// only between commands, never inside one that has a question open.
 
 #include <QLockFile>
 #include <QTimer>
@@ -44,6 +45,7 @@ private:
     MainForm* form_ = nullptr;
     int observer_ = 0;
     bool restored_ = false;
+    bool deferred_ = false;  // a write came due inside a command
 };
 
 // The dated part of a file kept aside, in the local time of now.

@@ -10,11 +10,46 @@
 
 namespace tw {
 
+// Every command that a menu item or a toolbar button runs.
+enum class MainCommand {
+    FileNew,
+    FileOpen,
+    FileLoad,
+    FileSave,
+    FileExit,
+    ViewGM,
+    ShowRoller,
+    ViewStatusBar,
+    ViewOptions,
+    TurnReRoll,
+    TurnReset,
+    TurnPrevious,
+    TurnNext,
+    TurnClear,
+    PlayerDelay,
+    PlayerGrenade,
+    PlayerRocket,
+    PlayerInactive,
+    PlayerMultiply,
+    PlayerRemove,
+    HelpContents,
+    HelpSearch,
+    HelpAbout,
+    EditUndo,
+    EditRedo,
+    FileReopen,
+    PlayerHideBoard,       // mnuPHideBoard
+    PlayerHideConditions,  // mnuPHideConditions
+    ViewBoard,             // the players' board window
+    ViewNetBoard,          // the board on the network
+    BoardConditions,       // the board's "Show Conditions"
+};
+
 enum class Act {
     // Menus and toolbar
-    Menu,     // a: MainCommand
-    Toolbar,  // text: the button's key
-    Drop,     // paths
+    Menu,            // a: MainCommand (a menu item, a toolbar button, a key)
+    Drop,            // paths
+    OptionsApplied,  // the Options dialog's OK wrote the settings: they are used from now on
     // The grid
     GridClick,   // a: row, b: column
     GridCell,    // a: row, b: column; the current cell moved

@@ -334,15 +334,15 @@ std::string BoardStartFailure(int port, const std::string& reason) {
 }
 
 void MainForm::ToggleHideBoard() {
-    if (roster.CurrentPCpointer < 1 || !roster.Current().Used()) return;
-    Player& p = roster.Current();
+    if (fight_.roster.CurrentPCpointer < 1 || !fight_.roster.Current().Used()) return;
+    Player& p = fight_.roster.Current();
     p.HideBoard = !p.HideBoard;
     fight_.mnuPHideBoard = p.HideBoard;
 }
 
 void MainForm::ToggleHideConditions() {
-    if (roster.CurrentPCpointer < 1 || !roster.Current().Used()) return;
-    Player& p = roster.Current();
+    if (fight_.roster.CurrentPCpointer < 1 || !fight_.roster.Current().Used()) return;
+    Player& p = fight_.roster.Current();
     p.HideConditions = !p.HideConditions;
     fight_.mnuPHideConditions = p.HideConditions;
 }

@@ -82,6 +82,22 @@ struct Changes {
     bool tabs = false;              // TabPlayer or TabInfo moved
     bool roller = false;
     bool gmLog = false;  // lines were added to the GM log
+    // The part of the screen the command came from, drawn again whether or not it changed: a
+    // refused click or a box whose rule replaced the text shows the fight.
+    struct Source {
+        std::bitset<kPaneCount> panes;
+        bool grid = false;
+        bool menus = false;
+        bool tabs = false;
+        bool roller = false;
+    } source;
+    bool DrawPane(int pane) const {
+        return panes[static_cast<size_t>(pane)] || source.panes[static_cast<size_t>(pane)];
+    }
+    bool DrawGrid() const { return grid || source.grid; }
+    bool DrawMenus() const { return menus || source.menus; }
+    bool DrawTabs() const { return tabs || source.tabs; }
+    bool DrawRoller() const { return roller || source.roller; }
 
     bool Any() const {
         return roster || sheets || grid || !gridRows.empty() || phase || turn || panes.any() ||

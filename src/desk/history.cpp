@@ -3,69 +3,8 @@
 #include <utility>
 
 #include "core/field_count.h"
-#include "desk/main_form.h"
 
 namespace tw {
-
-StepKind StepKindOf(MainCommand command) {
-    switch (command) {
-        case MainCommand::FileSave:  // a saved file changes no fight
-        case MainCommand::FileExit:
-        case MainCommand::ViewGM:
-        case MainCommand::ShowRoller:
-        case MainCommand::ViewStatusBar:  // a view of the desk, not of the fight
-        case MainCommand::ViewOptions:
-        case MainCommand::HelpContents:
-        case MainCommand::HelpSearch:
-        case MainCommand::HelpAbout:
-        case MainCommand::EditUndo:
-        case MainCommand::EditRedo:
-        case MainCommand::ViewBoard:  // the players' views, not the fight
-        case MainCommand::ViewNetBoard:
-        case MainCommand::BoardConditions:
-            return StepKind::Never;
-        default:
-            return StepKind::Command;
-    }
-}
-
-StepKind StepKindOf(const Action& action) {
-    switch (action.act) {
-        case Act::Menu:
-            return StepKindOf(static_cast<MainCommand>(action.a));
-        case Act::Toolbar:
-            for (const ToolbarButton& button : MainToolbar())
-                if (action.text == button.Key) return StepKindOf(button.Command);
-            return StepKind::Never;
-        case Act::NoteSave:
-        case Act::InfoButton:
-        case Act::Inventory:
-            return StepKind::Never;
-        case Act::GridClick:
-        case Act::GridCell:
-        case Act::GridKey:
-        case Act::GridArrow:
-        case Act::PlayerPage:
-        case Act::InfoPage:
-        case Act::SelectRow:
-        case Act::TypeShots:
-        case Act::TypePool:
-        case Act::TypeReac:
-        case Act::TypeInit:
-        case Act::TypeRRSLT:
-        case Act::TypeTBTT:
-        case Act::TypeRC:
-        case Act::TypeGyro:
-        case Act::TypePainResistance:
-        case Act::TypeNotes:
-        case Act::TypeNoteFileName:
-            return StepKind::Record;
-        default:
-            // The roller's own boxes and buttons are its form; a roll that hands combat-pool
-            // dice back stores them into the record.
-            return action.act >= Act::RollerTab ? StepKind::Record : StepKind::Command;
-    }
-}
 
 namespace {
 
@@ -112,116 +51,6 @@ bool IsStep(const Action& action, const Fight& before, const Fight& after, const
                    (changes.roster && RecordsDiffer(before.roster, after.roster));
     }
     return false;
-}
-
-std::string StepName(MainCommand command) {
-    using C = MainCommand;
-    switch (command) {
-        case C::FileNew:
-            return "New";
-        case C::FileOpen:
-            return "Import";
-        case C::FileLoad:
-            return "Load State File";
-        case C::FileReopen:
-            return "Reopen Last Fight";
-        case C::TurnReRoll:
-            return "ReRoll";
-        case C::TurnReset:
-            return "Reset To Top";
-        case C::TurnPrevious:
-            return "Previous";
-        case C::TurnNext:
-            return "Next";
-        case C::TurnClear:
-            return "Clear All Events";
-        case C::PlayerDelay:
-            return "Delay";
-        case C::PlayerGrenade:
-            return "Grenade";
-        case C::PlayerRocket:
-            return "Rocket";
-        case C::PlayerInactive:
-            return "Inactive";
-        case C::PlayerMultiply:
-            return "Multiply";
-        case C::PlayerRemove:
-            return "Remove";
-        case C::PlayerHideBoard:
-            return "Hide From Board";
-        case C::PlayerHideConditions:
-            return "Hide Conditions From Board";
-        default:
-            return "Command";
-    }
-}
-
-std::string StepName(const Action& x) {
-    switch (x.act) {
-        case Act::Menu:
-            return StepName(static_cast<MainCommand>(x.a));
-        case Act::Toolbar:
-            for (const ToolbarButton& button : MainToolbar())
-                if (x.text == button.Key) return StepName(button.Command);
-            return "Command";
-        case Act::Drop:
-            return "Import";
-        case Act::Damage:
-            switch (static_cast<DamageButton>(x.a)) {
-                case DamageButton::Reduce:
-                case DamageButton::Zero:
-                    return "Heal";
-                default:
-                    return "Apply Damage";
-            }
-        case Act::Pool:
-            return "Pool Dice";
-        case Act::RangeSel:
-            return "Range";
-        case Act::WeaponLabel:
-            return "Weapon Choice";
-        case Act::FireOne:
-        case Act::FireThree:
-        case Act::FireFull:
-            return "Fire";
-        case Act::Reload:
-            return "Reload";
-        case Act::Unarmed:
-            return "Unarmed";
-        case Act::InitMode:
-            return "Initiative Mode";
-        case Act::InitApply:
-            return "Apply Initiative";
-        case Act::InitCancel:
-            return "Cancel Initiative";
-        case Act::InitReRollMe:
-            return "ReRoll Me";
-        case Act::Aid:
-        case Act::TwoGuns:
-            return "Weapon Mods";
-        case Act::NoteLoad:
-            return "Load Notes";
-        case Act::CheckRow:
-            return "Worn Mark";
-        case Act::SetPrimary:
-            return "Set Primary";
-        case Act::SetSecondary:
-            return "Set Secondary";
-        case Act::Disarm:
-            return "Disarm";
-        case Act::SkillPrimary:
-        case Act::SkillSecondary:
-        case Act::MeleeSkill:
-        case Act::ActiveSkillTest:
-        case Act::OtherSkillTest:
-        case Act::BodyTest:
-        case Act::PerceptionTest:
-            return "Skill";
-        default:
-            break;
-    }
-    // A typed box, a click that stored the boxes, a roll that handed dice back.
-    return x.act >= Act::RollerTab ? "Roll" : "Typing";
 }
 
 // ---------------------------------------------------------------- the levels
@@ -379,6 +208,14 @@ Fight History::Redo(const Fight& current) {
     Fight again = Unpack(*top);
     undo_.push_back(Pack(Fight(current), top.get(), top->name));
     return again;
+}
+
+bool History::TopEquals(const Fight& fight) const {
+    return !undo_.empty() && Unpack(*undo_.back()) == fight;
+}
+
+void History::DropTop() {
+    if (!undo_.empty()) undo_.pop_back();
 }
 
 void History::Clear() {

@@ -1,9 +1,9 @@
 #pragma once
 // Undo and redo: two stacks of earlier values of the fight.
 //
-//   - A step is a command that changed the fight as the game master means it (StepKindOf says
-//     which actions can be one and how to tell). Before it runs, the desk's copy of the fight
-//     goes onto the undo stack with the step's name; a new step empties the redo stack.
+//   - A step is a command that changed the fight as the game master means it (the table of
+//     actions says which actions can be one and how to tell). Before it runs, the desk's copy of
+//     the fight goes onto the undo stack with the step's name; a new step empties the redo stack.
 //   - Undo puts the top value back and keeps the fight it replaces on the redo stack; Redo does
 //     the reverse. Neither runs a command again: the values are the fights as they were.
 //   - A level keeps each combatant's record once: a record equal to the one of the level
@@ -16,26 +16,14 @@
 #include <string>
 
 #include "desk/action.h"
+#include "desk/actions_table.h"
 #include "desk/fight.h"
 
 namespace tw {
 
-enum class MainCommand;
-
-// How an action can become a step.
-enum class StepKind {
-    Never,    // it changes no fight the game master would take back: a window, a save, a view
-    Command,  // a command: a step whenever it changed the fight
-    Record,   // a selection or a typed box: a step only when it stored into the records, the
-              // sheets or the turn (a click that only shows another combatant is none)
-};
-StepKind StepKindOf(const Action& action);
-StepKind StepKindOf(MainCommand command);
-// Whether the command that turned `before` into `after` is a step.
+// Whether the command that turned `before` into `after` is a step (its kind in the table of
+// actions, desk/actions_table.h).
 bool IsStep(const Action& action, const Fight& before, const Fight& after, const Changes& changes);
-// What the Edit menu calls the step: "Next", "Apply Damage", ...
-std::string StepName(const Action& action);
-std::string StepName(MainCommand command);
 
 constexpr size_t kUndoLevels = 100;
 
@@ -57,6 +45,10 @@ public:
     // Only when CanUndo / CanRedo.
     Fight Undo(const Fight& current);
     Fight Redo(const Fight& current);
+    // Whether the top undo level holds `fight`; dropping it (a run of typing that came back to
+    // where it began).
+    bool TopEquals(const Fight& fight) const;
+    void DropTop();
     void Clear();
     size_t UndoCount() const { return undo_.size(); }
     size_t RedoCount() const { return redo_.size(); }

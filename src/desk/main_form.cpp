@@ -12,6 +12,7 @@
 #include "core/paths.h"
 #include "core/program_start.h"
 #include "core/user_guide.h"
+#include "desk/actions_table.h"
 #include "desk/fight_file.h"
 #include "import/character_file.h"
 #include "initiative/grid_marks.h"
@@ -19,77 +20,6 @@
 namespace tw {
 
 const char* const kLoaderTitle = "Load SR3 Files";
-
-const std::vector<Menu>& MainMenus() {
-    using C = MainCommand;
-    static const std::vector<Menu> menus = {
-        {"&File",
-         {{"mnuFileNew", "&New", "Ctrl+N", C::FileNew},
-          {"mnuFileOpen", "&Open...", "Ctrl+O", C::FileOpen},
-          {"mnuFileLoad", "&Load State File", "Ctrl+L", C::FileLoad},
-          {"mnuFileSave", "&Save State File", "F4", C::FileSave},
-          {"mnuFileReopen", "Reopen &Last Fight", "", C::FileReopen},
-          {"mnuFileExit", "E&xit", "", C::FileExit}}},
-        {"&Edit",
-         {{"mnuEditUndo", "&Undo", "Ctrl+Z", C::EditUndo},
-          {"mnuEditRedo", "&Redo", "Ctrl+Y", C::EditRedo, false, false, "Ctrl+Shift+Z"}}},
-        {"&View",
-         {{"mnuViewGM", "&GM Screens", "Ctrl+G", C::ViewGM},
-          {"ShowRoller", "Show Roller", "F11", C::ShowRoller},
-          {"mnuViewBoard", "&Players' Board", "F10", C::ViewBoard},
-          {"mnuViewNetBoard", "Players' Board on the &Network...", "", C::ViewNetBoard},
-          {"mnuViewStatusBar", "Status &Bar", "", C::ViewStatusBar, true},
-          {"mnuViewOptions", "&Options...", "", C::ViewOptions, false, true}}},
-        {"&Turn",
-         {{"mnuTReroll", "&ReRoll", "F5", C::TurnReRoll},
-          {"mnuTReset", "R&eset To Top", "F6", C::TurnReset},
-          {"mnuTPrev", "&Previous", "F7", C::TurnPrevious},
-          {"mnuTNext", "&Next", "F8", C::TurnNext},
-          {"mnuTClear", "&Clear All Events", "", C::TurnClear, false, true}}},
-        {"&Player",
-         {{"mnuPDelay", "&Delay", "F9", C::PlayerDelay, true},
-          {"mnuPGrenade", "&Grenade", "", C::PlayerGrenade},
-          {"mnuPRocket", "Rocke&t", "", C::PlayerRocket},
-          {"mnuPInactive", "&Inactive", "F12", C::PlayerInactive, true},
-          {"mnuPHideBoard", "Hide From Board", "", C::PlayerHideBoard, true},
-          {"mnuPHideConditions", "Hide &Conditions From Board", "", C::PlayerHideConditions, true},
-          {"mnuPMult", "&Multiply ", "Ctrl+Ins", C::PlayerMultiply, false, true},
-          {"mnuPRemove", "&Remove", "Del", C::PlayerRemove}}},
-        {"&Help",
-         {{"mnuHelpContents", "&Contents", "", C::HelpContents},
-          {"mnuHelpSearchForHelpOn", "&Search For Help On...", "", C::HelpSearch},
-          {"mnuHelpAbout", "&About ", "", C::HelpAbout, false, true}}},
-    };
-    return menus;
-}
-
-bool IsTurnCommand(MainCommand command) {
-    for (const Menu& menu : MainMenus())
-        if (std::string_view(menu.Caption) == "&Turn")
-            for (const MenuItem& item : menu.Items)
-                if (item.Command == command) return true;
-    return false;
-}
-
-const std::vector<ToolbarButton>& MainToolbar() {
-    using C = MainCommand;
-    static const std::vector<ToolbarButton> buttons = {
-        {"New", "New", "New", C::FileNew},
-        {"Open", "Import Character", "Open", C::FileOpen},
-        {"Reroll", "", "dice", C::TurnReRoll},
-        {"Reset", "Reset to top", "ARW06UP", C::TurnReset},
-        {"Prev", "Previous", "ARW06LT", C::TurnPrevious},
-        {"Next", "Next", "ARW06RT", C::TurnNext},
-        {"ClearFlag", "Clear All Events", "flag", C::TurnClear},
-        {"Delay", "Toggle Delay", "stoplit2", C::PlayerDelay},
-        {"Disable", "Toggle Active/Inactive", "slash", C::PlayerInactive},
-        {"Grenade", "Grenade", "grenade", C::PlayerGrenade},
-        {"Rocket", "Rocket", "dart", C::PlayerRocket},
-        {"Multiply", "Multiply character (NPC)", "multiple", C::PlayerMultiply},
-        {"Delete", "Delete Character", "Delete", C::PlayerRemove},
-    };
-    return buttons;
-}
 
 const std::vector<std::string>& MainForm::PlayerPages() {
     static const std::vector<std::string> pages = {"Base Stats", "Initiative / Mods", "Weapon Mods",
@@ -104,9 +34,10 @@ const std::vector<std::string>& MainForm::InfoPages() {
 }
 
 MainForm::MainForm(Prompter& prompter, UniformSource& random, UserSettings& store)
-    : table(roster, prompter, random, settings, *this, &fight_.table),
-      combat(roster, sheets, tables, prompter, *this,
-             {basePage.weapons, basePage.firing, weaponModsPage.mods, sheetPages.skills}),
+    : table(fight_.roster, prompter, random, settings, *this, &fight_.table),
+      combat(fight_.roster, fight_.sheets, tables, prompter, *this,
+             {fight_.basePage.weapons, fight_.basePage.firing, fight_.weaponModsPage.mods,
+              fight_.sheetPages.skills}),
       prompter_(prompter),
       random_(random),
       store_(store),
@@ -126,11 +57,11 @@ void MainForm::LoadSettings(const std::function<void()>& openOptions) {
 
 Placement MainForm::Load() {
     Placement opening = OpeningPlacement(store_);
-    TabPlayer = 0;
-    TabInfo = 0;
-    roster.NumPlayers = -1;
-    roster.InfoCnt = 0;
-    roster.RoundCount = 1;
+    fight_.TabPlayer = 0;
+    fight_.TabInfo = 0;
+    fight_.roster.NumPlayers = -1;
+    fight_.roster.InfoCnt = 0;
+    fight_.roster.RoundCount = 1;
     UseSettings();
     table.RefreshGrid();
     table.lblPhase = "Phase";  // the label's caption until the first turn command
@@ -150,11 +81,11 @@ void MainForm::Close(const Placement& current, bool minimised) {
 bool MainForm::Checked(MainCommand command) const {
     switch (command) {
         case MainCommand::PlayerDelay:
-            return mnuPDelay;
+            return fight_.mnuPDelay;
         case MainCommand::PlayerInactive:
-            return mnuPInactive;
+            return fight_.mnuPInactive;
         case MainCommand::ViewStatusBar:
-            return mnuViewStatusBar;
+            return fight_.mnuViewStatusBar;
         case MainCommand::PlayerHideBoard:
             return fight_.mnuPHideBoard;
         case MainCommand::PlayerHideConditions:
@@ -187,97 +118,21 @@ bool MainForm::Enabled(MainCommand command) const {
 }
 
 bool MainForm::Run(MainCommand command) {
-    bool ran = RunOne(command);
-    // The grid's cursor stays on the combatant the panes show, wherever a sort moved it.
-    FollowShown(table);
+    const int shownBefore = ShownRow(table);
+    const int16_t slotBefore = fight_.roster.CurrentPCpointer;
+    const ActionRow* row = RowOf(command);
+    const bool ran = row && row->run;
+    if (ran) row->run(*this, {Act::Menu, static_cast<int>(command)});
+    FollowWhenMoved(shownBefore, slotBefore);
     return ran;
 }
 
-bool MainForm::RunOne(MainCommand command) {
-    switch (command) {
-        case MainCommand::FileNew:
-            table.FileNew();
-            return true;
-        case MainCommand::FileOpen:
-            FileOpen();
-            return true;
-        case MainCommand::ShowRoller:
-            combat.ShowRoller();
-            return true;
-        case MainCommand::FileSave:
-            FileSave();
-            return true;
-        case MainCommand::FileLoad:
-            FileLoad();
-            return true;
-        case MainCommand::ViewStatusBar:
-            ToggleStatusBar();
-            return true;
-        case MainCommand::TurnReRoll:
-            table.ReRollAll();
-            return true;
-        case MainCommand::TurnReset:
-            table.Reset();
-            return true;
-        case MainCommand::TurnPrevious:
-            table.Previous();
-            return true;
-        case MainCommand::TurnNext:
-            combat.NextAction();  // the next combatant's action starts without recoil
-            table.Next();
-            return true;
-        case MainCommand::TurnClear:
-            table.ClearAllEvents();
-            return true;
-        case MainCommand::PlayerDelay:
-            ToggleDelay();
-            return true;
-        case MainCommand::PlayerGrenade:
-            table.Grenade();
-            return true;
-        case MainCommand::PlayerRocket:
-            table.Rocket();
-            return true;
-        case MainCommand::PlayerInactive:
-            ToggleInactive();
-            return true;
-        case MainCommand::PlayerMultiply:
-            table.Multiply();
-            return true;
-        case MainCommand::PlayerRemove:
-            table.Remove();
-            return true;
-        case MainCommand::PlayerHideBoard:
-            ToggleHideBoard();
-            return true;
-        case MainCommand::PlayerHideConditions:
-            ToggleHideConditions();
-            return true;
-        case MainCommand::BoardConditions:
-            ToggleBoardConditions();
-            return true;
-        case MainCommand::HelpContents:
-        case MainCommand::HelpSearch:
-            HelpContents();
-            return true;
-        case MainCommand::EditUndo:
-            if (history_.CanUndo()) fight_ = history_.Undo(fight_);
-            return true;
-        case MainCommand::EditRedo:
-            if (history_.CanRedo()) fight_ = history_.Redo(fight_);
-            return true;
-        case MainCommand::FileReopen:
-            ReopenLastFight();
-            return true;
-        default:
-            return false;  // the window's own: Exit, GM Screens, Options, About
-    }
-}
-
-bool MainForm::ToolbarClick(const std::string& key) {
-    for (const ToolbarButton& button : MainToolbar())
-        if (key == button.Key) return Run(button.Command);
-    return false;
+void MainForm::FollowWhenMoved(int shownRow, int16_t shownSlot) {
+    // The grid's cursor goes with the combatant the panes show when a sort moved its row or
+    // another combatant is shown; otherwise it stays where the keys put it (Enter's next row,
+    // the name column).
+    if (ShownRow(table) != shownRow || fight_.roster.CurrentPCpointer != shownSlot)
+        FollowShown(table);
 }
 
 void MainForm::FileOpen() {
@@ -301,8 +156,8 @@ void MainForm::ImportFiles(const std::vector<std::string>& paths) {
         // The folder on display becomes SR3Dir; the import resolves the bare name against it.
         std::string folder = FolderPart(file);
         if (!folder.empty()) settings.SR3Dir = folder;
-        int slot = ImportCharacter(roster, table.Order, sheets.Edit(), tables, settings,
-                                   FileNamePart(file), prompter_, random_);
+        int slot = ImportCharacter(fight_.roster, table.Order, fight_.sheets.Edit(), tables,
+                                   settings, FileNamePart(file), prompter_, random_);
         if (slot > 0) lastSlot = slot;
     }
     // A refused import has said so and changed nothing; with none imported the turn goes on.
@@ -324,9 +179,9 @@ bool MainForm::DropFiles(const std::vector<std::string>& paths) {
 }
 
 StateDesk MainForm::State() {
-    return StateDesk{roster,
+    return StateDesk{fight_.roster,
                      table,
-                     sheets,
+                     fight_.sheets,
                      tables,
                      settings,
                      prompter_,
@@ -348,11 +203,13 @@ bool MainForm::FileLoad() {
 }
 
 bool MainForm::NoteSave() {
-    return notesPage.Save(SelectedCombatant() ? &roster.Current() : nullptr, prompter_);
+    return fight_.notesPage.Save(SelectedCombatant() ? &fight_.roster.Current() : nullptr,
+                                 prompter_);
 }
 
 bool MainForm::NoteLoad() {
-    return notesPage.Load(SelectedCombatant() ? &roster.Current() : nullptr, prompter_);
+    return fight_.notesPage.Load(SelectedCombatant() ? &fight_.roster.Current() : nullptr,
+                                 prompter_);
 }
 
 bool MainForm::ReopenLastFight() {
@@ -372,29 +229,33 @@ bool MainForm::ReopenLastFight() {
 
 void MainForm::HelpContents() { ShowUserGuide(prompter_); }
 
-void MainForm::ToggleDelay() { mnuPDelay = table.Delay(mnuPDelay); }
+void MainForm::ToggleDelay() { fight_.mnuPDelay = table.Delay(fight_.mnuPDelay); }
 
-void MainForm::ToggleInactive() { mnuPInactive = table.Inactive(mnuPInactive); }
+void MainForm::ToggleInactive() { fight_.mnuPInactive = table.Inactive(fight_.mnuPInactive); }
 
 void MainForm::InitApply() {
-    initPage.Apply(roster.Current(), prompter_, table);
+    fight_.initPage.Apply(fight_.roster.Current(), prompter_, table);
     FollowShown(table);
 }
 
 void MainForm::GridArrow(int delta) { GridStep(table, delta); }
 
-void MainForm::InitCancel() { initPage.Cancel(roster.Current()); }
+void MainForm::InitCancel() { fight_.initPage.Cancel(fight_.roster.Current()); }
 
-void MainForm::InitReRollMe() { initPage.ReRollMe(roster.Current(), random_, prompter_); }
+void MainForm::InitReRollMe() {
+    fight_.initPage.ReRollMe(fight_.roster.Current(), random_, prompter_);
+}
 
-void MainForm::InitModeClick(int element) { initPage.ClickInitMode(element, roster.Current()); }
+void MainForm::InitModeClick(int element) {
+    fight_.initPage.ClickInitMode(element, fight_.roster.Current());
+}
 
 void MainForm::SelectPlayerPage(int page) {
-    if (page >= 0 && page < static_cast<int>(PlayerPages().size())) TabPlayer = page;
+    if (page >= 0 && page < static_cast<int>(PlayerPages().size())) fight_.TabPlayer = page;
 }
 
 void MainForm::SelectInfoPage(int page) {
-    if (page >= 0 && page < static_cast<int>(InfoPages().size())) TabInfo = page;
+    if (page >= 0 && page < static_cast<int>(InfoPages().size())) fight_.TabInfo = page;
 }
 
 std::vector<std::string> MainForm::InformationText() const {
@@ -402,117 +263,125 @@ std::vector<std::string> MainForm::InformationText() const {
 }
 
 std::vector<PageForm*> MainForm::Pages() {
-    std::vector<PageForm*> pages = {&basePage, &damagePage, &initPage, &weaponModsPage, &notesPage};
-    for (PageForm* page : sheetPages.All()) pages.push_back(page);
+    std::vector<PageForm*> pages = {&fight_.basePage, &fight_.damagePage, &fight_.initPage,
+                                    &fight_.weaponModsPage, &fight_.notesPage};
+    for (PageForm* page : fight_.sheetPages.All()) pages.push_back(page);
     return pages;
 }
 
 const CharacterSheet& MainForm::ShownSheet() const {
-    return SheetAt(*sheets, sheetPages.CurrentSheet);
+    return SheetAt(*fight_.sheets, fight_.sheetPages.CurrentSheet);
 }
 
 void MainForm::XFerPC(int slot) {
     if (slot < 0 || slot > kMaxSlot) return;
-    roster.CurrentPCpointer = static_cast<int16_t>(slot);
-    Player& p = roster.Players[slot];
-    const CharacterSheet* sheet = SheetFor(*sheets, p.SheetIndex);
+    fight_.roster.CurrentPCpointer = static_cast<int16_t>(slot);
+    Player& p = fight_.roster.Players[slot];
+    const CharacterSheet* sheet = SheetFor(*fight_.sheets, p.SheetIndex);
     for (PageForm* page : Pages()) {
         // The weapon boxes read the damage modifier: UpdateDamage runs once the tracks and
         // the initiative boxes are shown.
-        if (page == &weaponModsPage) UpdateDamage(damagePage, p, table);
+        if (page == &fight_.weaponModsPage) UpdateDamage(fight_.damagePage, p, table);
         page->Fill(p, sheet);
         // Step 4's boxes run their handlers: the modifiers of the combatant just shown.
-        if (page == &weaponModsPage) combat.CalcTNMods();
+        if (page == &fight_.weaponModsPage) combat.CalcTNMods();
     }
-    mnuPDelay = p.Delay;
-    mnuPInactive = p.inactive;
+    fight_.mnuPDelay = p.Delay;
+    fight_.mnuPInactive = p.inactive;
     fight_.mnuPHideBoard = p.HideBoard;
     fight_.mnuPHideConditions = p.HideConditions;
     // The sheet's derivations on the worn marks just shown: armor totals and weights.
     // Refused totals leave lblLWght as the record has it, not as the last combatant left it.
-    sheetPages.lblLWght = p.LastWeight;
-    sheetPages.ShowCharacterSheet(p, *sheets, p.SheetIndex, prompter_);
-    if (sheet && !sheet->Attacks.empty()) basePage.weapons.slot[0].lblWeapon = sheet->Attacks;
-    basePage.lblRace2 = sheetPages.edgeRace.lblrace;
+    fight_.sheetPages.lblLWght = p.LastWeight;
+    fight_.sheetPages.ShowCharacterSheet(p, *fight_.sheets, p.SheetIndex, prompter_);
+    if (sheet && !sheet->Attacks.empty())
+        fight_.basePage.weapons.slot[0].lblWeapon = sheet->Attacks;
+    fight_.basePage.lblRace2 = fight_.sheetPages.edgeRace.lblrace;
     int pages = static_cast<int>(InfoPages().size());
-    TabInfo = p.lastTab >= 0 && p.lastTab < pages ? p.lastTab : 0;
+    fight_.TabInfo = p.lastTab >= 0 && p.lastTab < pages ? p.lastTab : 0;
 }
 
 void MainForm::StorePC() { StoreAll(); }
 
 bool MainForm::StoreAll() {
     // With nobody selected the panes belong to no record: the spare slot 0 stays as it is.
-    if (roster.CurrentPCpointer < 1 || roster.CurrentPCpointer > kMaxSlot) return true;
-    Player& p = roster.Current();
+    if (fight_.roster.CurrentPCpointer < 1 || fight_.roster.CurrentPCpointer > kMaxSlot)
+        return true;
+    Player& p = fight_.roster.Current();
     // A refused box has said so and kept its field; the other pages are stored all the same.
     bool ok = true;
     for (PageForm* page : Pages()) ok = page->Store(p, prompter_) && ok;
-    p.LastWeight = sheetPages.lblLWght;
-    p.lastTab = static_cast<int16_t>(TabInfo);
+    p.LastWeight = fight_.sheetPages.lblLWght;
+    p.lastTab = static_cast<int16_t>(fight_.TabInfo);
     return ok;
 }
 
 bool MainForm::PressDamage(DamageButton button, int track) {
-    if (roster.CurrentPCpointer < 1) return false;
-    const int16_t roll = roster.Current().RRSLT;
-    const bool changed = damagePage.Press(button, track, roster.Current(), prompter_, table);
+    if (fight_.roster.CurrentPCpointer < 1) return false;
+    const int16_t roll = fight_.roster.Current().RRSLT;
+    const bool changed =
+        fight_.damagePage.Press(button, track, fight_.roster.Current(), prompter_, table);
     // The update zeroes the roll of the unconscious and the dying; a typed roll it left alone
     // stays in its box.
-    if (roster.Current().RRSLT != roll) initPage.ShowRoll(roster.Current());
+    if (fight_.roster.Current().RRSLT != roll) fight_.initPage.ShowRoll(fight_.roster.Current());
+    // The target number modifiers read the damage modifier the update has just set.
+    if (changed) combat.CalcTNMods();
     return changed;
 }
 
 bool MainForm::PressPool(PoolButton button) {
-    if (roster.CurrentPCpointer < 1) return false;
-    return basePage.Press(button, roster.Current(), prompter_);
+    if (fight_.roster.CurrentPCpointer < 1) return false;
+    return fight_.basePage.Press(button, fight_.roster.Current(), prompter_);
 }
 
 void MainForm::PainResistanceChanged(const std::string& text) {
-    weaponModsPage.txtPainResistance = text;
-    if (roster.CurrentPCpointer >= 1) StorePC();
+    fight_.weaponModsPage.txtPainResistance = text;
+    if (fight_.roster.CurrentPCpointer >= 1) StorePC();
 }
 
 void MainForm::ClickArmor(int row, bool checked) {
-    if (roster.CurrentPCpointer < 1) return;
-    sheetPages.ClickArmor(row, checked, roster.Current(), ShownSheet(), prompter_);
+    if (fight_.roster.CurrentPCpointer < 1) return;
+    fight_.sheetPages.ClickArmor(row, checked, fight_.roster.Current(), ShownSheet(), prompter_);
 }
 
 void MainForm::ClickGear(int row, bool checked) {
-    if (roster.CurrentPCpointer < 1) return;
-    sheetPages.ClickGear(row, checked, roster.Current(), ShownSheet(), prompter_);
+    if (fight_.roster.CurrentPCpointer < 1) return;
+    fight_.sheetPages.ClickGear(row, checked, fight_.roster.Current(), ShownSheet(), prompter_);
 }
 
 void MainForm::ClickWeapon(int row, bool checked) {
-    if (roster.CurrentPCpointer < 1) return;
-    sheetPages.ClickWeapon(row, checked, roster.Current(), ShownSheet(), prompter_);
+    if (fight_.roster.CurrentPCpointer < 1) return;
+    fight_.sheetPages.ClickWeapon(row, checked, fight_.roster.Current(), ShownSheet(), prompter_);
 }
 
-void MainForm::AInfo() { sheetPages.AInfo(info, prompter_); }
-void MainForm::ArInfo() { sheetPages.ArInfo(info, prompter_); }
-void MainForm::GInfo() { sheetPages.GInfo(info, prompter_); }
-void MainForm::MInfo() { sheetPages.MInfo(info, prompter_); }
-void MainForm::EInfo() { sheetPages.EInfo(info, prompter_); }
+void MainForm::AInfo() { fight_.sheetPages.AInfo(info, prompter_); }
+void MainForm::ArInfo() { fight_.sheetPages.ArInfo(info, prompter_); }
+void MainForm::GInfo() { fight_.sheetPages.GInfo(info, prompter_); }
+void MainForm::MInfo() { fight_.sheetPages.MInfo(info, prompter_); }
+void MainForm::EInfo() { fight_.sheetPages.EInfo(info, prompter_); }
 void MainForm::Inventory() { SheetPages::Inventory(prompter_); }
 
 const Player* MainForm::SelectedCombatant() {
-    return roster.CurrentPCpointer >= 1 ? &roster.Current() : nullptr;
+    return fight_.roster.CurrentPCpointer >= 1 ? &fight_.roster.Current() : nullptr;
 }
 
-void MainForm::CP(int16_t n) { basePage.pools.CP = ::tw::CP(roster, n); }
+void MainForm::CP(int16_t n) { fight_.basePage.pools.CP = ::tw::CP(fight_.roster, n); }
 
-int16_t MainForm::CheckPCAmbidexterity() { return ::tw::CheckPCAmbidexterity(roster, *sheets); }
+int16_t MainForm::CheckPCAmbidexterity() {
+    return ::tw::CheckPCAmbidexterity(fight_.roster, *fight_.sheets);
+}
 
 std::string MainForm::SelectedBody() {
-    if (roster.CurrentPCpointer < 1) return {};
-    const CharacterSheet* sheet = SheetFor(*sheets, roster.Current().SheetIndex);
+    if (fight_.roster.CurrentPCpointer < 1) return {};
+    const CharacterSheet* sheet = SheetFor(*fight_.sheets, fight_.roster.Current().SheetIndex);
     return sheet ? sheet->Body : std::string();
 }
 
-void MainForm::RefreshPools() { ::tw::RefreshPools(roster, *sheets, prompter_); }
+void MainForm::RefreshPools() { ::tw::RefreshPools(fight_.roster, *fight_.sheets, prompter_); }
 
 void MainForm::AddLog(const std::string& line) { gm.AddLine(line); }
 
-void MainForm::ClearSheet(int sheetIndex) { ::tw::ClearSheet(sheets.Edit(), sheetIndex); }
+void MainForm::ClearSheet(int sheetIndex) { ::tw::ClearSheet(fight_.sheets.Edit(), sheetIndex); }
 
 Roller& MainForm::RollerEngine() {
     // The roller window object is created the first time a command needs it.
@@ -524,19 +393,19 @@ Roller& MainForm::RollerEngine() {
 }
 
 int MainForm::SelectedWeapon() {
-    const SheetList& list = sheetPages.gear.lstWeapon;
+    const SheetList& list = fight_.sheetPages.gear.lstWeapon;
     return list.HasSelection() ? list.selected : -1;
 }
 
 void MainForm::MarkWeaponCarried(int position) {
-    SheetList& list = sheetPages.gear.lstWeapon;
+    SheetList& list = fight_.sheetPages.gear.lstWeapon;
     if (position >= 0 && position < static_cast<int>(list.checked.size()))
         list.checked[position] = true;
 }
 
 void MainForm::UpdateArmor() {
-    if (roster.CurrentPCpointer < 1) return;
-    sheetPages.UpdateArmor(roster.Current(), ShownSheet(), prompter_);
+    if (fight_.roster.CurrentPCpointer < 1) return;
+    fight_.sheetPages.UpdateArmor(fight_.roster.Current(), ShownSheet(), prompter_);
 }
 
 void MainForm::ShowRoller() {
@@ -555,6 +424,36 @@ namespace tw {
 
 namespace {
 
+// The part of the screen the action came from: drawn again after the command whether or not
+// the fight changed, so a refused click or a box whose rule replaced the text shows the fight.
+void MarkSource(const Action& x, Changes& changes) {
+    const ActionRow* row = RowOf(x);
+    if (!row) return;
+    Changes::Source& source = changes.source;
+    switch (row->source) {
+        case ActionSource::None:
+            return;
+        case ActionSource::Menus:
+            source.menus = true;
+            return;
+        case ActionSource::Grid:
+            source.grid = true;
+            return;
+        case ActionSource::Tabs:
+            source.tabs = true;
+            return;
+        case ActionSource::Roller:
+            source.roller = true;
+            return;
+        case ActionSource::Pane:
+            if (row->pane >= 0) source.panes.set(static_cast<size_t>(row->pane));
+            return;
+        case ActionSource::SheetList:
+            source.panes.set(static_cast<size_t>(SheetListPane(static_cast<SheetListId>(x.a))));
+            return;
+    }
+}
+
 // The GM log's length, 0 while it has no window.
 size_t LogLength(GMDesk& gm) { return gm.Exists() ? gm.Use().lstGMinfo.size() : 0; }
 
@@ -570,15 +469,52 @@ void MainForm::Do(const Action& action) {
     Fight before = fight_;
     const bool logExisted = gm.Exists();
     const size_t logBefore = LogLength(gm);
+    const int shownBefore = ShownRow(table);
     Dispatch(action);
-    // The grid's cursor stays on the combatant the panes show, wherever a sort moved it.
-    FollowShown(table);
+    FollowWhenMoved(shownBefore, before.roster.CurrentPCpointer);
     --depth_;
     ++commands_;
     Changes changes = Compare(before, fight_);
     changes.gmLog = gm.Exists() != logExisted || LogLength(gm) != logBefore;
-    if (IsStep(action, before, fight_, changes)) history_.Step(std::move(before), StepName(action));
+    TakeStep(action, std::move(before), changes);
+    MarkSource(action, changes);
     Notify(changes);
+}
+
+void MainForm::TakeStep(const Action& action, Fight&& before, const Changes& changes) {
+    const int16_t shown = before.roster.CurrentPCpointer;
+    const std::string whom =
+        shown >= 1 && shown <= kMaxSlot ? before.roster.Players[shown].Name : "";
+    const bool typing = IsTyping(action.act);
+    // Consecutive edits of one box of one combatant are one step: its level holds the fight
+    // before the first key.
+    const bool goesOn = typing && typing_ && typing_->act == action.act &&
+                        typing_->element == action.a && typing_->slot == shown;
+    if (IsStep(action, before, fight_, changes) && !(goesOn && typing_->stepped)) {
+        // A store that another control set off (a click on another combatant) writes back
+        // the typing before it: the step is the typing's.
+        const bool storesTyping = !typing && typing_ && !typing_->stepped &&
+                                  (action.act == Act::GridClick || action.act == Act::GridArrow);
+        history_.Step(std::move(before), storesTyping ? TypingStepName(typing_->act, typing_->whom)
+                                                      : StepName(action, whom));
+        if (goesOn)
+            typing_->stepped = true;
+        else if (typing)
+            typing_ = TypingRun{action.act, action.a, shown, whom, true};
+        else
+            typing_.reset();
+    } else if (typing && !goesOn) {
+        typing_ = TypingRun{action.act, action.a, shown, whom, false};
+    } else if (!typing) {
+        typing_.reset();  // any other control ends the run
+    }
+    // Showing another combatant ends it too.
+    if (typing_ && fight_.roster.CurrentPCpointer != typing_->slot) typing_.reset();
+    // Every Undo changes what the screen shows: a run typed back to where it began is no step.
+    if (typing_ && typing_->stepped && history_.TopEquals(fight_)) {
+        history_.DropTop();
+        typing_->stepped = false;
+    }
 }
 
 void MainForm::Replace(const Fight& fight) {
@@ -604,238 +540,47 @@ void MainForm::Notify(const Changes& changes) {
         if (observers_.count(key)) observer(changes);
 }
 
-void MainForm::Dispatch(const Action& x) {
-    const int a = x.a;
-    const int b = x.b;
-    switch (x.act) {
-        case Act::Menu:
-            RunOne(static_cast<MainCommand>(a));
-            return;
-        case Act::Toolbar:
-            for (const ToolbarButton& button : MainToolbar())
-                if (x.text == button.Key) RunOne(button.Command);
-            return;
-        case Act::Drop:
-            DropFiles(x.paths);
-            return;
-        case Act::GridClick:
-            GridCurrentCell(a, b);
-            GridClick(a);
-            return;
-        case Act::GridCell:
-            GridCurrentCell(a, b);
-            return;
-        case Act::GridKey:
-            GridKeyPress(a);
-            return;
-        case Act::GridArrow:
-            GridArrow(a);
-            return;
-        case Act::PlayerPage:
-            SelectPlayerPage(a);
-            return;
-        case Act::InfoPage:
-            SelectInfoPage(a);
-            return;
-        case Act::RangeSel:
-            ClickRange(a);
-            return;
-        case Act::WeaponLabel:
-            combat.ClickWeaponLabel(a);
-            return;
-        case Act::TypeShots:
-            combat.SetShots(a, x.text);
-            return;
-        case Act::FireOne:
-            combat.cmdShots1(a);
-            return;
-        case Act::FireThree:
-            combat.cmdShots3(a);
-            return;
-        case Act::FireFull:
-            combat.cmdShotsFA(a);
-            return;
-        case Act::Reload:
-            combat.cmdShotsZ(a);
-            return;
-        case Act::Unarmed:
-            combat.cmdUnarmed();
-            return;
-        case Act::TypePool:
-            if (std::string* box = PoolText(basePage.pools, a)) *box = x.text;
-            return;
-        case Act::Pool:
-            PressPool(static_cast<PoolButton>(a));
-            return;
-        case Act::Damage:
-            PressDamage(static_cast<DamageButton>(a), b);
-            return;
-        case Act::TypeReac:
-            if (a >= 0 && a < 2) SetReac(a, x.text);
-            return;
-        case Act::TypeInit:
-            if (a >= 0 && a < 2) SetInit(a, x.text);
-            return;
-        case Act::TypeRRSLT:
-            SetRRSLT(x.text);
-            return;
-        case Act::InitMode:
-            InitModeClick(a);
-            return;
-        case Act::InitApply:
-            InitApply();
-            return;
-        case Act::InitCancel:
-            InitCancel();
-            return;
-        case Act::InitReRollMe:
-            InitReRollMe();
-            return;
-        case Act::TypeTBTT:
-            combat.SetTBTT(a, x.text);
-            return;
-        case Act::TypeRC:
-            combat.SetRC(a, x.text);
-            return;
-        case Act::TypeGyro:
-            combat.SetGyro(a, x.text);
-            return;
-        case Act::Aid:
-            combat.ClickAid(static_cast<SightingAid>(a), b);
-            return;
-        case Act::TwoGuns:
-            combat.ClickTwoGuns();
-            return;
-        case Act::TypePainResistance:
-            PainResistanceChanged(x.text);
-            return;
-        case Act::TypeNotes:
-            SetNotes(x.text);
-            return;
-        case Act::TypeNoteFileName:
-            SetNoteFileName(x.text);
-            return;
-        case Act::NoteSave:
-            NoteSave();
-            return;
-        case Act::NoteLoad:
-            NoteLoad();
-            return;
-        default:
-            break;
-    }
-    if (x.act >= Act::RollerTab)
-        DispatchRoller(x);
-    else
-        DispatchSheetPage(x);
+void MainForm::Dispatch(const Action& action) {
+    if (const ActionRow* row = RowOf(action); row && row->run) row->run(*this, action);
 }
 
-void MainForm::DispatchSheetPage(const Action& x) {
-    auto list = [this](int id) -> SheetList* {
-        switch (static_cast<SheetListId>(id)) {
-            case SheetListId::Weapon:
-                return &sheetPages.gear.lstWeapon;
-            case SheetListId::Gear:
-                return &sheetPages.gear.lstGear;
-            case SheetListId::Active:
-                return &sheetPages.skills.lstActive;
-            case SheetListId::Other:
-                return &sheetPages.skills.lstOther;
-            case SheetListId::Edges:
-                return &sheetPages.edgeRace.lstEdges;
-            case SheetListId::Race:
-                return &sheetPages.edgeRace.lstRace;
-            case SheetListId::Magic:
-                return &sheetPages.magic.lstMagic;
-            case SheetListId::Augments:
-                return &sheetPages.augments.lstAugments;
-            case SheetListId::Contacts:
-                return &sheetPages.contacts.lstContacts;
-            case SheetListId::Armor:
-                return &sheetPages.armor.lstArmor;
-        }
-        return nullptr;
-    };
-    const bool checked = !x.text.empty();
-    switch (x.act) {
-        case Act::SelectRow:
-            if (SheetList* l = list(x.a)) l->selected = x.b;
+void MainForm::ClickCheckRow(SheetListId list, int row, bool checked) {
+    switch (list) {
+        case SheetListId::Armor:
+            ClickArmor(row, checked);
             return;
-        case Act::CheckRow:
-            switch (static_cast<SheetListId>(x.a)) {
-                case SheetListId::Armor:
-                    ClickArmor(x.b, checked);
-                    return;
-                case SheetListId::Gear:
-                    ClickGear(x.b, checked);
-                    return;
-                case SheetListId::Weapon:
-                    ClickWeapon(x.b, checked);
-                    return;
-                default:
-                    return;
-            }
-        case Act::InfoButton:
-            switch (static_cast<SheetListId>(x.a)) {
-                case SheetListId::Augments:
-                    AInfo();
-                    return;
-                case SheetListId::Armor:
-                    ArInfo();
-                    return;
-                case SheetListId::Weapon:
-                case SheetListId::Gear:
-                    GInfo();
-                    return;
-                case SheetListId::Magic:
-                    MInfo();
-                    return;
-                case SheetListId::Edges:
-                    EInfo();
-                    return;
-                default:
-                    return;
-            }
-        case Act::Inventory:
-            Inventory();
+        case SheetListId::Gear:
+            ClickGear(row, checked);
             return;
-        case Act::SetPrimary:
-            combat.cmdSetPrim();
-            return;
-        case Act::SetSecondary:
-            combat.cmdSetSecond();
-            return;
-        case Act::Disarm:
-            combat.cmdDisarm();
-            return;
-        case Act::SkillPrimary:
-            combat.cmdSkillPrimary();
-            return;
-        case Act::SkillSecondary:
-            combat.cmdSkillSecondary();
-            return;
-        case Act::MeleeSkill:
-            combat.cmdMeleeSkill();
-            return;
-        case Act::ActiveSkillTest:
-            sheetPages.skills.lstActive.selected = x.a;
-            combat.ActiveDoubleClick();
-            return;
-        case Act::OtherSkillTest:
-            sheetPages.skills.lstOther.selected = x.a;
-            combat.OtherClick();
-            return;
-        case Act::BodyTest:
-            combat.cmdBody();
-            return;
-        case Act::PerceptionTest:
-            combat.cmdPerception();
+        case SheetListId::Weapon:
+            ClickWeapon(row, checked);
             return;
         default:
             return;
     }
 }
 
-void MainForm::DispatchRoller(const Action& x) { RunRollerAction(RollerEngine(), x); }
+void MainForm::InfoButton(SheetListId list) {
+    switch (list) {
+        case SheetListId::Augments:
+            AInfo();
+            return;
+        case SheetListId::Armor:
+            ArInfo();
+            return;
+        case SheetListId::Weapon:
+        case SheetListId::Gear:
+            GInfo();
+            return;
+        case SheetListId::Magic:
+            MInfo();
+            return;
+        case SheetListId::Edges:
+            EInfo();
+            return;
+        default:
+            return;
+    }
+}
 
 }  // namespace tw

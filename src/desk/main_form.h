@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "core/seams.h"
 #include "core/settings.h"
 #include "desk/action.h"
+#include "desk/actions_table.h"
 #include "desk/desk_entry.h"
 #include "desk/fight.h"
 #include "desk/history.h"
@@ -37,72 +39,6 @@
 #include "state/state_file.h"
 
 namespace tw {
-
-// Every command that a menu item or a toolbar button runs.
-enum class MainCommand {
-    FileNew,
-    FileOpen,
-    FileLoad,
-    FileSave,
-    FileExit,
-    ViewGM,
-    ShowRoller,
-    ViewStatusBar,
-    ViewOptions,
-    TurnReRoll,
-    TurnReset,
-    TurnPrevious,
-    TurnNext,
-    TurnClear,
-    PlayerDelay,
-    PlayerGrenade,
-    PlayerRocket,
-    PlayerInactive,
-    PlayerMultiply,
-    PlayerRemove,
-    HelpContents,
-    HelpSearch,
-    HelpAbout,
-    EditUndo,
-    EditRedo,
-    FileReopen,
-    PlayerHideBoard,  // mnuPHideBoard
-    ViewBoard,        // the players' board window
-    ViewNetBoard,     // the board on the network
-    BoardConditions,  // the board's "Show Conditions"
-    // mnuPHideConditions
-    PlayerHideConditions,
-};
-
-// One menu item: its name (the action's objectName), caption, shortcut in Qt's portable text
-// form ("" for none), whether it carries a check mark, whether a separator line comes
-// before it. Edit's two items take their captions from the steps (Caption()).
-struct MenuItem {
-    const char* Name;
-    const char* Caption;
-    const char* Shortcut;
-    MainCommand Command;
-    bool Checkable = false;
-    bool SeparatorBefore = false;
-    const char* AlternateShortcut = "";  // a second key for the same item ("" for none)
-};
-struct Menu {
-    const char* Caption;
-    std::vector<MenuItem> Items;
-};
-const std::vector<Menu>& MainMenus();
-// The commands of the Turn menu: after one the keyboard is the grid's, so a key meant for the
-// next step never presses a button of the combatant now shown.
-bool IsTurnCommand(MainCommand command);
-
-// One toolbar button: key (also its objectName), tool tip, picture key, the command it runs.
-struct ToolbarButton {
-    const char* Key;
-    const char* ToolTip;
-    const char* Picture;
-    MainCommand Command;
-};
-const std::vector<ToolbarButton>& MainToolbar();
 
 extern const char* const kLoaderTitle;  // "Load SR3 Files"
 
@@ -141,6 +77,8 @@ public:
     void Unobserve(int key) override;
     // How many commands the entry point has run, and what the last one changed.
     long CommandCount() const { return commands_; }
+    // Whether a command is running (a question of it may be open in a nested event loop).
+    bool InCommand() const { return depth_ > 0; }
     const Changes& LastChanges() const { return lastChanges_; }
     // The steps Edit, Undo and Redo take back and replay (desk/history.h).
     History& Steps() { return history_; }
@@ -153,18 +91,8 @@ public:
     ReferenceTables tables;
     Info info;
 
-    // The parts of the fight, by the names the commands and tests use.
-    Roster& roster = fight_.roster;
-    SharedSheets& sheets = fight_.sheets;
     CombatTable table;
 
-    // The pages of TabPlayer, then of TabInfo; each shows the combatant's name in its label.
-    BaseStatsPageForm& basePage = fight_.basePage;
-    DamagePageForm& damagePage = fight_.damagePage;
-    InitPageForm& initPage = fight_.initPage;
-    WeaponModsPageForm& weaponModsPage = fight_.weaponModsPage;
-    NotesPageForm& notesPage = fight_.notesPage;
-    SheetPages& sheetPages = fight_.sheetPages;
     // Every page, in the order of the record table: the order XFerPC fills and StorePC
     // stores them.
     std::vector<PageForm*> Pages();
@@ -179,12 +107,6 @@ public:
     std::function<void()> onShowRoller;
     std::function<void(SkillLevelForm&)> onSkillLevel;
 
-    // What the window shows besides the pages, the table's grid and lblPhase.
-    bool& mnuPDelay = fight_.mnuPDelay;
-    bool& mnuPInactive = fight_.mnuPInactive;
-    bool& mnuViewStatusBar = fight_.mnuViewStatusBar;
-    int& TabPlayer = fight_.TabPlayer;
-    int& TabInfo = fight_.TabInfo;
     GMDesk gm;  // the GM window's log (lstGMinfo); the window itself is the main window's
     // The loader's last answer: the picked names, each followed by "|". The loader's folder
     // on display, also after Cancel, becomes settings.SR3Dir.
@@ -194,9 +116,6 @@ public:
     // (Options, About, GM Screens, Exit) are the window's and do nothing here; returns
     // whether the command ran.
     bool Run(MainCommand command);
-    // The toolbar dispatches on the button's key through MainToolbar(); a key not in the
-    // table does nothing.
-    bool ToolbarClick(const std::string& key);
     // The check mark of a command's menu item: Delay and Inactive follow the selected
     // combatant, Status Bar the bar; every other item carries none.
     bool Checked(MainCommand command) const;
@@ -222,7 +141,7 @@ public:
     void HelpContents();
     // Puts back the fight a clean exit kept; whether it could be read.
     bool ReopenLastFight();
-    void ToggleStatusBar() { mnuViewStatusBar = !mnuViewStatusBar; }
+    void ToggleStatusBar() { fight_.mnuViewStatusBar = !fight_.mnuViewStatusBar; }
     void ToggleDelay();
     void ToggleInactive();
     // mnuPHideBoard: the selected combatant leaves the players' board or comes back to it.
@@ -241,17 +160,21 @@ public:
     void GridArrow(int delta);
 
     // The "Initiative / Mods" page.
-    void SetReac(int element, const std::string& text) { initPage.txtReac.at(element) = text; }
-    void SetInit(int element, const std::string& text) { initPage.txtInit.at(element) = text; }
-    void SetRRSLT(const std::string& text) { initPage.txtRRSLT = text; }
+    void SetReac(int element, const std::string& text) {
+        fight_.initPage.txtReac.at(element) = text;
+    }
+    void SetInit(int element, const std::string& text) {
+        fight_.initPage.txtInit.at(element) = text;
+    }
+    void SetRRSLT(const std::string& text) { fight_.initPage.txtRRSLT = text; }
     void InitApply();
     void InitCancel();
     void InitReRollMe();
     void InitModeClick(int element);
 
     // The "Notes" page: the boxes as typed (the notes box speaks LF), cmdNoteSave, cmdNoteLoad.
-    void SetNotes(const std::string& viewText) { notesPage.EditNotes(viewText); }
-    void SetNoteFileName(const std::string& path) { notesPage.txtNoteFileName = path; }
+    void SetNotes(const std::string& viewText) { fight_.notesPage.EditNotes(viewText); }
+    void SetNoteFileName(const std::string& path) { fight_.notesPage.txtNoteFileName = path; }
     bool NoteSave();
     bool NoteLoad();
 
@@ -265,7 +188,7 @@ public:
     bool PressPool(PoolButton button);
     // optRangeSel clicked: the shown combatant's range band.
     void ClickRange(int index) {
-        if (roster.CurrentPCpointer >= 1) combat.ClickRange(index);
+        if (fight_.roster.CurrentPCpointer >= 1) combat.ClickRange(index);
     }
     // The pain-resistance box changed: the panes are stored back.
     void PainResistanceChanged(const std::string& text);
@@ -298,16 +221,20 @@ public:
     std::string SelectedBody() override;
 
 private:
-    bool RunOne(MainCommand command);
+    void FollowWhenMoved(int shownRow, int16_t shownSlot);
+    // Pushes the level of a step, or adds the action to the typing run the level holds.
+    void TakeStep(const Action& action, Fight&& before, const Changes& changes);
     // The command of an action, without the snapshot and the notice.
     void Dispatch(const Action& action);
-    void DispatchRoller(const Action& action);
-    void DispatchSheetPage(const Action& action);
+    // A check list's mark (armor, gear, weapons) and the "?" buttons, by list.
+    void ClickCheckRow(SheetListId list, int row, bool checked);
+    void InfoButton(SheetListId list);
+    friend struct DeskCommands;  // the handlers of the table of actions
     void Notify(const Changes& changes);
     // The combat host.
     bool CanAct() override { return table.CanAct(); }
     bool DisableSRDR() override { return settings.DisableSRDR; }
-    int16_t CurrentSheet() override { return sheetPages.CurrentSheet; }
+    int16_t CurrentSheet() override { return fight_.sheetPages.CurrentSheet; }
     int SelectedWeapon() override;
     void MarkWeaponCarried(int position) override;
     void UpdateArmor() override;
@@ -328,6 +255,16 @@ private:
     long commands_ = 0;
     Changes lastChanges_;
     History history_;
+    // The typing under way: the box (its action and element), whose it is, whether its level
+    // has been pushed.
+    struct TypingRun {
+        Act act;
+        int element;
+        int16_t slot;
+        std::string whom;
+        bool stepped;
+    };
+    std::optional<TypingRun> typing_;
     std::map<int, std::function<void(const Changes&)>> observers_;
     int nextObserver_ = 1;
 };

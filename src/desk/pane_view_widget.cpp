@@ -10,7 +10,7 @@ PaneView::PaneView(QWidget* page, DeskEntry& desk, int pane, std::function<void(
     : QObject(page), page_(page), desk_(desk), pane_(pane), render_(std::move(render)) {
     page_->installEventFilter(this);
     observer_ = desk_.Observe([this](const Changes& changes) {
-        if (!changes.panes[static_cast<size_t>(pane_)]) return;
+        if (!changes.DrawPane(pane_)) return;
         stale_ = true;
         if (OnScreen()) Draw();
     });

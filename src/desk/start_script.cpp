@@ -47,7 +47,9 @@ bool ParseLine(std::string_view line, StartScript& script) {
     } else if (word == "Menu") {
         if (!MenuAction(rest, action)) return false;
     } else if (word == "Toolbar" && !rest.empty()) {
-        action = {Act::Toolbar, 0, 0, rest};
+        const std::optional<MainCommand> command = ToolbarCommand(rest);
+        if (!command) return false;
+        action = {Act::Menu, static_cast<int>(*command)};
     } else if (word == "Grid") {
         action.act = Act::GridClick;
         if (!Int(rest, action.a)) return false;

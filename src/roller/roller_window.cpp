@@ -92,7 +92,7 @@ RollerWindow::RollerWindow(DeskEntry& desk, QWidget* parent) : QMainWindow(paren
                    Qt::WindowCloseButtonHint);
     Build();
     observer_ = desk_.Observe([this](const Changes& changes) {
-        if (!changes.roller) return;
+        if (!changes.DrawRoller()) return;
         // Hidden, the window waits: the recoil of every combatant shown reaches the roller.
         if (isVisible())
             Render();

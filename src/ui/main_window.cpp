@@ -128,10 +128,8 @@ MainWindow::MainWindow(MainForm& form, Prompter& prompter, QWidget* parent)
     connect(grid_, &QTableWidget::cellClicked, this, [this](int row, int col) {
         form_.Do({Act::GridClick, row + 1, col});
     });
-    connect(grid_, &QTableWidget::currentCellChanged, this, [this](int row, int col, int, int) {
-        if (rendering_ || row < 0) return;
-        form_.Do({Act::GridCell, row + 1, col});
-    });
+    // Qt moves the grid's current cell by itself too (on focus, on a press): only the keys and
+    // the click below move the desk's, and each render puts the grid's back where the desk has it.
     left->addWidget(grid_, 1);
     auto* phaseFrame = new QFrame(central);
     phaseFrame->setObjectName("framePhase");
@@ -281,10 +279,9 @@ void MainWindow::BuildToolbar() {
         QAction* a = bar->addAction(images->Picture(button.Picture), FromBytes(button.ToolTip));
         a->setObjectName(button.Key);
         a->setToolTip(FromBytes(button.ToolTip));
-        std::string key = button.Key;
         MainCommand command = button.Command;
-        connect(a, &QAction::triggered, this, [this, key, command] {
-            form_.Do({Act::Toolbar, 0, 0, key});
+        connect(a, &QAction::triggered, this, [this, command] {
+            form_.Do({Act::Menu, static_cast<int>(command)});
             if (IsTurnCommand(command)) grid_->setFocus();
         });
         if (QWidget* w = bar->widgetForAction(a)) w->setObjectName(button.Key);
@@ -338,7 +335,7 @@ void MainWindow::RunCommand(MainCommand command) {
         case MainCommand::ViewOptions: {
             OptionsDialog dialog(form_.settings, prompter_, this);
             dialog.exec();
-            if (dialog.Written()) form_.UseSettings();  // the new folders from now on
+            if (dialog.Written()) form_.Do({Act::OptionsApplied});  // the new folders from now on
             break;
         }
         case MainCommand::ViewGM:
@@ -383,24 +380,24 @@ void MainWindow::Render() {
 void MainWindow::Render(const Changes& changes) {
     // The pages observe the desk themselves; the window draws the rest.
     rendering_ = true;
-    if (changes.tabs) {
+    if (changes.DrawTabs()) {
         QSignalBlocker b1(tabPlayer_), b2(tabInfo_);
-        tabPlayer_->setCurrentIndex(form_.TabPlayer);
-        tabInfo_->setCurrentIndex(form_.TabInfo);
+        tabPlayer_->setCurrentIndex(form_.Current().TabPlayer);
+        tabInfo_->setCurrentIndex(form_.Current().TabInfo);
         BuildPage(tabPlayer_, tabPlayer_->currentIndex());
         BuildPage(tabInfo_, tabInfo_->currentIndex());
     }
     if (changes.phase) phase_->setText(FromBytes(form_.table.lblPhase));
-    if (changes.menus) {
+    if (changes.DrawMenus()) {
         for (auto& [command, action] : actions_) {
             if (!action->isCheckable()) continue;
             QSignalBlocker b(action);
             action->setChecked(form_.Checked(command));
         }
-        statusBar()->setVisible(form_.mnuViewStatusBar);
+        statusBar()->setVisible(form_.Current().mnuViewStatusBar);
     }
     if (changes.roster || changes.turn)
-        status_->setText(FromBytes(FightStatus(form_.roster, form_.table.Data)));
+        status_->setText(FromBytes(FightStatus(form_.Current().roster, form_.table.Data)));
     RenderGrid(changes);
     // Heard wherever the keyboard is; a roster change that leaves the phase and who acts as
     // they were says nothing.
@@ -426,8 +423,11 @@ void MainWindow::RenderEdit() {
 }
 
 void MainWindow::RenderGrid(const Changes& changes) {
-    if (!changes.grid && changes.gridRows.empty()) return;
     QSignalBlocker block(grid_);
+    if (!changes.DrawGrid() && changes.gridRows.empty()) {
+        RenderGridCursor();
+        return;
+    }
     const GridModel& model = form_.table.Grid;
     for (int c = 0; c < GridModel::kColumns; ++c) {
         QString text = FromBytes(model.Rows[0][c].Text);
@@ -440,6 +440,13 @@ void MainWindow::RenderGrid(const Changes& changes) {
     const std::vector<GridRowMarks> marks = GridMarks(form_.table);
     for (int row : changes.gridRows)
         if (row >= 1 && row <= rows) RenderGridRow(row, marks);
+    RenderGridCursor();
+}
+
+void MainWindow::RenderGridCursor() {
+    // After every command: Qt may have moved its cell on a press or a focus the desk never saw.
+    const GridModel& model = form_.table.Grid;
+    const int rows = grid_->rowCount();
     if (model.CurrentRow >= 1 && model.CurrentRow <= rows &&
         (grid_->currentRow() != model.CurrentRow - 1 || grid_->currentColumn() != model.CurrentCol))
         grid_->setCurrentCell(model.CurrentRow - 1, model.CurrentCol);
@@ -486,10 +493,28 @@ void MainWindow::RenderGridRow(int gridRow, const std::vector<GridRowMarks>& mar
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == grid_ && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if ((key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) &&
-            !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier))) {
+        const bool plain =
+            !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier));
+        if ((key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) && plain) {
             form_.Do({Act::GridArrow, key->key() == Qt::Key_Up ? -1 : 1});
             return true;
+        }
+        if ((key->key() == Qt::Key_Left || key->key() == Qt::Key_Right) && plain) {
+            const GridModel& model = form_.Current().table.Grid;
+            const int step = key->key() == Qt::Key_Left ? -1 : 1;
+            if (model.CurrentRow >= 1)
+                form_.Do({Act::GridCell, model.CurrentRow, model.CurrentCol + step});
+            return true;
+        }
+        // The grid's other moves would move Qt's cell without the desk's.
+        switch (key->key()) {
+            case Qt::Key_Home:
+            case Qt::Key_End:
+            case Qt::Key_PageUp:
+            case Qt::Key_PageDown:
+                return true;
+            default:
+                break;
         }
         int code = KeyCode(*key);
         if (code != kKeyNone) {

@@ -65,6 +65,7 @@ private:
     void BuildToolbar();
     void BuildStatusBar();
     void RenderGrid(const Changes& changes);
+    void RenderGridCursor();
     // Edit's captions and enabled items follow the steps.
     void RenderEdit();
     void RenderGridRow(int row, const std::vector<GridRowMarks>& marks);

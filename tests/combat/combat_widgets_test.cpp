@@ -49,7 +49,7 @@ struct Desk {
         form.ImportFiles({JoinPath(form.settings.SR3Dir, "vesna_kroll.sr3")});
         form.Run(MainCommand::TurnNext);
     }
-    Player& P() { return form.roster.Current(); }
+    const Player& P() { return form.Current().roster.Current(); }
 };
 
 }  // namespace
@@ -232,8 +232,9 @@ private slots:
         Type("txtShots_0", "7");
         QTest::mouseClick(Find<QPushButton>("cmdShotsZ_0"), Qt::LeftButton);
         QCOMPARE(BoxText("txtShots_0"), QString("0"));
-        QCOMPARE(d->form.gm.Use().lstGMinfo.back(),
-                 "Reload:" + d->form.basePage.weapons.slot[0].lblWeapon + "Shots fired:7");
+        QCOMPARE(
+            d->form.gm.Use().lstGMinfo.back(),
+            "Reload:" + d->form.Current().basePage.weapons.slot[0].lblWeapon + "Shots fired:7");
 
         QTest::mouseClick(Find<QLabel>("lblPrimary"), Qt::LeftButton);
         QCOMPARE(LabelText("lblSkill"), QString::fromStdString(d->P().SkillPrimaryName));

@@ -34,7 +34,7 @@ protected:
     std::vector<std::string> OrderNames() const {
         std::vector<std::string> names;
         for (int p = 1; p <= form.table.UsedCount(); ++p)
-            names.push_back(form.roster.Players[form.table.SlotAt(p)].Name);
+            names.push_back(form.Current().roster.Players[form.table.SlotAt(p)].Name);
         return names;
     }
     static std::vector<std::string> Names(const Board& b) {
@@ -64,9 +64,10 @@ TEST_F(BoardTest, RowsInInitiativeOrderTheActingOneMarkedAndWhoComesNext) {
     Menu(MainCommand::TurnNext);
     b = Now();
     EXPECT_EQ(b.pass, "Pass 1");
-    EXPECT_EQ(BoardTurnText(b),
-              "Combat Turn " + std::to_string(form.roster.RoundCount - 1) + " \xC2\xB7 Pass 1");
-    const Player& acting = form.roster.Players[form.table.SlotAt(form.table.State.LTurn)];
+    EXPECT_EQ(
+        BoardTurnText(b),
+        "Combat Turn " + std::to_string(form.Current().roster.RoundCount - 1) + " \xC2\xB7 Pass 1");
+    const Player& acting = form.Current().roster.Players[form.table.SlotAt(form.table.State.LTurn)];
     EXPECT_EQ(b.now, acting.Name);
     int marked = 0;
     for (const BoardRow& r : b.rows) {
@@ -100,7 +101,7 @@ TEST_F(BoardTest, WhoActsNextIsWhoNextReachesThroughTheWholeTurn) {
 
 TEST_F(BoardTest, ConditionsInWordsFromTheTableAndLeftOutWhenHidden) {
     Select(1);
-    const std::string name = form.roster.Current().Name;
+    const std::string name = form.Current().roster.Current().Name;
     auto rowOf = [&](const Board& b) {
         for (const BoardRow& r : b.rows)
             if (r.name == name) return r;
@@ -128,14 +129,14 @@ TEST_F(BoardTest, ConditionsInWordsFromTheTableAndLeftOutWhenHidden) {
 
 TEST_F(BoardTest, InactiveAndDelayingInWords) {
     Select(2);
-    const std::string name = form.roster.Current().Name;
+    const std::string name = form.Current().roster.Current().Name;
     Menu(MainCommand::PlayerInactive);
     for (const BoardRow& r : Now().rows) EXPECT_EQ(r.state == "Inactive", r.name == name);
     Menu(MainCommand::PlayerInactive);
     for (const BoardRow& r : Now().rows) EXPECT_EQ(r.state, "");
     Menu(MainCommand::TurnNext);  // the acting one delays
     Menu(MainCommand::PlayerDelay);
-    const std::string acting = form.roster.Current().Name;
+    const std::string acting = form.Current().roster.Current().Name;
     for (const BoardRow& r : Now().rows) EXPECT_EQ(r.state == "Delaying", r.name == acting);
 }
 
@@ -151,8 +152,9 @@ TEST_F(BoardTest, WhoHasActedIsMarkedThroughTheWholeTurnAndClearedAtEachPass) {
         size_t count = 0;
         for (const BoardRow& r : b.rows) {
             const Player* p = nullptr;
-            for (int slot : form.roster.UsedSlots())
-                if (form.roster.Players[slot].Name == r.name) p = &form.roster.Players[slot];
+            for (int slot : form.Current().roster.UsedSlots())
+                if (form.Current().roster.Players[slot].Name == r.name)
+                    p = &form.Current().roster.Players[slot];
             ASSERT_NE(p, nullptr);
             const bool ended = b.pass == "End of turn";
             EXPECT_EQ(r.acted, p->TurnDone && !r.current && !ended)
@@ -210,7 +212,7 @@ TEST_F(BoardTest, PreviousTakesTheActedMarksBackWithIt) {
 
 TEST_F(BoardTest, DelayingIsNoAction) {
     Menu(MainCommand::TurnNext);
-    const std::string first = form.roster.Current().Name;
+    const std::string first = form.Current().roster.Current().Name;
     Menu(MainCommand::PlayerDelay);
     Menu(MainCommand::TurnNext);
     for (const BoardRow& r : Now().rows) {
@@ -222,7 +224,7 @@ TEST_F(BoardTest, DelayingIsNoAction) {
 
 TEST_F(BoardTest, HideConditionsKeepsTheRowWithoutItsConditionAsAStep) {
     Select(2);
-    const std::string name = form.roster.Current().Name;
+    const std::string name = form.Current().roster.Current().Name;
     form.Do({Act::Damage, static_cast<int>(DamageButton::S), kPhysicalTrack});
     form.Do({Act::Damage, static_cast<int>(DamageButton::L), kStunTrack});
     auto rowOf = [&](const Board& b) {
@@ -235,7 +237,7 @@ TEST_F(BoardTest, HideConditionsKeepsTheRowWithoutItsConditionAsAStep) {
     EXPECT_FALSE(form.Checked(MainCommand::PlayerHideConditions));
 
     Menu(MainCommand::PlayerHideConditions);
-    EXPECT_TRUE(form.roster.Current().HideConditions);
+    EXPECT_TRUE(form.Current().roster.Current().HideConditions);
     EXPECT_TRUE(form.Checked(MainCommand::PlayerHideConditions));
     EXPECT_TRUE(form.LastChanges().menus);
     Board b = Now();
@@ -255,17 +257,17 @@ TEST_F(BoardTest, HideConditionsKeepsTheRowWithoutItsConditionAsAStep) {
     Menu(MainCommand::PlayerInactive);
 
     // The check mark follows the combatant shown.
-    Select(FindOrderPos(form.table.Order, form.roster.CurrentPCpointer) == 1 ? 3 : 1);
+    Select(FindOrderPos(form.table.Order, form.Current().roster.CurrentPCpointer) == 1 ? 3 : 1);
     EXPECT_FALSE(form.Checked(MainCommand::PlayerHideConditions));
     for (int p = 1; p <= 3; ++p)
-        if (form.roster.Players[form.table.SlotAt(p)].Name == name) Select(p);
+        if (form.Current().roster.Players[form.table.SlotAt(p)].Name == name) Select(p);
     EXPECT_TRUE(form.Checked(MainCommand::PlayerHideConditions));
 
     // A step of the history: Undo shows the condition again, Redo hides it.
     for (int i = 0; i < 2; ++i) Menu(MainCommand::EditUndo);  // Inactive on and off
-    EXPECT_EQ(UndoCaption(form.Steps()), "&Undo Hide Conditions From Board");
+    EXPECT_EQ(UndoCaption(form.Steps()), "&Undo Hide Conditions From Board: " + name);
     Menu(MainCommand::EditUndo);
-    EXPECT_FALSE(form.roster.Current().HideConditions);
+    EXPECT_FALSE(form.Current().roster.Current().HideConditions);
     EXPECT_FALSE(form.Checked(MainCommand::PlayerHideConditions));
     EXPECT_EQ(rowOf(Now()).condition, "Ser. Phys. Damage, Light Stun Damage");
     Menu(MainCommand::EditRedo);
@@ -278,11 +280,11 @@ TEST_F(BoardTest, HideConditionsKeepsTheRowWithoutItsConditionAsAStep) {
 
 TEST_F(BoardTest, AHiddenCombatantHasNoRowAndIsNeverNamed) {
     Menu(MainCommand::TurnNext);
-    const std::string acting = form.roster.Current().Name;
+    const std::string acting = form.Current().roster.Current().Name;
     const std::string next = Now().next;
     EXPECT_FALSE(form.Current().mnuPHideBoard);
     Menu(MainCommand::PlayerHideBoard);
-    EXPECT_TRUE(form.roster.Current().HideBoard);
+    EXPECT_TRUE(form.Current().roster.Current().HideBoard);
     EXPECT_TRUE(form.Current().mnuPHideBoard);
     EXPECT_TRUE(form.Checked(MainCommand::PlayerHideBoard));
     EXPECT_TRUE(form.LastChanges().menus);
@@ -293,9 +295,10 @@ TEST_F(BoardTest, AHiddenCombatantHasNoRowAndIsNeverNamed) {
     EXPECT_EQ(BoardJson(b).find(acting), std::string::npos);
 
     // Hiding who comes next names the one after.
-    form.Do({Act::GridClick, FindOrderPos(form.table.Order, form.roster.CurrentPCpointer), 1});
+    form.Do({Act::GridClick, FindOrderPos(form.table.Order, form.Current().roster.CurrentPCpointer),
+             1});
     for (int p = 1; p <= 3; ++p)
-        if (form.roster.Players[form.table.SlotAt(p)].Name == next) Select(p);
+        if (form.Current().roster.Players[form.table.SlotAt(p)].Name == next) Select(p);
     Menu(MainCommand::PlayerHideBoard);
     b = Now();
     EXPECT_EQ(b.rows.size(), 1u);
@@ -309,7 +312,9 @@ TEST_F(BoardTest, AHiddenCombatantHasNoRowAndIsNeverNamed) {
 }
 
 TEST_F(BoardTest, HideFromBoardWithNobodySelectedDoesNothing) {
-    form.roster.CurrentPCpointer = 0;
+    Fight nobody = form.Current();
+    nobody.roster.CurrentPCpointer = 0;
+    form.Replace(nobody);
     const Fight before = form.Current();
     for (MainCommand c : {MainCommand::PlayerHideBoard, MainCommand::PlayerHideConditions}) {
         Menu(c);
@@ -318,12 +323,14 @@ TEST_F(BoardTest, HideFromBoardWithNobodySelectedDoesNothing) {
 }
 
 TEST_F(BoardTest, TheStateFileKeepsHideFromBoardInAKeyOlderReadersPassOver) {
-    const std::string plain = StateFileText(form.roster, form.table, *form.sheets);
+    const std::string plain =
+        StateFileText(form.Current().roster, form.table, *form.Current().sheets);
     EXPECT_EQ(plain.find("HideBoard"), std::string::npos);  // nobody hidden: the file as before
     Select(2);
-    const std::string hidden = form.roster.Current().Name;
+    const std::string hidden = form.Current().roster.Current().Name;
     Menu(MainCommand::PlayerHideBoard);
-    const std::string text = StateFileText(form.roster, form.table, *form.sheets);
+    const std::string text =
+        StateFileText(form.Current().roster, form.table, *form.Current().sheets);
     EXPECT_NE(text.find("HideBoard=1\r\n"), std::string::npos);
 
     testing::ScriptedPrompter prompter2;
@@ -339,23 +346,25 @@ TEST_F(BoardTest, TheStateFileKeepsHideFromBoardInAKeyOlderReadersPassOver) {
     StateDesk load = other.State();
     ASSERT_TRUE(LoadStateFile(load, path).read);
     EXPECT_TRUE(prompter2.messages.empty());
-    for (int slot : other.roster.UsedSlots()) {
-        const Player& p = other.roster.Players[slot];
+    for (int slot : other.Current().roster.UsedSlots()) {
+        const Player& p = other.Current().roster.Players[slot];
         EXPECT_EQ(p.HideBoard, p.Name == hidden) << p.Name;
     }
 }
 
 TEST_F(BoardTest, TheStateFileKeepsHiddenConditionsInAKeyOlderReadersPassOver) {
-    const std::string plain = StateFileText(form.roster, form.table, *form.sheets);
+    const std::string plain =
+        StateFileText(form.Current().roster, form.table, *form.Current().sheets);
     EXPECT_EQ(plain.find("HideConditions"), std::string::npos);
     // One combatant off the board, another on it without its condition.
     Select(1);
-    const std::string offBoard = form.roster.Current().Name;
+    const std::string offBoard = form.Current().roster.Current().Name;
     Menu(MainCommand::PlayerHideBoard);
     Select(3);
-    const std::string quiet = form.roster.Current().Name;
+    const std::string quiet = form.Current().roster.Current().Name;
     Menu(MainCommand::PlayerHideConditions);
-    const std::string text = StateFileText(form.roster, form.table, *form.sheets);
+    const std::string text =
+        StateFileText(form.Current().roster, form.table, *form.Current().sheets);
     EXPECT_NE(text.find("HideConditions=1\r\n"), std::string::npos);
     EXPECT_EQ(text.find("HideConditions=1\r\n"), text.rfind("HideConditions=1\r\n"));
 
@@ -372,8 +381,8 @@ TEST_F(BoardTest, TheStateFileKeepsHiddenConditionsInAKeyOlderReadersPassOver) {
     StateDesk load = other.State();
     ASSERT_TRUE(LoadStateFile(load, path).read);
     EXPECT_TRUE(prompter2.messages.empty());
-    for (int slot : other.roster.UsedSlots()) {
-        const Player& p = other.roster.Players[slot];
+    for (int slot : other.Current().roster.UsedSlots()) {
+        const Player& p = other.Current().roster.Players[slot];
         EXPECT_EQ(p.HideBoard, p.Name == offBoard) << p.Name;
         EXPECT_EQ(p.HideConditions, p.Name == quiet) << p.Name;
     }

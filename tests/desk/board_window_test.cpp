@@ -293,7 +293,7 @@ private slots:
     void hideConditionsKeepsTheRowWithoutItsCondition() {
         Action("mnuViewBoard")->trigger();
         window->findChild<QPushButton*>("cmdMDam_0")->click();  // on the combatant shown
-        const QString name = QString::fromLatin1(form->roster.Current().Name.c_str());
+        const QString name = QString::fromLatin1(form->Current().roster.Current().Name.c_str());
         QVERIFY2(Rows()[RowOf(name)].contains("Mod. Phys. Damage"),
                  qPrintable(Rows()[RowOf(name)]));
         QAction* hide = Action("mnuPHideConditions");
@@ -335,10 +335,12 @@ private slots:
             "Captain Aurelio Vantablack-Montgomery of the Ninth Watch of the "
             "Lower Marrowfen Causeway";
         const QString word(48, QChar('W'));
-        const std::vector<int> used = form->roster.UsedSlots();
+        Fight renamed = form->Current();
+        const std::vector<int> used = renamed.roster.UsedSlots();
         QCOMPARE(used.size(), size_t(3));
-        form->roster.Players[used[0]].Name = words.toStdString();
-        form->roster.Players[used[1]].Name = word.toStdString();
+        renamed.roster.Players[used[0]].Name = words.toStdString();
+        renamed.roster.Players[used[1]].Name = word.toStdString();
+        form->Replace(renamed);
         Action("mnuTNext")->trigger();
         window->findChild<QPushButton*>("cmdSDam_0")->click();
         window->findChild<QPushButton*>("cmdMDam_1")->click();

@@ -229,12 +229,14 @@ TEST(StartScriptTest, ReadsAnswersActionsAndTheDumpAndRefusesAnythingElse) {
     ASSERT_EQ(script.actions.size(), 5u);
     EXPECT_EQ(script.actions[0].paths, std::vector<std::string>{"/x/a b.sr3"});
     EXPECT_EQ(script.actions[1].a, static_cast<int>(MainCommand::TurnNext));
-    EXPECT_EQ(script.actions[2].text, "Next");
+    // The toolbar's key names the command its button sends.
+    EXPECT_EQ(script.actions[2].act, Act::Menu);
+    EXPECT_EQ(script.actions[2].a, static_cast<int>(MainCommand::TurnNext));
     EXPECT_EQ(script.actions[3].a, 2);
     EXPECT_EQ(script.actions[4].b, 0);
     EXPECT_EQ(script.dumpPath, "/x/out.fight");
     EXPECT_TRUE(script.quit);
-    for (const char* bad : {"Menu mnuNothing", "Grid x", "Damage 1", "rm -rf /"}) {
+    for (const char* bad : {"Menu mnuNothing", "Toolbar next", "Grid x", "Damage 1", "rm -rf /"}) {
         ASSERT_TRUE(WriteLinesAtomic(path, {bad}));
         StartScript refused;
         EXPECT_FALSE(ReadStartScript(path, refused, &error)) << bad;

@@ -57,7 +57,7 @@ TEST_F(FightTest, ACopyIsEqualSharesItsSheetsAndKeepsThemWhenTheDeskImportsAgain
 }
 
 TEST_F(FightTest, EachCommandIsToldOnceWithWhatItChanged) {
-    const int shown = form.roster.CurrentPCpointer;
+    const int shown = form.Current().roster.CurrentPCpointer;
     ASSERT_GE(shown, 1);
     const long before = form.CommandCount();
 
@@ -94,9 +94,10 @@ TEST_F(FightTest, EachCommandIsToldOnceWithWhatItChanged) {
 
 TEST_F(FightTest, WithNobodySelectedThePanesNeverReachTheSpareSlot) {
     form.Do({Act::Menu, static_cast<int>(MainCommand::TurnReset)});
-    form.Do({Act::Toolbar, 0, 0, "Delete"});  // Remove: nobody is selected afterwards
-    ASSERT_EQ(form.roster.CurrentPCpointer, 0);
-    const Player spare = form.roster.Players[0];
+    form.Do({Act::Menu, static_cast<int>(
+                            *ToolbarCommand("Delete"))});  // Remove: nobody is selected afterwards
+    ASSERT_EQ(form.Current().roster.CurrentPCpointer, 0);
+    const Player spare = form.Current().roster.Players[0];
     form.Do({Act::TypePool, 1, 0, "9"});
     form.Do({Act::TypeNotes, 0, 0, "scratch"});
     form.Do({Act::Menu, static_cast<int>(MainCommand::TurnNext)});
@@ -104,19 +105,19 @@ TEST_F(FightTest, WithNobodySelectedThePanesNeverReachTheSpareSlot) {
     form.Do({Act::GridClick, 20, 1});  // an empty row
     form.Do({Act::Menu, static_cast<int>(MainCommand::PlayerMultiply)});
     form.Do({Act::Menu, static_cast<int>(MainCommand::PlayerInactive)});
-    EXPECT_TRUE(form.roster.Players[0] == spare);
+    EXPECT_TRUE(form.Current().roster.Players[0] == spare);
     prompter.messages.clear();  // "Must click on PC first" and the like
 }
 
 TEST_F(FightTest, MultiplyCopiesTheCombatantAsThePanesShowIt) {
-    const int cur = form.roster.CurrentPCpointer;
+    const int cur = form.Current().roster.CurrentPCpointer;
     form.Do({Act::TypePool, 1, 0, "5"});  // the spell pool, typed, not stored yet
-    ASSERT_NE(form.roster.Players[cur].SP, 5);
+    ASSERT_NE(form.Current().roster.Players[cur].SP, 5);
     prompter.inputs.push_back("2");
     form.Do({Act::Menu, static_cast<int>(MainCommand::PlayerMultiply)});
     int copies = 0;
-    for (int slot : form.roster.UsedSlots()) {
-        const Player& p = form.roster.Players[slot];
+    for (int slot : form.Current().roster.UsedSlots()) {
+        const Player& p = form.Current().roster.Players[slot];
         if (p.Name.find("::") == std::string::npos) continue;
         ++copies;
         EXPECT_EQ(p.SP, 5) << p.Name;

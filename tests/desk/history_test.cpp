@@ -56,7 +56,7 @@ public:
 TEST_F(HistoryTest, EveryKindOfStepIsUndoneAndRedoneFieldForField) {
     using C = MainCommand;
     struct Case {
-        const char* step;  // the name Edit shows
+        const char* step;  // the name Edit shows; "*" the combatant shown before the step
         std::function<void(HistoryTest&)> setUp;
         Action action;
     };
@@ -67,22 +67,22 @@ TEST_F(HistoryTest, EveryKindOfStepIsUndoneAndRedoneFieldForField) {
         {"Previous", [](HistoryTest& t) { t.form.Do(Menu(C::TurnNext)); }, Menu(C::TurnPrevious)},
         {"ReRoll", none, Menu(C::TurnReRoll)},
         {"Reset To Top", [](HistoryTest& t) { t.form.Do(Menu(C::TurnNext)); }, Menu(C::TurnReset)},
-        {"Delay", ownAction, Menu(C::PlayerDelay)},
-        {"Inactive", none, Menu(C::PlayerInactive)},
-        {"Hide From Board", none, Menu(C::PlayerHideBoard)},
-        {"Hide Conditions From Board", none, Menu(C::PlayerHideConditions)},
-        {"Grenade", ownAction, Menu(C::PlayerGrenade)},
-        {"Rocket", ownAction, Menu(C::PlayerRocket)},
+        {"Delay: *", ownAction, Menu(C::PlayerDelay)},
+        {"Inactive: *", none, Menu(C::PlayerInactive)},
+        {"Hide From Board: *", none, Menu(C::PlayerHideBoard)},
+        {"Hide Conditions From Board: *", none, Menu(C::PlayerHideConditions)},
+        {"Grenade: *", ownAction, Menu(C::PlayerGrenade)},
+        {"Rocket: *", ownAction, Menu(C::PlayerRocket)},
         {"Clear All Events",
          [](HistoryTest& t) {
              t.ToOwnAction();
              t.form.Do(Menu(C::PlayerGrenade));
          },
          Menu(C::TurnClear)},
-        {"Multiply", [](HistoryTest& t) { t.prompter.inputs = {"2"}; }, Menu(C::PlayerMultiply)},
-        {"Remove", none, Menu(C::PlayerRemove)},
+        {"Multiply: *", [](HistoryTest& t) { t.prompter.inputs = {"2"}; }, Menu(C::PlayerMultiply)},
+        {"Remove: *", none, Menu(C::PlayerRemove)},
         {"New", none, Menu(C::FileNew)},
-        {"Next", none, {Act::Toolbar, 0, 0, "Next"}},
+        {"Next", none, Menu(*ToolbarCommand("Next"))},
         {"Import", none, {Act::Drop, 0, 0, "", {Demo("jory_fenn.sr3"), Demo("ilse_marrow.sr3")}}},
         {"Import",
          [](HistoryTest& t) { t.prompter.fileLists.push_back({Demo("cadmus_reel.sr3")}); },
@@ -100,29 +100,29 @@ TEST_F(HistoryTest, EveryKindOfStepIsUndoneAndRedoneFieldForField) {
                  ""};
          },
          Menu(C::FileLoad)},
-        {"Apply Damage", none, {Act::Damage, static_cast<int>(DamageButton::S), kStunTrack}},
-        {"Heal",
+        {"Apply Damage: *", none, {Act::Damage, static_cast<int>(DamageButton::S), kStunTrack}},
+        {"Heal: *",
          [](HistoryTest& t) {
              t.form.Do({Act::Damage, static_cast<int>(DamageButton::M), kPhysicalTrack});
          },
          {Act::Damage, static_cast<int>(DamageButton::Zero), kPhysicalTrack}},
-        {"Pool Dice", none, {Act::Pool, static_cast<int>(PoolButton::CPnegative)}},
-        {"Range", none, {Act::RangeSel, 2}},
-        {"Set Primary", [](HistoryTest& t) { t.SelectWeapon("(HPist)"); }, {Act::SetPrimary}},
-        {"Disarm",
+        {"Pool Dice: *", none, {Act::Pool, static_cast<int>(PoolButton::CPnegative)}},
+        {"Range: *", none, {Act::RangeSel, 2}},
+        {"Set Primary: *", [](HistoryTest& t) { t.SelectWeapon("(HPist)"); }, {Act::SetPrimary}},
+        {"Disarm: *",
          [](HistoryTest& t) {
              t.SelectWeapon("(HPist)");
              t.form.Do({Act::SetPrimary});
          },
          {Act::Disarm}},
-        {"Fire",
+        {"Fire: *",
          [](HistoryTest& t) {
              t.ToOwnAction();
              t.SelectWeapon("(HPist)");
              t.form.Do({Act::SetPrimary});
          },
          {Act::FireThree, 0}},
-        {"Reload",
+        {"Reload: *",
          [](HistoryTest& t) {
              t.ToOwnAction();
              t.SelectWeapon("(HPist)");
@@ -130,22 +130,22 @@ TEST_F(HistoryTest, EveryKindOfStepIsUndoneAndRedoneFieldForField) {
              t.form.Do({Act::FireOne, 0});
          },
          {Act::Reload, 0}},
-        {"Weapon Mods", none, {Act::Aid, static_cast<int>(SightingAid::LaserSight), 0}},
-        {"Skill",
+        {"Weapon Mods: *", none, {Act::Aid, static_cast<int>(SightingAid::LaserSight), 0}},
+        {"Skill: *",
          [](HistoryTest& t) {
              const int row = t.form.combat.FindActiveSkill("Unarmed Combat");
              t.form.Do({Act::SelectRow, static_cast<int>(SheetListId::Active), row});
          },
          {Act::MeleeSkill}},
-        {"Roll",
+        {"Roll: *",
          [](HistoryTest& t) {
              t.form.Do({Act::RollerText, static_cast<int>(RollerText::CPx), 0, "2"});
          },
          {Act::RollerRoll}},
-        {"Worn Mark", none, {Act::CheckRow, static_cast<int>(SheetListId::Armor), 0, ""}},
-        {"Typing", none, {Act::TypePainResistance, 0, 0, "2"}},
+        {"Worn Mark: *", none, {Act::CheckRow, static_cast<int>(SheetListId::Armor), 0, ""}},
+        {"Typing in Pain Resistance: *", none, {Act::TypePainResistance, 0, 0, "2"}},
         // A typed box becomes a step when the click on another combatant stores it.
-        {"Typing",
+        {"Typing in Notes: *",
          [](HistoryTest& t) {
              t.form.Do({Act::TypeNotes, 0, 0, "Watch the door"});
          },
@@ -160,18 +160,21 @@ TEST_F(HistoryTest, EveryKindOfStepIsUndoneAndRedoneFieldForField) {
         prompter.messages.clear();
         const Fight before = form.Current();
         const size_t levels = form.Steps().UndoCount();
+        std::string step = c.step;
+        if (step.find('*') != std::string::npos)
+            step.replace(step.find('*'), 1, form.Current().roster.Current().Name);
         form.Do(c.action);
         const Fight after = form.Current();
         ASSERT_FALSE(after == before);
         ASSERT_EQ(form.Steps().UndoCount(), levels + 1);
-        EXPECT_EQ(form.Steps().UndoName(), c.step);
+        EXPECT_EQ(form.Steps().UndoName(), step);
         EXPECT_EQ(form.Caption({"mnuEditUndo", "&Undo", "", C::EditUndo}),
-                  std::string("&Undo ") + c.step);
+                  std::string("&Undo ") + step);
         form.Do(Menu(C::EditUndo));
         EXPECT_TRUE(form.Current() == before);
-        EXPECT_EQ(form.Steps().RedoName(), c.step);
+        EXPECT_EQ(form.Steps().RedoName(), step);
         EXPECT_EQ(form.Caption({"mnuEditRedo", "&Redo", "", C::EditRedo}),
-                  std::string("&Redo ") + c.step);
+                  std::string("&Redo ") + step);
         form.Do(Menu(C::EditRedo));
         EXPECT_TRUE(form.Current() == after);
         EXPECT_FALSE(form.Steps().CanRedo());
@@ -203,7 +206,8 @@ TEST_F(HistoryTest, WhatChangesNoFightTheMasterWouldTakeBackIsNoStep) {
     }
     // Undo goes back past all of them to the fight before the damage.
     form.Do(Menu(MainCommand::EditUndo));
-    EXPECT_EQ(form.roster.Players[form.roster.CurrentPCpointer].CurDamPhysical, 0);
+    EXPECT_EQ(form.Current().roster.Players[form.Current().roster.CurrentPCpointer].CurDamPhysical,
+              0);
     EXPECT_EQ(form.Caption({"mnuEditUndo", "&Undo", "", MainCommand::EditUndo}), "&Undo");
     EXPECT_FALSE(form.Enabled(MainCommand::EditUndo));
     EXPECT_TRUE(form.Enabled(MainCommand::EditRedo));
@@ -215,6 +219,51 @@ TEST_F(HistoryTest, WhatChangesNoFightTheMasterWouldTakeBackIsNoStep) {
     form.Do(Menu(MainCommand::TurnNext));
     EXPECT_FALSE(form.Enabled(MainCommand::EditRedo));
     EXPECT_EQ(form.Caption({"mnuEditRedo", "&Redo", "", MainCommand::EditRedo}), "&Redo");
+}
+
+// Typing is one step: every key of a run in one box, until another control is used or another
+// combatant shown, is taken back by one Undo, and no Undo leaves the screen as it was.
+TEST_F(HistoryTest, ARunOfTypingInOneBoxIsOneStep) {
+    const std::string shown = form.Current().roster.Current().Name;
+    const Fight beforeDamage = form.Current();
+    form.Do({Act::Damage, static_cast<int>(DamageButton::M), kPhysicalTrack});
+    EXPECT_EQ(form.Steps().UndoName(), "Apply Damage: " + shown);
+    const Fight afterDamage = form.Current();
+    // Forty keys, Backspace among them: "1", "12", "1", "13", ...
+    const char* texts[] = {"1", "12", "1", "13"};
+    for (int key = 0; key < 40; ++key) form.Do({Act::TypePainResistance, 0, 0, texts[key % 4]});
+    EXPECT_EQ(form.Current().roster.Current().PainResistance, 13);
+    EXPECT_EQ(form.Steps().UndoCount(), 2u);
+    EXPECT_EQ(form.Caption({"mnuEditUndo", "&Undo", "", MainCommand::EditUndo}),
+              "&Undo Typing in Pain Resistance: " + shown);
+    form.Do(Menu(MainCommand::EditUndo));
+    EXPECT_TRUE(form.Current() == afterDamage);
+    form.Do(Menu(MainCommand::EditUndo));
+    EXPECT_TRUE(form.Current() == beforeDamage);
+    EXPECT_FALSE(form.Steps().CanUndo());
+
+    // Another control ends the run: the next key is a step of its own.
+    form.Steps().Clear();
+    form.Do({Act::TypePainResistance, 0, 0, "2"});
+    form.Do({Act::RangeSel, 2});
+    form.Do({Act::TypePainResistance, 0, 0, "3"});
+    EXPECT_EQ(form.Steps().UndoCount(), 3u);
+    // So does showing another combatant, whose box is a run of its own.
+    form.Do({Act::GridClick, form.Current().roster.CurrentPCpointer == form.table.SlotAt(1) ? 2 : 1,
+             1});
+    const std::string other = form.Current().roster.Current().Name;
+    ASSERT_NE(other, shown);
+    form.Do({Act::TypePainResistance, 0, 0, "4"});
+    form.Do({Act::TypePainResistance, 0, 0, "5"});
+    EXPECT_EQ(form.Steps().UndoCount(), 4u);
+    EXPECT_EQ(form.Steps().UndoName(), "Typing in Pain Resistance: " + other);
+    // A run typed back to where it began leaves no level that would change nothing.
+    form.Do({Act::RangeSel, 1});
+    const size_t levels = form.Steps().UndoCount();
+    form.Do({Act::TypePainResistance, 0, 0, "7"});
+    EXPECT_EQ(form.Steps().UndoCount(), levels + 1);
+    form.Do({Act::TypePainResistance, 0, 0, "5"});
+    EXPECT_EQ(form.Steps().UndoCount(), levels);
 }
 
 TEST_F(HistoryTest, UndoAfterANewCombatTurnBringsBackTheOldTurnAndItsRolls) {

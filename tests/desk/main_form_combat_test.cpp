@@ -30,18 +30,18 @@ protected:
         form.Run(MainCommand::TurnNext);  // Vesna's action
         ASSERT_TRUE(form.table.CanAct());
     }
-    Player& Shown() { return form.roster.Current(); }
-    const WeaponSlotForm& Slot(int s) { return form.basePage.weapons.slot[s]; }
-    const RecoilRowForm& Row(int s) { return form.weaponModsPage.mods.row[s]; }
+    const Player& Shown() { return form.Current().roster.Current(); }
+    const WeaponSlotForm& Slot(int s) { return form.Current().basePage.weapons.slot[s]; }
+    const RecoilRowForm& Row(int s) { return form.Current().weaponModsPage.mods.row[s]; }
     // Selects the weapon row holding the text and sets it into the slot.
     void Arm(int slot, const std::string& text) {
-        const std::vector<std::string>& rows = form.sheetPages.gear.lstWeapon.rows;
+        const std::vector<std::string>& rows = form.Current().sheetPages.gear.lstWeapon.rows;
         int row = -1;
         for (size_t i = 0; i < rows.size() && row < 0; ++i)
             if (rows[i].find(text) != std::string::npos) row = static_cast<int>(i);
         ASSERT_GE(row, 0) << text;
         armed = row;
-        form.sheetPages.gear.lstWeapon.selected = row;
+        form.Do({Act::SelectRow, static_cast<int>(SheetListId::Weapon), row});
         if (slot == 0)
             form.combat.cmdSetPrim();
         else
@@ -64,22 +64,22 @@ TEST_F(MainFormCombatTest, TheSmartlinkedPistolIsSetFiredInTwoBurstsAndReloaded)
     EXPECT_EQ(Slot(0).lblDamage, "9M");
     EXPECT_EQ(Slot(0).lblAmmo, "12(c)");
     EXPECT_EQ(Slot(0).lblRng, (std::array<std::string, 4>{"5", "20", "40", "60"}));
-    EXPECT_TRUE(form.sheetPages.gear.lstWeapon.checked[armed]);
+    EXPECT_TRUE(form.Current().sheetPages.gear.lstWeapon.checked[armed]);
     EXPECT_EQ(asked, std::vector<std::string>{"Base : 5|Spec : 7"});
     EXPECT_EQ(Shown().SkillPrimaryValue, 7);
-    EXPECT_EQ(form.basePage.weapons.lblSkill, Shown().SkillPrimaryName);
+    EXPECT_EQ(form.Current().basePage.weapons.lblSkill, Shown().SkillPrimaryName);
     EXPECT_EQ(Row(0).chk, (std::array<int16_t, 3>{1, 0, 0}));
-    EXPECT_EQ(form.weaponModsPage.mods.lblWPrim, "-2");
-    EXPECT_EQ(form.basePage.weapons.lblTNMod, "Mod:-2");
+    EXPECT_EQ(form.Current().weaponModsPage.mods.lblWPrim, "-2");
+    EXPECT_EQ(form.Current().basePage.weapons.lblTNMod, "Mod:-2");
     // SetWeapon stored the panes.
     EXPECT_EQ(Shown().PrimHand, Slot(0).lblWeapon);
     EXPECT_EQ(Shown().SmLPrim, 1);
 
     form.combat.cmdShots3(0);
-    EXPECT_EQ(form.basePage.firing.txtShots[0], "3");
+    EXPECT_EQ(form.Current().basePage.firing.txtShots[0], "3");
     EXPECT_EQ(Row(0).txtTBTT, "3");
     EXPECT_EQ(Row(0).txtURC, "3");  // three rounds with the burst flag
-    EXPECT_EQ(form.weaponModsPage.mods.lblWPrim, "+1");
+    EXPECT_EQ(form.Current().weaponModsPage.mods.lblWPrim, "+1");
     EXPECT_EQ(Roll().DamageCode(), "9M");
     EXPECT_EQ(Roll().BulletCount(), 3);
     EXPECT_EQ(Roll().Form().tabTest, kRangedTab);
@@ -90,66 +90,67 @@ TEST_F(MainFormCombatTest, TheSmartlinkedPistolIsSetFiredInTwoBurstsAndReloaded)
 
     form.combat.cmdShots3(0);  // the same action: recoil builds up
     EXPECT_EQ(Row(0).txtTBTT, "6");
-    EXPECT_EQ(form.basePage.firing.txtShots[0], "6");
+    EXPECT_EQ(form.Current().basePage.firing.txtShots[0], "6");
 
     form.combat.cmdShotsZ(0);
     const std::vector<std::string>& log = form.gm.Use().lstGMinfo;  // the GM window's log
     ASSERT_GE(log.size(), 2u);
     EXPECT_EQ(log[log.size() - 2], "Vesna Kroll");
     EXPECT_EQ(log.back(), "Reload:" + Slot(0).lblWeapon + "Shots fired:6");
-    EXPECT_EQ(form.basePage.firing.txtShots[0], "0");
+    EXPECT_EQ(form.Current().basePage.firing.txtShots[0], "0");
 
     // Next: the next action starts without recoil counted.
     form.Run(MainCommand::TurnNext);
-    EXPECT_EQ(form.basePage.firing.RecoilPrim, 0);
+    EXPECT_EQ(form.Current().basePage.firing.RecoilPrim, 0);
 }
 
 TEST_F(MainFormCombatTest, TheDemoKnifeIsMeleeAndTheSmgReadsItsCompensation) {
     Arm(1, "(Knife)");           // Tessel Combat Knife: the demo table gives the class code EDG
     EXPECT_TRUE(asked.empty());  // EDG names no active skill: the skill stays as it was
-    const std::string shotsBefore = form.basePage.firing.txtShots[1];
+    const std::string shotsBefore = form.Current().basePage.firing.txtShots[1];
     form.combat.cmdShots1(1);
-    EXPECT_EQ(form.basePage.firing.txtShots[1], shotsBefore);  // no rounds counted
+    EXPECT_EQ(form.Current().basePage.firing.txtShots[1], shotsBefore);  // no rounds counted
     EXPECT_EQ(Roll().Form().tabTest, kMeleeTab);
     EXPECT_EQ(Roll().BulletCount(), 0);
     EXPECT_FALSE(Shown().Fired);
 
     Arm(0, "(SMG)");  // Marlin SMG with "Gas Vent Recoil 2"
     EXPECT_EQ(Row(0).txtRC, "2");
-    EXPECT_EQ(form.basePage.weapons.lblTNMod, "Mod:+0/+0");
+    EXPECT_EQ(form.Current().basePage.weapons.lblTNMod, "Mod:+0/+0");
     prompter.inputs = {"19", "5"};
     form.combat.cmdShotsFA(0);
     EXPECT_EQ(prompter.LastMessage(), kFullAutoRange);
     EXPECT_EQ(prompter.prompts.back(), kFullAutoPrompt);
     form.combat.cmdShotsFA(0);
-    EXPECT_EQ(form.basePage.firing.txtShots[0], "5");
+    EXPECT_EQ(form.Current().basePage.firing.txtShots[0], "5");
     EXPECT_EQ(Row(0).txtURC, "3");  // 5 rounds less compensation 2
-    EXPECT_EQ(form.weaponModsPage.mods.lblWPrim, "+3");
+    EXPECT_EQ(form.Current().weaponModsPage.mods.lblWPrim, "+3");
 }
 
 TEST_F(MainFormCombatTest, ShowingACombatantRunsTheModifierHandlersWithItsAmbidexterity) {
     EXPECT_EQ(form.CheckPCAmbidexterity(), 2);  // "Ambidexterity-4"
-    Player& p = Shown();
+    Fight armed = form.Current();
+    Player& p = armed.roster.Current();
     p.TwoGuns = 1;
     p.SmLPrim = 1;
     p.TBTTPrim = "3";
     p.SecHand = "Tessel Combat Knife (Knife)";
-    form.XFerPC(form.roster.CurrentPCpointer);
-    const WeaponModsForm& mods = form.weaponModsPage.mods;
+    form.Replace(armed);
+    form.XFerPC(form.Current().roster.CurrentPCpointer);
+    const WeaponModsForm& mods = form.Current().weaponModsPage.mods;
     EXPECT_FALSE(mods.sightingEnabled);  // two guns: the aids disabled, their checks kept
     EXPECT_EQ(mods.row[0].chk[0], 1);
     // Recoil 3 without a burst counts 2; two guns +2; ambidexterity 2 takes 1 from each.
     EXPECT_EQ(mods.row[0].txtURC, "2");
     EXPECT_EQ(mods.lblWPrim, "+3");
     EXPECT_EQ(mods.lblWSec, "+1");
-    EXPECT_EQ(form.basePage.weapons.lblTNMod, "Mod:+3/+1");
+    EXPECT_EQ(form.Current().basePage.weapons.lblTNMod, "Mod:+3/+1");
 }
 
 TEST_F(MainFormCombatTest, SkillsTestsAndTheRollerCommands) {
-    SkillsPageForm& skills = form.sheetPages.skills;
     int unarmed = form.combat.FindActiveSkill("Unarmed Combat");
     ASSERT_GE(unarmed, 0);
-    skills.lstActive.selected = unarmed;
+    form.Do({Act::SelectRow, static_cast<int>(SheetListId::Active), unarmed});
     form.combat.cmdMeleeSkill();
     EXPECT_EQ(Shown().SkillUnarmedValue, 4);
     form.combat.cmdUnarmed();
@@ -159,7 +160,8 @@ TEST_F(MainFormCombatTest, SkillsTestsAndTheRollerCommands) {
     form.combat.cmdBody();  // her own action
     EXPECT_EQ(prompter.LastMessage(), kNoDodgeOnOwnTurn);
 
-    skills.lstOther.selected = 0;  // a click in the other list tests the skill
+    form.Do({Act::SelectRow, static_cast<int>(SheetListId::Other),
+             0});  // a click in the other list tests the skill
     form.combat.OtherClick();
     EXPECT_EQ(Roll().Form().tabTest, kSkillTab);
     EXPECT_EQ(Shown().SkillLastValue, 3);

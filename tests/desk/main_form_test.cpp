@@ -42,6 +42,13 @@ protected:
         form.Run(MainCommand::FileOpen);
     }
     std::string GridName(int row) const { return form.table.Grid.Text(row, 0); }
+    // A toolbar button by its key: the command it sends, run; false for a key not on the bar.
+    bool ToolbarClick(const std::string& key) {
+        const std::optional<MainCommand> command = ToolbarCommand(key);
+        if (!command) return false;
+        form.Do({Act::Menu, static_cast<int>(*command)});
+        return true;
+    }
 
     testing::TempDir dir;
     testing::ScopedProgramFolder program;
@@ -118,13 +125,15 @@ TEST_F(MainFormTest, CancelledFirstStartLeavesTheFolderEmpty) {
 }
 
 TEST_F(MainFormTest, LoadResetsTheCountersAndAWrongDataFolderGivesFourMessages) {
-    form.roster.RoundCount = 9;
-    form.roster.NumPlayers = 4;
+    Fight counted = form.Current();
+    counted.roster.RoundCount = 9;
+    counted.roster.NumPlayers = 4;
+    form.Replace(counted);
     form.settings.DatDir = dir.File("nowhere");
     form.Load();
-    EXPECT_EQ(form.roster.RoundCount, 1);
-    EXPECT_EQ(form.roster.NumPlayers, -1);
-    EXPECT_EQ(form.roster.InfoCnt, 0);
+    EXPECT_EQ(form.Current().roster.RoundCount, 1);
+    EXPECT_EQ(form.Current().roster.NumPlayers, -1);
+    EXPECT_EQ(form.Current().roster.InfoCnt, 0);
     ASSERT_EQ(prompter.messages.size(), 4u);
     EXPECT_NE(prompter.messages[0].find("Gear.DAT"), std::string::npos);
     EXPECT_NE(prompter.messages[1].find("Range.dat"), std::string::npos);
@@ -135,11 +144,11 @@ TEST_F(MainFormTest, LoadResetsTheCountersAndAWrongDataFolderGivesFourMessages) 
 }
 
 TEST_F(MainFormTest, StatusBarToggleAndHelpOpensTheGuide) {
-    EXPECT_TRUE(form.mnuViewStatusBar);
+    EXPECT_TRUE(form.Current().mnuViewStatusBar);
     form.Run(MainCommand::ViewStatusBar);
-    EXPECT_FALSE(form.mnuViewStatusBar);
+    EXPECT_FALSE(form.Current().mnuViewStatusBar);
     form.Run(MainCommand::ViewStatusBar);
-    EXPECT_TRUE(form.mnuViewStatusBar);
+    EXPECT_TRUE(form.Current().mnuViewStatusBar);
 
     testing::TempDir data;
     const std::string saved = ProgramDataDir();
@@ -167,8 +176,10 @@ TEST_F(MainFormTest, CheckMarksFollowTheirFlagsOnly) {
         bool delay, inactive;
     } cases[] = {{false, false}, {true, false}, {false, true}, {true, true}};
     for (const Case& c : cases) {
-        form.mnuPDelay = c.delay;
-        form.mnuPInactive = c.inactive;
+        Fight marked = form.Current();
+        marked.mnuPDelay = c.delay;
+        marked.mnuPInactive = c.inactive;
+        form.Replace(marked);
         EXPECT_EQ(form.Checked(MainCommand::PlayerDelay), c.delay);
         EXPECT_EQ(form.Checked(MainCommand::PlayerInactive), c.inactive);
         EXPECT_FALSE(form.Checked(MainCommand::ViewStatusBar));
@@ -191,10 +202,10 @@ TEST_F(MainFormTest, OpenImportsThePickedFilesAndPlaysAWholeTurn) {
     EXPECT_EQ(GridName(3), "Cadmus Reel");
     EXPECT_EQ(form.table.Grid.Text(3, 1), "11");
     // The last import is shown, the turn reset.
-    EXPECT_EQ(form.basePage.lblName, "Cadmus Reel");
-    EXPECT_EQ(form.initPage.txtRRSLT, "11");
+    EXPECT_EQ(form.Current().basePage.lblName, "Cadmus Reel");
+    EXPECT_EQ(form.Current().initPage.txtRRSLT, "11");
     EXPECT_EQ(form.table.lblPhase, "Beginning of turn: Phase 0");
-    EXPECT_EQ(form.roster.RoundCount, 2);
+    EXPECT_EQ(form.Current().roster.RoundCount, 2);
 
     struct Step {
         std::string actor;
@@ -207,9 +218,9 @@ TEST_F(MainFormTest, OpenImportsThePickedFilesAndPlaysAWholeTurn) {
         {"Vesna Kroll", "NEW-Phase: 3"},  {"Vesna Kroll", "End of turn!"},
     };
     for (const Step& step : steps) {
-        form.ToolbarClick("Next");
+        ToolbarClick("Next");
         EXPECT_EQ(form.table.lblPhase, step.phase);
-        EXPECT_EQ(form.basePage.lblName, step.actor) << step.phase;
+        EXPECT_EQ(form.Current().basePage.lblName, step.actor) << step.phase;
     }
     EXPECT_EQ(prompter.beeps, 0);
     // Previous browses the history.
@@ -221,12 +232,12 @@ TEST_F(MainFormTest, OpenCancelledOrRefusedChangesNothing) {
     LoadDemoDesk();
     Open({});
     EXPECT_EQ(form.LoaderResult, "");
-    EXPECT_EQ(form.roster.RoundCount, 1);
+    EXPECT_EQ(form.Current().roster.RoundCount, 1);
     std::string bad = dir.Write("broken.sr3", "[General]\r\nCharName=Nobody\r\n");
     Open({bad});
     EXPECT_EQ(prompter.messages.size(), 1u);  // the import names the file and the fault
-    EXPECT_EQ(CountPlayers(form.roster), 0);
-    EXPECT_EQ(form.roster.RoundCount, 1);  // no turn reset for nothing imported
+    EXPECT_EQ(CountPlayers(form.Current().roster), 0);
+    EXPECT_EQ(form.Current().roster.RoundCount, 1);  // no turn reset for nothing imported
     EXPECT_EQ(form.table.lblPhase, "Phase");
 }
 
@@ -238,7 +249,7 @@ TEST_F(MainFormTest, TheLoadersFolderOnDisplayBecomesSR3DirAlsoAfterCancel) {
     Open({});
     EXPECT_EQ(form.settings.SR3Dir, party);
     EXPECT_EQ(form.LoaderResult, "");
-    EXPECT_EQ(CountPlayers(form.roster), 0);
+    EXPECT_EQ(CountPlayers(form.Current().roster), 0);
     EXPECT_TRUE(prompter.messages.empty());
     // Load: the folder on display wins over the folder of the picked files.
     prompter.pickFolders.push_back(JoinPath(TARNWICK_EXAMPLES, "sr3"));
@@ -246,7 +257,7 @@ TEST_F(MainFormTest, TheLoadersFolderOnDisplayBecomesSR3DirAlsoAfterCancel) {
     ASSERT_EQ(prompter.dialogs.size(), 2u);
     EXPECT_EQ(prompter.dialogs[1].startFolder, NativePath(party));
     EXPECT_EQ(form.settings.SR3Dir, JoinPath(TARNWICK_EXAMPLES, "sr3"));
-    EXPECT_EQ(CountPlayers(form.roster), 1);
+    EXPECT_EQ(CountPlayers(form.Current().roster), 1);
     // A prompter that cannot tell the folder leaves the one of the picked files.
     form.settings.SR3Dir = party;
     Open({Demo("brekka_stone.sr3")});
@@ -257,22 +268,22 @@ TEST_F(MainFormTest, GridClickStoresThePanesAndShowsTheRow) {
     LoadDemoDesk();
     Open({Demo("vesna_kroll.sr3"), Demo("brekka_stone.sr3")});
     form.GridClick(1);
-    EXPECT_EQ(form.basePage.lblName, "Vesna Kroll");
-    EXPECT_EQ(form.initPage.txtReac[1], "7");
+    EXPECT_EQ(form.Current().basePage.lblName, "Vesna Kroll");
+    EXPECT_EQ(form.Current().initPage.txtReac[1], "7");
     form.SelectInfoPage(3);
     form.SetRRSLT("40000");  // outside 16 bits: refused when stored
     form.SetReac(1, "9");
     form.GridClick(2);
-    EXPECT_EQ(form.basePage.lblName, "Brekka Stone");
-    EXPECT_EQ(form.TabInfo, 0);
+    EXPECT_EQ(form.Current().basePage.lblName, "Brekka Stone");
+    EXPECT_EQ(form.Current().TabInfo, 0);
     ASSERT_EQ(prompter.messages.size(), 1u);
     EXPECT_NE(prompter.messages[0].find("40000"), std::string::npos);
-    const Player& vesna = form.roster.Players[1];
+    const Player& vesna = form.Current().roster.Players[1];
     EXPECT_EQ(vesna.RRSLT, 25);
     EXPECT_EQ(vesna.CurReactAugmented, 9);
     form.GridClick(1);
-    EXPECT_EQ(form.TabInfo, 3);  // reopens on the page last stored
-    EXPECT_EQ(form.initPage.txtReac[1], "9");
+    EXPECT_EQ(form.Current().TabInfo, 3);  // reopens on the page last stored
+    EXPECT_EQ(form.Current().initPage.txtReac[1], "9");
 }
 
 TEST_F(MainFormTest, XFerPCFillsEveryPageAndStorePCStoresThemAll) {
@@ -284,9 +295,9 @@ TEST_F(MainFormTest, XFerPCFillsEveryPageAndStorePCStoresThemAll) {
     for (PageForm* page : form.Pages()) EXPECT_EQ(page->lblName, "Vesna Kroll");
     // The roller's write-back lands in the base page's pool box.
     form.CP(3);
-    EXPECT_EQ(form.basePage.pools.CP, "3");
+    EXPECT_EQ(form.Current().basePage.pools.CP, "3");
     // Every page is stored, also after one refused a box.
-    const int16_t natural = form.roster.Players[1].CurReactNatural;
+    const int16_t natural = form.Current().roster.Players[1].CurReactNatural;
     form.SetReac(0, "70000");
     form.SetInit(1, "4");
     form.GridClick(2);
@@ -294,7 +305,7 @@ TEST_F(MainFormTest, XFerPCFillsEveryPageAndStorePCStoresThemAll) {
               (std::vector<std::string>{"Natural Reaction: 70000 is outside -32768 to 32767; the "
                                         "old value " +
                                         std::to_string(natural) + " is kept."}));
-    const Player& vesna = form.roster.Players[1];
+    const Player& vesna = form.Current().roster.Players[1];
     EXPECT_EQ(vesna.CurReactNatural, natural);
     EXPECT_EQ(vesna.CurInitAugmented, 4);
     EXPECT_EQ(vesna.Name, "Vesna Kroll");
@@ -306,32 +317,32 @@ TEST_F(MainFormTest, StateFileAndNoteCommandsRunFromTheDesk) {
     LoadDemoDesk();
     Open({Demo("vesna_kroll.sr3"), Demo("brekka_stone.sr3")});
     form.Run(MainCommand::TurnNext);
-    ASSERT_EQ(form.notesPage.lblName, "Vesna Kroll");
+    ASSERT_EQ(form.Current().notesPage.lblName, "Vesna Kroll");
     form.SetNotes("Keep\nlow");
     form.SetNoteFileName(dir.File("vesna.txt"));
     ASSERT_TRUE(form.NoteSave());
     EXPECT_EQ(dir.Read("vesna.txt"), "Keep^`low\r\n");
-    EXPECT_EQ(form.roster.Players[1].NoteFileName, dir.File("vesna.txt"));
+    EXPECT_EQ(form.Current().roster.Players[1].NoteFileName, dir.File("vesna.txt"));
     form.Run(MainCommand::PlayerGrenade);
     EXPECT_EQ(form.gm.Use().lstGMinfo, std::vector<std::string>{"Vesna Kroll expended a grenade."});
 
     prompter.files = {dir.File("fight.srt")};
     EXPECT_TRUE(form.Run(MainCommand::FileSave));
-    EXPECT_EQ(form.roster.Players[1].NotesText, "Keep\r\nlow");  // the panes were stored
+    EXPECT_EQ(form.Current().roster.Players[1].NotesText, "Keep\r\nlow");  // the panes were stored
     EXPECT_TRUE(StartsWith(dir.Read("fight.srt"), "[SystemState]\r\nNumPlayers= 2 \r\n"));
     form.Run(MainCommand::FileNew);
-    EXPECT_EQ(CountPlayers(form.roster), 0);
+    EXPECT_EQ(CountPlayers(form.Current().roster), 0);
     prompter.files = {dir.File("fight.srt")};
     EXPECT_TRUE(form.Run(MainCommand::FileLoad));
     ASSERT_EQ(prompter.dialogs.size(), 3u);
     EXPECT_EQ(prompter.dialogs[1].title, "Save State File");
     EXPECT_EQ(prompter.dialogs[2].title, "Open State File");
-    EXPECT_EQ(CountPlayers(form.roster), 2);
+    EXPECT_EQ(CountPlayers(form.Current().roster), 2);
     EXPECT_EQ(form.table.lblPhase, "Beginning of turn: Phase 0");
     for (PageForm* page : form.Pages()) EXPECT_EQ(page->lblName, "Brekka Stone");
     form.GridClick(1);
-    EXPECT_EQ(form.notesPage.lblName, "Vesna Kroll");
-    EXPECT_EQ(form.notesPage.txtNotes, "Keep\r\nlow");  // from her note file
+    EXPECT_EQ(form.Current().notesPage.lblName, "Vesna Kroll");
+    EXPECT_EQ(form.Current().notesPage.txtNotes, "Keep\r\nlow");  // from her note file
     EXPECT_EQ(form.gm.Use().lstGMinfo, std::vector<std::string>{"Vesna Kroll expended a grenade."});
     EXPECT_TRUE(prompter.messages.empty());
 }
@@ -342,18 +353,18 @@ TEST_F(MainFormTest, InactiveMidTurnShowsTheZeroAndNeverActsAgain) {
     LoadDemoDesk();
     Open({Demo("vesna_kroll.sr3"), Demo("brekka_stone.sr3")});
     form.Run(MainCommand::TurnNext);
-    ASSERT_EQ(form.basePage.lblName, "Vesna Kroll");
-    ASSERT_EQ(form.initPage.txtRRSLT, "25");
+    ASSERT_EQ(form.Current().basePage.lblName, "Vesna Kroll");
+    ASSERT_EQ(form.Current().initPage.txtRRSLT, "25");
     form.SetReac(1, "8");  // an edit in the panes survives the command
     form.Run(MainCommand::PlayerInactive);
-    EXPECT_TRUE(form.mnuPInactive);
-    EXPECT_EQ(form.initPage.txtRRSLT, "0");
-    EXPECT_EQ(form.initPage.txtReac[1], "8");
-    const Player& vesna = form.roster.Players[1];
+    EXPECT_TRUE(form.Current().mnuPInactive);
+    EXPECT_EQ(form.Current().initPage.txtRRSLT, "0");
+    EXPECT_EQ(form.Current().initPage.txtReac[1], "8");
+    const Player& vesna = form.Current().roster.Players[1];
     std::vector<std::string> actors;
     for (int i = 0; i < 10 && form.table.lblPhase != "End of turn!"; ++i) {
         form.Run(MainCommand::TurnNext);
-        actors.push_back(form.basePage.lblName);
+        actors.push_back(form.Current().basePage.lblName);
         EXPECT_EQ(vesna.RRSLT, 0);
     }
     EXPECT_EQ(actors, (std::vector<std::string>{"Brekka Stone", "Brekka Stone", "Brekka Stone"}));
@@ -361,8 +372,8 @@ TEST_F(MainFormTest, InactiveMidTurnShowsTheZeroAndNeverActsAgain) {
     // Active again: a fresh roll, shown at once and kept by the next store-back.
     form.GridClick(FindOrderPos(form.table.Order, 1));
     form.Run(MainCommand::PlayerInactive);
-    EXPECT_FALSE(form.mnuPInactive);
-    EXPECT_EQ(form.initPage.txtRRSLT, PlainDecimal(vesna.RRSLT));
+    EXPECT_FALSE(form.Current().mnuPInactive);
+    EXPECT_EQ(form.Current().initPage.txtRRSLT, PlainDecimal(vesna.RRSLT));
     EXPECT_GT(vesna.RRSLT, 0);
 }
 
@@ -372,37 +383,37 @@ TEST_F(MainFormTest, PlayerCommandsFollowTheSelectedCombatant) {
     form.Run(MainCommand::TurnNext);  // Vesna acts
     form.GridClick(2);                // Brekka shown, not acting
     form.Run(MainCommand::PlayerDelay);
-    EXPECT_FALSE(form.mnuPDelay);
+    EXPECT_FALSE(form.Current().mnuPDelay);
     EXPECT_EQ(prompter.LastMessage(), "Can only delay on that player's turn");
     form.Run(MainCommand::PlayerInactive);
-    EXPECT_TRUE(form.mnuPInactive);
+    EXPECT_TRUE(form.Current().mnuPInactive);
     EXPECT_EQ(form.table.Grid.Colour(2), kRed);
     form.GridClick(1);
-    EXPECT_FALSE(form.mnuPInactive);
+    EXPECT_FALSE(form.Current().mnuPInactive);
     form.Run(MainCommand::PlayerDelay);  // Vesna holds the action
-    EXPECT_TRUE(form.mnuPDelay);
+    EXPECT_TRUE(form.Current().mnuPDelay);
     EXPECT_EQ(form.table.Grid.Colour(1), kYellow);
 
     prompter.inputs.push_back("2");
     form.Run(MainCommand::PlayerMultiply);
     EXPECT_EQ(prompter.prompts.back(), " Enter number of additional copies needed");
-    EXPECT_EQ(CountPlayers(form.roster), 4);
+    EXPECT_EQ(CountPlayers(form.Current().roster), 4);
     EXPECT_EQ(GridName(4), "Vesna Kroll::2");
 
     form.Run(MainCommand::PlayerRemove);
-    EXPECT_EQ(CountPlayers(form.roster), 3);
-    EXPECT_EQ(form.roster.CurrentPCpointer, 0);
-    EXPECT_EQ(form.basePage.lblName, "");
+    EXPECT_EQ(CountPlayers(form.Current().roster), 3);
+    EXPECT_EQ(form.Current().roster.CurrentPCpointer, 0);
+    EXPECT_EQ(form.Current().basePage.lblName, "");
     form.Run(MainCommand::FileNew);
-    EXPECT_EQ(CountPlayers(form.roster), 0);
+    EXPECT_EQ(CountPlayers(form.Current().roster), 0);
     EXPECT_EQ(GridName(1), "");
 }
 
 TEST_F(MainFormTest, ToolbarKeysAndDisabledCommands) {
     LoadDemoDesk();
-    EXPECT_FALSE(form.ToolbarClick("Bogus"));
-    EXPECT_FALSE(form.ToolbarClick("next"));  // keys match exactly
-    EXPECT_TRUE(form.ToolbarClick("Reset"));
+    EXPECT_FALSE(ToolbarClick("Bogus"));
+    EXPECT_FALSE(ToolbarClick("next"));  // keys match exactly
+    EXPECT_TRUE(ToolbarClick("Reset"));
     EXPECT_EQ(form.table.lblPhase, "Beginning of turn: Phase 0");
     // GM Screens opens a window: the window's own command.
     EXPECT_FALSE(form.Run(MainCommand::ViewGM));
@@ -410,7 +421,7 @@ TEST_F(MainFormTest, ToolbarKeysAndDisabledCommands) {
     for (const ToolbarButton& button : MainToolbar()) {
         if (std::string(button.Key) == "Open") prompter.fileLists.push_back({});
         if (std::string(button.Key) == "Multiply") continue;  // needs a combatant
-        EXPECT_TRUE(form.ToolbarClick(button.Key)) << button.Key;
+        EXPECT_TRUE(ToolbarClick(button.Key)) << button.Key;
     }
     // With nobody selected the player buttons say why they do nothing.
     EXPECT_EQ(

@@ -148,8 +148,9 @@ private slots:
         QVERIFY(state.answer.contains("application/json"));
         QVERIFY(state.answer.endsWith(QByteArray(Server().Json().c_str())));
         QVERIFY(state.answer.contains("\"pass\":\"Beginning of turn\""));
-        for (int slot : form->roster.UsedSlots())
-            QVERIFY(state.answer.contains(QByteArray(form->roster.Players[slot].Name.c_str())));
+        for (int slot : form->Current().roster.UsedSlots())
+            QVERIFY(state.answer.contains(
+                QByteArray(form->Current().roster.Players[slot].Name.c_str())));
     }
 
     void everyOtherRequestIsRefusedAndNeverTouchesTheDesk() {

@@ -41,12 +41,12 @@ protected:
         return 0;
     }
     // A click on the combatant's row: the panes are stored back, the combatant is shown.
-    Player& Show(const std::string& name) {
+    const Player& Show(const std::string& name) {
         const int row = RowOf(name);
         EXPECT_GE(row, 1) << name;
         form.Do({Act::GridClick, row, 1});
-        EXPECT_EQ(form.roster.Current().Name, name);
-        return form.roster.Current();
+        EXPECT_EQ(form.Current().roster.Current().Name, name);
+        return form.Current().roster.Current();
     }
     void Damage(DamageButton button, int track) {
         form.Do({Act::Damage, static_cast<int>(button), track});
@@ -65,20 +65,20 @@ protected:
 };
 
 TEST_F(ShownValuesTest, TheCombatPoolTheRollerHandsBackShowsInItsBox) {
-    Player& vesna = Show("Vesna Kroll");
+    const Player& vesna = Show("Vesna Kroll");
     const int16_t pool = vesna.CP;
     ASSERT_GE(pool, 2);
-    ASSERT_EQ(form.basePage.pools.CP, PlainDecimal(pool));
+    ASSERT_EQ(form.Current().basePage.pools.CP, PlainDecimal(pool));
     Ranged();
     form.Do({Act::RollerCP, 0});  // one pool die into the roll
     form.Do({Act::RollerRoll});
     EXPECT_EQ(vesna.CP, pool - 1);
-    EXPECT_EQ(form.basePage.pools.CP, PlainDecimal(pool - 1));
+    EXPECT_EQ(form.Current().basePage.pools.CP, PlainDecimal(pool - 1));
     EXPECT_TRUE(form.LastChanges().panes[kPaneBaseStats]);
     // The next "-" counts down from what the record holds.
     form.Do({Act::Pool, static_cast<int>(PoolButton::CPnegative)});
     EXPECT_EQ(vesna.CP, pool - 2);
-    EXPECT_EQ(form.basePage.pools.CP, PlainDecimal(pool - 2));
+    EXPECT_EQ(form.Current().basePage.pools.CP, PlainDecimal(pool - 2));
 }
 
 TEST_F(ShownValuesTest, ARollTheDamageUpdateZeroesShowsInItsBoxAndStaysZero) {
@@ -88,37 +88,39 @@ TEST_F(ShownValuesTest, ARollTheDamageUpdateZeroesShowsInItsBoxAndStaysZero) {
     } cases[] = {{"Vesna Kroll", kPhysicalTrack}, {"Brekka Stone", kStunTrack}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Player& p = Show(c.name);
+        const Player& p = Show(c.name);
         ASSERT_GT(p.RRSLT, 0);
-        ASSERT_EQ(form.initPage.txtRRSLT, PlainDecimal(p.RRSLT));
+        ASSERT_EQ(form.Current().initPage.txtRRSLT, PlainDecimal(p.RRSLT));
         Damage(DamageButton::D, c.track);  // dying, or unconscious
         EXPECT_EQ(p.RRSLT, 0);
-        EXPECT_EQ(form.initPage.txtRRSLT, "0");
+        EXPECT_EQ(form.Current().initPage.txtRRSLT, "0");
         EXPECT_TRUE(form.LastChanges().panes[kPaneInitiative]);
         // Healed, stored back by showing another and shown again: the roll stays 0 until the
         // next roll.
         Damage(DamageButton::Zero, c.track);
         Show("Bog Lurker");
-        Player& again = Show(c.name);
+        const Player& again = Show(c.name);
         EXPECT_EQ(again.RRSLT, 0);
-        EXPECT_EQ(form.initPage.txtRRSLT, "0");
+        EXPECT_EQ(form.Current().initPage.txtRRSLT, "0");
         EXPECT_EQ(form.table.Grid.Text(RowOf(c.name), 1), "0");
     }
 }
 
 TEST_F(ShownValuesTest, ATypedRollStaysInItsBoxWhenTheDamageLeavesTheRollAlone) {
-    Player& jory = Show(kJory);
+    const Player& jory = Show(kJory);
     const int16_t roll = jory.RRSLT;
     form.Do({Act::TypeRRSLT, 0, 0, "15"});
     Damage(DamageButton::L, kPhysicalTrack);
-    EXPECT_EQ(form.initPage.txtRRSLT, "15");
+    EXPECT_EQ(form.Current().initPage.txtRRSLT, "15");
     EXPECT_EQ(jory.RRSLT, roll);
 }
 
 TEST_F(ShownValuesTest, TheAidsCheckBoxesReachTheRecordAtOnceAndTheRollerCountsThem) {
-    Player& brekka = Show("Brekka Stone");
+    const Player& brekka = Show("Brekka Stone");
     ASSERT_EQ(form.CheckPCAmbidexterity(), 0);
-    brekka.SkillWeapType = 1;  // a primary-weapon attack, as a set weapon gives
+    Fight armed = form.Current();
+    armed.roster.Current().SkillWeapType = 1;  // a primary-weapon attack, as a set weapon gives
+    form.Replace(armed);
     ASSERT_EQ(Ranged().txtRVar[8], "0");
 
     form.Do({Act::Aid, static_cast<int>(SightingAid::SmartLink), 0});
@@ -135,7 +137,7 @@ TEST_F(ShownValuesTest, TheAidsCheckBoxesReachTheRecordAtOnceAndTheRollerCountsT
 
     form.Do({Act::TwoGuns});
     EXPECT_EQ(brekka.TwoGuns, 1);
-    EXPECT_EQ(form.weaponModsPage.mods.lblWSec, "+2");
+    EXPECT_EQ(form.Current().weaponModsPage.mods.lblWSec, "+2");
     EXPECT_EQ(Ranged().txtRVar[9], "2");
     form.Do({Act::TwoGuns});
     EXPECT_EQ(brekka.TwoGuns, 0);
@@ -169,9 +171,9 @@ TEST_F(ShownValuesTest, ALoadedFightShowsEveryDamageCodeAndFileNewLeavesNone) {
     ASSERT_EQ(form.table.UsedCount(), 4);
     for (const auto& [name, code] : codes) {
         EXPECT_EQ(form.table.Grid.Text(RowOf(name), 2), code) << name;
-        for (int slot : form.roster.UsedSlots()) {
-            if (form.roster.Players[slot].Name == name) {
-                EXPECT_EQ(form.roster.Players[slot].DamCode, code) << name;
+        for (int slot : form.Current().roster.UsedSlots()) {
+            if (form.Current().roster.Players[slot].Name == name) {
+                EXPECT_EQ(form.Current().roster.Players[slot].DamCode, code) << name;
             }
         }
     }
@@ -182,19 +184,56 @@ TEST_F(ShownValuesTest, ALoadedFightShowsEveryDamageCodeAndFileNewLeavesNone) {
     for (int col = 0; col < 3; ++col) EXPECT_EQ(form.table.Grid.Text(4, col), "") << col;
 }
 
+// The pages after a damage step, a load and a File New are what showing the combatant again
+// gives: no field keeps the value of the command before.
+TEST_F(ShownValuesTest, PagesAfterADamageStepALoadAndFileNewAreWhatShowingAgainGives) {
+    auto showingAgain = [this](const char* what) {
+        SCOPED_TRACE(what);
+        const Fight now = form.Current();
+        form.StorePC();
+        form.XFerPC(form.Current().roster.CurrentPCpointer);
+        const Fight again = form.Current();
+        EXPECT_EQ(now.basePage.weapons.lblTNMod, again.basePage.weapons.lblTNMod);
+        EXPECT_TRUE(now.basePage == again.basePage);
+        EXPECT_TRUE(now.weaponModsPage == again.weaponModsPage);
+        EXPECT_TRUE(now.damagePage == again.damagePage);
+        EXPECT_EQ(now.sheetPages.lblLWght, again.sheetPages.lblLWght);
+        form.Replace(now);
+    };
+    testing::TempDir dir;
+    Show("Vesna Kroll");
+    Damage(DamageButton::S, kPhysicalTrack);
+    EXPECT_EQ(form.Current().basePage.weapons.lblTNMod, "Mod:+3");
+    showingAgain("serious physical");
+    Damage(DamageButton::M, kStunTrack);
+    showingAgain("moderate stun");
+    prompter.files.push_back(dir.File("fight.srt"));
+    form.Do({Act::Menu, static_cast<int>(MainCommand::FileSave)});
+    Show("Bog Lurker");
+    prompter.files.push_back(dir.File("fight.srt"));
+    form.Do({Act::Menu, static_cast<int>(MainCommand::FileLoad)});
+    ASSERT_TRUE(prompter.messages.empty()) << prompter.messages.front();
+    showingAgain("loaded");
+
+    for (int i = 0; i < 3; ++i) form.Do({Act::Menu, static_cast<int>(MainCommand::TurnNext)});
+    ASSERT_NE(form.table.lblPhase, "Phase");
+    form.Do({Act::Menu, static_cast<int>(MainCommand::FileNew)});
+    EXPECT_EQ(form.table.lblPhase, "Phase");  // as the empty desk said at start
+}
+
 TEST_F(ShownValuesTest, TheGearTitleAndTheNoteFileAreTheShownCombatantsOwn) {
     Show("Vesna Kroll");
-    ASSERT_FALSE(form.sheetPages.gear.lstGear.rows.empty());
+    ASSERT_FALSE(form.Current().sheetPages.gear.lstGear.rows.empty());
     form.Do({Act::SelectRow, static_cast<int>(SheetListId::Gear), 0});
     form.Do({Act::CheckRow, static_cast<int>(SheetListId::Gear), 0,
-             form.sheetPages.gear.lstGear.checked[0] ? "" : "1"});
-    EXPECT_FALSE(form.sheetPages.gear.lblTitle.empty());
+             form.Current().sheetPages.gear.lstGear.checked[0] ? "" : "1"});
+    EXPECT_FALSE(form.Current().sheetPages.gear.lblTitle.empty());
     Show("Brekka Stone");
-    EXPECT_EQ(form.sheetPages.gear.lblTitle, "");
+    EXPECT_EQ(form.Current().sheetPages.gear.lblTitle, "");
 
     testing::TempDir dir;
     const std::string joryFile = dir.File("jory.txt");
-    Player& jory = Show(kJory);
+    const Player& jory = Show(kJory);
     form.Do({Act::TypeNotes, 0, 0, "Owes the fence"});
     form.Do({Act::TypeNoteFileName, 0, 0, joryFile});
     form.Do({Act::NoteSave});
@@ -204,16 +243,16 @@ TEST_F(ShownValuesTest, TheGearTitleAndTheNoteFileAreTheShownCombatantsOwn) {
 
     // Another combatant's Save asks for its own file; Cancel writes nothing.
     Show("Bog Lurker");
-    EXPECT_EQ(form.notesPage.txtNoteFileName, "");
+    EXPECT_EQ(form.Current().notesPage.txtNoteFileName, "");
     prompter.files.push_back("");
     const size_t dialogs = prompter.dialogs.size();
     form.Do({Act::NoteSave});
     EXPECT_EQ(prompter.dialogs.size(), dialogs + 1);
     EXPECT_EQ(dir.Read("jory.txt"), written);
-    EXPECT_EQ(form.notesPage.txtNoteFileName, "");
+    EXPECT_EQ(form.Current().notesPage.txtNoteFileName, "");
 
     Show(kJory);
-    EXPECT_EQ(form.notesPage.txtNoteFileName, joryFile);
+    EXPECT_EQ(form.Current().notesPage.txtNoteFileName, joryFile);
 }
 
 }  // namespace

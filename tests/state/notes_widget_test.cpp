@@ -30,9 +30,12 @@ private slots:
         // Showing a combatant hands its recoil to the roller, which reads its visibility
         // table from the data folder.
         form.settings.DatDir = JoinPath(TARNWICK_EXAMPLES, "data");
-        Player& p = form.roster.Players[1];
-        p.Name = "Vesna Kroll";
-        p.NotesText = "Notes";
+        Fight two = form.Current();
+        two.roster.Players[1].Name = "Vesna Kroll";
+        two.roster.Players[1].NotesText = "Notes";
+        two.roster.Players[2].Name = "Brekka Stone";
+        form.Replace(two);
+        const Player& p = form.Current().roster.Players[1];
         form.XFerPC(1);
         NotesWidget page(form.Current().notesPage, form);
         page.show();
@@ -40,14 +43,14 @@ private slots:
         auto* notes = page.findChild<QPlainTextEdit*>("txtNotes");
         QCOMPARE(notes->toPlainText(), QString("Notes"));
         notes->setPlainText("Line one\nLine two");
-        QCOMPARE(form.notesPage.txtNotes, std::string("Line one\r\nLine two"));
+        QCOMPARE(form.Current().notesPage.txtNotes, std::string("Line one\r\nLine two"));
         // A folder with non-ASCII letters in the box's path.
         auto* box = page.findChild<QLineEdit*>("txtNoteFileName");
         QTest::keyClicks(box, PathToQt(dir.Path()) + "/n");
         QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString::fromUtf8("\xC3\xB6"),
                             Qt::NoModifier);
         QTest::keyClicks(box, "te.txt");
-        QCOMPARE(form.notesPage.txtNoteFileName, dir.File("n\xC3\xB6te.txt"));
+        QCOMPARE(form.Current().notesPage.txtNoteFileName, dir.File("n\xC3\xB6te.txt"));
         // Each button is one command of the desk.
         long commands = form.CommandCount();
         QTest::mouseClick(page.findChild<QPushButton*>("cmdNoteSave"), Qt::LeftButton);
@@ -69,7 +72,6 @@ private slots:
         // note file, labelled as such.
         form.StorePC();
         QCOMPARE(p.NotesText, std::string("Line one\r\nLine two"));
-        form.roster.Players[2].Name = "Brekka Stone";
         form.XFerPC(2);
         page.Render();
         QCOMPARE(page.findChild<QLabel*>("lblNameZ")->text(), QString("Brekka Stone"));

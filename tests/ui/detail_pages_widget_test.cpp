@@ -38,7 +38,6 @@ struct Desk {
     testing::ScriptedUniform random;
     testing::MemorySettings store;
     MainForm desk{prompter, random, store};
-    Roster& roster = desk.roster;
     Info& info = desk.info;
     int slot = 0;
 
@@ -49,8 +48,10 @@ struct Desk {
         info.Init(JoinPath(data, "info.dat"), prompter);
         for (int i = 0; i < 64; ++i) random.Push(0.5f);
         const std::string path = JoinPath(JoinPath(TARNWICK_EXAMPLES, "sr3"), file);
-        slot = ImportCharacter(roster, desk.table.Order, desk.sheets.Edit(), desk.tables,
-                               desk.settings, path, prompter, random);
+        Fight f = desk.Current();
+        slot = ImportCharacter(f.roster, f.table.Order, f.sheets.Edit(), desk.tables, desk.settings,
+                               path, prompter, random);
+        desk.Replace(f);
         desk.XFerPC(slot);
     }
 };
@@ -80,10 +81,10 @@ private slots:
 
     void WeightsAndHalvesShowAPoint() {
         Desk desk("ilse_marrow.sr3");
-        GearPageWidget gear(desk.desk.sheetPages.gear, desk.desk);
-        ArmorPageWidget armor(desk.desk.sheetPages.armor, desk.desk);
-        BaseStatsWidget base(desk.desk.basePage, desk.desk.damagePage, desk.desk.sheetPages,
-                             desk.desk);
+        GearPageWidget gear(desk.desk.Current().sheetPages.gear, desk.desk);
+        ArmorPageWidget armor(desk.desk.Current().sheetPages.armor, desk.desk);
+        BaseStatsWidget base(desk.desk.Current().basePage, desk.desk.Current().damagePage,
+                             desk.desk.Current().sheetPages, desk.desk);
         QCOMPARE(Find<QLabel>(&gear, "lblWeight")->text(), QString("Total Weight: 5.00"));
         QCOMPARE(Find<QLabel>(&armor, "lblWeight2")->text(), QString("Total Weight: 5.00"));
         QCOMPARE(Find<QLabel>(&base, "lblLWght")->text(), QString("Wgt:5.00"));
@@ -98,9 +99,10 @@ private slots:
         Desk desk("brekka_stone.sr3");
         QVERIFY(desk.slot != 0);
         QVERIFY(desk.prompter.messages.empty());
-        AttrPageWidget attr(desk.desk.sheetPages.attr, desk.desk.damagePage, desk.desk);
-        BaseStatsWidget base(desk.desk.basePage, desk.desk.damagePage, desk.desk.sheetPages,
-                             desk.desk);
+        AttrPageWidget attr(desk.desk.Current().sheetPages.attr, desk.desk.Current().damagePage,
+                            desk.desk);
+        BaseStatsWidget base(desk.desk.Current().basePage, desk.desk.Current().damagePage,
+                             desk.desk.Current().sheetPages, desk.desk);
         attr.resize(kPageSize);
         attr.show();
         auto* gauge = Find<QProgressBar>(&attr, "arPBDamage_0");
@@ -114,7 +116,7 @@ private slots:
         QCOMPARE(Find<QLabel>(&attr, "lblPhysical")->text(), QString("Ser. Phys. Damage"));
         QCOMPARE(Find<QLabel>(&attr, "lblPDam")->text(), QString("6"));
         QCOMPARE(Find<QLabel>(&base, "lblDamMod")->text(), QString("DamMod:+3"));
-        QCOMPARE(desk.roster.Players[desk.slot].CurDamPhysical, 6);
+        QCOMPARE(desk.desk.Current().roster.Players[desk.slot].CurDamPhysical, 6);
         // Two more hits fill the track; the gauge stops at ten, the count does not.
         QTest::mouseClick(Find<QPushButton>(&attr, "cmdSDam_0"), Qt::LeftButton);
         QTest::mouseClick(Find<QPushButton>(&attr, "cmdLDam_0"), Qt::LeftButton);
@@ -129,24 +131,25 @@ private slots:
 
     void UncheckingAnArmorRow() {
         Desk desk("brekka_stone.sr3");
-        ArmorPageWidget armor(desk.desk.sheetPages.armor, desk.desk);
+        ArmorPageWidget armor(desk.desk.Current().sheetPages.armor, desk.desk);
         armor.resize(kPageSize);
         armor.show();
         auto* list = Find<QListWidget>(&armor, "lstArmor");
         QVERIFY(list->count() >= 2);
         QCOMPARE(list->item(0)->checkState(), Qt::Checked);
         const QString before = Find<QLabel>(&armor, "lblBAL")->text();
-        QCOMPARE(before, "BAL=" + QString::number(desk.roster.Players[desk.slot].ArmorBAL));
+        QCOMPARE(before,
+                 "BAL=" + QString::number(desk.desk.Current().roster.Players[desk.slot].ArmorBAL));
         list->item(0)->setCheckState(Qt::Unchecked);  // as a click on the check box does
-        const Player& p = desk.roster.Players[desk.slot];
+        const Player& p = desk.desk.Current().roster.Players[desk.slot];
         QCOMPARE(Find<QLabel>(&armor, "lblBAL")->text(), "BAL=" + QString::number(p.ArmorBAL));
         QVERIFY(Find<QLabel>(&armor, "lblBAL")->text() != before);
-        QCOMPARE(desk.desk.sheetPages.armor.lstArmor.checked[0], false);
+        QCOMPARE(desk.desk.Current().sheetPages.armor.lstArmor.checked[0], false);
     }
 
     void ArmorHeadingsStandOverTheirValues() {
         Desk desk("brekka_stone.sr3");
-        ArmorPageWidget armor(desk.desk.sheetPages.armor, desk.desk);
+        ArmorPageWidget armor(desk.desk.Current().sheetPages.armor, desk.desk);
         armor.resize(kPageSize);
         armor.show();
         auto* list = Find<SheetListWidget>(&armor, "lstArmor");
@@ -171,7 +174,7 @@ private slots:
 
     void WeaponAndGearRowsShowEveryField() {
         Desk desk("vesna_kroll.sr3");
-        GearPageWidget gear(desk.desk.sheetPages.gear, desk.desk);
+        GearPageWidget gear(desk.desk.Current().sheetPages.gear, desk.desk);
         gear.resize(kPageSize);
         gear.show();
         QVERIFY(QTest::qWaitForWindowExposed(&gear));
@@ -196,30 +199,30 @@ private slots:
 
     void PoolButtonsAndTypedBoxes() {
         Desk desk("brekka_stone.sr3");
-        BaseStatsWidget base(desk.desk.basePage, desk.desk.damagePage, desk.desk.sheetPages,
-                             desk.desk);
+        BaseStatsWidget base(desk.desk.Current().basePage, desk.desk.Current().damagePage,
+                             desk.desk.Current().sheetPages, desk.desk);
         auto* cp = Find<QLineEdit>(&base, "txtCP");
-        const int16_t before = desk.roster.Players[desk.slot].CP;
+        const int16_t before = desk.desk.Current().roster.Players[desk.slot].CP;
         QTest::mouseClick(Find<QPushButton>(&base, "cmdCPnegative"), Qt::LeftButton);
-        QCOMPARE(desk.roster.Players[desk.slot].CP,
+        QCOMPARE(desk.desk.Current().roster.Players[desk.slot].CP,
                  static_cast<int16_t>(before > 0 ? before - 1 : 0));
-        QCOMPARE(cp->text(), QString::number(desk.roster.Players[desk.slot].CP));
+        QCOMPARE(cp->text(), QString::number(desk.desk.Current().roster.Players[desk.slot].CP));
         auto* kp = Find<QLineEdit>(&base, "txtKP");
         kp->clear();
         QTest::keyClicks(kp, "4.5");
-        QCOMPARE(desk.desk.basePage.pools.KP, std::string("4.5"));
+        QCOMPARE(desk.desk.Current().basePage.pools.KP, std::string("4.5"));
         QVERIFY(desk.desk.StoreAll());
-        QCOMPARE(desk.roster.Players[desk.slot].KP, static_cast<int16_t>(4));
+        QCOMPARE(desk.desk.Current().roster.Players[desk.slot].KP, static_cast<int16_t>(4));
         QCOMPARE(Find<QLabel>(&base, "lblName")->text(),
-                 FromBytes(desk.roster.Players[desk.slot].Name));
+                 FromBytes(desk.desk.Current().roster.Players[desk.slot].Name));
     }
 
     void EveryPageFitsAndCarriesItsNames() {
         Desk desk("ilse_marrow.sr3");
         QTabWidget tabInfo;
         tabInfo.setObjectName("TabInfo");
-        auto pages =
-            MakeSheetPages(desk.desk.sheetPages, desk.desk.damagePage, desk.desk, &tabInfo);
+        auto pages = MakeSheetPages(desk.desk.Current().sheetPages, desk.desk.Current().damagePage,
+                                    desk.desk, &tabInfo);
         for (size_t i = 0; i < pages.size(); ++i) tabInfo.addTab(pages[i], SheetPageCaptions()[i]);
         tabInfo.resize(kPageSize + QSize(8, 30));
         tabInfo.show();
@@ -244,7 +247,8 @@ private slots:
                 tabInfo.grab().save(QString(out) + "/info_" + QString::number(i) + ".png");
         }
         // A weapon in each slot, as the weapon setup will put them, to see the columns.
-        WeaponSlotsForm& weaponSlots = desk.desk.basePage.weapons;
+        Fight shown = desk.desk.Current();
+        WeaponSlotsForm& weaponSlots = shown.basePage.weapons;
         weaponSlots.slot[0].lblWeapon = "Korund Assault Rifle (AsltR)";
         weaponSlots.slot[1].lblWeapon = "Shock Baton (Club)";
         weaponSlots.slot[0].lblDamage = "8M";
@@ -255,9 +259,10 @@ private slots:
         weaponSlots.slot[0].lblAmmo = "38(c)";
         weaponSlots.lblSkill = "Assault Rifles 5";
         weaponSlots.lblTNMod = "Mod:+0/+1";
-        BaseStatsWidget base(desk.desk.basePage, desk.desk.damagePage, desk.desk.sheetPages,
-                             desk.desk);
-        WeaponModsWidget weapons(desk.desk.weaponModsPage, desk.desk);
+        desk.desk.Replace(shown);
+        BaseStatsWidget base(desk.desk.Current().basePage, desk.desk.Current().damagePage,
+                             desk.desk.Current().sheetPages, desk.desk);
+        WeaponModsWidget weapons(desk.desk.Current().weaponModsPage, desk.desk);
         for (QWidget* w : {static_cast<QWidget*>(&base), static_cast<QWidget*>(&weapons)}) {
             w->resize(kPageSize);
             if (!out.isEmpty()) w->grab().save(QString(out) + "/" + w->objectName() + ".png");
@@ -271,15 +276,16 @@ private slots:
 
     void InformationButtonAsksTheInfoTable() {
         Desk desk("brekka_stone.sr3");
-        ArmorPageWidget armor(desk.desk.sheetPages.armor, desk.desk);
-        AttrPageWidget attr(desk.desk.sheetPages.attr, desk.desk.damagePage, desk.desk);
+        ArmorPageWidget armor(desk.desk.Current().sheetPages.armor, desk.desk);
+        AttrPageWidget attr(desk.desk.Current().sheetPages.attr, desk.desk.Current().damagePage,
+                            desk.desk);
         auto* list = Find<QListWidget>(&armor, "lstArmor");
         list->setCurrentRow(0);
-        QCOMPARE(desk.desk.sheetPages.armor.lstArmor.selected, 0);
+        QCOMPARE(desk.desk.Current().sheetPages.armor.lstArmor.selected, 0);
         const size_t before = desk.prompter.messages.size();
         QTest::mouseClick(Find<QPushButton>(&attr, "cmdArInfo"), Qt::LeftButton);
         const std::string expected = desk.info.ReplyInfo(
-            Trim(SplitAt(desk.desk.sheetPages.armor.lstArmor.rows[0], '\t')[0]));
+            Trim(SplitAt(desk.desk.Current().sheetPages.armor.lstArmor.rows[0], '\t')[0]));
         QCOMPARE(desk.prompter.messages.size(), before + (expected.empty() ? 0 : 1));
     }
 };

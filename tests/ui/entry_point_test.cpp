@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -57,9 +58,54 @@ private:
     std::unique_ptr<MainForm> form;
     std::unique_ptr<MainWindow> window;
     QStringList unseen;
+    QStringList stale;  // controls that did not show the fight after a use
     int used = 0;
 
-    // Runs one use of a control and checks the rule.
+    // What each visible control shows, by kind: text, check mark, selection.
+    static QStringList Shown(QWidget* root) {
+        QStringList shown;
+        auto visible = [](QWidget* w) { return w->isVisible() && !w->objectName().isEmpty(); };
+        auto add = [&shown](QObject* o, const QString& what) {
+            shown << o->objectName() + "=" + what;
+        };
+        for (QLineEdit* e : root->findChildren<QLineEdit*>())
+            if (visible(e)) add(e, e->text());
+        for (QPlainTextEdit* e : root->findChildren<QPlainTextEdit*>())
+            if (visible(e)) add(e, e->toPlainText());
+        for (QLabel* l : root->findChildren<QLabel*>())
+            if (visible(l)) add(l, l->text());
+        for (QAbstractButton* b : root->findChildren<QAbstractButton*>())
+            if (visible(b) && b->isCheckable()) add(b, b->isChecked() ? "checked" : "unchecked");
+        for (QComboBox* c : root->findChildren<QComboBox*>())
+            if (visible(c)) add(c, QString::number(c->currentIndex()));
+        for (QListWidget* l : root->findChildren<QListWidget*>()) {
+            if (!visible(l)) continue;
+            QString rows = QString::number(l->currentRow());
+            for (int i = 0; i < l->count(); ++i)
+                rows += l->item(i)->checkState() == Qt::Checked ? "x" : "-";
+            add(l, rows);
+        }
+        for (QTabWidget* t : root->findChildren<QTabWidget*>())
+            if (visible(t)) add(t, QString::number(t->currentIndex()));
+        for (QTableWidget* g : root->findChildren<QTableWidget*>()) {
+            if (!visible(g)) continue;
+            QString cells = QString("%1,%2").arg(g->currentRow()).arg(g->currentColumn());
+            for (int r = 0; r < g->rowCount(); ++r)
+                for (int c = 0; c < g->columnCount(); ++c)
+                    cells += "|" + (g->item(r, c) ? g->item(r, c)->text() : QString());
+            add(g, cells);
+        }
+        for (QAction* a : root->findChildren<QAction*>())
+            if (a->isCheckable() && !a->objectName().isEmpty())
+                add(a, a->isChecked() ? "checked" : "unchecked");
+        return shown;
+    }
+    // The main window's and those of its windows on screen (the roller among them).
+    QStringList ShownEverywhere() { return Shown(window.get()); }
+
+    // Runs one use of a control and checks the rules: it reached the desk through the entry
+    // point, and every visible control shows what the fight holds, as drawing everything from
+    // the fight again would show it.
     template <typename F>
     void Use(const QString& what, F&& use) {
         const Fight before = form->Current();
@@ -67,6 +113,14 @@ private:
         use();
         ++used;
         if (!(form->Current() == before) && form->CommandCount() == commands) unseen << what;
+        const QStringList shown = ShownEverywhere();
+        window->Render();
+        window->Roller()->Render();
+        const QStringList drawn = ShownEverywhere();
+        for (qsizetype i = 0; i < shown.size() && i < drawn.size(); ++i)
+            if (shown[i] != drawn[i])
+                stale << what + ": " + shown[i] + " where the fight has " + drawn[i];
+        if (shown.size() != drawn.size()) stale << what + ": controls came or went";
     }
 
     void UseWidgets(QWidget* root) {
@@ -99,11 +153,21 @@ private:
         }
         for (QComboBox* c : root->findChildren<QComboBox*>()) {
             if (!c->isEnabled() || c->count() < 2) continue;
-            Use(c->objectName(), [c] { c->setCurrentIndex(c->count() - 1); });
+            // As a person picks: the list's last item by the keyboard.
+            Use(c->objectName(), [c] { QTest::keyClick(c, Qt::Key_End); });
         }
         for (QTabWidget* t : root->findChildren<QTabWidget*>()) {
             for (int i = t->count() - 1; i >= 0; --i)
                 Use(t->objectName() + "/" + QString::number(i), [t, i] { t->setCurrentIndex(i); });
+        }
+    }
+
+    // Each page of a tab control shown in turn, its controls used while it is on screen.
+    void UsePages(QTabWidget* tabs) {
+        for (int i = 0; i < tabs->count(); ++i) {
+            Use(tabs->objectName() + "/" + QString::number(i),
+                [tabs, i] { tabs->setCurrentIndex(i); });
+            UseWidgets(tabs->widget(i));
         }
     }
 
@@ -150,11 +214,15 @@ private slots:
         }
         UseWidgets(window->findChild<QTabWidget*>("TabPlayer"));
         UseWidgets(window->findChild<QTabWidget*>("TabInfo"));
+        UsePages(window->findChild<QTabWidget*>("TabPlayer"));
+        UsePages(window->findChild<QTabWidget*>("TabInfo"));
 
         RollerWindow* roller = window->Roller();
         QVERIFY(roller);
         roller->ShowRoller();
         UseWidgets(roller);
+        roller->ShowRoller();  // again: its Done has hidden it
+        UsePages(roller->findChild<QTabWidget*>("tabTest"));
         roller->hide();
 
         // The menus and the toolbar last: they end the turn, remove and clear the roster.
@@ -168,6 +236,7 @@ private slots:
         }
         QVERIFY2(used > 150, qPrintable(QString::number(used)));
         QVERIFY2(unseen.isEmpty(), qPrintable(unseen.join(", ")));
+        QVERIFY2(stale.isEmpty(), qPrintable(stale.join("\n")));
     }
 };
 

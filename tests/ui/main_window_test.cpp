@@ -183,6 +183,29 @@ private slots:
         ForgetDialogFolders();
     }
 
+    // Only a person's input is an action: a start shown, activated and focused, a fight put in
+    // place, pages built at their first show, the roller opened, each sends none.
+    void nothingButAPersonSendsAnAction() {
+        QTest::qWait(1000);
+        QCOMPARE(form->CommandCount(), 0L);
+        QVERIFY(!form->Steps().CanUndo());
+
+        ImportTwo();
+        const long imported = form->CommandCount();
+        Fight later = form->Current();
+        later.TabPlayer = 3;  // pages not built yet, shown by the render
+        later.TabInfo = 7;
+        form->Replace(later);
+        window->Roller()->ShowRoller();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        Grid()->setFocus();
+        QTest::qWait(1000);
+        QCOMPARE(form->CommandCount(), imported + 1);  // the Replace alone
+        QCOMPARE(window->findChild<QTabWidget*>("TabInfo")->currentIndex(), 7);
+        QVERIFY(window->findChild<QWidget*>("pageArmor"));
+    }
+
     void menusCarryTheirNamesCaptionsAndShortcuts() {
         struct Item {
             const char* name;
@@ -546,13 +569,13 @@ private slots:
         QCOMPARE(grid->item(3, 1)->text(), QString("25"));
 
         Press(Qt::Key_Delete);
-        QCOMPARE(CountPlayers(form->roster), int16_t(3));
+        QCOMPARE(CountPlayers(form->Current().roster), int16_t(3));
         ClickTab("TabPlayer", 0);
         QCOMPARE(window->findChild<QLabel*>("lblName")->text(), QString(""));
         // Nobody is selected now: a second Del says so.
         Press(Qt::Key_Delete);
         QCOMPARE(prompter->LastMessage(), std::string("Must click on PC first"));
-        QCOMPARE(CountPlayers(form->roster), int16_t(3));
+        QCOMPARE(CountPlayers(form->Current().roster), int16_t(3));
     }
 
     void typingInTheGridEditsOnlyTheCell() {
@@ -562,7 +585,7 @@ private slots:
                           grid->visualItemRect(grid->item(1, 0)).center());
         QTest::keyClicks(grid, "12");
         QCOMPARE(grid->item(1, 1)->text(), QString("12"));
-        QCOMPARE(form->roster.Players[2].RRSLT, int16_t(18));
+        QCOMPARE(form->Current().roster.Players[2].RRSLT, int16_t(18));
     }
 
     void statusBarToggleHidesAndShows() {
@@ -591,7 +614,7 @@ private slots:
         auto* astral = window->findChild<QRadioButton*>("optInitMode_1");
         // On the option's circle: the rest of its row is not the button.
         QTest::mouseClick(astral, Qt::LeftButton, {}, QPoint(8, astral->height() / 2));
-        QCOMPARE(form->roster.Players[2].CurInitMode, 1);
+        QCOMPARE(form->Current().roster.Players[2].CurInitMode, 1);
     }
 
     void seriousOnThePhysicalTrackShowsInGaugeLabelsAndGrid() {
@@ -606,7 +629,7 @@ private slots:
         QCOMPARE(gauge->value(), 6);
         QCOMPARE(Text("lblPhysical"), QString("Ser. Phys. Damage"));
         QCOMPARE(Text("lblDamMod"), QString("DamMod:+3"));
-        QCOMPARE(form->roster.Players[2].CurDamPhysical, 6);
+        QCOMPARE(form->Current().roster.Players[2].CurDamPhysical, 6);
         Grab("main_health");
         QCOMPARE(Grid()->item(RowOf("Brekka Stone"), 2)->text(), QString("0S"));
         // Deadly on top: dying, roll 0, the bottom row of the roster.
@@ -623,7 +646,7 @@ private slots:
         QCOMPARE(gauge->value(), 0);
         ClickRow(RowOf("Brekka Stone"));
         QCOMPARE(gauge->value(), 10);
-        QCOMPARE(form->roster.Players[2].CurDamPhysical, 16);
+        QCOMPARE(form->Current().roster.Players[2].CurDamPhysical, 16);
         QVERIFY2(prompter->messages.empty(), prompter->LastMessage().c_str());
     }
 
@@ -646,7 +669,7 @@ private slots:
         ClickTab("TabPlayer", 0);
         ClickTab("TabInfo", 7);
         const QString before = Text("lblBAL");
-        QCOMPARE(before, "BAL=" + QString::number(form->roster.Players[2].ArmorBAL));
+        QCOMPARE(before, "BAL=" + QString::number(form->Current().roster.Players[2].ArmorBAL));
         QVERIFY(Text("lblLWght").contains('.'));
         // A click on the row's check box, from the keyboard.
         list->setFocus();
@@ -654,7 +677,8 @@ private slots:
         QTest::keyClick(list, Qt::Key_Space);
         QCOMPARE(list->item(0)->checkState(), Qt::Unchecked);
         QVERIFY(Text("lblBAL") != before);
-        QCOMPARE(Text("lblBAL"), "BAL=" + QString::number(form->roster.Players[2].ArmorBAL));
+        QCOMPARE(Text("lblBAL"),
+                 "BAL=" + QString::number(form->Current().roster.Players[2].ArmorBAL));
         // Weights keep their point under any locale.
         QVERIFY2(!Text("lblLWght").contains(','), qPrintable(Text("lblLWght")));
         QVERIFY2(!Text("lblWeight2").contains(','), qPrintable(Text("lblWeight2")));
@@ -663,7 +687,8 @@ private slots:
         ClickRow(RowOf("Brekka Stone"));
         QCOMPARE(window->findChild<QTabWidget*>("TabInfo")->currentIndex(), 7);
         QCOMPARE(list->item(0)->checkState(), Qt::Unchecked);
-        QCOMPARE(Text("lblBAL"), "BAL=" + QString::number(form->roster.Players[2].ArmorBAL));
+        QCOMPARE(Text("lblBAL"),
+                 "BAL=" + QString::number(form->Current().roster.Players[2].ArmorBAL));
         QVERIFY2(prompter->messages.empty(), prompter->LastMessage().c_str());
     }
 
@@ -1014,6 +1039,47 @@ private slots:
             QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Grid()));
         }
         QCOMPARE(iface->text(QAccessible::Name), QString("NEW-Phase: 1. Acting: Brekka Stone"));
+    }
+
+    // Rolls typed row by row: Enter goes to the next row's roll, Left and Right between the
+    // columns, the name column takes no typing; the shown row stays the selected one.
+    void rollsAreTypedRowByRowWithEnter() {
+        prompter->fileLists.push_back(
+            {Demo("vesna_kroll.sr3"), Demo("brekka_stone.sr3"), Demo("Bog Lurker.sr3")});
+        Action("mnuFileOpen")->trigger();
+        ClickRow(0);
+        const QString shown = Shown();
+        const QString third = Grid()->item(2, 0)->text();
+        const char* rolls[] = {"12", "9", "15"};
+        for (int row = 0; row < 3; ++row) {
+            QCOMPARE(Grid()->currentRow(), row);
+            QCOMPARE(Grid()->currentColumn(), 1);
+            if (row == 2) {
+                // Over to the name, which takes no typing, and back to the roll.
+                Press(Qt::Key_Left);
+                QCOMPARE(Grid()->currentColumn(), 0);
+                QTest::keyClicks(Grid(), "7");
+                QCOMPARE(Grid()->item(2, 0)->text(), third);
+                Press(Qt::Key_Right);
+                Press(Qt::Key_Right);
+                QCOMPARE(Grid()->currentColumn(), 2);
+                Press(Qt::Key_Left);
+                QCOMPARE(Grid()->currentColumn(), 1);
+                QCOMPARE(Grid()->currentRow(), 2);
+            }
+            QTest::keyClicks(Grid(), rolls[row]);
+            Press(Qt::Key_Return);
+        }
+        for (int row = 0; row < 3; ++row)
+            QCOMPARE(Grid()->item(row, 1)->text(), QString(rolls[row]));
+        QCOMPARE(Grid()->currentRow(), 3);
+        QCOMPARE(Shown(), shown);  // Enter moves the cursor, not the panes
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(Grid());
+        QCOMPARE(table->tableInterface()->selectedRows(), QList<int>{RowOf(shown)});
+        // Up still shows the combatant of the row reached.
+        Press(Qt::Key_Up);
+        QCOMPARE(Shown(), third);
+        QCOMPARE(Grid()->currentRow(), 2);
     }
 
     void tabLeavesTheGrid() {

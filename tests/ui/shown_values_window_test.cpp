@@ -84,7 +84,7 @@ class ShownValuesWindowTest : public QObject {
         QVERIFY2(prompter->messages.empty(), prompter->LastMessage().c_str());
     }
     QString Shown() { return Find<QLabel>("lblName")->text(); }
-    const Player& ShownRecord() { return form->roster.Current(); }
+    const Player& ShownRecord() { return form->Current().roster.Current(); }
     QString StatusText() { return Find<QLabel>("pnlStatus")->text(); }
 
 private slots:
@@ -256,8 +256,8 @@ private slots:
         };
         std::map<std::string, int> answered;
         for (const auto& b : buttons) {
-            for (int slot : form->roster.UsedSlots()) {
-                ClickRow(RowOf(FromBytes(form->roster.Players[slot].Name)));
+            for (int slot : form->Current().roster.UsedSlots()) {
+                ClickRow(RowOf(FromBytes(form->Current().roster.Players[slot].Name)));
                 ClickTab("TabInfo", b.listPage);  // a page is built when first shown
                 auto* list = Find<QListWidget>(b.list);
                 for (int row = 0; row < list->count(); ++row) {
@@ -265,7 +265,7 @@ private slots:
                     list->setCurrentRow(row);
                     ClickTab("TabInfo", b.buttonPage);
                     testing::ScriptedPrompter oracle;
-                    b.ask(form->sheetPages, form->info, oracle);
+                    b.ask(form->Current().sheetPages, form->info, oracle);
                     prompter->messages.clear();
                     const long commands = form->CommandCount();
                     QTest::mouseClick(Find<QPushButton>(b.button), Qt::LeftButton);
