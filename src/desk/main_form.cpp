@@ -136,8 +136,9 @@ Placement MainForm::Load() {
     return opening;
 }
 
-void MainForm::UseSettings() {
-    LoadReferenceTables(tables, settings.DatDir, prompter_);
+void MainForm::UseSettings(bool afterOptions) {
+    LoadReferenceTables(tables, settings.DatDir, prompter_,
+                        afterOptions ? TableWording::AfterOptions : TableWording::Startup);
     info.Init(JoinPath(settings.DatDir, "info.dat"), prompter_);
     SetDialogCharacterFolder(settings.SR3Dir);
 }

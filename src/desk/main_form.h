@@ -123,8 +123,9 @@ public:
     // The main window's load; returns where and how large it opens.
     Placement Load();
     // The folders of the settings in use: the reference tables and the info table read from
-    // DatDir again, the dialogs' character folder. The load runs it, and an Options OK.
-    void UseSettings();
+    // DatDir again, the dialogs' character folder. The load runs it, and an Options OK
+    // (`afterOptions`: a table that cannot be read says so in the words of the dialog).
+    void UseSettings(bool afterOptions = false);
     // The main window's close: the position is stored unless minimised.
     void Close(const Placement& current, bool minimised);
 

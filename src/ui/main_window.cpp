@@ -336,7 +336,7 @@ void MainWindow::RunCommand(MainCommand command) {
         case MainCommand::ViewOptions: {
             OptionsDialog dialog(form_.settings, prompter_, this);
             dialog.exec();
-            if (dialog.Written()) form_.UseSettings();  // the new folders from now on
+            if (dialog.Written()) form_.UseSettings(true);  // the new folders from now on
             break;
         }
         case MainCommand::ViewGM:

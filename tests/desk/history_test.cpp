@@ -138,6 +138,7 @@ TEST_F(HistoryTest, EveryKindOfStepIsUndoneAndRedoneFieldForField) {
          {Act::MeleeSkill}},
         {"Roll",
          [](HistoryTest& t) {
+             t.form.Do(Menu(C::ShowRoller));  // the roller's test is the shown combatant's
              t.form.Do({Act::RollerText, static_cast<int>(RollerText::CPx), 0, "2"});
          },
          {Act::RollerRoll}},
