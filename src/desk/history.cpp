@@ -10,6 +10,8 @@ namespace tw {
 StepKind StepKindOf(MainCommand command) {
     switch (command) {
         case MainCommand::FileSave:  // a saved file changes no fight
+        case MainCommand::FileSaveFight:
+        case MainCommand::FileSaveFightAs:
         case MainCommand::FileExit:
         case MainCommand::ViewGM:
         case MainCommand::ShowRoller:
@@ -125,6 +127,8 @@ std::string StepName(MainCommand command) {
             return "Load State File";
         case C::FileReopen:
             return "Reopen Last Fight";
+        case C::FileOpenFight:
+            return "Open Fight";
         case C::TurnReRoll:
             return "ReRoll";
         case C::TurnReset:

@@ -26,8 +26,11 @@ const std::vector<Menu>& MainMenus() {
         {"&File",
          {{"mnuFileNew", "&New", "Ctrl+N", C::FileNew},
           {"mnuFileOpen", "&Open...", "Ctrl+O", C::FileOpen},
+          {"mnuFileOpenFight", "Open &Fight...", "Ctrl+Shift+O", C::FileOpenFight},
           {"mnuFileLoad", "&Load State File", "Ctrl+L", C::FileLoad},
           {"mnuFileSave", "&Save State File", "F4", C::FileSave},
+          {"mnuFileSaveFight", "&Save Fight", "Ctrl+S", C::FileSaveFight, false, true},
+          {"mnuFileSaveFightAs", "Save Fight &As...", "", C::FileSaveFightAs},
           {"mnuFileReopen", "Reopen &Last Fight", "", C::FileReopen},
           {"mnuFileExit", "E&xit", "", C::FileExit}}},
         {"&Edit",
@@ -264,6 +267,15 @@ bool MainForm::RunOne(MainCommand command) {
         case MainCommand::FileReopen:
             ReopenLastFight();
             return true;
+        case MainCommand::FileOpenFight:
+            OpenFight();
+            return true;
+        case MainCommand::FileSaveFight:
+            SaveFight();
+            return true;
+        case MainCommand::FileSaveFightAs:
+            SaveFightAs();
+            return true;
         default:
             return false;  // the window's own: Exit, GM Screens, Options, About
     }
@@ -336,10 +348,10 @@ bool MainForm::FileSave() {
 }
 
 bool MainForm::FileLoad() {
-    StateDesk desk = State();
-    // The grid shows each loaded combatant's damage code at once.
-    desk.loaded = [](Player& p) { p.DamCode = DamageCodeOf(p); };
-    return ::tw::FileLoad(desk);
+    const std::string path = prompter_.OpenFile(StateFileDialog(false));
+    if (path.empty()) return false;
+    RememberDialogFile(FileKind::State, path);
+    return LoadStateAsked(path);
 }
 
 bool MainForm::NoteSave() {
@@ -564,6 +576,7 @@ void MainForm::Do(const Action& action) {
     Fight before = fight_;
     const bool logExisted = gm.Exists();
     const size_t logBefore = LogLength(gm);
+    const long syncsBefore = fileSyncs_;
     Dispatch(action);
     // The grid's cursor stays on the combatant the panes show, wherever a sort moved it.
     FollowShown(table);
@@ -571,13 +584,21 @@ void MainForm::Do(const Action& action) {
     ++commands_;
     Changes changes = Compare(before, fight_);
     changes.gmLog = gm.Exists() != logExisted || LogLength(gm) != logBefore;
-    if (IsStep(action, before, fight_, changes)) history_.Step(std::move(before), StepName(action));
+    const bool step = IsStep(action, before, fight_, changes);
+    // A step, or an undo or redo that moved the fight, is a change no fight file holds yet;
+    // an open or save of the fight file in the same command is not.
+    const bool undone =
+        action.act == Act::Menu && (action.a == static_cast<int>(MainCommand::EditUndo) ||
+                                    action.a == static_cast<int>(MainCommand::EditRedo));
+    if ((step || (undone && !(before == fight_))) && fileSyncs_ == syncsBefore) unsaved_ = true;
+    if (step) history_.Step(std::move(before), StepName(action));
     Notify(changes);
 }
 
 void MainForm::Replace(const Fight& fight) {
     const Fight before = fight_;
     fight_ = fight;
+    unsaved_ = true;  // a fight put in place is in no fight file
     ++commands_;
     Notify(Compare(before, fight_));
 }

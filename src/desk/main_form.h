@@ -70,6 +70,9 @@ enum class MainCommand {
     ViewBoard,        // the players' board window
     ViewNetBoard,     // the board on the network
     BoardConditions,  // the board's "Show Conditions"
+    FileOpenFight,    // a whole fight from a fight file (desk/fight_commands.cpp)
+    FileSaveFight,
+    FileSaveFightAs,
 };
 
 // One menu item: its name (the action's objectName), caption, shortcut in Qt's portable text
@@ -103,6 +106,10 @@ struct ToolbarButton {
 const std::vector<ToolbarButton>& MainToolbar();
 
 extern const char* const kLoaderTitle;  // "Load SR3 Files"
+// The fight file's dialogs and questions (desk/fight_commands.cpp).
+extern const char* const kFightFilter;     // "Tarnwick Fight (*.fight)|*.fight"
+extern const char* const kSaveFightFirst;  // "Save the fight on the desk first?"
+extern const char* const kReplaceOrAdd;    // Load State File on a desk with combatants
 
 class MainForm : public DeskEntry, private TurnHooks, public RollerHost, private CombatHost {
     // The fight comes first: everything below works on it.
@@ -221,6 +228,27 @@ public:
     void HelpContents();
     // Puts back the fight a clean exit kept; whether it could be read.
     bool ReopenLastFight();
+
+    // The fight file (desk/fight_commands.cpp). Open Fight: asked first when the desk has
+    // unsaved changes, then the file's whole fight replaces the desk (an undoable step); a
+    // file that is not a whole fight of this version is refused by name and line, the desk
+    // as it was. Save Fight writes to the file last opened or saved, else as Save Fight As.
+    // Each returns whether it opened or wrote.
+    bool OpenFight();
+    bool OpenFightFile(const std::string& path);
+    bool SaveFight();
+    bool SaveFightAs();
+    bool SaveFightTo(const std::string& path);
+    // Whether the desk has changes no fight file holds: a step since the last open or save.
+    bool FightModified() const { return unsaved_; }
+    // The file last opened or saved ("" for none).
+    const std::string& FightPath() const { return fightPath_; }
+    // The title bar: "Ambush at the Docks \x97 Tarnwick" for the open fight, marked "*" while it
+    // has unsaved changes; "Tarnwick" while no fight file is open.
+    std::string WindowTitle() const;
+    // Load State File on a desk with combatants asks Replace, Add or Cancel; Replace is File
+    // New, then the load. Whether a load ran.
+    bool LoadStateAsked(const std::string& path);
     void ToggleStatusBar() { mnuViewStatusBar = !mnuViewStatusBar; }
     void ToggleDelay();
     void ToggleInactive();
@@ -326,6 +354,9 @@ private:
     History history_;
     std::map<int, std::function<void(const Changes&)>> observers_;
     int nextObserver_ = 1;
+    std::string fightPath_;
+    bool unsaved_ = false;
+    long fileSyncs_ = 0;  // opens and saves of a fight file, so a command that did one is no change
 };
 
 }  // namespace tw

@@ -97,6 +97,7 @@ TEST_F(HistoryTest, EveryKindOfStepIsUndoneAndRedoneFieldForField) {
                  "",
                  "",
                  ""};
+             t.prompter.choices = {1};  // Add them to the fight on the desk
          },
          Menu(C::FileLoad)},
         {"Apply Damage", none, {Act::Damage, static_cast<int>(DamageButton::S), kStunTrack}},

@@ -194,6 +194,9 @@ private slots:
             {"mnuFileOpen", "&Open...", "Ctrl+O", true},
             {"mnuFileLoad", "&Load State File", "Ctrl+L", true},
             {"mnuFileSave", "&Save State File", "F4", true},
+            {"mnuFileOpenFight", "Open &Fight...", "Ctrl+Shift+O", true},
+            {"mnuFileSaveFight", "&Save Fight", "Ctrl+S", true},
+            {"mnuFileSaveFightAs", "Save Fight &As...", "", true},
             {"mnuFileReopen", "Reopen &Last Fight", "", true},
             {"mnuFileExit", "E&xit", "", true},
             {"mnuEditUndo", "&Undo", "Ctrl+Z", false},
@@ -235,8 +238,8 @@ private slots:
             QStringList items;
         } menus[] = {
             {"mnuFile",
-             {"mnuFileNew", "mnuFileOpen", "mnuFileLoad", "mnuFileSave", "mnuFileReopen",
-              "mnuFileExit"}},
+             {"mnuFileNew", "mnuFileOpen", "mnuFileOpenFight", "mnuFileLoad", "mnuFileSave", "-",
+              "mnuFileSaveFight", "mnuFileSaveFightAs", "mnuFileReopen", "mnuFileExit"}},
             {"mnuEdit", {"mnuEditUndo", "mnuEditRedo"}},
             {"mnuView",
              {"mnuViewGM", "ShowRoller", "mnuViewBoard", "mnuViewNetBoard", "mnuViewStatusBar", "-",
