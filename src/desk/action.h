@@ -12,9 +12,10 @@ namespace tw {
 
 enum class Act {
     // Menus and toolbar
-    Menu,     // a: MainCommand
-    Toolbar,  // text: the button's key
-    Drop,     // paths
+    Menu,       // a: MainCommand
+    Toolbar,    // text: the button's key
+    Drop,       // paths
+    OpenFiles,  // paths: fights, state files and character files named to open (the command line)
     // The grid
     GridClick,   // a: row, b: column
     GridCell,    // a: row, b: column; the current cell moved

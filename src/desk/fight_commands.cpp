@@ -4,6 +4,7 @@
 #include "core/dialog_folders.h"
 #include "core/files.h"
 #include "core/paths.h"
+#include "core/program_start.h"
 #include "desk/fight_file.h"
 #include "desk/main_form.h"
 
@@ -43,18 +44,21 @@ std::string MainForm::WindowTitle() const {
     return (unsaved_ ? "*" : "") + name + " \x97 " + kProgramTitle;  // an em dash in Windows-1252
 }
 
-bool MainForm::OpenFight() {
-    if (unsaved_) {
-        switch (prompter_.AskSave(kSaveFightFirst)) {
-            case SaveAnswer::Save:
-                if (!SaveFight()) return false;
-                break;
-            case SaveAnswer::Discard:
-                break;
-            case SaveAnswer::Cancel:
-                return false;
-        }
+bool MainForm::MayReplaceFight() {
+    if (!unsaved_) return true;
+    switch (prompter_.AskSave(kSaveFightFirst)) {
+        case SaveAnswer::Save:
+            return SaveFight();
+        case SaveAnswer::Discard:
+            return true;
+        case SaveAnswer::Cancel:
+            break;
     }
+    return false;
+}
+
+bool MainForm::OpenFight() {
+    if (!MayReplaceFight()) return false;
     const std::string path = prompter_.OpenFile(FightDialog("Open Fight", ""));
     if (path.empty()) return false;
     return OpenFightFile(path);
@@ -106,6 +110,30 @@ bool MainForm::SaveFightTo(const std::string& path) {
     unsaved_ = false;
     ++fileSyncs_;
     return true;
+}
+
+void MainForm::OpenFiles(const std::vector<std::string>& paths) {
+    std::vector<std::string> characters;
+    for (const std::string& path : paths) {
+        switch (StartFileKindOf(path)) {
+            case StartFileKind::Fight:
+                if (MayReplaceFight()) OpenFightFile(path);
+                break;
+            case StartFileKind::State:
+                LoadStateAsked(path);
+                break;
+            case StartFileKind::Character:
+                characters.push_back(path);
+                break;
+            case StartFileKind::Other:
+                prompter_.Message(
+                    "Tarnwick opens fight files (.fight), state files (.srt) and "
+                    "character files (.sr3); " +
+                    MessageText(path) + " is none of them.");
+                break;
+        }
+    }
+    if (!characters.empty()) ImportFiles(characters);
 }
 
 bool MainForm::LoadStateAsked(const std::string& path) {

@@ -168,6 +168,8 @@ std::string StepName(const Action& x) {
             return "Command";
         case Act::Drop:
             return "Import";
+        case Act::OpenFiles:
+            return "Open Files";
         case Act::Damage:
             switch (static_cast<DamageButton>(x.a)) {
                 case DamageButton::Reduce:

@@ -633,6 +633,9 @@ void MainForm::Dispatch(const Action& x) {
         case Act::Drop:
             DropFiles(x.paths);
             return;
+        case Act::OpenFiles:
+            OpenFiles(x.paths);
+            return;
         case Act::GridClick:
             GridCurrentCell(a, b);
             GridClick(a);

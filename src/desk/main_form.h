@@ -236,6 +236,11 @@ public:
     // Each returns whether it opened or wrote.
     bool OpenFight();
     bool OpenFightFile(const std::string& path);
+    // Files named to open, full paths, in order: a fight file opens as Open Fight does (asked
+    // first on unsaved changes), a state file loads as Load State File does (Replace or Add
+    // on a desk with combatants), the character files are imported together; others are
+    // refused by name.
+    void OpenFiles(const std::vector<std::string>& paths);
     bool SaveFight();
     bool SaveFightAs();
     bool SaveFightTo(const std::string& path);
@@ -327,6 +332,9 @@ private:
     void Dispatch(const Action& action);
     void DispatchRoller(const Action& action);
     void DispatchSheetPage(const Action& action);
+    // Asks "Save the fight on the desk first?" when the desk has unsaved changes; whether the
+    // fight on the desk may be replaced now (saved or discarded).
+    bool MayReplaceFight();
     void Notify(const Changes& changes);
     // The combat host.
     bool CanAct() override { return table.CanAct(); }
