@@ -1,11 +1,10 @@
 #!/usr/bin/env bash
-# Checks the shared-mime-info package file: well-formed, accepted by update-mime-database, and
+# Checks the shared-mime-info package file: accepted by update-mime-database (which parses it), and
 # the types it declares are the ones the desktop entries name, with their globs and an icon.
 # Usage: check-mime.sh MIME-XML [APPLICATIONS-FOLDER]
 set -euo pipefail
 xml=$1
 apps=${2:-}
-xmllint --noout "$xml"
 db=$(mktemp -d)
 trap 'rm -rf "$db"' EXIT
 mkdir -p "$db/packages"

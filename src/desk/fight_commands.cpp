@@ -97,8 +97,8 @@ bool MainForm::SaveFightAs() {
 }
 
 bool MainForm::SaveFightTo(const std::string& path) {
-    // What the panes show is part of the fight the file keeps.
-    StorePC();
+    // The panes as they were left are part of the fight: nothing needs storing first, and a
+    // save changes nothing on the desk.
     std::string error;
     if (!WriteFightFile(path, fight_, &error)) {
         prompter_.Message("The fight could not be saved to " + MessageText(path) + " (" +

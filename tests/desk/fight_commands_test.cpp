@@ -69,6 +69,7 @@ TEST_F(FightCommandsTest, AMidTurnFightWithNotesComesBackFieldForField) {
     EXPECT_TRUE(form.FightModified());
     const std::string path = dir.File("Ambush at the Docks.fight");
     const size_t steps = form.Steps().UndoCount();
+    const Fight beforeSave = form.Current();
     prompter.files = {dir.File("Ambush at the Docks")};  // typed without the extension
     Menu(C::FileSaveFight);                              // no file yet: as Save Fight As
     ASSERT_EQ(prompter.dialogs.size(), 1u);
@@ -78,6 +79,7 @@ TEST_F(FightCommandsTest, AMidTurnFightWithNotesComesBackFieldForField) {
     EXPECT_EQ(form.FightPath(), path);
     EXPECT_EQ(form.WindowTitle(), Title("Ambush at the Docks", false));
     EXPECT_EQ(form.Steps().UndoCount(), steps) << "a save is no step";
+    EXPECT_TRUE(form.Current() == beforeSave) << "a save changes nothing on the desk";
     const Fight saved = form.Current();
     ASSERT_EQ(saved.notesPage.txtNotes, "Watch the door\r\nsecond line");
     ASSERT_GE(saved.table.State.SeqNum, 2);
