@@ -590,7 +590,7 @@ void MainForm::Do(const Action& action) {
     const bool undone =
         action.act == Act::Menu && (action.a == static_cast<int>(MainCommand::EditUndo) ||
                                     action.a == static_cast<int>(MainCommand::EditRedo));
-    if ((step || (undone && !(before == fight_))) && fileSyncs_ == syncsBefore) unsaved_ = true;
+    if ((step || (undone && changes.Any())) && fileSyncs_ == syncsBefore) unsaved_ = true;
     if (step) history_.Step(std::move(before), StepName(action));
     Notify(changes);
 }
