@@ -22,6 +22,12 @@ foreach(id ${TARNWICK_APP_IDS})
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 endforeach()
 
+# The file types the file manager opens with the programs, and their icons.
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/net.tarnwick.Tarnwick.mime.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME net.tarnwick.Tarnwick.xml)
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/packaging/icons/mimetypes
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable)
+
 # The PNG sizes, rendered at build time from the one SVG of each program.
 find_package(Qt6 QUIET COMPONENTS Svg)
 if(TARGET Qt6::Svg)

@@ -22,7 +22,10 @@ for path in ./usr/bin/tarnwick ./usr/bin/marrowfen \
     ./usr/share/icons/hicolor/256x256/apps/net.tarnwick.Marrowfen.png \
     ./usr/share/tarnwick/tarnwick.txt ./usr/share/tarnwick/demo/sr3/vesna_kroll.sr3 \
     ./usr/share/tarnwick/demo/data/gear.dat ./usr/share/doc/tarnwick/copyright \
-    ./usr/share/man/man1/tarnwick.1.gz; do
+    ./usr/share/man/man1/tarnwick.1.gz ./usr/share/mime/packages/net.tarnwick.Tarnwick.xml \
+    ./usr/share/icons/hicolor/scalable/mimetypes/application-x-tarnwick-fight.svg \
+    ./usr/share/icons/hicolor/scalable/mimetypes/application-x-tarnwick-state.svg \
+    ./usr/share/icons/hicolor/scalable/mimetypes/application-x-tarnwick-character.svg; do
     grep -qF " $path" <<<"$contents" || { echo "missing from the package: $path"; exit 1; }
 done
 depends=$(dpkg-deb --field "$deb" Depends)
@@ -34,6 +37,8 @@ trap 'rm -rf "$unpacked"' EXIT
 dpkg-deb --extract "$deb" "$unpacked"
 desktop-file-validate "$unpacked"/usr/share/applications/*.desktop
 appstreamcli validate --no-net "$unpacked"/usr/share/metainfo/*.metainfo.xml
+"$root/scripts/check-mime.sh" "$unpacked"/usr/share/mime/packages/net.tarnwick.Tarnwick.xml \
+    "$unpacked"/usr/share/applications
 # lintian prints its findings; errors fail the check, warnings are shown.
 lintian --fail-on error --allow-root "$deb"
 echo "== package checks passed"

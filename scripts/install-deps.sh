@@ -14,7 +14,7 @@ have_locale() { locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; }
 if [ "${1:-}" = "test" ]; then
     # the Debian package and its checks
     packages+=(clang-format-14 locales)
-    packages+=(dpkg-dev lintian desktop-file-utils appstream)
+    packages+=(dpkg-dev lintian desktop-file-utils appstream shared-mime-info)
     # the network board's page, loaded headless by its test
     packages+=(chromium)
     # the Windows cross build of the engine tests, run under Wine

@@ -6,7 +6,8 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
 cmake -S "$root" -B "$root/build/release" -G Ninja -DCMAKE_BUILD_TYPE=Release
-cmake --build "$root/build/release" --target tarnwick marrowfen
+# The guide too, so that Help, Contents finds it beside the program.
+cmake --build "$root/build/release" --target tarnwick marrowfen tarnwick_guide
 bin="$root/build/release/src/app"
 "$root/scripts/demo-settings.sh" "$bin"
 cd "$root/examples"

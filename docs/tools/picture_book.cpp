@@ -5,16 +5,20 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QTabWidget>
 #include <cstdio>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "core/paths.h"
 #include "core/program_start.h"
 #include "critters/critter_window.h"
+#include "desk/autosave.h"
 #include "desk/board_window.h"
 #include "desk/main_form.h"
 #include "desk/net_board_window.h"
@@ -162,6 +166,21 @@ int main(int argc, char** argv) {
     window.RunCommand(MainCommand::TurnNext);
     window.RunCommand(MainCommand::TurnNext);
     book.Shoot(&window, "main-turn");
+    // The File menu with the fight file's commands, and the questions the guide shows.
+    if (auto* file = window.findChild<QMenu*>("mnuFile")) {
+        file->popup(window.mapToGlobal(QPoint(0, 0)));
+        book.Shoot(file, "menu-file");
+        file->hide();
+    }
+    for (const auto& [name, text, buttons] :
+         std::vector<std::tuple<QString, const char*, QStringList>>{
+             {"question-replace-add", kReplaceOrAdd, {"Replace", "Add", "Cancel"}},
+             {"question-restore", kRestoreQuestion, {"Yes", "No"}}}) {
+        QMessageBox box(QMessageBox::Question, kProgramTitle, FromBytes(text),
+                        QMessageBox::NoButton, &window);
+        for (const QString& caption : buttons) box.addButton(caption, QMessageBox::AcceptRole);
+        book.Shoot(&box, name);
+    }
     // The players' boards on the same step; the network board on the loopback address only.
     window.RunCommand(MainCommand::ViewBoard);
     if (auto* board = window.findChild<BoardWindow*>("frmBoard")) {

@@ -35,7 +35,10 @@ int main(int argc, char** argv) {
     // Installed, it reads the per-user settings file that Tarnwick writes.
     tw::ProgramFolders folders = tw::LocateProgramFolders(
         tw::PathFromQt(QDir::toNativeSeparators(QCoreApplication::applicationDirPath())));
-    tw::Program() = {folders.settingsDir, tw::CommandLineText(argc, argv)};
+    // A critter file named on the command line (a file manager's %F) opens; the rest names the
+    // settings file, blanks and all.
+    const tw::StartFiles startFiles = tw::ReadStartFiles(argc, argv);
+    tw::Program() = {folders.settingsDir, startFiles.settingsFile};
     tw::ProgramDataDir() = folders.dataDir;
 
     tw::Settings settings = tw::LoadCritterSettings();
@@ -45,5 +48,12 @@ int main(int argc, char** argv) {
     prompter.SetParent(&window);
     tw::QuitAtFirstPaintIfAsked(window);
     window.show();
+    if (startFiles.Any()) {
+        // As a drop: one critter file opens, anything else is refused with a message.
+        std::vector<std::string> paths;
+        for (const auto* kind : {&startFiles.characters, &startFiles.fights, &startFiles.states})
+            for (const std::string& path : *kind) paths.push_back(tw::AbsoluteArgumentPath(path));
+        window.Editor().DropFiles(paths);
+    }
     return app.exec();
 }

@@ -48,8 +48,10 @@ int main(int argc, char** argv) {
     if (folders.installed) tw::MakeFolders(folders.settingsDir);
     tw::Program().programDir = folders.settingsDir;
     tw::ProgramDataDir() = folders.dataDir;
-    // The whole command line names the settings file, blanks and all.
-    tw::Program().commandLine = tw::CommandLineText(argc, argv);
+    // Files to open by their kind; the rest of the command line names the settings file,
+    // blanks and all.
+    const tw::StartFiles startFiles = tw::ReadStartFiles(argc, argv);
+    tw::Program().commandLine = startFiles.settingsFile;
 
     tw::LoaderPrompter shownPrompter(tw::kProgramTitle);
     // The process tests drive a real run from a script; it answers every prompt itself.
@@ -113,6 +115,15 @@ int main(int argc, char** argv) {
         }
     }
     autosave.Watch(form);
+
+    // The files the command line or the file manager named, as one step.
+    if (startFiles.Any()) {
+        tw::Action open{tw::Act::OpenFiles};
+        for (const auto* kind : {&startFiles.fights, &startFiles.states, &startFiles.characters})
+            for (const std::string& path : *kind)
+                open.paths.push_back(tw::AbsoluteArgumentPath(path));
+        form.Do(open);
+    }
 
     if (scripted) {
         for (const tw::Action& action : script.actions) form.Do(action);

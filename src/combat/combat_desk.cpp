@@ -295,7 +295,9 @@ bool CombatDesk::ChooseRating(SkillSlot slot, bool otherList) {
         // Escape or the close box chose nothing: the slot keeps its skill and rating.
         if (!dialog.hidden) return false;
     }
-    weaponSlots.lblSkill = text;
+    // "Skill Used" names a weapon's skill: a skill test of its own leaves it as it was, so the
+    // label and the skill the next shot rolls agree.
+    if (slot != SkillSlot::Last) weaponSlots.lblSkill = text;
     *name = text;
     *rating = dialog.SelValue;
     return true;

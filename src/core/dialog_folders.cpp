@@ -9,13 +9,13 @@ namespace tw {
 namespace {
 struct DialogFolders {
     std::string character;
-    std::array<std::string, 2> last;
+    std::array<std::string, 3> last;
 };
 DialogFolders& Folders() {
     static DialogFolders folders;
     return folders;
 }
-size_t Index(FileKind kind) { return kind == FileKind::State ? 0 : 1; }
+size_t Index(FileKind kind) { return static_cast<size_t>(kind); }
 }  // namespace
 
 void SetDialogCharacterFolder(const std::string& folder) { Folders().character = folder; }

@@ -6,7 +6,7 @@
 
 namespace tw {
 
-enum class FileKind { State, Text };
+enum class FileKind { State, Text, Fight };
 
 // The character folder the dialogs fall back on; the program sets it from SR3Dir at start
 // and whenever the Options change it.

@@ -19,12 +19,69 @@ StartRequest ReadStartRequest(int argc, const char* const* argv) {
     return StartRequest::Run;
 }
 
+namespace {
+
+bool EndsWithNoCase(std::string_view text, std::string_view tail) {
+    if (text.size() < tail.size()) return false;
+    text.remove_prefix(text.size() - tail.size());
+    for (size_t i = 0; i < tail.size(); ++i) {
+        char c = text[i];
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c != tail[i]) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+StartFileKind StartFileKindOf(std::string_view path) {
+    if (EndsWithNoCase(path, ".fight")) return StartFileKind::Fight;
+    if (EndsWithNoCase(path, ".srt")) return StartFileKind::State;
+    if (EndsWithNoCase(path, ".sr3")) return StartFileKind::Character;
+    return StartFileKind::Other;
+}
+
+StartFiles ReadStartFiles(int argc, const char* const* argv) {
+    StartFiles files;
+    const std::string whole = CommandLineText(argc, argv);
+    if (whole.empty() || EndsWithNoCase(whole, ".ini")) {
+        files.settingsFile = whole;
+        return files;
+    }
+    std::string rest;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i] ? argv[i] : "";
+        switch (StartFileKindOf(arg)) {
+            case StartFileKind::Fight:
+                files.fights.push_back(arg);
+                break;
+            case StartFileKind::State:
+                files.states.push_back(arg);
+                break;
+            case StartFileKind::Character:
+                files.characters.push_back(arg);
+                break;
+            case StartFileKind::Other:
+                if (!rest.empty()) rest += ' ';
+                rest += arg;
+                break;
+        }
+    }
+    files.settingsFile = rest;
+    return files;
+}
+
 std::string UsageText(std::string_view command, std::string_view title) {
     std::string c(command);
-    return "Usage: " + c + " [SETTINGS-FILE]\n" + "       " + c + " --help | --version\n\n" +
-           std::string(title) +
+    return "Usage: " + c + " [SETTINGS-FILE]\n" + "       " + c + " FILE...\n" + "       " + c +
+           " --help | --version\n\n" + std::string(title) +
            " reads its folders from tarnwick.ini, or from SETTINGS-FILE when one is named\n"
-           "(the whole command line, blanks and all, is the file's path).\n";
+           "(the whole command line, blanks and all, is the file's path).\n" +
+           (c == "tarnwick"
+                ? "Each FILE ending in .fight is opened, .srt loaded as a state file and .sr3\n"
+                  "imported as a character; the other arguments name the settings file.\n"
+                : "A FILE ending in .sr3 is opened as a critter file; the other arguments name\n"
+                  "the settings file.\n");
 }
 
 std::string VersionText(std::string_view title) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tw {
 
@@ -15,6 +16,21 @@ enum class StartRequest { Run, Help, Version };
 StartRequest ReadStartRequest(int argc, const char* const* argv);
 // The usage lines of `command` ("tarnwick", "marrowfen"), ending in a line break.
 std::string UsageText(std::string_view command, std::string_view title);
+// The command line of a run: the files it names to open, by their kind (a file manager passes
+// them as %F), and the settings file. An argument ending in .fight, .srt or .sr3 (in any case)
+// is a file to open; the other arguments, joined by blanks as before, name the settings file.
+// A command line ending in .ini names the settings file alone, blanks and all, as documented.
+struct StartFiles {
+    std::string settingsFile;             // "" for the default
+    std::vector<std::string> fights;      // *.fight
+    std::vector<std::string> states;      // *.srt
+    std::vector<std::string> characters;  // *.sr3
+    bool Any() const { return !fights.empty() || !states.empty() || !characters.empty(); }
+};
+StartFiles ReadStartFiles(int argc, const char* const* argv);
+enum class StartFileKind { Fight, State, Character, Other };
+StartFileKind StartFileKindOf(std::string_view path);
+
 // "Tarnwick 1.0.6" and a line break.
 std::string VersionText(std::string_view title);
 

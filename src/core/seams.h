@@ -51,6 +51,13 @@ public:
         Message(question);
         return false;
     }
+    // A question with a button per caption, the last one Cancel; the index of the button
+    // pressed (closing the box answers the last). Prompters without such a box show it as a
+    // message, and the answer is the last.
+    virtual int AskChoice(const std::string& question, const std::vector<std::string>& buttons) {
+        Message(question);
+        return static_cast<int>(buttons.size()) - 1;
+    }
 };
 
 // Uniform values in [0, 1) at single precision.

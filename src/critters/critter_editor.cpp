@@ -5,6 +5,7 @@
 #include "core/dropped_files.h"
 #include "core/key_codes.h"
 #include "core/numbers.h"
+#include "core/paths.h"
 #include "core/seams.h"
 #include "core/user_guide.h"
 
@@ -220,10 +221,16 @@ void CritterEditor::FileOpen() {
     LoadSR3(path);
 }
 
+namespace {
+std::string SavedText(const std::string& path) { return "Saved to " + MessageText(path); }
+}  // namespace
+
 bool CritterEditor::FileSave() {
     Command c(*this);
     if (!SaveCritter(form_.critter, settings_.SR3Dir, prompter_)) return false;
     saved_ = form_.critter;
+    // Save asks for no name: the status bar says where the file went.
+    form_.statusText = SavedText(CritterFilePath(settings_.SR3Dir, form_.critter.Type));
     return true;
 }
 
@@ -240,6 +247,7 @@ bool CritterEditor::FileSaveAs() {
     if (path.empty()) return false;
     if (!WriteCritterFile(form_.critter, path, prompter_)) return false;
     saved_ = form_.critter;
+    form_.statusText = SavedText(path);
     return true;
 }
 

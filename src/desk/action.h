@@ -43,6 +43,10 @@ enum class MainCommand {
     ViewBoard,             // the players' board window
     ViewNetBoard,          // the board on the network
     BoardConditions,       // the board's "Show Conditions"
+    FileOpenFight,         // a whole fight from a fight file (desk/fight_commands.cpp)
+    FileSaveFight,
+    FileSaveFightAs,
+    Count,  // the number of commands: keep it last
 };
 
 enum class Act {
@@ -50,6 +54,7 @@ enum class Act {
     Menu,            // a: MainCommand (a menu item, a toolbar button, a key)
     Drop,            // paths
     OptionsApplied,  // the Options dialog's OK wrote the settings: they are used from now on
+    OpenFiles,  // paths: fights, state files and character files named to open (the command line)
     // The grid
     GridClick,   // a: row, b: column
     GridCell,    // a: row, b: column; the current cell moved
@@ -120,6 +125,7 @@ enum class Act {
     RollerDodgeSet,
     RollerBodySet,
     RollerArmor,  // a: 1 ballistic, 0 impact
+    Count,        // the number of kinds: keep it last
 };
 
 // The lists of the character-sheet pages.

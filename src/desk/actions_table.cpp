@@ -20,6 +20,10 @@ struct DeskCommands {
     }
     static void FileOpen(MainForm& d, X) { d.FileOpen(); }
     static void FileLoad(MainForm& d, X) { d.FileLoad(); }
+    static void FileOpenFight(MainForm& d, X) { d.OpenFight(); }
+    static void FileSaveFight(MainForm& d, X) { d.SaveFight(); }
+    static void FileSaveFightAs(MainForm& d, X) { d.SaveFightAs(); }
+    static void OpenFiles(MainForm& d, X x) { d.OpenFiles(x.paths); }
     static void FileSave(MainForm& d, X) { d.FileSave(); }
     static void FileReopen(MainForm& d, X) { d.ReopenLastFight(); }
     static void EditUndo(MainForm& d, X) {
@@ -54,7 +58,7 @@ struct DeskCommands {
     static void PlayerRemove(MainForm& d, X) { d.table.Remove(); }
     static void HelpContents(MainForm& d, X) { d.HelpContents(); }
     static void BoardConditions(MainForm& d, X) { d.ToggleBoardConditions(); }
-    static void OptionsApplied(MainForm& d, X) { d.UseSettings(); }
+    static void OptionsApplied(MainForm& d, X) { d.UseSettings(true); }
     static void Drop(MainForm& d, X x) { d.DropFiles(x.paths); }
 
     // The grid and the tabs
@@ -250,10 +254,16 @@ std::vector<ActionRow> BuildTable() {
         Command(C::FileOpen, D::FileOpen, step, "Import",
                 {file, "mnuFileOpen", "&Open...", "Ctrl+O"},
                 {2, "Open", "Import Character", "Open"}),
+        Command(C::FileOpenFight, D::FileOpenFight, step, "Open Fight",
+                {file, "mnuFileOpenFight", "Open &Fight...", "Ctrl+Shift+O"}),
         Command(C::FileLoad, D::FileLoad, step, "Load State File",
                 {file, "mnuFileLoad", "&Load State File", "Ctrl+L"}),
         Command(C::FileSave, D::FileSave, never, "",
                 {file, "mnuFileSave", "&Save State File", "F4"}),
+        Command(C::FileSaveFight, D::FileSaveFight, never, "",
+                {file, "mnuFileSaveFight", "&Save Fight", "Ctrl+S", false, true}),
+        Command(C::FileSaveFightAs, D::FileSaveFightAs, never, "",
+                {file, "mnuFileSaveFightAs", "Save Fight &As...", ""}),
         Command(C::FileReopen, D::FileReopen, step, "Reopen Last Fight",
                 {file, "mnuFileReopen", "Reopen &Last Fight", ""}),
         Command(C::FileExit, nullptr, never, "", {file, "mnuFileExit", "E&xit", ""}),
@@ -312,6 +322,7 @@ std::vector<ActionRow> BuildTable() {
 
         // The window
         Control(Act::Drop, D::Drop, step, "Import", S::None, -1, false),
+        Control(Act::OpenFiles, D::OpenFiles, step, "Open Files", S::None, -1, false),
         Control(Act::OptionsApplied, D::OptionsApplied, never, "", S::None, -1, false),
         Control(Act::GridClick, D::GridClick, record, "Typing", S::Grid, -1, false),
         Control(Act::GridCell, D::GridCell, record, "Typing", S::Grid, -1, false),
@@ -387,8 +398,8 @@ std::vector<ActionRow> BuildTable() {
     return rows;
 }
 
-constexpr size_t kActs = static_cast<size_t>(Act::RollerArmor) + 1;
-constexpr size_t kCommands = static_cast<size_t>(MainCommand::BoardConditions) + 1;
+constexpr size_t kActs = static_cast<size_t>(Act::Count);
+constexpr size_t kCommands = static_cast<size_t>(MainCommand::Count);
 
 struct Index {
     std::array<const ActionRow*, kActs> byAct{};

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/dialog_folders.h"
 #include "core/files.h"
 #include "core/fs_path.h"
 #include "core/paths.h"
@@ -50,6 +51,10 @@ std::string KeepAside(const std::string& path, const std::string& stamp) {
     return {};
 }
 
+std::string KeptAsideText(const std::string& aside) {
+    return "The fight was kept as " + MessageText(aside) + ". File, Open Fight reads it back.";
+}
+
 Restore OfferRestore(const std::string& autosave, const std::string& stamp, Prompter& prompter,
                      Fight& fight) {
     std::error_code ec;
@@ -65,7 +70,12 @@ Restore OfferRestore(const std::string& autosave, const std::string& stamp, Prom
         return Restore::Unreadable;
     }
     if (!prompter.AskYesNo(kRestoreQuestion)) {
-        KeepAside(autosave, stamp);
+        // Not lost: Open Fight reads it, its dialog starting in the folder it was kept in.
+        const std::string aside = KeepAside(autosave, stamp);
+        if (!aside.empty()) {
+            RememberDialogFile(FileKind::Fight, aside);
+            prompter.Message(KeptAsideText(aside));
+        }
         return Restore::Declined;
     }
     fight = std::move(read);

@@ -36,6 +36,8 @@ enum class Restore {
     Declined,    // asked, No: the autosave was kept aside
     Unreadable,  // a message said so; the autosave was kept aside
 };
+// What No to the restore question says: where the fight was kept and that Open Fight reads it.
+std::string KeptAsideText(const std::string& aside);
 // At start, with the autosave of this run's place. `stamp` dates a file kept aside.
 Restore OfferRestore(const std::string& autosave, const std::string& stamp, Prompter& prompter,
                      Fight& fight);

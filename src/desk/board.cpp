@@ -7,6 +7,7 @@
 #include "core/numbers.h"
 #include "core/settings.h"
 #include "desk/main_form.h"
+#include "initiative/fight_status.h"
 
 namespace tw {
 
@@ -159,7 +160,7 @@ Board MakeBoard(const Fight& fight, bool showConditions) {
     const Roster& roster = fight.roster;
     const TurnState& s = fight.table.State;
     board.conditions = showConditions;
-    board.turn = std::max(1, roster.RoundCount - 1);
+    board.turn = CombatTurn(roster);
     int pass = 0;
     const bool ended =
         s.PhaseCnt > kLastPass || (s.SeqNum >= 1 && s.SeqNum <= kHistoryLast &&

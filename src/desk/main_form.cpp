@@ -68,8 +68,9 @@ Placement MainForm::Load() {
     return opening;
 }
 
-void MainForm::UseSettings() {
-    LoadReferenceTables(tables, settings.DatDir, prompter_);
+void MainForm::UseSettings(bool afterOptions) {
+    LoadReferenceTables(tables, settings.DatDir, prompter_,
+                        afterOptions ? TableWording::AfterOptions : TableWording::Startup);
     info.Init(JoinPath(settings.DatDir, "info.dat"), prompter_);
     SetDialogCharacterFolder(settings.SR3Dir);
 }
@@ -196,10 +197,10 @@ bool MainForm::FileSave() {
 }
 
 bool MainForm::FileLoad() {
-    StateDesk desk = State();
-    // The grid shows each loaded combatant's damage code at once.
-    desk.loaded = [](Player& p) { p.DamCode = DamageCodeOf(p); };
-    return ::tw::FileLoad(desk);
+    const std::string path = prompter_.OpenFile(StateFileDialog(false));
+    if (path.empty()) return false;
+    RememberDialogFile(FileKind::State, path);
+    return LoadStateAsked(path);
 }
 
 bool MainForm::NoteSave() {
@@ -470,12 +471,20 @@ void MainForm::Do(const Action& action) {
     const bool logExisted = gm.Exists();
     const size_t logBefore = LogLength(gm);
     const int shownBefore = ShownRow(table);
+    const long syncsBefore = fileSyncs_;
     Dispatch(action);
     FollowWhenMoved(shownBefore, before.roster.CurrentPCpointer);
     --depth_;
     ++commands_;
     Changes changes = Compare(before, fight_);
     changes.gmLog = gm.Exists() != logExisted || LogLength(gm) != logBefore;
+    const bool step = IsStep(action, before, fight_, changes);
+    // A step, or an undo or redo that moved the fight, is a change no fight file holds yet;
+    // an open or save of the fight file in the same command is not.
+    const bool undone =
+        action.act == Act::Menu && (action.a == static_cast<int>(MainCommand::EditUndo) ||
+                                    action.a == static_cast<int>(MainCommand::EditRedo));
+    if ((step || (undone && changes.Any())) && fileSyncs_ == syncsBefore) unsaved_ = true;
     TakeStep(action, std::move(before), changes);
     MarkSource(action, changes);
     Notify(changes);
@@ -520,6 +529,7 @@ void MainForm::TakeStep(const Action& action, Fight&& before, const Changes& cha
 void MainForm::Replace(const Fight& fight) {
     const Fight before = fight_;
     fight_ = fight;
+    unsaved_ = true;  // a fight put in place is in no fight file
     ++commands_;
     Notify(Compare(before, fight_));
 }

@@ -41,6 +41,10 @@
 namespace tw {
 
 extern const char* const kLoaderTitle;  // "Load SR3 Files"
+// The fight file's dialogs and questions (desk/fight_commands.cpp).
+extern const char* const kFightFilter;     // "Tarnwick Fight (*.fight)|*.fight"
+extern const char* const kSaveFightFirst;  // "Save the fight on the desk first?"
+extern const char* const kReplaceOrAdd;    // Load State File on a desk with combatants
 
 class MainForm : public DeskEntry, private TurnHooks, public RollerHost, private CombatHost {
     // The fight comes first: everything below works on it.
@@ -61,8 +65,9 @@ public:
     // The main window's load; returns where and how large it opens.
     Placement Load();
     // The folders of the settings in use: the reference tables and the info table read from
-    // DatDir again, the dialogs' character folder. The load runs it, and an Options OK.
-    void UseSettings();
+    // DatDir again, the dialogs' character folder. The load runs it, and an Options OK
+    // (`afterOptions`: a table that cannot be read says so in the words of the dialog).
+    void UseSettings(bool afterOptions = false);
     // The main window's close: the position is stored unless minimised.
     void Close(const Placement& current, bool minimised);
 
@@ -141,6 +146,32 @@ public:
     void HelpContents();
     // Puts back the fight a clean exit kept; whether it could be read.
     bool ReopenLastFight();
+
+    // The fight file (desk/fight_commands.cpp). Open Fight: asked first when the desk has
+    // unsaved changes, then the file's whole fight replaces the desk (an undoable step); a
+    // file that is not a whole fight of this version is refused by name and line, the desk
+    // as it was. Save Fight writes to the file last opened or saved, else as Save Fight As.
+    // Each returns whether it opened or wrote.
+    bool OpenFight();
+    bool OpenFightFile(const std::string& path);
+    // Files named to open, full paths, in order: a fight file opens as Open Fight does (asked
+    // first on unsaved changes), a state file loads as Load State File does (Replace or Add
+    // on a desk with combatants), the character files are imported together; others are
+    // refused by name.
+    void OpenFiles(const std::vector<std::string>& paths);
+    bool SaveFight();
+    bool SaveFightAs();
+    bool SaveFightTo(const std::string& path);
+    // Whether the desk has changes no fight file holds: a step since the last open or save.
+    bool FightModified() const { return unsaved_; }
+    // The file last opened or saved ("" for none).
+    const std::string& FightPath() const { return fightPath_; }
+    // The title bar: "Ambush at the Docks \x97 Tarnwick" for the open fight, marked "*" while it
+    // has unsaved changes; "Tarnwick" while no fight file is open.
+    std::string WindowTitle() const;
+    // Load State File on a desk with combatants asks Replace, Add or Cancel; Replace is File
+    // New, then the load. Whether a load ran.
+    bool LoadStateAsked(const std::string& path);
     void ToggleStatusBar() { fight_.mnuViewStatusBar = !fight_.mnuViewStatusBar; }
     void ToggleDelay();
     void ToggleInactive();
@@ -230,6 +261,9 @@ private:
     void ClickCheckRow(SheetListId list, int row, bool checked);
     void InfoButton(SheetListId list);
     friend struct DeskCommands;  // the handlers of the table of actions
+    // Asks "Save the fight on the desk first?" when the desk has unsaved changes; whether the
+    // fight on the desk may be replaced now (saved or discarded).
+    bool MayReplaceFight();
     void Notify(const Changes& changes);
     // The combat host.
     bool CanAct() override { return table.CanAct(); }
@@ -267,6 +301,9 @@ private:
     std::optional<TypingRun> typing_;
     std::map<int, std::function<void(const Changes&)>> observers_;
     int nextObserver_ = 1;
+    std::string fightPath_;
+    bool unsaved_ = false;
+    long fileSyncs_ = 0;  // opens and saves of a fight file, so a command that did one is no change
 };
 
 }  // namespace tw

@@ -104,6 +104,16 @@ std::string ScriptPrompter::SaveFile(const FileDialogRequest& request) {
     return {};
 }
 
+int ScriptPrompter::AskChoice(const std::string& question,
+                              const std::vector<std::string>& buttons) {
+    shown.push_back("question: " + question);
+    const int cancel = static_cast<int>(buttons.size()) - 1;
+    if (answers_.empty()) return cancel;
+    const bool first = answers_.front();
+    answers_.pop_front();
+    return first ? 0 : cancel;
+}
+
 bool ScriptPrompter::AskYesNo(const std::string& question) {
     shown.push_back("question: " + question);
     if (answers_.empty()) return false;

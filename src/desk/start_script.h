@@ -43,6 +43,8 @@ public:
         shown.push_back("question: " + text);
         return SaveAnswer::Cancel;
     }
+    // The first button unless the script's next answer is "no" (then Cancel, the last).
+    int AskChoice(const std::string& question, const std::vector<std::string>& buttons) override;
     bool OpenDocument(const std::string& path) override {
         shown.push_back("document: " + path);
         return false;

@@ -26,12 +26,22 @@ std::optional<int16_t> WholeNumber(std::string_view text) {
     return ToInt16(LeadingNumber(text));
 }
 
-bool Fail(Prompter& prompter, const char* message) {
-    prompter.Message(message);
+// At start-up the documented text; after an Options OK the game master is at the dialog that
+// sets the folder, so the message says what is wrong and where to mend it.
+bool Fail(Prompter& prompter, const char* message, TableWording wording, const std::string& datDir,
+          const char* file) {
+    prompter.Message(wording == TableWording::Startup ? std::string(message)
+                                                      : DataFileMessage(datDir, file));
     return false;
 }
 
 }  // namespace
+
+std::string DataFileMessage(const std::string& datDir, const char* file) {
+    return std::string(file) + " cannot be read from the data folder \"" + MessageText(datDir) +
+           "\" (it is missing there or not a data file), so its table stays empty.\r\n" +
+           "Options can set the data folder.";
+}
 
 int16_t ColumnIndex(const GearTypeTable& table, int type, std::string_view columnName) {
     if (type == 0) return 0;
@@ -42,7 +52,8 @@ int16_t ColumnIndex(const GearTypeTable& table, int type, std::string_view colum
     return -1;
 }
 
-bool LoadGearTypes(GearTypeTable& table, const std::string& datDir, Prompter& prompter) {
+bool LoadGearTypes(GearTypeTable& table, const std::string& datDir, Prompter& prompter,
+                   TableWording wording) {
     bool good = true;
     bool read = ForEachLine(JoinPath(datDir, "gear.dat"), [&](size_t, std::string_view line) {
         // Only the type headers count; item lines begin with a digit 1 to 9.
@@ -62,7 +73,7 @@ bool LoadGearTypes(GearTypeTable& table, const std::string& datDir, Prompter& pr
         for (int j = 1; j <= count; ++j) gear.ColumnName[j] = fields[j + 2];
         return true;
     });
-    if (!read || !good) return Fail(prompter, kGearLoadMessage);
+    if (!read || !good) return Fail(prompter, kGearLoadMessage, wording, datDir, "Gear.DAT");
     return true;
 }
 
@@ -72,7 +83,8 @@ std::string FitRangeName(std::string_view name) {
     return fitted;
 }
 
-bool LoadRanges(RangeTable& table, const std::string& datDir, Prompter& prompter) {
+bool LoadRanges(RangeTable& table, const std::string& datDir, Prompter& prompter,
+                TableWording wording) {
     int row = 0;
     bool good = true;
     bool read = ForEachLine(JoinPath(datDir, "range.dat"), [&](size_t, std::string_view line) {
@@ -93,12 +105,12 @@ bool LoadRanges(RangeTable& table, const std::string& datDir, Prompter& prompter
         ++row;
         return true;
     });
-    if (!read || !good) return Fail(prompter, kRangeLoadMessage);
+    if (!read || !good) return Fail(prompter, kRangeLoadMessage, wording, datDir, "Range.dat");
     return true;
 }
 
 bool LoadSkillConversions(SkillConversionTable& table, const std::string& datDir,
-                          Prompter& prompter) {
+                          Prompter& prompter, TableWording wording) {
     table.ConvCount = 0;
     int row = 0;
     bool good = true;
@@ -111,15 +123,17 @@ bool LoadSkillConversions(SkillConversionTable& table, const std::string& datDir
         ++row;
         return true;
     });
-    if (!read || !good) return Fail(prompter, kConversionLoadMessage);
+    if (!read || !good)
+        return Fail(prompter, kConversionLoadMessage, wording, datDir, "Skilconv.dat");
     table.ConvCount = static_cast<int16_t>(row - 1);
     return true;
 }
 
-void LoadReferenceTables(ReferenceTables& tables, const std::string& datDir, Prompter& prompter) {
-    LoadGearTypes(tables.Gear, datDir, prompter);
-    LoadRanges(tables.Ranges, datDir, prompter);
-    LoadSkillConversions(tables.Conversions, datDir, prompter);
+void LoadReferenceTables(ReferenceTables& tables, const std::string& datDir, Prompter& prompter,
+                         TableWording wording) {
+    LoadGearTypes(tables.Gear, datDir, prompter, wording);
+    LoadRanges(tables.Ranges, datDir, prompter, wording);
+    LoadSkillConversions(tables.Conversions, datDir, prompter, wording);
 }
 
 std::string SkillConversion(const SkillConversionTable& table, std::string_view text) {

@@ -71,12 +71,20 @@ struct ReferenceTables {
 // The three loaders read `datDir` joined with "gear.dat", "range.dat" and "skilconv.dat".
 // Any error ends the loader with its three-line message; rows stored before the error stay.
 // Each returns whether its file was read through without error.
-bool LoadGearTypes(GearTypeTable& table, const std::string& datDir, Prompter& prompter);
-bool LoadRanges(RangeTable& table, const std::string& datDir, Prompter& prompter);
+// Start-up says it as documented; a reload after an Options OK says what is wrong and that
+// Options can set the folder (DataFileMessage).
+enum class TableWording { Startup, AfterOptions };
+bool LoadGearTypes(GearTypeTable& table, const std::string& datDir, Prompter& prompter,
+                   TableWording wording = TableWording::Startup);
+bool LoadRanges(RangeTable& table, const std::string& datDir, Prompter& prompter,
+                TableWording wording = TableWording::Startup);
 bool LoadSkillConversions(SkillConversionTable& table, const std::string& datDir,
-                          Prompter& prompter);
+                          Prompter& prompter, TableWording wording = TableWording::Startup);
 // The three in the start-up order: gear types, ranges, skill conversions.
-void LoadReferenceTables(ReferenceTables& tables, const std::string& datDir, Prompter& prompter);
+void LoadReferenceTables(ReferenceTables& tables, const std::string& datDir, Prompter& prompter,
+                         TableWording wording = TableWording::Startup);
+// The message of a data file that cannot be read after an Options OK ("Gear.DAT").
+std::string DataFileMessage(const std::string& datDir, const char* file);
 
 // The loaders' messages, as the game master sees them.
 extern const char* const kGearLoadMessage;

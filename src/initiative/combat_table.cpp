@@ -109,8 +109,12 @@ void CombatTable::ClearTurnDone() {
 }
 
 void CombatTable::Reset() {
+    // A new combat turn begins only when the one it ends had a step: a ReRoll or a Reset
+    // before anyone acted, or an import, keeps the turn's number.
+    const bool begun = State.SeqNum > 0 || std::any_of(State.Turn.begin(), State.Turn.end(),
+                                                       [](int16_t t) { return t != 0; });
     State.PhaseCnt = 1;
-    roster_.RoundCount = AddSaturated(roster_.RoundCount, 1);
+    if (begun) roster_.RoundCount = AddSaturated(roster_.RoundCount, 1);
     roster_.EndOfTurnText.clear();
     ClearTurnDone();
     hooks_.RefreshPools();
@@ -455,6 +459,10 @@ void CombatTable::FileNew() {
     hooks_.StorePC();
     for (int slot = kMaxSlot; slot >= 1; --slot)
         if (roster_.Players[slot].Used()) RemovePlayer(slot);
+    // A new fight counts its turns from 1 again.
+    roster_.RoundCount = 1;
+    State.SeqNum = 0;
+    State.Turn.fill(0);
     // Nothing is left to select.
     Show(0);
     RefreshGrid();

@@ -1,5 +1,7 @@
 #include "initiative/fight_status.h"
 
+#include <algorithm>
+
 #include "core/numbers.h"
 #include "initiative/combat_table.h"
 #include "initiative/grid_marks.h"
@@ -19,10 +21,12 @@ int Holder(const Roster& roster, const TableState& table) {
 
 }  // namespace
 
+int CombatTurn(const Roster& roster) { return std::max<int>(1, roster.RoundCount); }
+
 std::string FightStatus(const Roster& roster, const TableState& table) {
     if (CountPlayers(roster) == 0) return "No combatants yet";
     const TurnState& s = table.State;
-    const std::string turn = "Turn " + PlainDecimal(roster.RoundCount) + kDot;
+    const std::string turn = "Turn " + PlainDecimal(CombatTurn(roster)) + kDot;
     if (s.SeqNum <= 0) return turn + "Beginning of turn";
     const int slot = Holder(roster, table);
     if (slot == 0 && s.PhaseCnt > kLastPass) return turn + "End of turn";

@@ -11,12 +11,15 @@ struct TableState;
 
 // One line, in Windows-1252 (the parts are joined by a middle dot):
 //   - no combatant in the roster: "No combatants yet"
-//   - a turn reset, before the first step: "Turn 2 · Beginning of turn"
-//   - a combatant holds the action: "Turn 2 · Pass 1 · Brekka Stone acts" ("... delays" while
+//   - a turn reset, before the first step: "Turn 1 · Beginning of turn"
+//   - a combatant holds the action: "Turn 1 · Pass 1 · Brekka Stone acts" ("... delays" while
 //     it delays); browsing the history shows the pass of the step on display
-//   - the combat turn is over: "Turn 2 · End of turn"
-//   - a step that no combatant holds: "Turn 2 · Pass 3 · nobody acts"
-// The turn is the combat turn as the desk counts it (RoundCount).
+//   - the combat turn is over: "Turn 1 · End of turn"
+//   - a step that no combatant holds: "Turn 1 · Pass 3 · nobody acts"
+// The turn is CombatTurn's.
+// The number of the combat turn, as everything that shows a turn shows it: 1 for the first
+// turn of a fight; each Reset or ReRoll that ends a turn in which somebody acted adds one.
+int CombatTurn(const Roster& roster);
 std::string FightStatus(const Roster& roster, const TableState& table);
 
 }  // namespace tw

@@ -1,7 +1,9 @@
 #include "qt/qt_paths.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "core/paths.h"
 #include "qt/qt_text.h"
@@ -22,5 +24,9 @@ std::string PlatformTextToMessage(std::string_view platformText) {
 }
 
 void InstallPathServices() { SetPlatformTextConverter(&PlatformTextToMessage); }
+
+std::string AbsoluteArgumentPath(const std::string& path) {
+    return PathFromQt(QDir::toNativeSeparators(QFileInfo(PathToQt(path)).absoluteFilePath()));
+}
 
 }  // namespace tw

@@ -11,6 +11,8 @@ namespace tw {
 
 QString PathToQt(const std::string& path);
 std::string PathFromQt(const QString& path);
+// A path the command line gave, made absolute against the current folder.
+std::string AbsoluteArgumentPath(const std::string& path);
 
 // A path or an operating-system text in the platform's encoding, as message text.
 std::string PlatformTextToMessage(std::string_view platformText);

@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
 #include <QStringList>
 #include <QUrl>
@@ -123,6 +124,27 @@ bool QtPrompter::AskYesNo(const std::string& question) {
                     QMessageBox::Yes | QMessageBox::No, parent_);
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
+}
+
+int QtPrompter::AskChoice(const std::string& question, const std::vector<std::string>& buttons) {
+    QMessageBox box(QMessageBox::Question, title_, FromBytes(question), QMessageBox::NoButton,
+                    parent_);
+    box.setObjectName("msgAskChoice");
+    std::vector<QAbstractButton*> pressed;
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        // The last is Cancel: Escape and the close box press it.
+        const auto role =
+            i + 1 == buttons.size() ? QMessageBox::RejectRole : QMessageBox::AcceptRole;
+        QPushButton* b = box.addButton(FromBytes(buttons[i]), role);
+        b->setObjectName(QString("cmdChoice_%1").arg(i));
+        if (i == 0) box.setDefaultButton(b);
+        if (i + 1 == buttons.size()) box.setEscapeButton(b);
+        pressed.push_back(b);
+    }
+    box.exec();
+    for (size_t i = 0; i < pressed.size(); ++i)
+        if (box.clickedButton() == pressed[i]) return static_cast<int>(i);
+    return static_cast<int>(buttons.size()) - 1;
 }
 
 std::string QtUserSettings::Get(const std::string& app, const std::string& section,

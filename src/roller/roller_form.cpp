@@ -225,9 +225,23 @@ void Roller::tabTest_Click(int /*previousTab*/) {
             LoadDamageTab();
             UpdateBurstModifier();
             break;
+        case kSkillTab:
+            LoadSkillTab();
+            break;
         default:
+            // Every test starts from its own combatant's pool, never the last test's.
+            state_.form.txtCPx = PlainDecimal(Selected().CP);
             break;
     }
+}
+
+void Roller::LoadSkillTab() {
+    Command c(*this);
+    state_.form.txtCPx = PlainDecimal(Selected().CP);
+    // The target number of the difficulty chosen, not what the last test left in the box.
+    const int d = state_.form.optDifficulty;
+    if (d >= 0 && d < static_cast<int>(kDifficulties.size()))
+        state_.form.txtTargetNum = kDifficulties[static_cast<size_t>(d)].target;
 }
 
 void Roller::OpenFromMenu() {
@@ -531,8 +545,12 @@ void Roller::PressRoll() {
     state_.form.txtSuccess = PlainDecimal(result.successes);
     state_.form.txtHighNumber = PlainDecimal(result.high);
     state_.form.lblRuleOfOneVisible = result.allOnes;
-    // The pool dice not moved into the roll are what the combatant has left.
-    host_.CP(*pool);
+    // The pool dice not moved into the roll are what the test's combatant has left; when the
+    // grid has since moved on to another combatant, that one's pool is not touched. A roller
+    // that has loaded no test yet still shows its caption: its test is the selected one's.
+    const bool testsSelected =
+        state_.form.lblName == RollerForm().lblName || Selected().Name == state_.form.lblName;
+    if (host_.SelectedCombatant() && testsSelected) host_.CP(*pool);
     if (state_.form.tabTest == kRangedTab) state_.form.txtLastSuccesses = state_.form.txtSuccess;
     prompter_.Beep();
 }

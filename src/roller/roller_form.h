@@ -196,6 +196,8 @@ public:
     void LoadRangedModifiers();
     void LoadMeleeModifiers();
     void LoadDamageTab();
+    // The Skill tab: the combatant's pool and the target number of the difficulty chosen.
+    void LoadSkillTab();
     void UpdateRangedTotal();
     void UpdateMeleeTotal();
     void UpdateBurstModifier();

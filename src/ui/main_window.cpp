@@ -406,6 +406,9 @@ void MainWindow::Render(const Changes& changes) {
         if (changes.phase || turn != turnNotice_->accessibleName()) turnNotice_->Announce(turn);
     }
     RenderEdit();
+    // The open fight's name, marked while it has unsaved changes.
+    const QString title = FromBytes(form_.WindowTitle());
+    if (windowTitle() != title) setWindowTitle(title);
     rendering_ = false;
 }
 

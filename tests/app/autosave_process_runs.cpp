@@ -45,8 +45,11 @@ protected:
     std::string Demo(const std::string& name) {
         return JoinPath(JoinPath(TARNWICK_EXAMPLES, "sr3"), name);
     }
-    // Starts Tarnwick on the temporary desk with the script's lines.
-    pid_t Start(const std::string& name, const std::vector<std::string>& lines) {
+    // Starts Tarnwick on the temporary desk with the script's lines; the arguments are the
+    // settings file unless others are given.
+    pid_t Start(const std::string& name, const std::vector<std::string>& lines,
+                std::vector<std::string> args = {}) {
+        if (args.empty()) args = {ini};
         std::string script = dir.File(name + ".txt");
         EXPECT_TRUE(WriteLinesAtomic(script, lines));
         std::vector<std::string> env;
@@ -59,7 +62,9 @@ protected:
         for (std::string& e : env) envp.push_back(e.data());
         envp.push_back(nullptr);
         std::string program = TARNWICK_PROGRAM;
-        std::vector<char*> argv = {program.data(), ini.data(), nullptr};
+        std::vector<char*> argv = {program.data()};
+        for (std::string& arg : args) argv.push_back(arg.data());
+        argv.push_back(nullptr);
         pid_t pid = 0;
         EXPECT_EQ(posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), envp.data()),
                   0);
@@ -177,6 +182,58 @@ TEST_F(AutosaveProcessTest, TwoRunsAtOnceKeepTwoAutosaves) {
     kill(first, SIGKILL);
     Wait(second);
     Wait(first);
+}
+
+// The files a file manager or the command line names: a fight file opens, a state file loads
+// (asked Replace or Add on a desk with combatants), character files are imported; the
+// settings file stays what a command line ending in .ini names, blanks and all.
+TEST_F(AutosaveProcessTest, FilesNamedOnTheCommandLineOpenByTheirKind) {
+    std::vector<std::string> lines = FightScript("made.fight");
+    lines.push_back("Quit");
+    ASSERT_EQ(Wait(Start("make", lines)), 0);
+    const std::string made = Read(dir.File("made.fight"));
+    const std::string fightFile = dir.Write("Ambush at the Docks.fight", made);
+
+    // A fight file: the whole fight, as it was saved.
+    ASSERT_EQ(Wait(Start("fight", {"Dump " + dir.File("opened.fight"), "Quit"}, {ini, fightFile})),
+              0);
+    EXPECT_EQ(Read(dir.File("opened.fight")), made);
+    EXPECT_EQ(Read(dir.File("opened.fight.log")), "");
+
+    // A state file and a character file on an empty desk: loaded, then imported beside. The
+    // state file's characters are not on this desk: each is asked for and the dialog cancelled.
+    const std::string state = JoinPath(JoinPath(TARNWICK_FIXTURES, "state"), "five_combatants.srt");
+    ASSERT_EQ(Wait(Start("state", {"Dump " + dir.File("loaded.fight"), "Quit"},
+                         {ini, state, Demo("jory_fenn.sr3")})),
+              0);
+    Fight loaded;
+    ASSERT_TRUE(ParseFight(Read(dir.File("loaded.fight")), loaded));
+    EXPECT_EQ(loaded.roster.UsedSlots().size(), 6u);
+    EXPECT_EQ(Read(dir.File("loaded.fight.log")).find("question: "), std::string::npos);
+
+    // A fight, then a state file: the desk has combatants, so the load asks; No cancels it.
+    ASSERT_EQ(Wait(Start("both", {"no", "Dump " + dir.File("asked.fight"), "Quit"},
+                         {ini, fightFile, state})),
+              0);
+    EXPECT_EQ(Read(dir.File("asked.fight.log")),
+              "question: Replace the combatants on the desk with the saved ones, or add them to "
+              "the fight?\r\n");
+    Fight asked;
+    ASSERT_TRUE(ParseFight(Read(dir.File("asked.fight")), asked));
+    EXPECT_EQ(asked.roster.UsedSlots().size(), 2u);
+
+    // A settings file in a folder with a blank, split by the shell into two arguments: still
+    // the settings file (a missing one would open the first-start dialog and never finish).
+    const std::string spaced = dir.Write("my desk/tarnwick.ini", Read(ini));
+    const size_t blank = spaced.rfind("my desk") + 2;
+    ASSERT_EQ(
+        Wait(Start("spaced",
+                   {"Drop " + Demo("vesna_kroll.sr3"), "Dump " + dir.File("spaced.fight"), "Quit"},
+                   {spaced.substr(0, blank), spaced.substr(blank + 1)})),
+        0);
+    Fight settled;
+    ASSERT_TRUE(ParseFight(Read(dir.File("spaced.fight")), settled));
+    EXPECT_EQ(settled.roster.UsedSlots().size(), 1u);
 }
 
 }  // namespace

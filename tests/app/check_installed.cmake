@@ -13,11 +13,20 @@ foreach(file bin/tarnwick bin/marrowfen share/tarnwick/tarnwick.txt share/tarnwi
         share/tarnwick/guide/pictures/options.png
         share/tarnwick/demo/sr3/vesna_kroll.sr3 share/applications/net.tarnwick.Tarnwick.desktop
         share/metainfo/net.tarnwick.Tarnwick.metainfo.xml
-        share/icons/hicolor/scalable/apps/net.tarnwick.Tarnwick.svg)
+        share/icons/hicolor/scalable/apps/net.tarnwick.Tarnwick.svg
+        share/mime/packages/net.tarnwick.Tarnwick.xml
+        share/icons/hicolor/scalable/mimetypes/application-x-tarnwick-fight.svg)
     if(NOT EXISTS ${WORK}/prefix/${file})
         message(FATAL_ERROR "not installed: ${file}")
     endif()
 endforeach()
+# The installed MIME file declares the types the installed desktop entries name.
+execute_process(COMMAND ${CHECK_MIME} ${WORK}/prefix/share/mime/packages/net.tarnwick.Tarnwick.xml
+                        ${WORK}/prefix/share/applications
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "the installed MIME file: ${out} ${err}")
+endif()
 file(MAKE_DIRECTORY ${WORK}/home)
 set(ENV{HOME} ${WORK}/home)
 unset(ENV{XDG_CONFIG_HOME})

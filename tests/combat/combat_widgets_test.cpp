@@ -260,7 +260,9 @@ private slots:
         QTest::mouseDClick(active->viewport(), Qt::LeftButton, {}, rect.center());
         QCOMPARE(d->P().SkillLastValue, int16_t(4));
         QCOMPARE(d->form.RollerEngine().Form().tabTest, int(kSkillTab));
-        QVERIFY(LabelText("lblSkill").startsWith("Stealth"));
+        // The roller names the test; "Skill Used" stays the weapon's.
+        QVERIFY(d->form.RollerEngine().Form().lblSkill.rfind("Stealth", 0) == 0);
+        QVERIFY(!LabelText("lblSkill").startsWith("Stealth"));
 
         QTest::mouseClick(Find<QPushButton>("cmdBody"), Qt::LeftButton);  // her own action
         QCOMPARE(d->prompter.LastMessage(), std::string(kNoDodgeOnOwnTurn));

@@ -32,6 +32,43 @@ TEST(StartRequest, OnlyASoleHelpOrVersionIsARequest) {
             << c.args.back();
 }
 
+TEST(StartRequest, FilesByKindAndTheRestNameTheSettingsFile) {
+    using V = std::vector<std::string>;
+    struct Case {
+        std::vector<const char*> args;
+        std::string settings;
+        V fights, states, characters;
+    };
+    const Case cases[] = {
+        {{"tarnwick"}, "", {}, {}, {}},
+        {{"tarnwick", "/home/j\xC3\xB6rg/Ambush at the Docks.fight"},
+         "",
+         {"/home/j\xC3\xB6rg/Ambush at the Docks.fight"},
+         {},
+         {}},
+        {{"tarnwick", "a.SRT", "b.sr3", "c.Fight", "d.sr3"},
+         "",
+         {"c.Fight"},
+         {"a.SRT"},
+         {"b.sr3", "d.sr3"}},
+        // A settings path stays one path, blanks and all, even when a part looks like a file.
+        {{"tarnwick", "my", "desk.sr3", "settings.ini"}, "my desk.sr3 settings.ini", {}, {}, {}},
+        {{"tarnwick", "TARNWICK.INI"}, "TARNWICK.INI", {}, {}, {}},
+        {{"tarnwick", "other.cfg"}, "other.cfg", {}, {}, {}},
+        {{"tarnwick", "other.cfg", "x.srt"}, "other.cfg", {}, {"x.srt"}, {}},
+        {{"tarnwick", ".fight.txt"}, ".fight.txt", {}, {}, {}},
+    };
+    for (const Case& c : cases) {
+        const StartFiles f = ReadStartFiles(static_cast<int>(c.args.size()), c.args.data());
+        SCOPED_TRACE(c.args.back());
+        EXPECT_EQ(f.settingsFile, c.settings);
+        EXPECT_EQ(f.fights, c.fights);
+        EXPECT_EQ(f.states, c.states);
+        EXPECT_EQ(f.characters, c.characters);
+        EXPECT_EQ(f.Any(), !c.fights.empty() || !c.states.empty() || !c.characters.empty());
+    }
+}
+
 TEST(StartRequest, TextsNameTheProgramAndVersion) {
     EXPECT_EQ(VersionText("Tarnwick"), "Tarnwick 1.0.6\n");
     std::string usage = UsageText("marrowfen", "Marrowfen");

@@ -268,6 +268,9 @@ TEST(CritterEditor, FileSaveWritesWithoutAskingTheToolbarSaveAsks) {
     EXPECT_TRUE(e.FileSave());
     EXPECT_TRUE(desk.prompter.dialogs.empty());
     EXPECT_TRUE(FileExists(desk.dir.File("sr3/Giant Spider.sr3")));
+    // No dialog named the file: the status bar says where it went.
+    EXPECT_EQ(e.Form().statusText,
+              "Saved to " + MessageText(CritterFilePath(desk.dir.File("sr3"), "Giant Spider")));
 
     desk.prompter.files = {desk.dir.File("elsewhere.sr3")};
     e.ToolbarButton("Save");
@@ -278,6 +281,7 @@ TEST(CritterEditor, FileSaveWritesWithoutAskingTheToolbarSaveAsks) {
     EXPECT_EQ(r.startFolder, JoinPath(desk.dir.Path(), "sr3"));
     EXPECT_EQ(r.fileName, JoinPath(JoinPath(desk.dir.Path(), "sr3"), "Giant Spider.sr3"));
     EXPECT_TRUE(FileExists(desk.dir.File("elsewhere.sr3")));
+    EXPECT_EQ(e.Form().statusText, "Saved to " + MessageText(desk.dir.File("elsewhere.sr3")));
 
     // Cancelling writes nothing; an unknown key does nothing.
     desk.prompter.files = {""};

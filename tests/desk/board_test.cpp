@@ -8,6 +8,7 @@
 
 #include "core/paths.h"
 #include "desk/main_form.h"
+#include "initiative/fight_status.h"
 #include "state/state_file.h"
 #include "support/demo_desk.h"
 #include "support/scripted_seams.h"
@@ -64,9 +65,8 @@ TEST_F(BoardTest, RowsInInitiativeOrderTheActingOneMarkedAndWhoComesNext) {
     Menu(MainCommand::TurnNext);
     b = Now();
     EXPECT_EQ(b.pass, "Pass 1");
-    EXPECT_EQ(
-        BoardTurnText(b),
-        "Combat Turn " + std::to_string(form.Current().roster.RoundCount - 1) + " \xC2\xB7 Pass 1");
+    EXPECT_EQ(BoardTurnText(b), "Combat Turn " + std::to_string(form.Current().roster.RoundCount) +
+                                    " \xC2\xB7 Pass 1");
     const Player& acting = form.Current().roster.Players[form.table.SlotAt(form.table.State.LTurn)];
     EXPECT_EQ(b.now, acting.Name);
     int marked = 0;
@@ -479,6 +479,41 @@ TEST(BoardText, TheCodeTakesOneLetterPerRandomWord) {
     EXPECT_EQ(BoardCode(std::vector<uint32_t>(kBoardCodeLength - 1, 7)), "");
     EXPECT_EQ(BoardAddress("192.168.1.20", 8765, code), "http://192.168.1.20:8765/board/" + code);
     EXPECT_EQ(BoardAddress("fe80::1", 9000, "x"), "http://[fe80::1]:9000/board/x");
+}
+
+// One turn counter: the status line and the board show the same number, the first turn is 1,
+// a ReRoll or Reset before anyone acted adds none, File New counts from 1 again.
+TEST_F(BoardTest, OneTurnCounterForTheStatusLineAndTheBoard) {
+    auto turns = [&] {
+        const std::string status = FightStatus(form.Current().roster, form.table.Data);
+        const std::string board = BoardTurnText(Now());
+        const std::string number = status.substr(5, status.find(' ', 5) - 5);
+        EXPECT_EQ(board.rfind("Combat Turn " + number + " ", 0), 0u) << status << " | " << board;
+        return std::stoi(number);
+    };
+    EXPECT_EQ(turns(), 1);
+    Menu(MainCommand::TurnReRoll);
+    Menu(MainCommand::TurnReRoll);
+    EXPECT_EQ(turns(), 1);
+    Menu(MainCommand::TurnNext);
+    EXPECT_EQ(turns(), 1);
+    Menu(MainCommand::TurnReRoll);  // a new combat turn
+    EXPECT_EQ(turns(), 2);
+    Menu(MainCommand::TurnNext);
+    Menu(MainCommand::TurnReset);
+    Menu(MainCommand::TurnReRoll);  // Reset To Top then ReRoll: one turn
+    EXPECT_EQ(turns(), 3);
+    for (int i = 0; i < 40 && form.table.lblPhase != "End of turn!"; ++i)
+        Menu(MainCommand::TurnNext);
+    ASSERT_EQ(form.table.lblPhase, "End of turn!");
+    EXPECT_EQ(turns(), 3);
+    Menu(MainCommand::TurnReset);
+    EXPECT_EQ(turns(), 4);
+    Menu(MainCommand::FileNew);
+    form.ImportFiles({Demo("vesna_kroll.sr3")});
+    EXPECT_EQ(turns(), 1);
+    Menu(MainCommand::TurnNext);
+    EXPECT_EQ(turns(), 1);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/dialog_folders.h"
 #include "core/files.h"
 #include "core/paths.h"
 #include "core/random.h"
@@ -174,6 +175,12 @@ TEST_F(FightFileTest, TheRestoreQuestionBringsBackTheFightOrKeepsTheFileAside) {
     const std::string aside = JoinPath(folder, "autosave kept 2026-12-21 093000.fight");
     EXPECT_TRUE(FileExists(aside));
     EXPECT_TRUE(untouched == Fight());
+    // The No says where the fight went and how it comes back.
+    ASSERT_EQ(prompter.messages, std::vector<std::string>{KeptAsideText(aside)});
+    EXPECT_NE(prompter.messages[0].find(aside), std::string::npos);
+    EXPECT_NE(prompter.messages[0].find("Open Fight"), std::string::npos);
+    EXPECT_EQ(DialogStartFolder(FileKind::Fight), folder);
+    prompter.messages.clear();
 
     // Unreadable: one message naming the file, kept aside beside the first, no question.
     ASSERT_TRUE(WriteAllAtomic(autosave, "Tarnwick fight 1\r\nroster=?\r\n"));

@@ -98,6 +98,7 @@ TEST_F(HistoryTest, EveryKindOfStepIsUndoneAndRedoneFieldForField) {
                  "",
                  "",
                  ""};
+             t.prompter.choices = {1};  // Add them to the fight on the desk
          },
          Menu(C::FileLoad)},
         {"Apply Damage: *", none, {Act::Damage, static_cast<int>(DamageButton::S), kStunTrack}},
@@ -139,6 +140,7 @@ TEST_F(HistoryTest, EveryKindOfStepIsUndoneAndRedoneFieldForField) {
          {Act::MeleeSkill}},
         {"Roll: *",
          [](HistoryTest& t) {
+             t.form.Do(Menu(C::ShowRoller));  // the roller's test is the shown combatant's
              t.form.Do({Act::RollerText, static_cast<int>(RollerText::CPx), 0, "2"});
          },
          {Act::RollerRoll}},

@@ -172,5 +172,74 @@ TEST_F(MainFormCombatTest, SkillsTestsAndTheRollerCommands) {
     EXPECT_EQ(Roll().Form().tabTest, kDamageTab);
 }
 
+// Each test starts from its own combatant: the Skill tab's target number from the difficulty
+// chosen, the pool from the record of the combatant tested, and a roll hands the pool back to
+// that combatant only.
+TEST_F(MainFormCombatTest, EachTestLoadsItsOwnTargetAndPool) {
+    random.PushFaces(400, 3);  // the import's rolls and the tests'
+    auto skillTest = [&] {
+        form.Do({Act::SelectRow, static_cast<int>(SheetListId::Active), 0});
+        form.combat.ActiveDoubleClick();
+        ASSERT_EQ(Roll().Form().tabTest, kSkillTab);
+    };
+    Roll().TypeText(RollerText::TargetNum, "9");  // what an earlier test left
+    skillTest();
+    EXPECT_EQ(Roll().Form().optDifficulty, 2);
+    EXPECT_EQ(Roll().Form().txtTargetNum, "4");
+    Roll().ChooseDifficulty(4);
+    const std::string chosen = Roll().Form().txtTargetNum;
+    Roll().TypeText(RollerText::TargetNum, "2");
+    skillTest();
+    EXPECT_EQ(Roll().Form().txtTargetNum, chosen);
+    Roll().ChooseDifficulty(2);
+
+    const int vesna = form.Current().roster.CurrentPCpointer;
+    const int16_t vesnaPool = Shown().CP;
+    ASSERT_GE(vesnaPool, 1);
+    EXPECT_EQ(Roll().Form().txtCPx, std::to_string(vesnaPool));
+    Roll().PressCPplusMinus(0);  // a pool die into the roll, then Done without rolling
+    EXPECT_EQ(Roll().Form().txtCPx, std::to_string(vesnaPool - 1));
+
+    form.ImportFiles({testing::Demo("brekka_stone.sr3")});
+    ASSERT_TRUE(prompter.messages.empty()) << prompter.messages.front();
+    const int brekka = form.Current().roster.CurrentPCpointer;
+    ASSERT_NE(brekka, vesna);
+    Fight pooled = form.Current();
+    // a pool the first one's cannot pass for
+    pooled.roster.Players[brekka].CP = static_cast<int16_t>(vesnaPool + 2);
+    form.Replace(pooled);
+    form.XFerPC(brekka);
+    skillTest();
+    EXPECT_EQ(Roll().Form().lblName, "Brekka Stone");
+    EXPECT_EQ(Roll().Form().txtCPx, std::to_string(vesnaPool + 2));
+    Roll().PressCPplusMinus(0);
+    Roll().PressRoll();
+    EXPECT_EQ(form.Current().roster.Players[brekka].CP, vesnaPool + 1);
+    EXPECT_EQ(form.Current().roster.Players[vesna].CP, vesnaPool) << "Done handed nothing back";
+
+    // The grid moved on to another combatant before the roll: that one's pool stays.
+    skillTest();
+    Roll().PressCPplusMinus(0);
+    form.StorePC();
+    form.XFerPC(vesna);
+    Roll().PressRoll();
+    EXPECT_EQ(form.Current().roster.Players[vesna].CP, vesnaPool);
+}
+
+// "Skill Used" names the skill the primary weapon's shot rolls, also after a skill test.
+TEST_F(MainFormCombatTest, SkillUsedStaysTheWeaponsSkillAfterASkillTest) {
+    Arm(0, "(HPist)");
+    const std::string weaponSkill = Shown().SkillPrimaryName;
+    ASSERT_EQ(form.Current().basePage.weapons.lblSkill, weaponSkill);
+    const int athletics = form.combat.FindActiveSkill("Athletics");
+    ASSERT_GE(athletics, 0);
+    form.Do({Act::SelectRow, static_cast<int>(SheetListId::Active), athletics});
+    form.combat.ActiveDoubleClick();
+    ASSERT_NE(Shown().SkillLastName, weaponSkill);
+    EXPECT_EQ(form.Current().basePage.weapons.lblSkill, weaponSkill);
+    form.combat.cmdShots1(0);
+    EXPECT_EQ(Roll().Form().lblSkill, form.Current().basePage.weapons.lblSkill);
+}
+
 }  // namespace
 }  // namespace tw

@@ -114,6 +114,25 @@ TEST_F(MainFormTest, FirstStartDialogShowsTheDataFolderAndFlagsTheFileHolds) {
     EXPECT_TRUE(form.settings.DisableSRDR);
 }
 
+// After an Options OK the tables are read again at once: a folder without them is named, with
+// where to mend it, instead of the start-up advice to delete the settings file and restart.
+TEST_F(MainFormTest, AReloadAfterOptionsSaysWhatIsWrongAndWhereToSetIt) {
+    form.settings.DatDir = dir.File("nowhere");
+    form.UseSettings(true);
+    ASSERT_EQ(prompter.messages.size(), 4u);
+    const std::vector<std::string> files = {"Gear.DAT", "Range.dat", "Skilconv.dat"};
+    for (size_t i = 0; i < files.size(); ++i) {
+        const std::string& m = prompter.messages[i];
+        EXPECT_EQ(m, DataFileMessage(dir.File("nowhere"), files[i].c_str()));
+        EXPECT_NE(m.find(files[i]), std::string::npos) << m;
+        EXPECT_NE(m.find(dir.File("nowhere")), std::string::npos) << m;
+        EXPECT_NE(m.find("Options can set the data folder."), std::string::npos) << m;
+        EXPECT_EQ(m.find("tarnwick.ini"), std::string::npos) << m;
+        EXPECT_EQ(m.find("restart"), std::string::npos) << m;
+    }
+    EXPECT_EQ(prompter.messages[3], "Error opening: Info.dat");
+}
+
 TEST_F(MainFormTest, CancelledFirstStartLeavesTheFolderEmpty) {
     form.LoadSettings([&] {
         OptionsForm options(form.settings, prompter);
@@ -205,7 +224,8 @@ TEST_F(MainFormTest, OpenImportsThePickedFilesAndPlaysAWholeTurn) {
     EXPECT_EQ(form.Current().basePage.lblName, "Cadmus Reel");
     EXPECT_EQ(form.Current().initPage.txtRRSLT, "11");
     EXPECT_EQ(form.table.lblPhase, "Beginning of turn: Phase 0");
-    EXPECT_EQ(form.Current().roster.RoundCount, 2);
+    EXPECT_EQ(form.Current().roster.RoundCount,
+              1);  // an import before anyone acted starts no new turn
 
     struct Step {
         std::string actor;

@@ -211,6 +211,7 @@ TEST_F(ShownValuesTest, PagesAfterADamageStepALoadAndFileNewAreWhatShowingAgainG
     form.Do({Act::Menu, static_cast<int>(MainCommand::FileSave)});
     Show("Bog Lurker");
     prompter.files.push_back(dir.File("fight.srt"));
+    prompter.choices.push_back(1);  // Add, beside the combatants on the desk
     form.Do({Act::Menu, static_cast<int>(MainCommand::FileLoad)});
     ASSERT_TRUE(prompter.messages.empty()) << prompter.messages.front();
     showingAgain("loaded");

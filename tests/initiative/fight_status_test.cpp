@@ -26,24 +26,24 @@ TEST_F(FightStatusTest, FromTheFirstStartThroughATurnToItsEnd) {
     Add("Brekka Stone", 14);
     Add("Vesna Kroll", 8);
     table.Reset();  // the turn an import starts
-    EXPECT_EQ(Status(), Line("Turn 2", "Beginning of turn"));
+    EXPECT_EQ(Status(), Line("Turn 1", "Beginning of turn"));
 
     table.Next();
-    EXPECT_EQ(Status(), Line("Turn 2", "Pass 1", "Brekka Stone acts"));
+    EXPECT_EQ(Status(), Line("Turn 1", "Pass 1", "Brekka Stone acts"));
     table.Next();
-    EXPECT_EQ(Status(), Line("Turn 2", "Pass 1", "Vesna Kroll acts"));
+    EXPECT_EQ(Status(), Line("Turn 1", "Pass 1", "Vesna Kroll acts"));
     table.Next();
-    EXPECT_EQ(Status(), Line("Turn 2", "Pass 2", "Brekka Stone acts"));
+    EXPECT_EQ(Status(), Line("Turn 1", "Pass 2", "Brekka Stone acts"));
     // Browsing back: the pass of the step on display, not the pass the search stands in.
     table.Previous();
-    EXPECT_EQ(Status(), Line("Turn 2", "Pass 1", "Vesna Kroll acts"));
+    EXPECT_EQ(Status(), Line("Turn 1", "Pass 1", "Vesna Kroll acts"));
     table.Next();
     table.Next();
     EXPECT_EQ(table.lblPhase, "End of turn!");
-    EXPECT_EQ(Status(), Line("Turn 2", "End of turn"));
+    EXPECT_EQ(Status(), Line("Turn 1", "End of turn"));
 
     table.Reset();
-    EXPECT_EQ(Status(), Line("Turn 3", "Beginning of turn"));
+    EXPECT_EQ(Status(), Line("Turn 2", "Beginning of turn"));
 }
 
 TEST_F(FightStatusTest, ADelayingActorAndAStepNobodyHolds) {
@@ -54,10 +54,10 @@ TEST_F(FightStatusTest, ADelayingActorAndAStepNobodyHolds) {
     table.Next();
     Select(brekka);
     ASSERT_TRUE(table.Delay(false));
-    EXPECT_EQ(Status(), Line("Turn 5", "Pass 1", "Brekka Stone delays"));
+    EXPECT_EQ(Status(), Line("Turn 4", "Pass 1", "Brekka Stone delays"));
     // A step taken whose actor carries no mark: the pass stands, nobody holds it.
     for (int slot : roster.UsedSlots()) P(slot).SetGreen = false;
-    EXPECT_EQ(Status(), Line("Turn 5", "Pass 1", "nobody acts"));
+    EXPECT_EQ(Status(), Line("Turn 4", "Pass 1", "nobody acts"));
 }
 
 }  // namespace

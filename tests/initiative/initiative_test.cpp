@@ -198,7 +198,8 @@ TEST_F(ReRollTest, RollsEveryoneDrawsRandomAndResetsTheTurn) {
     P(b).CurInitAugmented = 1;
     P(b).CurReactAugmented = 3;
     P(b).inactive = true;
-    table.State.PhaseCnt = 4;
+    table.State.PhaseCnt = 4;  // a turn in its fourth pass
+    table.State.SeqNum = 5;
     random.Push(DieDraw(4));   // A's die
     random.Push(1.0f / 2048);  // A's Random: 563
     random.Push(3.0f / 2048);  // B's Random: 689 (inactive: no die)

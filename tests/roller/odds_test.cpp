@@ -379,7 +379,7 @@ TEST(RollerOdds, NeverStale) {
         {"Damage tab", true, [&] { roller.OpenFromMenu(); }},
         {"body test", true, [&] { roller.PressBodySet(); }},
         {"dodge test", true, [&] { roller.PressDodgeSet(); }},
-        {"Skill tab", false, [&] { roller.SelectTab(kSkillTab); }},
+        {"Skill tab", true, [&] { roller.SelectTab(kSkillTab); }},  // the difficulty's target
     };
     for (const auto& s : steps) {
         const int before = renders;

@@ -479,12 +479,13 @@ TEST_F(RollerTest, TabChangeRules) {
     EXPECT_EQ(F().txtLastSuccesses, "2");
     EXPECT_EQ(F().txtNumDice, "3");
 
-    // The Skill tab changes neither dice nor target but clears the results.
+    // The Skill tab keeps the dice, takes the target of the difficulty chosen (not the Melee
+    // total left in the box) and clears the results.
     random.PushFaces({6, 2, 4, 4});
     roller->PressRoll();
     roller->SelectTab(kSkillTab);
     EXPECT_EQ(F().txtNumDice, "3");
-    EXPECT_EQ(F().txtTargetNum, "8");
+    EXPECT_EQ(F().txtTargetNum, kDifficulties[static_cast<size_t>(F().optDifficulty)].target);
     EXPECT_EQ(F().txtResult, "");
     EXPECT_EQ(F().txtSuccess, "0");
     EXPECT_EQ(F().txtHighNumber, "0");

@@ -190,9 +190,9 @@ private slots:
         QVERIFY(Find<QLabel>("Label10")->font().strikeOut());
         QVERIFY(!Find<QLabel>("Label9")->font().strikeOut());
 
-        // The Skill tab keeps dice and target.
+        // The Skill tab takes the target of the difficulty chosen ("4 = Average").
         tabs->setCurrentIndex(3);
-        QCOMPARE(Text("txtTargetNum"), QString("5"));
+        QCOMPARE(Text("txtTargetNum"), QString("4"));
         auto* extreme = Find<QRadioButton>("optDifficulty_6");
         QTest::mouseClick(extreme, Qt::LeftButton, {}, QPoint(8, extreme->height() / 2));
         QVERIFY(extreme->isChecked());

@@ -79,6 +79,7 @@ public:
     std::vector<std::string> questions;  // every question asked (save, yes/no), in order
     std::deque<SaveAnswer> saveAnswers;  // next answers of the "Save changes?" questions
     std::deque<bool> yesNo;              // next answers of yes/no questions
+    std::deque<int> choices;             // next answers (button indexes) of choice questions
     std::vector<std::string> documents;  // every document opened, in order
     bool documentsOpen = true;           // what opening a document answers
     int beeps = 0;
@@ -128,6 +129,18 @@ public:
     bool OpenDocument(const std::string& path) override {
         documents.push_back(path);
         return documentsOpen;
+    }
+    int AskChoice(const std::string& question, const std::vector<std::string>& buttons) override {
+        std::string asked = question;
+        for (const std::string& b : buttons) asked += " [" + b + "]";
+        questions.push_back(asked);
+        if (choices.empty()) {
+            TW_SCRIPT_FAILURE("unexpected question: " + asked);
+            return static_cast<int>(buttons.size()) - 1;
+        }
+        int answer = choices.front();
+        choices.pop_front();
+        return answer;
     }
     bool AskYesNo(const std::string& question) override {
         questions.push_back(question);

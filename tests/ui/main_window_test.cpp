@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -48,6 +49,7 @@
 #include "desk/main_form.h"
 #include "import/loader_dialog.h"
 #include "qt/qt_paths.h"
+#include "qt/qt_services.h"
 #include "roller/roller_window.h"
 #include "state/gm_window.h"
 #include "support/demo_desk.h"
@@ -218,6 +220,9 @@ private slots:
             {"mnuFileOpen", "&Open...", "Ctrl+O", true},
             {"mnuFileLoad", "&Load State File", "Ctrl+L", true},
             {"mnuFileSave", "&Save State File", "F4", true},
+            {"mnuFileOpenFight", "Open &Fight...", "Ctrl+Shift+O", true},
+            {"mnuFileSaveFight", "&Save Fight", "Ctrl+S", true},
+            {"mnuFileSaveFightAs", "Save Fight &As...", "", true},
             {"mnuFileReopen", "Reopen &Last Fight", "", true},
             {"mnuFileExit", "E&xit", "", true},
             {"mnuEditUndo", "&Undo", "Ctrl+Z", false},
@@ -260,8 +265,8 @@ private slots:
             QStringList items;
         } menus[] = {
             {"mnuFile",
-             {"mnuFileNew", "mnuFileOpen", "mnuFileLoad", "mnuFileSave", "mnuFileReopen",
-              "mnuFileExit"}},
+             {"mnuFileNew", "mnuFileOpen", "mnuFileOpenFight", "mnuFileLoad", "mnuFileSave", "-",
+              "mnuFileSaveFight", "mnuFileSaveFightAs", "mnuFileReopen", "mnuFileExit"}},
             {"mnuEdit", {"mnuEditUndo", "mnuEditRedo"}},
             {"mnuView",
              {"mnuViewGM", "ShowRoller", "mnuViewBoard", "mnuViewNetBoard", "mnuViewStatusBar", "-",
@@ -450,6 +455,51 @@ private slots:
         Action("mnuFileLoad")->trigger();
         QCOMPARE(Grid()->item(2, 0)->text(), QString(""));
         QVERIFY(prompter->messages.empty());
+    }
+
+    // Ctrl+S saves the fight (as Save Fight As the first time) and the title bar names it,
+    // marked while a step has changed the desk since.
+    void ctrlSSavesTheFightAndTheTitleNamesIt() {
+        testing::TempDir temp;
+        const std::string folder = temp.File("K\xC3\xA4mpfe");
+        QVERIFY(QDir().mkpath(PathToQt(folder)));
+        ImportTwo();
+        QCOMPARE(window->windowTitle(), QString("Tarnwick"));
+        prompter->files = {JoinPath(folder, "Ambush at the Docks.fight")};
+        QTest::keyClick(Grid(), Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(FileExists(JoinPath(folder, "Ambush at the Docks.fight")));
+        const QString title = QString("Ambush at the Docks ") + QChar(0x2014) + " Tarnwick";
+        QCOMPARE(window->windowTitle(), title);
+        Press(Qt::Key_F8);
+        QCOMPARE(window->windowTitle(), "*" + title);
+        QTest::keyClick(Grid(), Qt::Key_S, Qt::ControlModifier);  // no dialog this time
+        QCOMPARE(window->windowTitle(), title);
+        QVERIFY(prompter->files.empty());
+    }
+
+    // The three-button question of the program's own prompter: the captions in order, the
+    // first the default, Escape (and the close box) the last.
+    void theChoiceQuestionAnswersTheButtonPressed() {
+        QtPrompter asker("Tarnwick", window.get());
+        for (int press : {1, -1}) {
+            QTimer::singleShot(0, this, [press] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                QVERIFY(box);
+                QCOMPARE(box->objectName(), QString("msgAskChoice"));
+                QStringList captions;
+                for (int i = 0; i < 3; ++i)
+                    captions
+                        << box->findChild<QPushButton*>(QString("cmdChoice_%1").arg(i))->text();
+                QCOMPARE(captions, (QStringList{"Replace", "Add", "Cancel"}));
+                QCOMPARE(box->defaultButton()->text(), QString("Replace"));
+                if (press >= 0)
+                    box->findChild<QPushButton*>(QString("cmdChoice_%1").arg(press))->click();
+                else
+                    QTest::keyClick(box, Qt::Key_Escape);
+            });
+            const int answer = asker.AskChoice(kReplaceOrAdd, {"Replace", "Add", "Cancel"});
+            QCOMPARE(answer, press >= 0 ? press : 2);
+        }
     }
 
     void gmScreensShowsTheLogAndAddNoteAddsToIt() {

@@ -155,14 +155,14 @@ private slots:
     void theStatusBarSaysWhereTheFightStands() {
         QCOMPARE(StatusText(), QString("No combatants yet"));
         Import({"vesna_kroll.sr3", "brekka_stone.sr3"});
-        QCOMPARE(StatusText(), Status("Turn 2", "Beginning of turn"));
+        QCOMPARE(StatusText(), Status("Turn 1", "Beginning of turn"));
         QTest::keyClick(Grid(), Qt::Key_F8);
-        QCOMPARE(StatusText(), Status("Turn 2", "Pass 1", Shown() + " acts"));
+        QCOMPARE(StatusText(), Status("Turn 1", "Pass 1", Shown() + " acts"));
         for (int i = 0; i < 40 && form->table.lblPhase != "End of turn!"; ++i)
             QTest::keyClick(Grid(), Qt::Key_F8);
-        QCOMPARE(StatusText(), Status("Turn 2", "End of turn"));
+        QCOMPARE(StatusText(), Status("Turn 1", "End of turn"));
         QTest::keyClick(Grid(), Qt::Key_F6);
-        QCOMPARE(StatusText(), Status("Turn 3", "Beginning of turn"));
+        QCOMPARE(StatusText(), Status("Turn 2", "Beginning of turn"));
         Find<QAction>("mnuFileNew")->trigger();
         QCOMPARE(StatusText(), QString("No combatants yet"));
     }
