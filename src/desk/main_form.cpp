@@ -36,7 +36,8 @@ const std::vector<std::string>& MainForm::InfoPages() {
 MainForm::MainForm(Prompter& prompter, UniformSource& random, UserSettings& store)
     : table(fight_.roster, prompter, random, settings, *this, &fight_.table),
       combat(fight_.roster, fight_.sheets, tables, prompter, *this,
-             {fight_.basePage.weapons, fight_.basePage.firing, fight_.weaponModsPage.mods, fight_.sheetPages.skills}),
+             {fight_.basePage.weapons, fight_.basePage.firing, fight_.weaponModsPage.mods,
+              fight_.sheetPages.skills}),
       prompter_(prompter),
       random_(random),
       store_(store),
@@ -128,7 +129,8 @@ void MainForm::FollowWhenMoved(int shownRow, int16_t shownSlot) {
     // The grid's cursor goes with the combatant the panes show when a sort moved its row or
     // another combatant is shown; otherwise it stays where the keys put it (Enter's next row,
     // the name column).
-    if (ShownRow(table) != shownRow || fight_.roster.CurrentPCpointer != shownSlot) FollowShown(table);
+    if (ShownRow(table) != shownRow || fight_.roster.CurrentPCpointer != shownSlot)
+        FollowShown(table);
 }
 
 void MainForm::FileOpen() {
@@ -152,8 +154,8 @@ void MainForm::ImportFiles(const std::vector<std::string>& paths) {
         // The folder on display becomes SR3Dir; the import resolves the bare name against it.
         std::string folder = FolderPart(file);
         if (!folder.empty()) settings.SR3Dir = folder;
-        int slot = ImportCharacter(fight_.roster, table.Order, fight_.sheets.Edit(), tables, settings,
-                                   FileNamePart(file), prompter_, random_);
+        int slot = ImportCharacter(fight_.roster, table.Order, fight_.sheets.Edit(), tables,
+                                   settings, FileNamePart(file), prompter_, random_);
         if (slot > 0) lastSlot = slot;
     }
     // A refused import has said so and changed nothing; with none imported the turn goes on.
@@ -199,11 +201,13 @@ bool MainForm::FileLoad() {
 }
 
 bool MainForm::NoteSave() {
-    return fight_.notesPage.Save(SelectedCombatant() ? &fight_.roster.Current() : nullptr, prompter_);
+    return fight_.notesPage.Save(SelectedCombatant() ? &fight_.roster.Current() : nullptr,
+                                 prompter_);
 }
 
 bool MainForm::NoteLoad() {
-    return fight_.notesPage.Load(SelectedCombatant() ? &fight_.roster.Current() : nullptr, prompter_);
+    return fight_.notesPage.Load(SelectedCombatant() ? &fight_.roster.Current() : nullptr,
+                                 prompter_);
 }
 
 bool MainForm::ReopenLastFight() {
@@ -223,22 +227,10 @@ bool MainForm::ReopenLastFight() {
 
 void MainForm::HelpContents() { ShowUserGuide(prompter_); }
 
-void MainForm::ToggleDelay() { fight_.mnuPDelay = table.Delay(fight_.mnuPDelay); }
-
-void MainForm::ToggleInactive() { fight_.mnuPInactive = table.Inactive(fight_.mnuPInactive); }
-
 void MainForm::InitApply() {
     fight_.initPage.Apply(fight_.roster.Current(), prompter_, table);
     FollowShown(table);
 }
-
-void MainForm::GridArrow(int delta) { GridStep(table, delta); }
-
-void MainForm::InitCancel() { fight_.initPage.Cancel(fight_.roster.Current()); }
-
-void MainForm::InitReRollMe() { fight_.initPage.ReRollMe(fight_.roster.Current(), random_, prompter_); }
-
-void MainForm::InitModeClick(int element) { fight_.initPage.ClickInitMode(element, fight_.roster.Current()); }
 
 void MainForm::SelectPlayerPage(int page) {
     if (page >= 0 && page < static_cast<int>(PlayerPages().size())) fight_.TabPlayer = page;
@@ -253,7 +245,8 @@ std::vector<std::string> MainForm::InformationText() const {
 }
 
 std::vector<PageForm*> MainForm::Pages() {
-    std::vector<PageForm*> pages = {&fight_.basePage, &fight_.damagePage, &fight_.initPage, &fight_.weaponModsPage, &fight_.notesPage};
+    std::vector<PageForm*> pages = {&fight_.basePage, &fight_.damagePage, &fight_.initPage,
+                                    &fight_.weaponModsPage, &fight_.notesPage};
     for (PageForm* page : fight_.sheetPages.All()) pages.push_back(page);
     return pages;
 }
@@ -282,7 +275,8 @@ void MainForm::XFerPC(int slot) {
     // Refused totals leave lblLWght as the record has it, not as the last combatant left it.
     fight_.sheetPages.lblLWght = p.LastWeight;
     fight_.sheetPages.ShowCharacterSheet(p, *fight_.sheets, p.SheetIndex, prompter_);
-    if (sheet && !sheet->Attacks.empty()) fight_.basePage.weapons.slot[0].lblWeapon = sheet->Attacks;
+    if (sheet && !sheet->Attacks.empty())
+        fight_.basePage.weapons.slot[0].lblWeapon = sheet->Attacks;
     fight_.basePage.lblRace2 = fight_.sheetPages.edgeRace.lblrace;
     int pages = static_cast<int>(InfoPages().size());
     fight_.TabInfo = p.lastTab >= 0 && p.lastTab < pages ? p.lastTab : 0;
@@ -292,7 +286,8 @@ void MainForm::StorePC() { StoreAll(); }
 
 bool MainForm::StoreAll() {
     // With nobody selected the panes belong to no record: the spare slot 0 stays as it is.
-    if (fight_.roster.CurrentPCpointer < 1 || fight_.roster.CurrentPCpointer > kMaxSlot) return true;
+    if (fight_.roster.CurrentPCpointer < 1 || fight_.roster.CurrentPCpointer > kMaxSlot)
+        return true;
     Player& p = fight_.roster.Current();
     // A refused box has said so and kept its field; the other pages are stored all the same.
     bool ok = true;
@@ -305,7 +300,8 @@ bool MainForm::StoreAll() {
 bool MainForm::PressDamage(DamageButton button, int track) {
     if (fight_.roster.CurrentPCpointer < 1) return false;
     const int16_t roll = fight_.roster.Current().RRSLT;
-    const bool changed = fight_.damagePage.Press(button, track, fight_.roster.Current(), prompter_, table);
+    const bool changed =
+        fight_.damagePage.Press(button, track, fight_.roster.Current(), prompter_, table);
     // The update zeroes the roll of the unconscious and the dying; a typed roll it left alone
     // stays in its box.
     if (fight_.roster.Current().RRSLT != roll) fight_.initPage.ShowRoll(fight_.roster.Current());
@@ -352,7 +348,9 @@ const Player* MainForm::SelectedCombatant() {
 
 void MainForm::CP(int16_t n) { fight_.basePage.pools.CP = ::tw::CP(fight_.roster, n); }
 
-int16_t MainForm::CheckPCAmbidexterity() { return ::tw::CheckPCAmbidexterity(fight_.roster, *fight_.sheets); }
+int16_t MainForm::CheckPCAmbidexterity() {
+    return ::tw::CheckPCAmbidexterity(fight_.roster, *fight_.sheets);
+}
 
 std::string MainForm::SelectedBody() {
     if (fight_.roster.CurrentPCpointer < 1) return {};
