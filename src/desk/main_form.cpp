@@ -56,6 +56,7 @@ void MainForm::LoadSettings(const std::function<void()>& openOptions) {
 }
 
 Placement MainForm::Load() {
+    const Fight before = fight_;
     Placement opening = OpeningPlacement(store_);
     fight_.TabPlayer = 0;
     fight_.TabInfo = 0;
@@ -65,6 +66,8 @@ Placement MainForm::Load() {
     UseSettings();
     table.RefreshGrid();
     table.lblPhase = "Phase";  // the label's caption until the first turn command
+    // No command of the game master's: the observers hear of it all the same.
+    Notify(Compare(before, fight_));
     return opening;
 }
 

@@ -58,7 +58,8 @@ public:
     // Start-up steps 2 to 5: SR3Dir (the Options dialog through `openOptions` when it is
     // empty), then DatDir and the two flags from the file.
     void LoadSettings(const std::function<void()>& openOptions);
-    // The main window's load; returns where and how large it opens.
+    // The main window's load; returns where and how large it opens. The observers are told
+    // what it changed; it counts as no command.
     Placement Load();
     // The folders of the settings in use: the reference tables and the info table read from
     // DatDir again, the dialogs' character folder. The load runs it, and an Options OK.
