@@ -21,18 +21,6 @@ namespace tw {
 
 const char* const kLoaderTitle = "Load SR3 Files";
 
-const std::vector<std::string>& MainForm::PlayerPages() {
-    static const std::vector<std::string> pages = {"Base Stats", "Initiative / Mods", "Weapon Mods",
-                                                   "Notes"};
-    return pages;
-}
-
-const std::vector<std::string>& MainForm::InfoPages() {
-    static const std::vector<std::string> pages = {"At/Pls/Hlth", "Gear/Wpn.", "Skills",   "Magic",
-                                                   "Edge/Race",   "Augments",  "Contacts", "Armor"};
-    return pages;
-}
-
 MainForm::MainForm(Prompter& prompter, UniformSource& random, UserSettings& store)
     : table(fight_.roster, prompter, random, settings, *this, &fight_.table),
       combat(fight_.roster, fight_.sheets, tables, prompter, *this,
@@ -79,43 +67,6 @@ void MainForm::UseSettings() {
 
 void MainForm::Close(const Placement& current, bool minimised) {
     StoreMainPlacement(store_, current, minimised, &prompter_);
-}
-
-bool MainForm::Checked(MainCommand command) const {
-    switch (command) {
-        case MainCommand::PlayerDelay:
-            return fight_.mnuPDelay;
-        case MainCommand::PlayerInactive:
-            return fight_.mnuPInactive;
-        case MainCommand::ViewStatusBar:
-            return fight_.mnuViewStatusBar;
-        case MainCommand::PlayerHideBoard:
-            return fight_.mnuPHideBoard;
-        default:
-            return false;
-    }
-}
-
-std::string MainForm::Caption(const MenuItem& item) const {
-    switch (item.Command) {
-        case MainCommand::EditUndo:
-            return UndoCaption(history_);
-        case MainCommand::EditRedo:
-            return RedoCaption(history_);
-        default:
-            return item.Caption;
-    }
-}
-
-bool MainForm::Enabled(MainCommand command) const {
-    switch (command) {
-        case MainCommand::EditUndo:
-            return history_.CanUndo();
-        case MainCommand::EditRedo:
-            return history_.CanRedo();
-        default:
-            return true;
-    }
 }
 
 bool MainForm::Run(MainCommand command) {

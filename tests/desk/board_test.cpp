@@ -148,7 +148,7 @@ TEST_F(BoardTest, AHiddenCombatantHasNoRowAndIsNeverNamed) {
     Menu(MainCommand::PlayerHideBoard);
     EXPECT_TRUE(form.Current().roster.Current().HideBoard);
     EXPECT_TRUE(form.Current().mnuPHideBoard);
-    EXPECT_TRUE(form.Checked(MainCommand::PlayerHideBoard));
+    EXPECT_TRUE(MenuChecked(form.Current(), MainCommand::PlayerHideBoard));
     EXPECT_TRUE(form.LastChanges().menus);
     Board b = Now();
     EXPECT_EQ(b.rows.size(), 2u);
