@@ -16,6 +16,7 @@
 #include "desk/fight_file.h"
 #include "import/character_file.h"
 #include "initiative/grid_marks.h"
+#include "initiative/initiative.h"
 
 namespace tw {
 
@@ -217,7 +218,11 @@ void MainForm::XFerPC(int slot) {
     for (PageForm* page : Pages()) {
         // The weapon boxes read the damage modifier: UpdateDamage runs once the tracks and
         // the initiative boxes are shown.
-        if (page == &fight_.weaponModsPage) UpdateDamage(fight_.damagePage, p, table);
+        // The re-ordering without the grid: the command that shows draws it once after.
+        if (page == &fight_.weaponModsPage) {
+            fight_.damagePage.Update(p);
+            SortOrder(table.Order, fight_.roster);
+        }
         page->Fill(p, sheet);
         // Step 4's boxes run their handlers: the modifiers of the combatant just shown.
         if (page == &fight_.weaponModsPage) combat.CalcTNMods();
