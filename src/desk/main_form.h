@@ -57,9 +57,6 @@ public:
     // The main window's load; returns where and how large it opens. The observers are told
     // what it changed; it counts as no command.
     Placement Load() override;
-    // The folders of the settings in use: the reference tables and the info table read from
-    // DatDir again, the dialogs' character folder. The load runs it, and an Options OK.
-    void UseSettings();
     // The main window's close: the position is stored unless minimised.
     void Close(const Placement& current, bool minimised) override;
 
@@ -137,6 +134,9 @@ public:
     bool StoreAll();
 
 private:
+    // The folders of the settings in use: the reference tables and the info table read from
+    // DatDir again, the dialogs' character folder. The load runs it, and an Options OK.
+    void UseSettings();
     // The commands the table's handlers run.
     void FileOpen();
     // mnuFileSave, mnuFileLoad: the state file through its dialog; whether a file was written,
