@@ -55,6 +55,8 @@ enum class Act {
     Drop,            // paths
     OptionsApplied,  // the Options dialog's OK wrote the settings: they are used from now on
     OpenFiles,  // paths: fights, state files and character files named to open (the command line)
+    GMAddNote,  // the GM window's "Add Note"
+    GMPrint,    // its "Print to File"
     // The grid
     GridClick,   // a: row, b: column
     GridCell,    // a: row, b: column; the current cell moved

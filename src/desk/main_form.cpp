@@ -16,22 +16,11 @@
 #include "desk/fight_file.h"
 #include "import/character_file.h"
 #include "initiative/grid_marks.h"
+#include "initiative/initiative.h"
 
 namespace tw {
 
 const char* const kLoaderTitle = "Load SR3 Files";
-
-const std::vector<std::string>& MainForm::PlayerPages() {
-    static const std::vector<std::string> pages = {"Base Stats", "Initiative / Mods", "Weapon Mods",
-                                                   "Notes"};
-    return pages;
-}
-
-const std::vector<std::string>& MainForm::InfoPages() {
-    static const std::vector<std::string> pages = {"At/Pls/Hlth", "Gear/Wpn.", "Skills",   "Magic",
-                                                   "Edge/Race",   "Augments",  "Contacts", "Armor"};
-    return pages;
-}
 
 MainForm::MainForm(Prompter& prompter, UniformSource& random, UserSettings& store)
     : table(fight_.roster, prompter, random, settings, *this, &fight_.table),
@@ -56,6 +45,7 @@ void MainForm::LoadSettings(const std::function<void()>& openOptions) {
 }
 
 Placement MainForm::Load() {
+    const Fight before = fight_;
     Placement opening = OpeningPlacement(store_);
     fight_.TabPlayer = 0;
     fight_.TabInfo = 0;
@@ -65,6 +55,8 @@ Placement MainForm::Load() {
     UseSettings();
     table.RefreshGrid();
     table.lblPhase = "Phase";  // the label's caption until the first turn command
+    // No command of the game master's: the observers hear of it all the same.
+    Notify(Compare(before, fight_));
     return opening;
 }
 
@@ -77,45 +69,6 @@ void MainForm::UseSettings(bool afterOptions) {
 
 void MainForm::Close(const Placement& current, bool minimised) {
     StoreMainPlacement(store_, current, minimised, &prompter_);
-}
-
-bool MainForm::Checked(MainCommand command) const {
-    switch (command) {
-        case MainCommand::PlayerDelay:
-            return fight_.mnuPDelay;
-        case MainCommand::PlayerInactive:
-            return fight_.mnuPInactive;
-        case MainCommand::ViewStatusBar:
-            return fight_.mnuViewStatusBar;
-        case MainCommand::PlayerHideBoard:
-            return fight_.mnuPHideBoard;
-        case MainCommand::PlayerHideConditions:
-            return fight_.mnuPHideConditions;
-        default:
-            return false;
-    }
-}
-
-std::string MainForm::Caption(const MenuItem& item) const {
-    switch (item.Command) {
-        case MainCommand::EditUndo:
-            return UndoCaption(history_);
-        case MainCommand::EditRedo:
-            return RedoCaption(history_);
-        default:
-            return item.Caption;
-    }
-}
-
-bool MainForm::Enabled(MainCommand command) const {
-    switch (command) {
-        case MainCommand::EditUndo:
-            return history_.CanUndo();
-        case MainCommand::EditRedo:
-            return history_.CanRedo();
-        default:
-            return true;
-    }
 }
 
 bool MainForm::Run(MainCommand command) {
@@ -230,25 +183,9 @@ bool MainForm::ReopenLastFight() {
 
 void MainForm::HelpContents() { ShowUserGuide(prompter_); }
 
-void MainForm::ToggleDelay() { fight_.mnuPDelay = table.Delay(fight_.mnuPDelay); }
-
-void MainForm::ToggleInactive() { fight_.mnuPInactive = table.Inactive(fight_.mnuPInactive); }
-
 void MainForm::InitApply() {
     fight_.initPage.Apply(fight_.roster.Current(), prompter_, table);
     FollowShown(table);
-}
-
-void MainForm::GridArrow(int delta) { GridStep(table, delta); }
-
-void MainForm::InitCancel() { fight_.initPage.Cancel(fight_.roster.Current()); }
-
-void MainForm::InitReRollMe() {
-    fight_.initPage.ReRollMe(fight_.roster.Current(), random_, prompter_);
-}
-
-void MainForm::InitModeClick(int element) {
-    fight_.initPage.ClickInitMode(element, fight_.roster.Current());
 }
 
 void MainForm::SelectPlayerPage(int page) {
@@ -282,7 +219,11 @@ void MainForm::XFerPC(int slot) {
     for (PageForm* page : Pages()) {
         // The weapon boxes read the damage modifier: UpdateDamage runs once the tracks and
         // the initiative boxes are shown.
-        if (page == &fight_.weaponModsPage) UpdateDamage(fight_.damagePage, p, table);
+        // The re-ordering without the grid: the command that shows draws it once after.
+        if (page == &fight_.weaponModsPage) {
+            fight_.damagePage.Update(p);
+            SortOrder(table.Order, fight_.roster);
+        }
         page->Fill(p, sheet);
         // Step 4's boxes run their handlers: the modifiers of the combatant just shown.
         if (page == &fight_.weaponModsPage) combat.CalcTNMods();

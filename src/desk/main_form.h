@@ -46,15 +46,11 @@ extern const char* const kFightFilter;     // "Tarnwick Fight (*.fight)|*.fight"
 extern const char* const kSaveFightFirst;  // "Save the fight on the desk first?"
 extern const char* const kReplaceOrAdd;    // Load State File on a desk with combatants
 
-class MainForm : public DeskEntry, private TurnHooks, public RollerHost, private CombatHost {
+class MainForm : public MainDesk, private TurnHooks, public RollerHost, private CombatHost {
     // The fight comes first: everything below works on it.
     Fight fight_;
 
 public:
-    // Pages of the two tab sets, in order.
-    static const std::vector<std::string>& PlayerPages();
-    static const std::vector<std::string>& InfoPages();
-
     MainForm(Prompter& prompter, UniformSource& random, UserSettings& store);
     MainForm(const MainForm&) = delete;
     MainForm& operator=(const MainForm&) = delete;
@@ -62,17 +58,21 @@ public:
     // Start-up steps 2 to 5: SR3Dir (the Options dialog through `openOptions` when it is
     // empty), then DatDir and the two flags from the file.
     void LoadSettings(const std::function<void()>& openOptions);
-    // The main window's load; returns where and how large it opens.
-    Placement Load();
-    // The folders of the settings in use: the reference tables and the info table read from
-    // DatDir again, the dialogs' character folder. The load runs it, and an Options OK
-    // (`afterOptions`: a table that cannot be read says so in the words of the dialog).
-    void UseSettings(bool afterOptions = false);
+    // The main window's load; returns where and how large it opens. The observers are told
+    // what it changed; it counts as no command.
+    Placement Load() override;
     // The main window's close: the position is stored unless minimised.
-    void Close(const Placement& current, bool minimised);
+    void Close(const Placement& current, bool minimised) override;
 
     // The fight, as one value: what the windows render, what a copy of the desk's state is.
     const Fight& Current() const override { return fight_; }
+    // Whether the desk has changes no fight file holds: a step since the last open or save.
+    bool FightModified() const { return unsaved_; }
+    // The file last opened or saved ("" for none).
+    const std::string& FightPath() const { return fightPath_; }
+    // The title bar: "Ambush at the Docks \x97 Tarnwick" for the open fight, marked "*" while it
+    // has unsaved changes; "Tarnwick" while no fight file is open.
+    std::string WindowTitle() const override;
     // Puts a whole fight in place (the sheets shared with it); the observers hear of it.
     void Replace(const Fight& fight);
 
@@ -87,12 +87,19 @@ public:
     const Changes& LastChanges() const { return lastChanges_; }
     // The steps Edit, Undo and Redo take back and replay (desk/history.h).
     History& Steps() { return history_; }
-    const History& Steps() const { return history_; }
+    const History& Steps() const override { return history_; }
     // Where a clean exit kept the last fight, for File, Reopen Last Fight ("": none).
     std::string lastFightPath;
 
     // The desk's configuration, beside the fight.
     Settings settings;
+    Settings& Options() override { return settings; }
+    GMDesk& GMLog() override { return gm; }
+    void ConnectWindows(std::function<void()> showRoller,
+                        std::function<void(SkillLevelForm&)> skillLevel) override {
+        onShowRoller = std::move(showRoller);
+        onSkillLevel = std::move(skillLevel);
+    }
     ReferenceTables tables;
     Info info;
 
@@ -121,25 +128,33 @@ public:
     // (Options, About, GM Screens, Exit) are the window's and do nothing here; returns
     // whether the command ran.
     bool Run(MainCommand command);
-    // The check mark of a command's menu item: Delay and Inactive follow the selected
-    // combatant, Status Bar the bar; every other item carries none.
-    bool Checked(MainCommand command) const;
-    // A menu item's caption now: Undo and Redo name their step ("&Undo Next"); whether it can
-    // run now (Undo and Redo only with a step to take back or replay).
-    std::string Caption(const MenuItem& item) const;
-    bool Enabled(MainCommand command) const;
 
-    // Individual commands.
-    void FileOpen();
-    // mnuFileSave, mnuFileLoad: the state file through its dialog; whether a file was written,
-    // whether a load ran.
-    bool FileSave();
-    bool FileLoad();
     // What a save or a load touches, with the panes' hooks.
     StateDesk State();
     // The Open command from its step 2 on, for files already picked (full paths): each file's
     // folder becomes SR3Dir before it is imported, as the loader's folder on display does.
     void ImportFiles(const std::vector<std::string>& paths);
+
+    // The Information window's lines (tarnwick.txt of the program folder).
+    std::vector<std::string> InformationText() const override;
+
+    // The turn hooks, public for the windows that show a combatant.
+    void XFerPC(int slot) override;
+    void StorePC() override;
+    // StorePC's answer: whether every box was stored (a refused box has said so).
+    bool StoreAll();
+
+private:
+    // The folders of the settings in use: the reference tables and the info table read from
+    // DatDir again, the dialogs' character folder. The load runs it, and an Options OK.
+    // (`afterOptions`: a table that cannot be read says so in the words of the dialog)
+    void UseSettings(bool afterOptions = false);
+    // The commands the table's handlers run.
+    void FileOpen();
+    // mnuFileSave, mnuFileLoad: the state file through its dialog; whether a file was written,
+    // whether a load ran.
+    bool FileSave();
+    bool FileLoad();
     // Files dropped on the main window: only character files; any other file refuses the
     // whole drop with a message and nothing changes. Returns whether the files were taken.
     bool DropFiles(const std::vector<std::string>& paths);
@@ -162,19 +177,9 @@ public:
     bool SaveFight();
     bool SaveFightAs();
     bool SaveFightTo(const std::string& path);
-    // Whether the desk has changes no fight file holds: a step since the last open or save.
-    bool FightModified() const { return unsaved_; }
-    // The file last opened or saved ("" for none).
-    const std::string& FightPath() const { return fightPath_; }
-    // The title bar: "Ambush at the Docks \x97 Tarnwick" for the open fight, marked "*" while it
-    // has unsaved changes; "Tarnwick" while no fight file is open.
-    std::string WindowTitle() const;
     // Load State File on a desk with combatants asks Replace, Add or Cancel; Replace is File
     // New, then the load. Whether a load ran.
     bool LoadStateAsked(const std::string& path);
-    void ToggleStatusBar() { fight_.mnuViewStatusBar = !fight_.mnuViewStatusBar; }
-    void ToggleDelay();
-    void ToggleInactive();
     // mnuPHideBoard: the selected combatant leaves the players' board or comes back to it.
     void ToggleHideBoard();
     // mnuPHideConditions: the board shows the selected combatant's row without its condition
@@ -183,29 +188,10 @@ public:
     // The board's "Show Conditions": on or off, kept in the settings file.
     void ToggleBoardConditions();
 
-    // The grid.
-    void GridClick(int row) { table.GridClick(row); }
-    void GridCurrentCell(int row, int col) { table.SetCurrentCell(row, col); }
-    void GridKeyPress(int key) { table.GridKeyPress(key); }
-    // Up (-1) and Down (+1) in the grid show the combatant of the row reached.
-    void GridArrow(int delta);
-
-    // The "Initiative / Mods" page.
-    void SetReac(int element, const std::string& text) {
-        fight_.initPage.txtReac.at(element) = text;
-    }
-    void SetInit(int element, const std::string& text) {
-        fight_.initPage.txtInit.at(element) = text;
-    }
-    void SetRRSLT(const std::string& text) { fight_.initPage.txtRRSLT = text; }
+    // The "Initiative / Mods" page's Apply.
     void InitApply();
-    void InitCancel();
-    void InitReRollMe();
-    void InitModeClick(int element);
 
-    // The "Notes" page: the boxes as typed (the notes box speaks LF), cmdNoteSave, cmdNoteLoad.
-    void SetNotes(const std::string& viewText) { fight_.notesPage.EditNotes(viewText); }
-    void SetNoteFileName(const std::string& path) { fight_.notesPage.txtNoteFileName = path; }
+    // The "Notes" page's cmdNoteSave, cmdNoteLoad.
     bool NoteSave();
     bool NoteLoad();
 
@@ -217,10 +203,6 @@ public:
     bool PressDamage(DamageButton button, int track);
     // The ten pool buttons of "Base Stats".
     bool PressPool(PoolButton button);
-    // optRangeSel clicked: the shown combatant's range band.
-    void ClickRange(int index) {
-        if (fight_.roster.CurrentPCpointer >= 1) combat.ClickRange(index);
-    }
     // The pain-resistance box changed: the panes are stored back.
     void PainResistanceChanged(const std::string& text);
     // A row of a check list clicked, after the click has toggled its mark (`checked`).
@@ -236,22 +218,12 @@ public:
     // Command5 "+" and Command6 "-" of the gear page.
     void Inventory();
 
-    // The Information window's lines (tarnwick.txt of the program folder).
-    std::vector<std::string> InformationText() const;
-
-    // The turn hooks, public for the windows that show a combatant.
-    void XFerPC(int slot) override;
-    void StorePC() override;
-    // StorePC's answer: whether every box was stored (a refused box has said so).
-    bool StoreAll();
-
     // What the roller reads and the one way it changes the selected combatant.
     const Player* SelectedCombatant() override;
     void CP(int16_t n) override;
     int16_t CheckPCAmbidexterity() override;
     std::string SelectedBody() override;
 
-private:
     void FollowWhenMoved(int shownRow, int16_t shownSlot);
     // Pushes the level of a step, or adds the action to the typing run the level holds.
     void TakeStep(const Action& action, Fight&& before, const Changes& changes);

@@ -92,6 +92,46 @@ TEST_F(FightTest, EachCommandIsToldOnceWithWhatItChanged) {
     EXPECT_FALSE(told.back().roster);
 }
 
+// What changes the desk outside a game master's command still tells the observers: the load at
+// start (no command), an Options OK and the GM window's notes (actions of the table).
+TEST_F(FightTest, TheLoadTheOptionsAndTheGMNotesTellTheObservers) {
+    const long commands = form.CommandCount();
+    form.Do({Act::Menu, static_cast<int>(MainCommand::TurnNext)});
+    form.Load();
+    EXPECT_EQ(form.CommandCount(), commands + 1);  // the load is no command
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_TRUE(told.back().phase);  // "Phase" again, as at start
+    EXPECT_EQ(form.table.lblPhase, "Phase");
+
+    form.settings.DatDir = JoinPath(TARNWICK_FIXTURES, "nowhere");
+    form.Do({Act::OptionsApplied});
+    EXPECT_EQ(told.size(), 3u);
+    EXPECT_FALSE(prompter.messages.empty());  // the tables are read from the new folder
+    prompter.messages.clear();
+
+    const size_t levels = form.Steps().UndoCount();
+    prompter.inputs = {"Watch the bridge"};
+    form.Do({Act::GMAddNote});
+    ASSERT_EQ(told.size(), 4u);
+    EXPECT_TRUE(told.back().gmLog);
+    EXPECT_EQ(form.gm.Use().lstGMinfo.back(), "Watch the bridge");
+    EXPECT_EQ(form.Steps().UndoCount(), levels);  // the log keeps its lines whatever is undone
+}
+
+// A command that shows a combatant draws the grid once, after everything it did: the re-ordering
+// that showing runs included.
+TEST_F(FightTest, ANextAClickAndInactiveDrawTheGridOnce) {
+    const Action actions[] = {{Act::Menu, static_cast<int>(MainCommand::TurnNext)},
+                              {Act::Menu, static_cast<int>(MainCommand::TurnNext)},
+                              {Act::GridClick, 3, 1},
+                              {Act::Menu, static_cast<int>(MainCommand::PlayerInactive)}};
+    for (const Action& action : actions) {
+        const long before = form.table.RefreshCount();
+        form.Do(action);
+        EXPECT_EQ(form.table.RefreshCount() - before, 1) << static_cast<int>(action.act);
+    }
+}
+
 TEST_F(FightTest, WithNobodySelectedThePanesNeverReachTheSpareSlot) {
     form.Do({Act::Menu, static_cast<int>(MainCommand::TurnReset)});
     form.Do({Act::Menu, static_cast<int>(
