@@ -323,7 +323,7 @@ void MainWindow::LoadWindow() {
     form_.RollerEngine();
     form_.onShowRoller = [this] { Roller()->ShowRoller(); };
     form_.onSkillLevel = [this](SkillLevelForm& dialog) { SkillLevelDialog::Run(dialog, this); };
-    gm_->Create();  // hidden until GM Screens
+    form_.gm.Use();  // the GM log from the start; its window is built at GM Screens
     gm_->Follow(form_);
     Render();
 }
