@@ -206,6 +206,16 @@ int main(int argc, char** argv) {
     }
 
     const std::string valgrindPath = valgrind ? OnPath("valgrind") : std::string();
+    if (!valgrindPath.empty()) {
+        // Under callgrind a start takes seconds, long enough for the autosave's delay (a change
+        // at the window's activation starts it) to run out before the first paint, which a
+        // start at full speed never sees. A file where Tarnwick's autosave folder would be
+        // leaves the count runs without an autosave place, so each counts the start alone.
+        const fs::path data = work / "user" / "callgrind-data";
+        fs::create_directories(data);
+        std::ofstream(data / "Tarnwick") << "not a folder\n";
+        setenv("XDG_DATA_HOME", data.c_str(), 1);
+    }
     std::vector<double> instructions(n);
     auto count = [&](const Program& p, const std::string& tag) {
         const fs::path cgLog = work / ("callgrind." + tag + ".log");
