@@ -460,7 +460,8 @@ private:
         }
         // A delegate of the program's own may draw neither the current cell nor the
         // selection; the floor then marks none.
-        const bool plainCells = typeid(*t.itemDelegate()) == typeid(QStyledItemDelegate);
+        const QAbstractItemDelegate* delegate = t.itemDelegate();
+        const bool plainCells = typeid(*delegate) == typeid(QStyledItemDelegate);
         out_ << plainCells << qint32(plainCells ? t.currentRow() : -1)
              << qint32(plainCells ? t.currentColumn() : -1);
         QList<qint32> selected;
