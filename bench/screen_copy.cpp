@@ -373,7 +373,8 @@ private:
         }
         std::shared_ptr<QWidget>& fresh = plain[&qt];
         if (!fresh) fresh.reset(make(nullptr));
-        QList<QPair<QByteArray, QVariant>> changed;
+        // By index: the floor makes a widget of the same class with the same toolkit.
+        QList<QPair<qint32, QVariant>> changed;
         for (int i = 0; i < qt.propertyCount(); ++i) {
             const QMetaProperty p = qt.property(i);
             if (!p.isWritable() || !p.isDesignable() || Skipped(p.name())) continue;
@@ -381,10 +382,10 @@ private:
             if (value == p.read(fresh.get())) continue;
             if (p.isEnumType()) value = value.toInt();
             if (!value.metaType().hasRegisteredDataStreamOperators()) continue;
-            changed.append({p.name(), value});
+            changed.append({i, value});
         }
         out_ << qint32(changed.size());
-        for (const auto& [name, value] : changed) out_ << name << value;
+        for (const auto& [index, value] : changed) out_ << index << value;
     }
 
     // What no property holds: texts and values set last, items, tabs, pictures.
@@ -431,10 +432,31 @@ private:
         }
     }
 
+    // An item's colours, font and alignment, only those it has: a grid holds hundreds of items.
+    template <typename Item>
+    void Roles(const Item& item) {
+        const QVariant values[] = {item.data(Qt::BackgroundRole), item.data(Qt::ForegroundRole),
+                                   item.data(Qt::FontRole),
+                                   Alignment(item.data(Qt::TextAlignmentRole))};
+        quint8 mask = 0;
+        for (int i = 0; i < 4; ++i)
+            if (values[i].isValid()) mask |= quint8(1 << i);
+        out_ << mask;
+        // Most items share a few fonts and colours: each value goes once, then by its number.
+        for (const QVariant& v : values) {
+            if (!v.isValid()) continue;
+            const qint32 known = qint32(itemValues_.indexOf(v));
+            out_ << known;
+            if (known >= 0) continue;
+            out_ << v;
+            itemValues_.append(v);
+        }
+    }
+
     void Item(const QListWidgetItem& item) {
-        out_ << item.text() << item.data(Qt::BackgroundRole) << item.data(Qt::ForegroundRole)
-             << item.data(Qt::FontRole) << Alignment(item.data(Qt::TextAlignmentRole))
-             << item.data(Qt::CheckStateRole) << qint32(item.flags());
+        out_ << item.text();
+        Roles(item);
+        out_ << item.data(Qt::CheckStateRole) << qint32(item.flags());
     }
 
     void Table(const QTableWidget& t) {
@@ -453,9 +475,9 @@ private:
                 const QTableWidgetItem* item = t.item(r, c);
                 out_ << (item != nullptr);
                 if (!item) continue;
-                out_ << item->text() << item->data(Qt::BackgroundRole)
-                     << item->data(Qt::ForegroundRole) << item->data(Qt::FontRole)
-                     << Alignment(item->data(Qt::TextAlignmentRole)) << qint32(item->flags());
+                out_ << item->text();
+                Roles(*item);
+                out_ << qint32(item->flags());
             }
         }
         // A delegate of the program's own may draw neither the current cell nor the
@@ -499,6 +521,7 @@ private:
 
     QDataStream& out_;
     const QWidget* focus_;
+    QList<QVariant> itemValues_;
 };
 
 // ---------------------------------------------------------------- building
@@ -521,12 +544,12 @@ public:
         if (hasPalette) in_ >> palette;
         qint32 count = 0;
         in_ >> count;
-        QList<QPair<QByteArray, QVariant>> properties;
+        QList<QPair<qint32, QVariant>> properties;
         for (int i = 0; i < count && in_.status() == QDataStream::Ok; ++i) {
-            QByteArray key;
+            qint32 index = -1;
             QVariant value;
-            in_ >> key >> value;
-            properties.append({key, value});
+            in_ >> index >> value;
+            properties.append({index, value});
         }
         const Make make = Classes().value(className);
         if (!make) return nullptr;
@@ -534,7 +557,7 @@ public:
         w->setObjectName(name);
         if (hasFont) w->setFont(font);
         if (hasPalette) w->setPalette(palette);
-        for (const auto& [key, value] : properties) w->setProperty(key.constData(), value);
+        if (!Write(*w, properties)) return nullptr;
         Special(*w);
         bool painted = false;
         in_ >> painted;
@@ -544,8 +567,7 @@ public:
             replacement->setObjectName(name);
             if (hasFont) replacement->setFont(font);
             if (hasPalette) replacement->setPalette(palette);
-            for (const auto& [key, value] : properties)
-                replacement->setProperty(key.constData(), value);
+            if (!Write(*replacement, properties)) return nullptr;
             delete w;
             w = replacement;
         }
@@ -586,6 +608,16 @@ public:
         w->setGeometry(geometry);
         if (hidden) w->hide();
         return w;
+    }
+
+    // False for an index the widget's class does not have.
+    static bool Write(QWidget& w, const QList<QPair<qint32, QVariant>>& properties) {
+        const QMetaObject* meta = w.metaObject();
+        for (const auto& [index, value] : properties) {
+            if (index < 0 || index >= meta->propertyCount()) return false;
+            meta->property(index).write(&w, value);
+        }
+        return true;
     }
 
     bool Menus(QMenuBar& bar) {
@@ -851,12 +883,26 @@ private:
 
     template <typename Item>
     void Roles(Item& item) {
-        QVariant back, fore, font, align;
-        in_ >> back >> fore >> font >> align;
-        if (back.isValid()) item.setData(Qt::BackgroundRole, back);
-        if (fore.isValid()) item.setData(Qt::ForegroundRole, fore);
-        if (font.isValid()) item.setData(Qt::FontRole, font);
-        if (align.isValid()) item.setData(Qt::TextAlignmentRole, align);
+        static constexpr Qt::ItemDataRole kRoles[] = {Qt::BackgroundRole, Qt::ForegroundRole,
+                                                      Qt::FontRole, Qt::TextAlignmentRole};
+        quint8 mask = 0;
+        in_ >> mask;
+        for (int i = 0; i < 4; ++i) {
+            if (!(mask & (1 << i))) continue;
+            qint32 known = -1;
+            in_ >> known;
+            if (known >= itemValues_.size()) {
+                in_.setStatus(QDataStream::ReadCorruptData);
+                return;
+            }
+            if (known < 0) {
+                QVariant value;
+                in_ >> value;
+                itemValues_.append(value);
+                known = qint32(itemValues_.size() - 1);
+            }
+            item.setData(kRoles[i], itemValues_[known]);
+        }
     }
 
     void Item(QListWidgetItem& item) {
@@ -923,6 +969,7 @@ private:
     }
 
     QDataStream& in_;
+    QList<QVariant> itemValues_;  // the items' values read so far, by number
     QStringList captions_;
     qint32 current_ = 0;
     bool scrollButtons_ = true;
