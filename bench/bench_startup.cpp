@@ -1,16 +1,20 @@
-// Start to first paint: the floor program (a main window holding one label), Tarnwick and
-// Marrowfen, each a child process started offscreen on the demo desk and ended by its hook at
-// the first paint of its main window. Prints the wall medians of interleaved pairs (each program
-// beside a floor run next to it) with the median of the pairs' ratios, the peak memory of each,
-// and, with valgrind on the PATH, the instructions of one run each under callgrind.
+// Start to first paint: Tarnwick and Marrowfen beside two floors, each a child process started
+// offscreen on the demo desk and ended by its hook at the first paint of its main window. The
+// label floor is a main window holding one label; the same-screen floor builds Tarnwick's first
+// screen, copied from the real window at the start of the run (copy_screen), with no program
+// behind it. Prints the wall medians of interleaved rounds (each round runs all four, in
+// alternating order) with the median of the rounds' ratios, the peak memory of each, and, with
+// valgrind on the PATH, the instructions of one run each under callgrind.
 //
 // A plain driver rather than a Google Benchmark program: the figures are whole processes timed
-// from outside in alternating pairs, which the benchmark library's loop of one function in one
+// from outside in alternating rounds, which the benchmark library's loop of one function in one
 // process does not model.
 //
 //     bench_startup [--pairs N] [--no-valgrind] [--keep DIR]
 //
-// --keep leaves the settings file, the programs' output and the callgrind files in DIR.
+// Every per-user folder (settings, data with the autosave, state, cache) is a scratch folder,
+// so that another run's lock or autosave does not change the count. --keep leaves the settings
+// file, the screen copy, the programs' output and the callgrind files in DIR.
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -36,6 +40,7 @@ namespace fs = std::filesystem;
 struct Program {
     const char* title;
     std::string path;
+    std::vector<std::string> args;  // before the settings file
 };
 
 struct Run {
@@ -145,93 +150,118 @@ int main(int argc, char** argv) {
         if (!mkdtemp(pattern)) Fail(std::string("mkdtemp: ") + std::strerror(errno));
         work = pattern;
     }
-    fs::create_directories(work / "config");
+    fs::create_directories(work);
     const fs::path log = work / "programs.log";
 
     // The demo desk's settings file, made as the demo's own script makes it, named on the
-    // command line of both programs; per-user settings go to a scratch folder.
+    // command line of both programs; per-user folders are scratch folders.
     Start({"/bin/bash", (root / "scripts" / "demo-settings.sh").string(), work.string()}, root, log,
           60);
     const std::string ini = (work / "tarnwick.ini").string();
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     setenv("TARNWICK_QUIT_AT_FIRST_PAINT", "1", 1);
-    setenv("XDG_CONFIG_HOME", (work / "config").c_str(), 1);
+    for (const char* folder :
+         {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME", "XDG_CACHE_HOME"}) {
+        const fs::path scratch = work / "user" / folder;
+        fs::create_directories(scratch);
+        setenv(folder, scratch.c_str(), 1);
+    }
+    const std::string copy = (work / "screen.copy").string();
+    Start({TARNWICK_COPY_PROGRAM, ini, copy}, examples, log, 60);
 
-    const Program floor{"Floor", TARNWICK_FLOOR_PROGRAM};
-    const std::vector<Program> programs{{"Tarnwick", TARNWICK_PROGRAM},
-                                        {"Marrowfen", MARROWFEN_PROGRAM}};
-    auto run = [&](const Program& p) { return Start({p.path, ini}, examples, log, 60); };
+    // The figures' columns; a ratio is that of a program to a floor in the same round.
+    const std::vector<Program> programs{
+        {"Label floor", TARNWICK_FLOOR_PROGRAM, {}},
+        {"Same-screen floor", TARNWICK_FLOOR_PROGRAM, {"--screen", copy}},
+        {"Tarnwick", TARNWICK_PROGRAM, {}},
+        {"Marrowfen", MARROWFEN_PROGRAM, {}}};
+    struct Ratio {
+        size_t program, floor;
+    };
+    const std::vector<Ratio> ratios{{2, 1}, {2, 0}, {3, 0}, {1, 0}};
+    auto command = [&](const Program& p) {
+        std::vector<std::string> argv{p.path};
+        argv.insert(argv.end(), p.args.begin(), p.args.end());
+        argv.push_back(ini);
+        return argv;
+    };
+    auto run = [&](const Program& p) { return Start(command(p), examples, log, 60); };
 
-    // Round 0 warms the caches and is not counted; the order inside a pair alternates.
-    std::vector<double> floorWall, floorPeak;
-    std::vector<std::vector<double>> wall(programs.size()), peak(programs.size()),
-        ratio(programs.size());
+    // Round 0 warms the caches and is not counted; the order inside a round alternates.
+    const size_t n = programs.size();
+    std::vector<std::vector<double>> wall(n), peak(n), ratio(ratios.size());
     for (int round = 0; round <= pairs; ++round) {
-        for (size_t p = 0; p < programs.size(); ++p) {
-            Run f, r;
-            if (round % 2) {
-                r = run(programs[p]);
-                f = run(floor);
-            } else {
-                f = run(floor);
-                r = run(programs[p]);
-            }
-            if (round == 0) continue;
-            floorWall.push_back(f.wallMs);
-            floorPeak.push_back(f.peakMiB);
-            wall[p].push_back(r.wallMs);
-            peak[p].push_back(r.peakMiB);
-            ratio[p].push_back(r.wallMs / f.wallMs);
+        std::vector<Run> runs(n);
+        for (size_t i = 0; i < n; ++i) {
+            const size_t p = round % 2 ? n - 1 - i : i;
+            runs[p] = run(programs[p]);
         }
+        if (round == 0) continue;
+        for (size_t p = 0; p < n; ++p) {
+            wall[p].push_back(runs[p].wallMs);
+            peak[p].push_back(runs[p].peakMiB);
+        }
+        for (size_t r = 0; r < ratios.size(); ++r)
+            ratio[r].push_back(runs[ratios[r].program].wallMs / runs[ratios[r].floor].wallMs);
     }
 
     const std::string valgrindPath = valgrind ? OnPath("valgrind") : std::string();
-    double floorInstructions = 0;
-    std::vector<double> instructions(programs.size());
+    if (!valgrindPath.empty()) {
+        // Under callgrind a start takes seconds, long enough for the autosave's delay (a change
+        // at the window's activation starts it) to run out before the first paint, which a
+        // start at full speed never sees. A file where Tarnwick's autosave folder would be
+        // leaves the count runs without an autosave place, so each counts the start alone.
+        const fs::path data = work / "user" / "callgrind-data";
+        fs::create_directories(data);
+        std::ofstream(data / "Tarnwick") << "not a folder\n";
+        setenv("XDG_DATA_HOME", data.c_str(), 1);
+    }
+    std::vector<double> instructions(n);
     auto count = [&](const Program& p, const std::string& tag) {
         const fs::path cgLog = work / ("callgrind." + tag + ".log");
         std::error_code ec;
         fs::remove(cgLog, ec);
-        Start({valgrindPath, "--tool=callgrind",
-               "--callgrind-out-file=" + (work / ("callgrind." + tag + ".out")).string(),
-               "--log-file=" + cgLog.string(), p.path, ini},
-              examples, log, 900);
+        std::vector<std::string> argv{
+            valgrindPath, "--tool=callgrind",
+            "--callgrind-out-file=" + (work / ("callgrind." + tag + ".out")).string(),
+            "--log-file=" + cgLog.string()};
+        const std::vector<std::string> rest = command(p);
+        argv.insert(argv.end(), rest.begin(), rest.end());
+        Start(argv, examples, log, 900);
         return CollectedInstructions(cgLog);
     };
-    if (!valgrindPath.empty()) {
-        floorInstructions = count(floor, "floor");
-        for (size_t p = 0; p < programs.size(); ++p)
-            instructions[p] = count(programs[p], programs[p].title);
-    }
+    const char* tags[] = {"label-floor", "screen-floor", "tarnwick", "marrowfen"};
+    if (!valgrindPath.empty())
+        for (size_t p = 0; p < n; ++p) instructions[p] = count(programs[p], tags[p]);
 
-    std::printf("Start to first paint, offscreen, on the demo desk; %ld cores; %d pairs each\n",
+    std::printf("Start to first paint, offscreen, on the demo desk; %ld cores; %d rounds\n",
                 sysconf(_SC_NPROCESSORS_ONLN), pairs);
-    std::printf("\n| Measure | Floor |");
+    std::printf("\n| Measure |");
     for (const Program& p : programs) std::printf(" %s |", p.title);
-    std::printf("\n|---|---|");
-    for (size_t p = 0; p < programs.size(); ++p) std::printf("---|");
-    std::printf("\n| start to first paint, wall, median | %s ms |",
-                Fixed(Median(floorWall), 1).c_str());
-    for (size_t p = 0; p < programs.size(); ++p)
-        std::printf(" %s ms (%sx) |", Fixed(Median(wall[p]), 1).c_str(),
-                    Fixed(Median(ratio[p]), 2).c_str());
+    std::printf("\n|---|");
+    for (size_t p = 0; p < n; ++p) std::printf("---|");
+    std::printf("\n| start to first paint, wall, median |");
+    for (size_t p = 0; p < n; ++p) std::printf(" %s ms |", Fixed(Median(wall[p]), 1).c_str());
     if (!valgrindPath.empty()) {
-        std::printf("\n| start, instructions (callgrind) | %s M |",
-                    Fixed(floorInstructions / 1e6, 1).c_str());
-        for (size_t p = 0; p < programs.size(); ++p)
-            std::printf(" %s M (%sx) |", Fixed(instructions[p] / 1e6, 1).c_str(),
-                        Fixed(instructions[p] / floorInstructions, 2).c_str());
+        std::printf("\n| start, instructions (callgrind) |");
+        for (size_t p = 0; p < n; ++p)
+            std::printf(" %s M |", Fixed(instructions[p] / 1e6, 1).c_str());
     }
-    std::printf("\n| start, peak memory, median | %s MiB |", Fixed(Median(floorPeak), 1).c_str());
-    for (size_t p = 0; p < programs.size(); ++p)
-        std::printf(" %s MiB (%+.1f MiB) |", Fixed(Median(peak[p]), 1).c_str(),
-                    Median(peak[p]) - Median(floorPeak));
-    std::printf(
-        "\n\nWall ratios are the median of each pair's ratio; the floor's figures are over "
-        "all %zu floor runs.\n",
-        floorWall.size());
+    std::printf("\n| start, peak memory, median |");
+    for (size_t p = 0; p < n; ++p) std::printf(" %s MiB |", Fixed(Median(peak[p]), 1).c_str());
+
+    std::printf("\n\n| Ratio | wall (median of rounds) |%s peak memory |\n|---|---|%s---|\n",
+                valgrindPath.empty() ? "" : " instructions |", valgrindPath.empty() ? "" : "---|");
+    for (size_t r = 0; r < ratios.size(); ++r) {
+        const size_t a = ratios[r].program, b = ratios[r].floor;
+        std::printf("| %s / %s | %sx |", programs[a].title, programs[b].title,
+                    Fixed(Median(ratio[r]), 2).c_str());
+        if (!valgrindPath.empty())
+            std::printf(" %sx |", Fixed(instructions[a] / instructions[b], 3).c_str());
+        std::printf(" %+.1f MiB |\n", Median(peak[a]) - Median(peak[b]));
+    }
     if (valgrindPath.empty())
-        std::printf("No valgrind on the PATH (or --no-valgrind): no instruction counts.\n");
+        std::printf("\nNo valgrind on the PATH (or --no-valgrind): no instruction counts.\n");
     if (keep.empty()) {
         std::error_code ec;
         fs::remove_all(work, ec);

@@ -1,5 +1,6 @@
 #pragma once
-// The program's own pictures, drawn at run time: toolbar buttons, the splash logo.
+// The program's own pictures: toolbar buttons, the splash and window logo. Their pixels are
+// painted at build time (qt/icon_drawings.*) and shipped in the program; no start paints them.
 
 #include <QHash>
 #include <QIcon>
@@ -12,7 +13,7 @@ namespace tw {
 // The toolbar picture of a picture key ("New", "Open", "dice", "ARW06UP", ...); an empty
 // icon for an unknown key.
 QIcon ToolbarIcon(const QString& pictureKey);
-// The toolbar's image list (imlToolbarIcons): every picture drawn once, looked up by key.
+// The toolbar's image list (imlToolbarIcons): every picture, looked up by key.
 class ImageList : public QObject {
 public:
     explicit ImageList(QObject* parent = nullptr);
@@ -23,7 +24,8 @@ private:
     QHash<QString, QIcon> pictures_;
 };
 
-// The splash and window logo: crossed blades over a shield.
+// The splash and window logo: crossed blades over a shield; shipped at 64 and 128 pixels,
+// other sizes scaled from the largest.
 QPixmap LogoPixmap(int size);
 
 }  // namespace tw

@@ -108,7 +108,7 @@ void GMScreens::Follow(DeskEntry& desk) {
 }
 
 void GMScreens::Sync() {
-    if (desk_.Exists()) Create()->Render();
+    if (window_) window_->Render();
 }
 
 void GMScreens::AddLog(const std::string& line) {

@@ -1,6 +1,6 @@
 #pragma once
-// The "GM Information" window (frmGM) and the glue that creates it hidden and shows it
-// modeless; its close box hides it.
+// The "GM Information" window (frmGM) and the glue that builds it at its first use and shows
+// it modeless; its close box hides it. The log (GMDesk) lives from the start without it.
 
 #include <QPointer>
 #include <QWidget>
@@ -44,14 +44,16 @@ public:
     GMScreens& operator=(const GMScreens&) = delete;
     // The window follows the desk: a command that added lines to the log redraws it.
     void Follow(DeskEntry& desk);
-    // Creates the window hidden when it does not exist (start-up, and every use).
+    // Builds the window hidden when it does not exist yet, showing the whole log.
     GMWindow* Create();
     // mnuViewGM: shows it, not modal.
     void Show();
-    // After any command that may have added lines: a log without a window gets one, hidden.
+    // After any command that may have added lines: a built window shows them; without one
+    // they wait in the log for its first use.
     void Sync();
     // A line from another command, through the engine's log.
     void AddLog(const std::string& line);
+    // Null until the window's first use.
     GMWindow* Window() const { return window_; }
 
 private:

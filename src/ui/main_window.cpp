@@ -322,7 +322,7 @@ void MainWindow::LoadWindow() {
     form_.RollerEngine();
     form_.ConnectWindows([this] { Roller()->ShowRoller(); },
                          [this](SkillLevelForm& dialog) { SkillLevelDialog::Run(dialog, this); });
-    gm_->Create();  // hidden until GM Screens
+    form_.GMLog().Use();  // the GM log from the start; its window is built at GM Screens
     gm_->Follow(form_);
     Render();
 }

@@ -48,8 +48,8 @@ public:
     void Render(const Changes& changes);
     // The dice roller, created hidden at its first use (its engine is loaded with the window).
     RollerWindow* Roller();
-    // The GM window's owner: the window is created hidden with the main window, shown by
-    // GM Screens, discarded by its close box and created again, empty, at the next use.
+    // The GM window's owner: the log exists from the start, the window is built at the first
+    // GM Screens and shows the whole log; its close box hides it.
     GMScreens& GM() { return *gm_; }
 
     // Runs a menu or toolbar command and renders again.

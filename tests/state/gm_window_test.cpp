@@ -78,6 +78,28 @@ private slots:
         QVERIFY(w->isVisible());
         QCOMPARE(Rows(w).size(), 4);
     }
+
+    void builtAtItsFirstUseWithTheWholeLog() {
+        testing::ScriptedPrompter prompter;
+        QWidget owner;
+        GMDesk desk;
+        desk.Use();  // the log from the start, as the main window's load makes it
+        GMScreens gm(desk, prompter, &owner);
+        // Lines before the first use wait in the log; nothing builds the window for them.
+        gm.AddLog("Ana expended a grenade.");
+        gm.Sync();
+        QVERIFY(!gm.Window());
+        QCOMPARE(owner.findChildren<GMWindow*>().size(), 0);
+        desk.AddLine("Bo expended a rocket.");
+        gm.Show();
+        GMWindow* w = gm.Window();
+        QVERIFY(w && w->isVisible());
+        QCOMPARE(Rows(w), (QStringList{"Ana expended a grenade.", "Bo expended a rocket."}));
+        // Built once: later uses find the same window.
+        gm.AddLog("Cy expended a grenade.");
+        QCOMPARE(gm.Create(), w);
+        QCOMPARE(Rows(w).size(), 3);
+    }
 };
 
 QTEST_MAIN(GMWindowTest)

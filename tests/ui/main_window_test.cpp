@@ -503,12 +503,9 @@ private slots:
     }
 
     void gmScreensShowsTheLogAndAddNoteAddsToIt() {
-        // Created hidden with the main window.
-        QPointer<GMWindow> gm = window->GM().Window();
-        QVERIFY(gm && !gm->isVisible());
-        QCOMPARE(gm->objectName(), QString("frmGM"));
-        QCOMPARE(gm->windowTitle(), QString("GM Information"));
-        QCOMPARE(gm->parentWidget(), window.get());
+        // The log exists from the start; its window is built at the first GM Screens.
+        QVERIFY(form->gm.Exists());
+        QVERIFY(!window->GM().Window());
         auto rows = [](GMWindow* w) {
             QStringList list;
             auto* box = w->findChild<QListWidget*>("lstGMinfo");
@@ -516,14 +513,22 @@ private slots:
             return list;
         };
 
-        // A grenade on the actor's turn goes into the log without showing the window.
+        // A grenade on the actor's turn goes into the log without building or showing the
+        // window.
         ImportTwo();
         Press(Qt::Key_F8);
         Action("mnuPGrenade")->trigger();
-        QVERIFY(!gm->isVisible());
-        QCOMPARE(rows(gm), QStringList{"Vesna Kroll expended a grenade."});
+        QVERIFY(!window->GM().Window());
+        QCOMPARE(form->gm.Use().lstGMinfo,
+                 std::vector<std::string>{"Vesna Kroll expended a grenade."});
 
         Press(Qt::Key_G, Qt::ControlModifier);
+        QPointer<GMWindow> gm = window->GM().Window();
+        QVERIFY(gm);
+        QCOMPARE(gm->objectName(), QString("frmGM"));
+        QCOMPARE(gm->windowTitle(), QString("GM Information"));
+        QCOMPARE(gm->parentWidget(), window.get());
+        QCOMPARE(rows(gm), QStringList{"Vesna Kroll expended a grenade."});
         QVERIFY(gm->isVisible());
         QVERIFY(!gm->isModal());
         QVERIFY(window->isVisible());
