@@ -16,6 +16,7 @@
 //     those, and only what is on screen.
 
 #include <bitset>
+#include <string>
 #include <vector>
 
 #include "combat/base_stats_page.h"
@@ -81,6 +82,7 @@ struct Changes {
     bool tabs = false;              // TabPlayer or TabInfo moved
     bool roller = false;
     bool gmLog = false;  // lines were added to the GM log
+    std::string spoken;  // the command's result as a screen reader hears it ("": nothing)
 
     bool Any() const {
         return roster || sheets || grid || !gridRows.empty() || phase || turn || panes.any() ||

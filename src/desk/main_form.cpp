@@ -12,6 +12,7 @@
 #include "core/paths.h"
 #include "core/program_start.h"
 #include "core/user_guide.h"
+#include "desk/announcement.h"
 #include "desk/fight_file.h"
 #include "import/character_file.h"
 #include "initiative/grid_marks.h"
@@ -563,6 +564,7 @@ void MainForm::Do(const Action& action) {
     Fight before = fight_;
     const bool logExisted = gm.Exists();
     const size_t logBefore = LogLength(gm);
+    const PendingSteps steps{history_.UndoName(), history_.RedoName()};
     Dispatch(action);
     // The grid's cursor stays on the combatant the panes show, wherever a sort moved it.
     FollowShown(table);
@@ -570,6 +572,7 @@ void MainForm::Do(const Action& action) {
     ++commands_;
     Changes changes = Compare(before, fight_);
     changes.gmLog = gm.Exists() != logExisted || LogLength(gm) != logBefore;
+    changes.spoken = Announcement(action, before, fight_, steps);
     if (IsStep(action, before, fight_, changes)) history_.Step(std::move(before), StepName(action));
     Notify(changes);
 }

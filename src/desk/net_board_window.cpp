@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 #include <QWebSocket>
 
+#include "desk/announcement.h"
 #include "desk/board.h"
 #include "desk/board_names.h"
 #include "qt/qt_accessible.h"
@@ -371,11 +372,17 @@ void NetBoardWindow::Start() {
         return;
     }
     Render();
+    if (onAnnounce)
+        onAnnounce(
+            QString::fromStdString(NetBoardAnnouncement(true, address_->text().toStdString())));
 }
 
 void NetBoardWindow::Stop() {
+    const bool wasRunning = server_->Running();
     server_->Stop();
     Render();
+    if (wasRunning && onAnnounce)
+        onAnnounce(QString::fromStdString(NetBoardAnnouncement(false, "")));
 }
 
 void NetBoardWindow::Render() {

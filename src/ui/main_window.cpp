@@ -350,7 +350,10 @@ void MainWindow::RunCommand(MainCommand command) {
             board_->raise();
             return;
         case MainCommand::ViewNetBoard:
-            if (!netBoard_) netBoard_ = new NetBoardWindow(form_, form_.settings, prompter_, this);
+            if (!netBoard_) {
+                netBoard_ = new NetBoardWindow(form_, form_.settings, prompter_, this);
+                netBoard_->onAnnounce = [this](const QString& text) { Announce(text); };
+            }
             netBoard_->show();
             netBoard_->raise();
             return;
@@ -402,15 +405,13 @@ void MainWindow::Render(const Changes& changes) {
     if (changes.roster || changes.turn)
         status_->setText(FromBytes(FightStatus(form_.roster, form_.table.Data)));
     RenderGrid(changes);
-    // Heard wherever the keyboard is; a roster change that leaves the phase and who acts as
-    // they were says nothing.
-    if (changes.phase || changes.turn) {
-        const QString turn = FromBytes(TurnAnnouncement(form_.table));
-        if (changes.phase || turn != turnNotice_->accessibleName()) turnNotice_->Announce(turn);
-    }
+    // The command's result, heard wherever the keyboard is (the desk's sentence).
+    if (!changes.spoken.empty()) Announce(FromBytes(changes.spoken));
     RenderEdit();
     rendering_ = false;
 }
+
+void MainWindow::Announce(const QString& text) { turnNotice_->Announce(text); }
 
 void MainWindow::RenderEdit() {
     for (const Menu& menu : MainMenus())

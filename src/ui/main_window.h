@@ -53,6 +53,8 @@ public:
 
     // Runs a menu or toolbar command and renders again.
     void RunCommand(MainCommand command);
+    // Speaks a sentence through the turn's notification, the focus staying where it is.
+    void Announce(const QString& text);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

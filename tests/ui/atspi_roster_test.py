@@ -166,7 +166,7 @@ try:
     pyatspi.Registry.generateKeyboardEvent(XK_F8, None, pyatspi.KEY_SYM)
     notice = wait_for("the notice of the new phase", lambda: seen(
         "object:state-changed:showing", pyatspi.ROLE_NOTIFICATION,
-        r"NEW-Phase: 1\. Acting: (%s)" % "|".join(NAMES), mark))
+        r"New phase 1\. Acting: (%s)" % "|".join(NAMES), mark))
     actor = notice.split("Acting: ", 1)[1]
     print(f"heard: {notice!r}", flush=True)
     wait_for("the phase label's new text", lambda: seen(
@@ -214,7 +214,7 @@ try:
     other = next(name for name in NAMES if name != actor)
     notice = wait_for("the notice of the next actor", lambda: seen(
         "object:state-changed:showing", pyatspi.ROLE_NOTIFICATION,
-        r"NEW-Phase: 1\. Acting: " + re.escape(other), mark))
+        r"New phase 1\. Acting: " + re.escape(other), mark))
     print(f"heard: {notice!r}", flush=True)
     wait_for("the focus back on the next actor's name cell", lambda: focus_on(
         pyatspi.ROLE_TABLE_CELL, re.escape(other) + ", acting", mark))

@@ -1006,13 +1006,14 @@ private slots:
             notes->setFocus();
             Action("mnuTNext")->trigger();
             QVERIFY(notice->isVisible());
-            // The name as the page on screen (Notes) shows it.
+            // The phase in words, the name as the page on screen (Notes) shows it.
+            QCOMPARE(Phase()->text(), QString("NEW-Phase: 1"));
             const QString shown = window->findChild<QLabel*>("lblNameZ")->text();
-            QCOMPARE(iface->text(QAccessible::Name), Phase()->text() + ". Acting: " + shown);
+            QCOMPARE(iface->text(QAccessible::Name), "New phase 1. Acting: " + shown);
             // The notice takes no focus; a turn command puts it on the roster.
             QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Grid()));
         }
-        QCOMPARE(iface->text(QAccessible::Name), QString("NEW-Phase: 1. Acting: Brekka Stone"));
+        QCOMPARE(iface->text(QAccessible::Name), QString("New phase 1. Acting: Brekka Stone"));
     }
 
     void tabLeavesTheGrid() {
