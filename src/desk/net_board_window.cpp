@@ -25,6 +25,7 @@
 #include "desk/board.h"
 #include "desk/board_names.h"
 #include "qt/qt_accessible.h"
+#include "qt/qt_escape.h"
 
 namespace tw {
 
@@ -324,6 +325,7 @@ NetBoardWindow::NetBoardWindow(DeskEntry& desk, const Settings& settings, Prompt
       server_(new BoardServer(desk, settings, this)) {
     setObjectName("frmNetBoard");
     setWindowTitle("Players' Board on the Network");
+    CloseOnEscape(this);
     auto* layout = new QVBoxLayout(this);
     address_ = new QLabel(this);
     address_->setObjectName("lblNetBoardAddress");

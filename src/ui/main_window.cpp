@@ -22,11 +22,13 @@
 #include <QTableWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <string_view>
 
 #include "combat/base_stats_widget.h"
 #include "combat/skill_level_dialog.h"
 #include "combat/weapon_mods_widget.h"
 #include "desk/board_window.h"
+#include "desk/combat_menu.h"
 #include "desk/desk_names.h"
 #include "desk/net_board_window.h"
 #include "import/sheet_pages_widget.h"
@@ -254,6 +256,7 @@ RollerWindow* MainWindow::Roller() {
 
 void MainWindow::BuildMenus() {
     for (const Menu& menu : MainMenus()) {
+        if (std::string_view(menu.Caption) == "&Help") BuildCombatMenu();
         QMenu* m = menuBar()->addMenu(FromBytes(menu.Caption));
         for (const MenuItem& item : menu.Items) {
             if (item.SeparatorBefore) m->addSeparator();
@@ -269,6 +272,24 @@ void MainWindow::BuildMenus() {
             actions_[command] = a;
         }
         m->setObjectName(QString("mnu") + FromBytes(menu.Caption).remove('&'));
+    }
+}
+
+void MainWindow::BuildCombatMenu() {
+    QMenu* combat = menuBar()->addMenu(FromBytes(kCombatMenuCaption));
+    combat->setObjectName("mnuCombat");
+    std::vector<QMenu*> submenus;
+    for (const CombatSubmenu& submenu : CombatSubmenus()) {
+        submenus.push_back(combat->addMenu(FromBytes(submenu.Caption)));
+        submenus.back()->setObjectName(submenu.Name);
+    }
+    for (const CombatMenuItem& item : CombatMenuItems()) {
+        QAction* a =
+            submenus.at(static_cast<size_t>(item.Submenu))->addAction(FromBytes(item.Caption));
+        a->setObjectName(item.Name);
+        if (*item.Shortcut) a->setShortcut(QKeySequence(item.Shortcut));
+        const Action sends = item.Sends;
+        connect(a, &QAction::triggered, this, [this, sends] { form_.Do(sends); });
     }
 }
 

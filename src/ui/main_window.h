@@ -64,6 +64,7 @@ protected:
 
 private:
     void BuildMenus();
+    void BuildCombatMenu();  // desk/combat_menu.h's rows
     void BuildToolbar();
     void BuildStatusBar();
     void RenderGrid(const Changes& changes);
