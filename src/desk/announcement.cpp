@@ -235,8 +235,11 @@ std::string Specific(const Action& action, const Fight& before, const Fight& aft
     }
     // A roll, of the roller's Roll or of a test that rolled.
     const RollerForm& roller = after.roller.form;
-    if (action.act == Act::RollerRoll || roller.txtResult != before.roller.form.txtResult)
-        if (!roller.txtResult.empty()) return RollAnnouncement(roller);
+    const RollerForm& was = before.roller.form;
+    if (action.act == Act::RollerRoll) return RollTakes(was) ? RollAnnouncement(roller) : "";
+    if ((!roller.txtResult.empty() && roller.txtResult != was.txtResult) ||
+        (roller.lblRuleOfOneVisible && !was.lblRuleOfOneVisible))
+        return RollAnnouncement(roller);
     return {};
 }
 

@@ -170,6 +170,12 @@ TEST_F(AnnouncementTest, ARollIsHeardAsSuccessesAndTheHighestDie) {
     EXPECT_NE(said.find(roller.lblRuleOfOneVisible ? "One" : roller.txtHighNumber),
               std::string::npos);
 
+    // A roll refused says so in its message and is not heard as the last roll again.
+    form.Do({Act::RollerText, static_cast<int>(RollerText::NumDice), 0, "99999"});
+    EXPECT_EQ(Said({Act::RollerRoll}), "");
+    ASSERT_EQ(prompter.messages.size(), 1u);
+    prompter.messages.clear();
+
     const struct {
         const char* successes;
         const char* high;
