@@ -152,7 +152,9 @@ std::string CommandSentence(MainCommand command, const Fight& before, const Figh
         case C::PlayerDelay:
             if (!shown) return "No combatant shown";
             if (shown->Delay == (shownBefore && shownBefore->Delay)) return {};
-            return shown->Name + (shown->Delay ? " delays" : " no longer delays");
+            // Ending a delay interrupts: who acts now is said as well.
+            if (shown->Delay) return shown->Name + " delays";
+            return WithActing(shown->Name + " no longer delays", after);
         case C::PlayerInactive:
             if (!shown) return "No combatant shown";
             if (shown->inactive == (shownBefore && shownBefore->inactive)) return {};

@@ -99,7 +99,7 @@ TEST_F(AnnouncementTest, EveryResultIsOneSentenceNamingTheCombatant) {
              t.ToOwnAction();
              t.form.Do(Menu(C::PlayerDelay));
          },
-         Menu(C::PlayerDelay), "@ no longer delays"},
+         Menu(C::PlayerDelay), "@ no longer delays. Acting: @"},
         {none, Menu(C::PlayerInactive), "@ inactive"},
         {[](AnnouncementTest& t) { t.form.Do(Menu(C::PlayerInactive)); }, Menu(C::PlayerInactive),
          "@ active again"},
