@@ -25,10 +25,10 @@ struct ButtonSpec {
     const char* tip;
 };
 const ButtonSpec kButtons[] = {
-    {"cmdLDam", "L", DamageButton::L, "Light"},
-    {"cmdMDam", "M", DamageButton::M, "Moderate"},
-    {"cmdSDam", "S", DamageButton::S, "Serious"},
-    {"cmdDDam", "D", DamageButton::D, "Deadly"},
+    {"cmdLDam", "&L", DamageButton::L, "Light"},
+    {"cmdMDam", "&M", DamageButton::M, "Moderate"},
+    {"cmdSDam", "&S", DamageButton::S, "Serious"},
+    {"cmdDDam", "&D", DamageButton::D, "Deadly"},
     {"cmdDamZero", "<<", DamageButton::Zero, "Heal Completely"},
     {"cmdReduce", "<", DamageButton::Reduce, "One box less"},
     {"cmdIncrease", ">", DamageButton::Increase, "One box more"},

@@ -17,6 +17,7 @@
 #include "desk/main_form.h"
 #include "initiative/grid_model.h"
 #include "qt/qt_accessible.h"
+#include "qt/qt_escape.h"
 
 namespace tw {
 
@@ -115,13 +116,14 @@ BoardWindow::BoardWindow(DeskEntry& desk, const Settings& settings, QWidget* par
     : QMainWindow(parent), desk_(desk), settings_(settings) {
     setObjectName("frmBoard");
     setWindowTitle("Players' Board");
+    CloseOnEscape(this);
     // A window of its own, for a second screen, even with the main window as its owner.
     setWindowFlag(Qt::Window, true);
     setAttribute(Qt::WA_DeleteOnClose, false);
 
     QMenu* menu = menuBar()->addMenu("&Board");
     menu->setObjectName("mnuBoard");
-    conditions_ = menu->addAction("Show Conditions");
+    conditions_ = menu->addAction("Show &Conditions");
     conditions_->setObjectName("mnuBoardConditions");
     conditions_->setCheckable(true);
     connect(conditions_, &QAction::triggered, this, [this] {

@@ -103,6 +103,7 @@ struct Changes {
     bool DrawMenus() const { return menus || source.menus; }
     bool DrawTabs() const { return tabs || source.tabs; }
     bool DrawRoller() const { return roller || source.roller; }
+    std::string spoken;  // the command's result as a screen reader hears it ("": nothing)
 
     bool Any() const {
         return roster || sheets || grid || !gridRows.empty() || phase || turn || panes.any() ||

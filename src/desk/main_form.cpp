@@ -13,6 +13,7 @@
 #include "core/program_start.h"
 #include "core/user_guide.h"
 #include "desk/actions_table.h"
+#include "desk/announcement.h"
 #include "desk/fight_file.h"
 #include "import/character_file.h"
 #include "initiative/grid_marks.h"
@@ -413,12 +414,14 @@ void MainForm::Do(const Action& action) {
     const size_t logBefore = LogLength(gm);
     const int shownBefore = ShownRow(table);
     const long syncsBefore = fileSyncs_;
+    const PendingSteps steps{history_.UndoName(), history_.RedoName()};
     Dispatch(action);
     FollowWhenMoved(shownBefore, before.roster.CurrentPCpointer);
     --depth_;
     ++commands_;
     Changes changes = Compare(before, fight_);
     changes.gmLog = gm.Exists() != logExisted || LogLength(gm) != logBefore;
+    changes.spoken = Announcement(action, before, fight_, steps);
     const bool step = IsStep(action, before, fight_, changes);
     // A step, or an undo or redo that moved the fight, is a change no fight file holds yet;
     // an open or save of the fight file in the same command is not.

@@ -21,9 +21,11 @@
 #include <QVBoxLayout>
 #include <QWebSocket>
 
+#include "desk/announcement.h"
 #include "desk/board.h"
 #include "desk/board_names.h"
 #include "qt/qt_accessible.h"
+#include "qt/qt_escape.h"
 
 namespace tw {
 
@@ -323,6 +325,7 @@ NetBoardWindow::NetBoardWindow(DeskEntry& desk, const Settings& settings, Prompt
       server_(new BoardServer(desk, settings, this)) {
     setObjectName("frmNetBoard");
     setWindowTitle("Players' Board on the Network");
+    CloseOnEscape(this);
     auto* layout = new QVBoxLayout(this);
     address_ = new QLabel(this);
     address_->setObjectName("lblNetBoardAddress");
@@ -371,11 +374,17 @@ void NetBoardWindow::Start() {
         return;
     }
     Render();
+    if (onAnnounce)
+        onAnnounce(
+            QString::fromStdString(NetBoardAnnouncement(true, address_->text().toStdString())));
 }
 
 void NetBoardWindow::Stop() {
+    const bool wasRunning = server_->Running();
     server_->Stop();
     Render();
+    if (wasRunning && onAnnounce)
+        onAnnounce(QString::fromStdString(NetBoardAnnouncement(false, "")));
 }
 
 void NetBoardWindow::Render() {

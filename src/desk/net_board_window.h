@@ -12,6 +12,7 @@
 #include <QList>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -93,6 +94,9 @@ public:
     BoardServer& Server() { return *server_; }
     void Start();  // cmdNetBoardStart
     void Stop();   // cmdNetBoardStop
+    // Set by the main window: speaks a sentence through its notification (the board started
+    // with its address, or stopped).
+    std::function<void(const QString&)> onAnnounce;
 
 private:
     void Render();

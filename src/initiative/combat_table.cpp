@@ -106,6 +106,15 @@ void CombatTable::MarkCurrent(int position) {
     }
 }
 
+void CombatTable::ShowStepActor(int step) {
+    // The one marked as acting is the one shown, so that the keys that act on the combatant
+    // shown reach the one whose step is heard; the panes of the one shown before are stored.
+    const int actor = State.Turn[step];
+    if (actor < 1 || actor > kMaxSlot || !roster_.Players[actor].Used()) return;
+    if (actor != roster_.CurrentPCpointer) hooks_.StorePC();
+    Show(actor);
+}
+
 void CombatTable::ClearTurnDone() {
     for (int slot = 1; slot <= kMaxSlot; ++slot)
         if (roster_.Players[slot].Used()) roster_.Players[slot].TurnDone = false;
@@ -199,7 +208,7 @@ void CombatTable::Next() {
         } else {
             MarkCurrent(FindOrderPos(Order, s.Turn[step]));
             lblPhase = "History-Phase: " + Digits(s.Turn2[step]);
-            Show(SlotAt(s.LTurn));
+            ShowStepActor(step);
         }
         return;
     }
@@ -290,6 +299,7 @@ void CombatTable::Previous() {
         RefreshGrid();
         lblPhase = s.Turn2[step] == kDelayStart ? std::string("History-Delayed")
                                                 : "History-Phase: " + Digits(s.Turn2[step]);
+        ShowStepActor(step);
     } else {
         lblPhase = kBeginningOfTurn;
         PaintRow(s.lastGreen, RowColour::White);

@@ -136,6 +136,8 @@ public:
 
 private:
     void Show(int slot);
+    // Browsing the history: shows the combatant of a recorded step.
+    void ShowStepActor(int step);
     bool IsEndMarker(int step) const;
     void EndOfTurn(bool writeMarker);
     void HistoryFull();

@@ -147,16 +147,44 @@ std::vector<int> ActingSlots(const TableState& table, const Roster& roster) {
     return acting;
 }
 
-std::string TurnAnnouncement(const TableState& table, const Roster& roster) {
+std::string SpokenPhase(std::string_view label) {
+    // The label's forms, as the turn commands write them.
+    struct Form {
+        std::string_view prefix;
+        std::string_view words;
+    };
+    static constexpr Form kForms[] = {
+        {"NEW-Phase: ", "New phase "},
+        {"History-Phase: ", "Recorded phase "},
+        {"Phase: ", "Phase "},
+    };
+    for (const Form& form : kForms)
+        if (label.substr(0, form.prefix.size()) == form.prefix)
+            return std::string(form.words) + std::string(label.substr(form.prefix.size()));
+    if (label == "History-Delayed") return "Recorded delay";
+    if (label == "Phase") return {};  // the caption before the first turn command
+    if (label.substr(0, 17) == "Beginning of turn") return "Beginning of turn";
+    std::string words;
+    for (char c : label) {
+        const bool gap = c == '-' || c == ':' || c == '!' || c == ' ';
+        if (gap && (words.empty() || words.back() == ' ')) continue;
+        words += gap ? ' ' : c;
+    }
+    while (!words.empty() && (words.back() == ' ' || words.back() == '.')) words.pop_back();
+    return words;
+}
+
+std::string ActingNames(const TableState& table, const Roster& roster) {
     std::string acting;
     for (int slot : ActingSlots(table, roster)) AddWords(acting, roster.Players[slot].Name);
-    std::string text = table.lblPhase;
+    return acting;
+}
+
+std::string TurnAnnouncement(const TableState& table, const Roster& roster) {
+    const std::string acting = ActingNames(table, roster);
+    std::string text = SpokenPhase(table.lblPhase);
     if (acting.empty()) return text;
-    if (!text.empty()) {
-        const char last = text.back();
-        if (last != '.' && last != '!' && last != '?') text += '.';
-        text += ' ';
-    }
+    if (!text.empty()) text += ". ";
     return text + "Acting: " + acting;
 }
 

@@ -43,8 +43,14 @@ std::string SpokenRowName(std::string_view name, const GridRowMarks& marks,
                           std::string_view damageCode);
 // The combatants marked as holding the current action (MarkCurrent's green), in grid order.
 std::vector<int> ActingSlots(const TableState& table, const Roster& roster);
-// What a turn command is heard as: the phase label and who acts now, in grid order
-// ("Phase: 12. Acting: Vesna Kroll, Brekka Stone").
+// The phase label in words, without the marks a screen reader reads as symbols:
+// "NEW-Phase: 3" is "New phase 3", "History-Phase: 2" "Recorded phase 2", "End of turn!" "End
+// of turn"; the caption before the first turn command says nothing.
+std::string SpokenPhase(std::string_view label);
+// Who holds the action, in grid order ("Vesna Kroll, Brekka Stone"); "" for nobody.
+std::string ActingNames(const TableState& table, const Roster& roster);
+// What a turn command is heard as: the phase in words and who acts now, in grid order
+// ("Phase 12. Acting: Vesna Kroll, Brekka Stone").
 std::string TurnAnnouncement(const CombatTable& table);
 std::string TurnAnnouncement(const TableState& table, const Roster& roster);
 

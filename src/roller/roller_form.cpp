@@ -527,6 +527,11 @@ void Roller::ChooseAttackerMove(int index) {
     SetModifier(6, kAttackerMoves[static_cast<size_t>(index)].box6);
 }
 
+bool RollTakes(const RollerForm& form) {
+    return ToInt16(RoundHalfEven(LeadingNumber(form.txtNumDice))) &&
+           ToInt16(LeadingNumber(form.txtCPx));
+}
+
 void Roller::PressRoll() {
     Command c(*this);
     auto n = ToInt16(RoundHalfEven(LeadingNumber(state_.form.txtNumDice)));

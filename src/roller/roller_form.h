@@ -119,6 +119,10 @@ enum class RollerText {
     MeleeNumber,
 };
 
+// Whether Roll rolls on the form's boxes: a number of dice and a CP adjust that fit 16 bits
+// (else Roll says so and rolls nothing).
+bool RollTakes(const RollerForm& form);
+
 // The roller's part of a fight: its form and the members the main window sets.
 struct RollerState {
     RollerForm form;

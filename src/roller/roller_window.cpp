@@ -26,6 +26,7 @@
 
 #include "qt/about_dialog.h"
 #include "qt/qt_accessible.h"
+#include "qt/qt_escape.h"
 #include "qt/qt_text.h"
 #include "roller/odds_widget.h"
 #include "roller/roller_names.h"
@@ -91,6 +92,7 @@ RollerWindow::RollerWindow(DeskEntry& desk, QWidget* parent) : QMainWindow(paren
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint |
                    Qt::WindowCloseButtonHint);
     Build();
+    CloseOnEscape(this, [this] { hide(); });  // as Done
     observer_ = desk_.Observe([this](const Changes& changes) {
         if (!changes.DrawRoller()) return;
         // Hidden, the window waits: the recoil of every combatant shown reaches the roller.
@@ -106,7 +108,7 @@ RollerWindow::RollerWindow(DeskEntry& desk, QWidget* parent) : QMainWindow(paren
 }
 
 void RollerWindow::Build() {
-    auto* menu = menuBar()->addMenu("Shortcuts");
+    auto* menu = menuBar()->addMenu("&Shortcuts");
     menu->setObjectName("mnuShortcuts");
     auto* numDice = menu->addAction("&Number of Dice");
     numDice->setObjectName("NumDice");
@@ -117,7 +119,7 @@ void RollerWindow::Build() {
     auto* roll = menu->addAction("&Roll");
     roll->setObjectName("mnuRoll");
     roll->setShortcut(QKeySequence("Ctrl+R"));
-    auto* about = menu->addAction("About");
+    auto* about = menu->addAction("&About");
     about->setObjectName("mnuAbout");
 
     auto* central = new QWidget(this);

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "qt/qt_accessible.h"
+#include "qt/qt_escape.h"
 #include "qt/qt_text.h"
 #include "state/gm_names.h"
 
@@ -37,6 +38,7 @@ GMWindow::GMWindow(GMDesk& desk, Prompter& prompter, QWidget* owner)
     setParent(owner, Qt::Window);
     setObjectName("frmGM");
     setWindowTitle(FromBytes(kGMCaption));
+    CloseOnEscape(this);
     lstGMinfo_ = new QListWidget(this);
     lstGMinfo_->setObjectName("lstGMinfo");
     cmdAddNote_ = new QPushButton("Add Note", this);

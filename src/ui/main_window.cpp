@@ -22,11 +22,13 @@
 #include <QTableWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <string_view>
 
 #include "combat/base_stats_widget.h"
 #include "combat/skill_level_dialog.h"
 #include "combat/weapon_mods_widget.h"
 #include "desk/board_window.h"
+#include "desk/combat_menu.h"
 #include "desk/desk_names.h"
 #include "desk/net_board_window.h"
 #include "import/sheet_pages_widget.h"
@@ -252,6 +254,7 @@ RollerWindow* MainWindow::Roller() {
 
 void MainWindow::BuildMenus() {
     for (const Menu& menu : MainMenus()) {
+        if (std::string_view(menu.Caption) == "&Help") BuildCombatMenu();
         QMenu* m = menuBar()->addMenu(FromBytes(menu.Caption));
         for (const MenuItem& item : menu.Items) {
             if (item.SeparatorBefore) m->addSeparator();
@@ -267,6 +270,24 @@ void MainWindow::BuildMenus() {
             actions_[command] = a;
         }
         m->setObjectName(QString("mnu") + FromBytes(menu.Caption).remove('&'));
+    }
+}
+
+void MainWindow::BuildCombatMenu() {
+    QMenu* combat = menuBar()->addMenu(FromBytes(kCombatMenuCaption));
+    combat->setObjectName("mnuCombat");
+    std::vector<QMenu*> submenus;
+    for (const CombatSubmenu& submenu : CombatSubmenus()) {
+        submenus.push_back(combat->addMenu(FromBytes(submenu.Caption)));
+        submenus.back()->setObjectName(submenu.Name);
+    }
+    for (const CombatMenuItem& item : CombatMenuItems()) {
+        QAction* a =
+            submenus.at(static_cast<size_t>(item.Submenu))->addAction(FromBytes(item.Caption));
+        a->setObjectName(item.Name);
+        if (*item.Shortcut) a->setShortcut(QKeySequence(item.Shortcut));
+        const Action sends = item.Sends;
+        connect(a, &QAction::triggered, this, [this, sends] { form_.Do(sends); });
     }
 }
 
@@ -347,7 +368,10 @@ void MainWindow::RunCommand(MainCommand command) {
             board_->raise();
             return;
         case MainCommand::ViewNetBoard:
-            if (!netBoard_) netBoard_ = new NetBoardWindow(form_, form_.Options(), prompter_, this);
+            if (!netBoard_) {
+                netBoard_ = new NetBoardWindow(form_, form_.Options(), prompter_, this);
+                netBoard_->onAnnounce = [this](const QString& text) { Announce(text); };
+            }
             netBoard_->show();
             netBoard_->raise();
             return;
@@ -399,19 +423,16 @@ void MainWindow::Render(const Changes& changes) {
     if (changes.roster || changes.turn)
         status_->setText(FromBytes(FightStatus(form_.Current().roster, form_.Current().table)));
     RenderGrid(changes);
-    // Heard wherever the keyboard is; a roster change that leaves the phase and who acts as
-    // they were says nothing.
-    if (changes.phase || changes.turn) {
-        const QString turn =
-            FromBytes(TurnAnnouncement(form_.Current().table, form_.Current().roster));
-        if (changes.phase || turn != turnNotice_->accessibleName()) turnNotice_->Announce(turn);
-    }
+    // The command's result, heard wherever the keyboard is (the desk's sentence).
+    if (!changes.spoken.empty()) Announce(FromBytes(changes.spoken));
     RenderEdit();
     // The open fight's name, marked while it has unsaved changes.
     const QString title = FromBytes(form_.WindowTitle());
     if (windowTitle() != title) setWindowTitle(title);
     rendering_ = false;
 }
+
+void MainWindow::Announce(const QString& text) { turnNotice_->Announce(text); }
 
 void MainWindow::RenderEdit() {
     for (const Menu& menu : MainMenus())

@@ -54,6 +54,8 @@ public:
 
     // Runs a menu or toolbar command and renders again.
     void RunCommand(MainCommand command);
+    // Speaks a sentence through the turn's notification, the focus staying where it is.
+    void Announce(const QString& text);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -63,6 +65,7 @@ protected:
 
 private:
     void BuildMenus();
+    void BuildCombatMenu();  // desk/combat_menu.h's rows
     void BuildToolbar();
     void BuildStatusBar();
     void RenderGrid(const Changes& changes);

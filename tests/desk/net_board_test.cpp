@@ -103,6 +103,8 @@ private slots:
             QVERIFY2(w->accessibleName().size() >= 3, qPrintable(w->objectName()));
         QVERIFY(!Server().Running());  // off until the game master starts it
         QVERIFY(!stop->isEnabled());
+        QStringList heard;  // what the main window's notice speaks
+        window->onAnnounce = [&heard](const QString& text) { heard << text; };
         Start();
         QVERIFY(!start->isEnabled());
         QVERIFY(stop->isEnabled());
@@ -113,8 +115,12 @@ private slots:
         QVERIFY(!qr->pixmap().isNull());
         QVERIFY(qr->pixmap().width() >= 150);
 
+        QCOMPARE(heard, QStringList{"The players' board is on the network at " + address->text()});
+
         stop->click();
         QVERIFY(!Server().Running());
+        QCOMPARE(heard.size(), 2);
+        QCOMPARE(heard.back(), QString("The players' board on the network is stopped"));
         QVERIFY(qr->pixmap().isNull());
         QVERIFY(!address->text().contains("http"));
         // A new code at each Start.
@@ -126,8 +132,11 @@ private slots:
         QTcpServer other;
         QVERIFY(other.listen(kLoopback, 0));
         form->settings.NetBoardPort = other.serverPort();
+        bool heard = false;
+        window->onAnnounce = [&heard](const QString&) { heard = true; };
         window->findChild<QPushButton*>("cmdNetBoardStart")->click();
         QVERIFY(!Server().Running());
+        QVERIFY(!heard);  // the message says it
         QCOMPARE(prompter->messages.size(), size_t(1));
         const std::string message = prompter->messages.front();
         QVERIFY2(message.find("cannot start on port " + std::to_string(other.serverPort())) !=

@@ -367,21 +367,43 @@ TEST(SpokenGrid, TheNameCellSaysTheRowsState) {
 
 TEST_F(GridTest, TurnsAreHeardAsThePhaseAndWhoActs) {
     int a = Add("A", 25), b = Add("B", 18);
-    EXPECT_EQ(TurnAnnouncement(table), table.lblPhase);  // nobody acts yet
+    EXPECT_EQ(TurnAnnouncement(table), SpokenPhase(table.lblPhase));  // nobody acts yet
     table.Reset();
+    EXPECT_EQ(TurnAnnouncement(table), "Beginning of turn");
     table.Next();
-    EXPECT_EQ(TurnAnnouncement(table), "NEW-Phase: 1. Acting: A");
+    EXPECT_EQ(TurnAnnouncement(table), "New phase 1. Acting: A");
     std::vector<GridRowMarks> marks = GridMarks(table);
     const int rowA = FindOrderPos(table.Order, a);
     EXPECT_EQ(
         SpokenRowName(table.Grid.Text(rowA, 0), marks[size_t(rowA)], table.Grid.Text(rowA, 2)),
         "A, acting");
-    // Two acting at once are named in grid order; a label ending in "!" keeps its mark.
+    // Two acting at once are named in grid order.
     P(b).SetGreen = true;
     table.lblPhase = "End of turn!";
-    EXPECT_EQ(TurnAnnouncement(table), "End of turn! Acting: A, B");
+    EXPECT_EQ(TurnAnnouncement(table), "End of turn. Acting: A, B");
     P(a).SetGreen = P(b).SetGreen = false;
-    EXPECT_EQ(TurnAnnouncement(table), "End of turn!");
+    EXPECT_EQ(TurnAnnouncement(table), "End of turn");
+}
+
+TEST(SpokenPhaseTest, EveryPhaseLabelIsWordsWithoutMarks) {
+    const struct {
+        const char* label;
+        const char* spoken;
+    } cases[] = {
+        {"NEW-Phase: 1", "New phase 1"},
+        {"NEW-Phase: 10", "New phase 10"},
+        {"History-Phase: 2", "Recorded phase 2"},
+        {"History-Delayed", "Recorded delay"},
+        {"Phase: 3", "Phase 3"},
+        {"Delayed", "Delayed"},
+        {"End of turn", "End of turn"},
+        {"End of turn!", "End of turn"},
+        {"Beginning of turn: Phase 0", "Beginning of turn"},
+        {"Phase", ""},
+        {"", ""},
+        {"Odd-label: x!", "Odd label x"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(SpokenPhase(c.label), c.spoken) << c.label;
 }
 
 }  // namespace

@@ -117,7 +117,10 @@ TEST_F(TurnTest, PreviousAndNextBrowseTheHistoryThenTheSearchResumes) {
         EXPECT_FALSE(P(s.greenSlot == a ? b : a).SetGreen);
         int row = FindOrderPos(table.Order, s.greenSlot);
         EXPECT_EQ(table.Grid.Colour(row), kGreen);
-        EXPECT_EQ(roster.CurrentPCpointer, a) << "browsing does not move the action";
+        EXPECT_EQ(table.SlotAt(table.State.LTurn), a) << "browsing does not move the action";
+        // The step's actor is shown, so what acts on the shown combatant reaches the one
+        // whose step it is.
+        EXPECT_EQ(roster.CurrentPCpointer, s.greenSlot);
     }
     EXPECT_EQ(NextName(), "B");
     EXPECT_EQ(table.lblPhase, "NEW-Phase: 2");

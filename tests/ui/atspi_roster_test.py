@@ -7,8 +7,9 @@ finds the roster by its name, focuses it, presses F8 through AT-SPI and checks w
 reader is told: the notice of the new phase and who acts (a notification shown anew), the
 focus on the actor's name cell, and that cell's words as the current, selected row; then, with
 the focus on the page tabs, that F8 is heard again and brings the focus back to the roster, the
-notice never taking it. Last, that the roller's results box is read-only and Tab leaves it, and that the GM log
-is a window.
+notice never taking it; that a damage key is heard by combatant and track. Then that the
+roller's results box is read-only and Tab leaves it, that a roll is heard and Escape closes the
+roller, that Undo is heard by its step, and that the GM log is a window.
 Every wait is bounded; a failure says what was awaited and what came instead.
 """
 import os
@@ -25,6 +26,8 @@ NAMES = ("Vesna Kroll", "Brekka Stone")
 XK_F8 = 0xFFC5
 XK_F11 = 0xFFC8
 XK_TAB = 0xFF09
+XK_ESCAPE = 0xFF1B
+CONTROL_KEYCODE = 37  # Control_L in the X server's default keymap
 TEXT_ROLES = (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY, pyatspi.ROLE_PARAGRAPH)
 
 program, probe, settings, characters = sys.argv[1:5]
@@ -113,6 +116,20 @@ def seen(kind, role, pattern, since):
     return None
 
 
+def with_control(keysym):
+    """A key pressed with Ctrl held down, as a user types Ctrl and the key."""
+    pyatspi.Registry.generateKeyboardEvent(CONTROL_KEYCODE, None, pyatspi.KEY_PRESS)
+    try:
+        pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
+    finally:
+        pyatspi.Registry.generateKeyboardEvent(CONTROL_KEYCODE, None, pyatspi.KEY_RELEASE)
+
+
+def heard(pattern, since):
+    """The text of a notification shown since `since` that matches the pattern."""
+    return seen("object:state-changed:showing", pyatspi.ROLE_NOTIFICATION, pattern, since)
+
+
 def focus_on(role, pattern, since=0):
     """The name of the object that took the focus last (since `since`), when it is of the role
     and pattern."""
@@ -154,6 +171,10 @@ try:
             fail(f"roster rows say {names[:2]}, not {NAMES}")
     if names[2]:
         fail(f"the empty third row says {names[2]!r}")
+    # The import is heard with the names of those imported, in the order dropped.
+    notice = wait_for("the notice of the import", lambda: heard(
+        re.escape(" and ".join(NAMES)) + " imported", 0))
+    print(f"heard: {notice!r}", flush=True)
 
     # Into the roster (where the window starts, or by a focus request): the focus lands on the
     # current row's name cell, not on the table or the Roll cell.
@@ -166,7 +187,7 @@ try:
     pyatspi.Registry.generateKeyboardEvent(XK_F8, None, pyatspi.KEY_SYM)
     notice = wait_for("the notice of the new phase", lambda: seen(
         "object:state-changed:showing", pyatspi.ROLE_NOTIFICATION,
-        r"NEW-Phase: 1\. Acting: (%s)" % "|".join(NAMES), mark))
+        r"New phase 1\. Acting: (%s)" % "|".join(NAMES), mark))
     actor = notice.split("Acting: ", 1)[1]
     print(f"heard: {notice!r}", flush=True)
     wait_for("the phase label's new text", lambda: seen(
@@ -214,7 +235,7 @@ try:
     other = next(name for name in NAMES if name != actor)
     notice = wait_for("the notice of the next actor", lambda: seen(
         "object:state-changed:showing", pyatspi.ROLE_NOTIFICATION,
-        r"NEW-Phase: 1\. Acting: " + re.escape(other), mark))
+        r"New phase 1\. Acting: " + re.escape(other), mark))
     print(f"heard: {notice!r}", flush=True)
     wait_for("the focus back on the next actor's name cell", lambda: focus_on(
         pyatspi.ROLE_TABLE_CELL, re.escape(other) + ", acting", mark))
@@ -223,6 +244,19 @@ try:
     rows = list(table.getSelectedRows())
     if len(rows) != 1 or table.getAccessibleAt(rows[0], 0).name != other + ", acting":
         fail(f"after the second Next rows {rows} are selected, not {other}'s")
+    # Damage by key (Ctrl+2, Combat, Physical Damage, Moderate) on the combatant shown, who is
+    # the one just heard acting: heard with the name and the track, the focus staying put.
+    mark = len(events)
+    with_control(ord("2"))
+    notice = wait_for("the notice of the damage", lambda: heard(
+        re.escape(other) + r": moderate physical damage", mark))
+    print(f"heard: {notice!r}", flush=True)
+    if focus_on(pyatspi.ROLE_TABLE_CELL, ".*", mark) is None and \
+            seen("object:state-changed:focused", pyatspi.ROLE_NOTIFICATION, ".*", mark):
+        fail("the damage notice took the focus")
+    if not roster.getState().contains(pyatspi.STATE_FOCUSED):
+        fail("the keyboard focus left the roster on a damage key")
+
     # The roller (F11): its results box is the roll's output, read-only, and Tab leaves it for
     # the next control without typing a TAB into it.
     pyatspi.Registry.generateKeyboardEvent(XK_F11, None, pyatspi.KEY_SYM)
@@ -246,6 +280,30 @@ try:
     if "\t" in text.getText(0, text.characterCount):
         fail("Tab typed a TAB into the roll results")
     print(f"Tab from the roll results went to {left_for}", flush=True)
+
+    # A roll (Ctrl+R in the roller) is heard as its successes and highest die; Escape closes
+    # the roller as Done does.
+    mark = len(events)
+    with_control(ord("r"))
+    notice = wait_for("the notice of the roll", lambda: heard(
+        r"(1 success|[0-9]+ successes), highest [0-9]+|Rule of One!", mark))
+    print(f"heard: {notice!r}", flush=True)
+    pyatspi.Registry.generateKeyboardEvent(XK_ESCAPE, None, pyatspi.KEY_SYM)
+    wait_for("the roller to close on Escape",
+             lambda: not results.getState().contains(pyatspi.STATE_SHOWING))
+
+    # Undo (Edit, Undo) takes the damage back and says so, by the step and the combatant.
+    undo = find(app, lambda a: a.getRole() == pyatspi.ROLE_MENU_ITEM
+                and a.name.replace("&", "").startswith("Undo "),
+                skip=(pyatspi.ROLE_TABLE, pyatspi.ROLE_LIST, pyatspi.ROLE_PAGE_TAB_LIST,
+                      pyatspi.ROLE_TREE_TABLE))
+    if undo is None:
+        fail("no menu item \"Undo ...\"")
+    mark = len(events)
+    undo.queryAction().doAction(0)
+    notice = wait_for("the notice of the Undo", lambda: heard(
+        r"Undid Apply Damage: " + re.escape(other), mark))
+    print(f"heard: {notice!r}", flush=True)
 
     # GM Screens, through its menu item: the GM log is a window of its own, named by its
     # caption, not a filler.

@@ -2,6 +2,7 @@
 
 #include "ui/main_window.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleTableInterface>
 #include <QAction>
@@ -221,14 +222,14 @@ private slots:
             {"mnuFileLoad", "&Load State File", "Ctrl+L", true},
             {"mnuFileSave", "&Save State File", "F4", true},
             {"mnuFileOpenFight", "Open &Fight...", "Ctrl+Shift+O", true},
-            {"mnuFileSaveFight", "&Save Fight", "Ctrl+S", true},
+            {"mnuFileSaveFight", "Sa&ve Fight", "Ctrl+S", true},
             {"mnuFileSaveFightAs", "Save Fight &As...", "", true},
-            {"mnuFileReopen", "Reopen &Last Fight", "", true},
+            {"mnuFileReopen", "&Reopen Last Fight", "", true},
             {"mnuFileExit", "E&xit", "", true},
             {"mnuEditUndo", "&Undo", "Ctrl+Z", false},
             {"mnuEditRedo", "&Redo", "Ctrl+Y", false},
             {"mnuViewGM", "&GM Screens", "Ctrl+G", true},
-            {"ShowRoller", "Show Roller", "F11", true},
+            {"ShowRoller", "Show &Roller", "F11", true},
             {"mnuViewBoard", "&Players' Board", "F10", true},
             {"mnuViewNetBoard", "Players' Board on the &Network...", "", true},
             {"mnuViewStatusBar", "Status &Bar", "", true},
@@ -242,7 +243,7 @@ private slots:
             {"mnuPGrenade", "&Grenade", "", true},
             {"mnuPRocket", "Rocke&t", "", true},
             {"mnuPInactive", "&Inactive", "F12", true},
-            {"mnuPHideBoard", "Hide From Board", "", true},
+            {"mnuPHideBoard", "&Hide From Board", "", true},
             {"mnuPHideConditions", "Hide &Conditions From Board", "", true},
             {"mnuPMult", "&Multiply ", "Ctrl+Ins", true},
             {"mnuPRemove", "&Remove", "Del", true},
@@ -1087,13 +1088,184 @@ private slots:
             notes->setFocus();
             Action("mnuTNext")->trigger();
             QVERIFY(notice->isVisible());
-            // The name as the page on screen (Notes) shows it.
+            // The phase in words, the name as the page on screen (Notes) shows it.
+            QCOMPARE(Phase()->text(), QString("NEW-Phase: 1"));
             const QString shown = window->findChild<QLabel*>("lblNameZ")->text();
-            QCOMPARE(iface->text(QAccessible::Name), Phase()->text() + ". Acting: " + shown);
+            QCOMPARE(iface->text(QAccessible::Name), "New phase 1. Acting: " + shown);
             // The notice takes no focus; a turn command puts it on the roster.
             QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Grid()));
         }
-        QCOMPARE(iface->text(QAccessible::Name), QString("NEW-Phase: 1. Acting: Brekka Stone"));
+        QCOMPARE(iface->text(QAccessible::Name), QString("New phase 1. Acting: Brekka Stone"));
+    }
+
+    // The Combat menu: every item sends what its button sends, so from the same fight the
+    // item and the button leave the same fight behind.
+    void combatMenuItemsDoWhatTheirButtonsDo() {
+        ImportTwo();
+        for (int i = 0; i < 6 && !form->table.CanAct(); ++i) Action("mnuTNext")->trigger();
+        QVERIFY(form->table.CanAct());
+        QVERIFY(window->findChild<QMenu*>("mnuCombat"));
+        const struct {
+            const char* item;
+            const char* button;
+        } pairs[] = {
+            {"mnuCPhysL", "cmdLDam_0"},       {"mnuCPhysM", "cmdMDam_0"},
+            {"mnuCPhysS", "cmdSDam_0"},       {"mnuCPhysD", "cmdDDam_0"},
+            {"mnuCStunL", "cmdLDam_1"},       {"mnuCStunM", "cmdMDam_1"},
+            {"mnuCStunS", "cmdSDam_1"},       {"mnuCStunD", "cmdDDam_1"},
+            {"mnuCCPplus", "cmdCPplus"},      {"mnuCCPnegative", "cmdCPnegative"},
+            {"mnuCSPplus", "cmdSPplus"},      {"mnuCSPnegative", "cmdSPnegative"},
+            {"mnuCSDplus", "cmdSDplus"},      {"mnuCSDnegative", "cmdSDnegative"},
+            {"mnuCADplus", "cmdADplus"},      {"mnuCASnegative", "cmdASnegative"},
+            {"mnuCKPplus", "cmdKPplus"},      {"mnuCKPnegative", "cmdKPnegative"},
+            {"mnuCPrimOne", "cmdShots1_0"},   {"mnuCPrimBurst", "cmdShots3_0"},
+            {"mnuCPrimFull", "cmdShotsFA_0"}, {"mnuCPrimReload", "cmdShotsZ_0"},
+            {"mnuCSecOne", "cmdShots1_1"},    {"mnuCSecBurst", "cmdShots3_1"},
+            {"mnuCSecFull", "cmdShotsFA_1"},  {"mnuCSecReload", "cmdShotsZ_1"},
+        };
+        // The heal items against a track with damage on it.
+        const struct {
+            const char* item;
+            const char* button;
+        } heals[] = {{"mnuCPhysReduce", "cmdReduce_0"},
+                     {"mnuCPhysZero", "cmdDamZero_0"},
+                     {"mnuCStunReduce", "cmdReduce_1"},
+                     {"mnuCStunZero", "cmdDamZero_1"}};
+        auto compare = [&](const char* item, const char* button) {
+            auto* b = window->findChild<QAbstractButton*>(button);
+            QVERIFY2(b, button);
+            QVERIFY2(Action(item), item);
+            const Fight start = form->Current();
+            prompter->inputs = {"5"};  // full auto's rounds
+            b->click();
+            const Fight byButton = form->Current();
+            form->Replace(start);
+            prompter->inputs = {"5"};
+            Action(item)->trigger();
+            QVERIFY2(form->Current() == byButton, item);
+            QVERIFY2(!(byButton == start), item);  // each pair does something here
+            form->Replace(start);
+        };
+        for (int pool = 0; pool < 5; ++pool) form->Do({Act::TypePool, pool, 0, "2"});
+        for (const auto& p : pairs) compare(p.item, p.button);
+        form->Do({Act::Damage, static_cast<int>(DamageButton::M), 0});
+        form->Do({Act::Damage, static_cast<int>(DamageButton::M), 1});
+        for (const auto& h : heals) compare(h.item, h.button);
+        prompter->messages.clear();
+    }
+
+    // Damage and healing by key on the combatant shown, heard through the notice, the focus
+    // staying on the roster.
+    void damageByKeyIsHeardAndKeepsTheFocus() {
+        ImportTwo();
+        Grid()->setFocus();
+        Press(Qt::Key_F8);
+        const QString shown = Shown();
+        auto* notice = window->findChild<QWidget*>("ntfTurn");
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(notice);
+        const Player& p = form->Current().roster.Current();
+        const struct {
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+            int physical, stun;
+            const char* said;
+        } steps[] = {
+            {Qt::Key_2, Qt::ControlModifier, 3, 0, ": moderate physical damage"},
+            {Qt::Key_1, Qt::ControlModifier, 4, 0, ": moderate physical damage"},
+            {Qt::Key_3, Qt::ControlModifier | Qt::ShiftModifier, 4, 6, ": serious stun damage"},
+            {Qt::Key_9, Qt::ControlModifier | Qt::ShiftModifier, 4, 5, ": moderate stun damage"},
+            {Qt::Key_0, Qt::ControlModifier | Qt::ShiftModifier, 4, 0, ": stun healed"},
+            {Qt::Key_0, Qt::ControlModifier, 0, 0, ": physical healed"},
+        };
+        for (const auto& step : steps) {
+            notice->hide();
+            Press(step.key, step.modifiers);
+            QCOMPARE(p.CurDamPhysical, step.physical);
+            QCOMPARE(p.CurDamStun, step.stun);
+            QVERIFY(notice->isVisible());
+            QCOMPARE(iface->text(QAccessible::Name), shown + step.said);
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Grid()));
+        }
+        Press(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(iface->text(QAccessible::Name), "Undid Heal: " + shown);
+        QCOMPARE(p.CurDamPhysical, 4);
+    }
+
+    // The damage buttons' letters: both tracks share them, so Alt and the letter moves to the
+    // physical track's button, again to the stun track's, and Space presses it.
+    void damageButtonsAreReachedByTheirLetters() {
+        ImportTwo();
+        ClickTab("TabInfo", 0);
+        Grid()->setFocus();
+        const Player& p = form->Current().roster.Current();
+        QTest::keyClick(Grid(), Qt::Key_M, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString("cmdMDam_0"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_M, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString("cmdMDam_1"));
+        QCOMPARE(p.CurDamStun, 0);  // moving to a button presses none
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(p.CurDamStun, 3);
+        QCOMPARE(p.CurDamPhysical, 0);
+    }
+
+    // After every turn command the keyboard is on the row of the combatant the panes show,
+    // and when one combatant acts, that is the one shown.
+    void turnCommandsLeaveTheFocusOnTheShownRow() {
+        ImportTwo();
+        auto* notice = window->findChild<QWidget*>("ntfTurn");
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(notice);
+        const Qt::Key keys[] = {Qt::Key_F5, Qt::Key_F8, Qt::Key_F8, Qt::Key_F7, Qt::Key_F7,
+                                Qt::Key_F8, Qt::Key_F8, Qt::Key_F8, Qt::Key_F7, Qt::Key_F6};
+        int step = 0;
+        for (Qt::Key key : keys) {
+            ClickTab("TabPlayer", 1);  // the focus elsewhere
+            Press(key);
+            const QString said = iface->text(QAccessible::Name);
+            const QString where = QString("step %1: %2").arg(++step).arg(said);
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Grid()));
+            const QString shownName = QString::fromStdString(form->Current().roster.Current().Name);
+            QVERIFY2(Grid()->currentRow() == RowOf(shownName),
+                     qPrintable(where + QString(" row %1, shown %2 (%3), model %4")
+                                            .arg(Grid()->currentRow())
+                                            .arg(RowOf(shownName))
+                                            .arg(shownName)
+                                            .arg(form->table.Grid.CurrentRow)));
+            const int acting = said.indexOf("Acting: ");
+            if (acting >= 0 && !said.contains(", "))
+                QVERIFY2(said.mid(acting + 8) == shownName, qPrintable(where + " / " + shownName));
+        }
+    }
+
+    void escapeClosesTheRollerTheGMLogAndTheBoards() {
+        RollerWindow* roller = window->Roller();
+        roller->ShowRoller();
+        QVERIFY(QTest::qWaitForWindowExposed(roller));
+        auto* box = roller->findChild<QLineEdit*>("txtNumDice");
+        QVERIFY(box);
+        QTest::keyClick(box, Qt::Key_Escape);
+        QVERIFY(!roller->isVisible());
+        Action("mnuViewGM")->trigger();
+        QPointer<QWidget> gm = window->GM().Window();
+        QVERIFY(gm && gm->isVisible());
+        gm->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(gm));
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : gm.data(),
+                        Qt::Key_Escape);
+        QVERIFY(!gm || !gm->isVisible());
+        for (const char* item : {"mnuViewBoard", "mnuViewNetBoard"}) {
+            Action(item)->trigger();
+            QWidget* board = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible() &&
+                    (w->objectName() == "frmBoard" || w->objectName() == "frmNetBoard"))
+                    board = w;
+            QVERIFY2(board, item);
+            board->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(board));
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : board,
+                            Qt::Key_Escape);
+            QVERIFY2(!board->isVisible(), item);
+        }
     }
 
     // Rolls typed row by row: Enter goes to the next row's roll, Left and Right between the
