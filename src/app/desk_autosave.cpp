@@ -50,9 +50,7 @@ void DeskAutosave::Watch(MainForm& form) {
     form_ = &form;
     if (!HasPlace()) return;
     observer_ = form.Observe([this](const Changes& changes) {
-        Changes fight = changes;
-        fight.gmLog = false;  // the log is not in the fight
-        if (fight.Any() && !timer_.isActive()) timer_.start();
+        if (changes.Any() && !timer_.isActive()) timer_.start();
     });
 }
 

@@ -247,6 +247,11 @@ void Fields(V& v, RollerForm& o) {
 }
 
 template <class V>
+void Fields(V& v, GMLogForm& o) {
+    TW_FIELD(lstGMinfo), TW_FIELD(typed);
+}
+
+template <class V>
 void Fields(V& v, RollerState& o) {
     TW_FIELD(form), TW_FIELD(damageCode), TW_FIELD(bulletCount), TW_FIELD(urcPrimary);
     TW_FIELD(urcSecondary), TW_FIELD(vNumDice), TW_FIELD(damagePower);
@@ -260,9 +265,9 @@ void Fields(V& v, Fight& o) {
     TW_FIELD(table), TW_FIELD(basePage), TW_FIELD(damagePage), TW_FIELD(initPage);
     TW_FIELD(weaponModsPage), TW_FIELD(notesPage), TW_FIELD(sheetPages), TW_FIELD(mnuPDelay);
     TW_FIELD(mnuPInactive), TW_FIELD(mnuPHideBoard), TW_FIELD(mnuViewStatusBar);
-    TW_FIELD(TabPlayer), TW_FIELD(TabInfo), TW_FIELD(roller);
+    TW_FIELD(TabPlayer), TW_FIELD(TabInfo), TW_FIELD(roller), TW_FIELD(gmLog);
 }
-static_assert(FieldCount<Fight>() == 16, "a field of the fight is missing from the list");
+static_assert(FieldCount<Fight>() == 17, "a field of the fight is missing from the list");
 
 #undef TW_FIELD
 

@@ -255,6 +255,7 @@ struct FightRest {
     int TabPlayer = 0;
     int TabInfo = 0;
     RollerState roller;
+    GMLogForm gmLog;
 };
 static_assert(sizeof(Fight) == sizeof(Roster) + sizeof(FightRest),
               "a fight field is missing from the history's level");
@@ -304,7 +305,8 @@ std::unique_ptr<Level> Pack(Fight&& f, const Level* neighbour, std::string name)
                    f.mnuViewStatusBar,
                    f.TabPlayer,
                    f.TabInfo,
-                   std::move(f.roller)};
+                   std::move(f.roller),
+                   std::move(f.gmLog)};
     level->name = std::move(name);
     return level;
 }
@@ -335,6 +337,7 @@ Fight Unpack(const Level& level) {
     f.TabPlayer = r.TabPlayer;
     f.TabInfo = r.TabInfo;
     f.roller = r.roller;
+    f.gmLog = r.gmLog;
     return f;
 }
 

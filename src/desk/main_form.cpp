@@ -109,7 +109,14 @@ MainForm::MainForm(Prompter& prompter, UniformSource& random, UserSettings& stor
       prompter_(prompter),
       random_(random),
       store_(store),
-      roller_(*this, prompter, random, &fight_.roller) {}
+      roller_(*this, prompter, random, &fight_.roller) {
+    // A note typed in the GM window is no command, but the autosave and the views follow it.
+    gm.noteAdded = [this] {
+        Changes changes;
+        changes.gmLog = true;
+        Notify(changes);
+    };
+}
 
 void MainForm::LoadSettings(const std::function<void()>& openOptions) {
     settings.SR3Dir = ReadSR3Dir();
@@ -255,11 +262,15 @@ bool MainForm::RunOne(MainCommand command) {
             HelpContents();
             return true;
         case MainCommand::EditUndo:
-            if (history_.CanUndo()) fight_ = history_.Undo(fight_);
+        case MainCommand::EditRedo: {
+            const bool undo = command == MainCommand::EditUndo;
+            if (undo ? !history_.CanUndo() : !history_.CanRedo()) return true;
+            Fight back = undo ? history_.Undo(fight_) : history_.Redo(fight_);
+            // The game master's notes stay whatever is undone.
+            KeepTypedNotes(back.gmLog, fight_.gmLog);
+            fight_ = std::move(back);
             return true;
-        case MainCommand::EditRedo:
-            if (history_.CanRedo()) fight_ = history_.Redo(fight_);
-            return true;
+        }
         case MainCommand::FileReopen:
             ReopenLastFight();
             return true;
@@ -505,6 +516,13 @@ void MainForm::RefreshPools() { ::tw::RefreshPools(roster, *sheets, prompter_); 
 
 void MainForm::AddLog(const std::string& line) { gm.AddLine(line); }
 
+void MainForm::Log(const std::string& line) {
+    gm.AddLine(line);
+    Changes changes;
+    changes.gmLog = true;
+    Notify(changes);
+}
+
 void MainForm::ClearSheet(int sheetIndex) { ::tw::ClearSheet(sheets.Edit(), sheetIndex); }
 
 Roller& MainForm::RollerEngine() {
@@ -569,7 +587,7 @@ void MainForm::Do(const Action& action) {
     --depth_;
     ++commands_;
     Changes changes = Compare(before, fight_);
-    changes.gmLog = gm.Exists() != logExisted || LogLength(gm) != logBefore;
+    changes.gmLog = changes.gmLog || gm.Exists() != logExisted || LogLength(gm) != logBefore;
     if (IsStep(action, before, fight_, changes)) history_.Step(std::move(before), StepName(action));
     Notify(changes);
 }

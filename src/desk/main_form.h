@@ -183,10 +183,12 @@ public:
     bool& mnuViewStatusBar = fight_.mnuViewStatusBar;
     int& TabPlayer = fight_.TabPlayer;
     int& TabInfo = fight_.TabInfo;
-    GMDesk gm;  // the GM window's log (lstGMinfo); the window itself is the main window's
+    GMDesk gm{fight_.gmLog};  // the GM window's log (lstGMinfo); the window is the main window's
     // The loader's last answer: the picked names, each followed by "|". The loader's folder
     // on display, also after Cancel, becomes settings.SR3Dir.
     std::string LoaderResult;
+    // A line of the program's own outside any command (an autosave notice), told at once.
+    void Log(const std::string& line);
 
     // Runs a command that the engine owns. Commands that open a window of their own
     // (Options, About, GM Screens, Exit) are the window's and do nothing here; returns

@@ -152,6 +152,9 @@ TEST_F(FightFileTest, ACleanExitKeepsTheLastFightWhichReopenBringsBackAsOneStep)
     const std::string autosave = AutosavePath(folder, 2);
     EXPECT_EQ(autosave, JoinPath(folder, "autosave-2.fight"));
     EXPECT_EQ(AutosaveLockPath(folder, 1), JoinPath(folder, "tarnwick.lock"));
+    form.Log("Reload:Kestrel\t9M");
+    prompter.inputs = {"The docks"};
+    form.gm.AddNote(prompter);
     ASSERT_TRUE(WriteFightFile(autosave, form.Current()));
     const Fight last = form.Current();
     ASSERT_TRUE(KeepLastFight(autosave, LastFightPath(folder), last));
@@ -160,9 +163,19 @@ TEST_F(FightFileTest, ACleanExitKeepsTheLastFightWhichReopenBringsBackAsOneStep)
     form.lastFightPath = LastFightPath(folder);
     form.Do({Act::Menu, static_cast<int>(MainCommand::FileNew)});
     ASSERT_FALSE(form.Current() == last);
+    prompter.inputs = {"A new fight"};
+    form.gm.AddNote(prompter);
     const Fight empty = form.Current();
     form.Do({Act::Menu, static_cast<int>(MainCommand::FileReopen)});
     EXPECT_TRUE(form.Current() == last);
+    // The log comes back with the fight, the note still the game master's.
+    const std::vector<std::string>& log = form.gm.Use().lstGMinfo;
+    ASSERT_GE(log.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(log.end() - 2, log.end()),
+              (std::vector<std::string>{"Reload:Kestrel\t9M", "The docks"}));
+    EXPECT_EQ(form.gm.Use().typed.back(), true);
+    EXPECT_EQ(form.gm.Use().typed[log.size() - 2], false);
+    EXPECT_TRUE(form.LastChanges().gmLog);
     EXPECT_TRUE(prompter.messages.empty());
     EXPECT_EQ(form.Steps().UndoName(), "Reopen Last Fight");
     form.Do({Act::Menu, static_cast<int>(MainCommand::EditUndo)});
