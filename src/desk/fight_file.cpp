@@ -1,10 +1,12 @@
 #include "desk/fight_file.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdint>
 #include <limits>
 #include <type_traits>
+#include <unordered_set>
 #include <vector>
 
 #include "core/field_count.h"
@@ -12,7 +14,9 @@
 
 namespace tw {
 
-const char* const kFightFileHeader = "Tarnwick fight 1";
+const char* const kFightFileHeader = "Tarnwick fight 2";
+// The first version: every place of every table written, empty or not.
+const char* const kFirstFightFileHeader = "Tarnwick fight 1";
 
 namespace {
 
@@ -93,9 +97,13 @@ void Fields(V& v, TurnState& o) {
     TW_FIELD(Turn2), TW_FIELD(RecoilPrim), TW_FIELD(RecoilSec);
 }
 
+// A colour is one line, "255 255 255"; the first version wrote three.
 template <class V>
 void Fields(V& v, Rgb& o) {
-    TW_FIELD(R), TW_FIELD(G), TW_FIELD(B);
+    if (v.FirstVersion())
+        TW_FIELD(R), TW_FIELD(G), TW_FIELD(B);
+    else
+        v.Leaf(o);
 }
 
 template <class V>
@@ -265,7 +273,9 @@ void Fields(V& v, Fight& o) {
     TW_FIELD(table), TW_FIELD(basePage), TW_FIELD(damagePage), TW_FIELD(initPage);
     TW_FIELD(weaponModsPage), TW_FIELD(notesPage), TW_FIELD(sheetPages), TW_FIELD(mnuPDelay);
     TW_FIELD(mnuPInactive), TW_FIELD(mnuPHideBoard), TW_FIELD(mnuViewStatusBar);
-    TW_FIELD(TabPlayer), TW_FIELD(TabInfo), TW_FIELD(roller), TW_FIELD(gmLog);
+    TW_FIELD(TabPlayer), TW_FIELD(TabInfo), TW_FIELD(roller);
+    // The first version kept no log.
+    if (!v.FirstVersion()) TW_FIELD(gmLog);
 }
 static_assert(FieldCount<Fight>() == 17, "a field of the fight is missing from the list");
 
@@ -286,14 +296,27 @@ template <class T>
 constexpr bool kLeaf = std::is_same_v<T, std::string> || std::is_same_v<T, bool> ||
                        std::is_integral_v<T> || std::is_same_v<T, double>;
 
+// A fixed table longer than this (the roster's slots, the sheets, the order, the turn's
+// history) is written as the places that hold something: "path[]=1 4", then those places. A
+// place not named holds the empty value of its kind.
+constexpr size_t kPlacesFrom = 8;
+template <class T>
+constexpr bool kByPlaces = false;
+template <class T, size_t N>
+constexpr bool kByPlaces<std::array<T, N>> = (N > kPlacesFrom);
+
+// The most records a list of them holds when read (the grid's rows are at most the slots).
+constexpr long long kMaxRecords = 4096;
+
 // Walks the fields, keeping each one's path ("roster.Players[3].Name"); `Self` is told of
-// each value (Leaf) and of each list's length (Length).
+// each value (Leaf), of each list's length (Length) and of the places of a table (Places).
 template <class Self>
 class Walk {
 public:
     template <class T>
     void operator()(const char* name, T& x) {
         const size_t mark = Enter(name);
+        if constexpr (!kLeaf<T>) Me().Record();
         Item(x);
         path_.resize(mark);
     }
@@ -312,8 +335,10 @@ private:
     }
     size_t Index(size_t i) {
         const size_t mark = path_.size();
+        char digits[24];
+        auto r = std::to_chars(digits, digits + sizeof digits, i);
         path_ += '[';
-        path_ += std::to_string(i);
+        path_.append(digits, r.ptr);
         path_ += ']';
         return mark;
     }
@@ -321,6 +346,14 @@ private:
     void Item(T& x) {
         if constexpr (kLeaf<T>) {
             Me().Leaf(x);
+        } else if constexpr (kByPlaces<T>) {
+            std::vector<size_t> places;
+            if (!Me().Places(x, places)) return;
+            for (size_t i : places) {
+                const size_t mark = Index(i);
+                Item(x[i]);
+                path_.resize(mark);
+            }
         } else if constexpr (IsArray<T>::value) {
             for (size_t i = 0; i < x.size(); ++i) {
                 const size_t mark = Index(i);
@@ -328,9 +361,22 @@ private:
                 path_.resize(mark);
             }
         } else if constexpr (IsVector<T>::value) {
+            using E = typename T::value_type;
+            constexpr bool records = !kLeaf<E> && !std::is_same_v<T, std::vector<bool>>;
             size_t n = x.size();
-            if (!Me().Length(n)) return;
+            if (!Me().Length(n, records)) return;
             x.resize(n);
+            if constexpr (records) {
+                // A list of records, as a table: its length, then the places that hold one.
+                std::vector<size_t> places;
+                if (!Me().Places(x, places)) return;
+                for (size_t i : places) {
+                    const size_t mark = Index(i);
+                    Item(x[i]);
+                    path_.resize(mark);
+                }
+                return;
+            }
             for (size_t i = 0; i < n; ++i) {
                 const size_t mark = Index(i);
                 if constexpr (std::is_same_v<T, std::vector<bool>>) {
@@ -352,53 +398,147 @@ class Writer : public Walk<Writer> {
 public:
     std::string out;
 
+    void Record() {}
+    bool FirstVersion() const { return false; }
     static void WalkSheets(Writer& w, const char* name, SharedSheets& sheets) {
         w(name, const_cast<SheetTable&>(*sheets));  // read only: the writer changes nothing
     }
-    bool Length(size_t n) {
-        Line("#", std::to_string(n));
+    bool Length(size_t n, bool) {
+        Line("#", n);
+        return true;
+    }
+    template <class C>
+    bool Places(const C& x, std::vector<size_t>& places) {
+        static const typename C::value_type empty{};
+        Key("[]");
+        for (size_t i = 0; i < x.size(); ++i) {
+            if (x[i] == empty) continue;
+            if (!places.empty()) out += ' ';
+            Number(i);
+            places.push_back(i);
+        }
+        out += "\r\n";
         return true;
     }
     void Leaf(const std::string& s) {
-        out += path_;
-        out += '=';
-        for (unsigned char c : s) {
-            if (c < 32 || c == '\\') {
-                static const char hex[] = "0123456789ABCDEF";
-                out += "\\x";
-                out += hex[c >> 4];
-                out += hex[c & 15];
-            } else {
-                out += static_cast<char>(c);
-            }
+        Key("");
+        size_t from = 0;
+        for (size_t i = 0; i < s.size(); ++i) {
+            const unsigned char c = static_cast<unsigned char>(s[i]);
+            if (c >= 32 && c != '\\') continue;
+            static const char hex[] = "0123456789ABCDEF";
+            out.append(s, from, i - from);
+            out += "\\x";
+            out += hex[c >> 4];
+            out += hex[c & 15];
+            from = i + 1;
         }
+        out.append(s, from, std::string::npos);
         out += "\r\n";
     }
-    void Leaf(bool b) { Line("", b ? "1" : "0"); }
+    void Leaf(bool b) {
+        Key("");
+        out += b ? "1\r\n" : "0\r\n";
+    }
+    void Leaf(const Rgb& c) {
+        Key("");
+        Number(c.R);
+        out += ' ';
+        Number(c.G);
+        out += ' ';
+        Number(c.B);
+        out += "\r\n";
+    }
     void Leaf(double d) {
+        Key("");
         char buf[64];
         auto r = std::to_chars(buf, buf + sizeof buf, d);  // the shortest text that reads back
-        Line("", std::string(buf, r.ptr));
+        out.append(buf, r.ptr);
+        out += "\r\n";
     }
     template <class T>
     void Leaf(T n) {
-        Line("", std::to_string(static_cast<long long>(n)));
+        Line("", n);
     }
 
 private:
-    void Line(const char* suffix, const std::string& value) {
+    void Key(const char* suffix) {
         out += path_;
         out += suffix;
         out += '=';
-        out += value;
+    }
+    template <class T>
+    void Number(T n) {
+        char buf[24];
+        auto r = std::to_chars(buf, buf + sizeof buf, n);
+        out.append(buf, r.ptr);
+    }
+    template <class T>
+    void Line(const char* suffix, T n) {
+        Key(suffix);
+        Number(n);
         out += "\r\n";
     }
 };
+
+// A key with every place number taken out ("roster.Players[].Name"): the same for every
+// record of a table or a list.
+std::string KeyPattern(std::string_view key) {
+    std::string pattern;
+    pattern.reserve(key.size());
+    for (size_t i = 0; i < key.size(); ++i) {
+        pattern += key[i];
+        if (key[i] != '[') continue;
+        size_t j = i + 1;
+        while (j < key.size() && key[j] >= '0' && key[j] <= '9') ++j;
+        if (j < key.size() && key[j] == ']') i = j - 1;
+    }
+    return pattern;
+}
+
+// Every key this version reads, as patterns, and the paths of its records: a line whose key is
+// none of them was written by a later version and is passed over.
+class Patterns : public Walk<Patterns> {
+public:
+    std::unordered_set<std::string> known;
+
+    void Record() { known.insert(KeyPattern(path_)); }
+    bool FirstVersion() const { return false; }
+    static void WalkSheets(Patterns& p, const char* name, SharedSheets& sheets) {
+        p(name, sheets.Edit());
+    }
+    bool Length(size_t& n, bool) {
+        known.insert(KeyPattern(path_ + "#"));
+        n = 1;  // one entry stands for all
+        return true;
+    }
+    template <class C>
+    bool Places(C&, std::vector<size_t>& places) {
+        known.insert(KeyPattern(path_ + "[]"));
+        places = {0};
+        return true;
+    }
+    template <class T>
+    void Leaf(T&) {
+        known.insert(KeyPattern(path_));
+    }
+};
+
+bool KnownKey(std::string_view key) {
+    static const std::unordered_set<std::string> known = [] {
+        Patterns p;
+        Fight scratch;
+        Fields(p, scratch);
+        return std::move(p.known);
+    }();
+    return known.count(KeyPattern(key)) > 0;
+}
 
 class Reader : public Walk<Reader> {
 public:
     explicit Reader(std::string_view text) : text_(text) {}
     std::string error;
+    bool everyPlace = false;  // a file of the first version
     size_t lineNumber = 0;
 
     bool Ok() const { return error.empty(); }
@@ -415,32 +555,66 @@ public:
         return true;
     }
     bool AtEnd() const { return pos_ >= text_.size(); }
+    // The end line, after any lines of a later version.
+    bool End() {
+        std::string_view line;
+        while (NextLine(line))
+            if (!Unknown(line)) return line == "end" && AtEnd();
+        return false;
+    }
 
+    void Record() {}
+    bool FirstVersion() const { return everyPlace; }
     static void WalkSheets(Reader& r, const char* name, SharedSheets& sheets) {
         sheets = SharedSheets();
         r(name, sheets.Edit());
     }
-    bool Length(size_t& n) {
+    bool Length(size_t& n, bool records) {
         std::string_view value;
         long long count = 0;
-        // A list can hold no more entries than there are lines left.
+        // A list can hold no more entries than there are lines left; a list of records, whose
+        // empty ones take no line, no more than any fight holds.
         if (!Value("#", value) || !Number(value, count) || count < 0 ||
-            static_cast<size_t>(count) > text_.size() - pos_) {
+            static_cast<size_t>(count) > text_.size() - pos_ || (records && count > kMaxRecords)) {
             Fail("a list length");
             return false;
         }
         n = static_cast<size_t>(count);
         return true;
     }
+    template <class C>
+    bool Places(C& x, std::vector<size_t>& places) {
+        const size_t N = x.size();
+        if (everyPlace) {
+            // The first version wrote every place.
+            for (size_t i = 0; i < N; ++i) places.push_back(i);
+            return true;
+        }
+        std::string_view value;
+        if (!Value("[]", value)) return false;
+        std::vector<bool> named(N);
+        while (!value.empty()) {
+            const size_t gap = value.find(' ');
+            long long i = 0;
+            if (!Number(value.substr(0, gap), i) || i < 0 || static_cast<size_t>(i) >= N ||
+                (!places.empty() && static_cast<size_t>(i) <= places.back())) {
+                Fail("a list of places");
+                return false;
+            }
+            places.push_back(static_cast<size_t>(i));
+            named[static_cast<size_t>(i)] = true;
+            value = gap == std::string_view::npos ? std::string_view() : value.substr(gap + 1);
+        }
+        for (size_t i = 0; i < N; ++i)
+            if (!named[i]) x[i] = typename C::value_type{};
+        return true;
+    }
     void Leaf(std::string& s) {
         std::string_view value;
         if (!Value("", value)) return;
         s.clear();
-        for (size_t i = 0; i < value.size(); ++i) {
-            if (value[i] != '\\') {
-                s += value[i];
-                continue;
-            }
+        size_t from = 0;
+        for (size_t i = value.find('\\'); i != std::string_view::npos; i = value.find('\\', from)) {
             int code = 0;
             if (i + 3 >= value.size() || value[i + 1] != 'x' ||
                 std::from_chars(value.data() + i + 2, value.data() + i + 4, code, 16).ptr !=
@@ -448,9 +622,11 @@ public:
                 Fail("a text");
                 return;
             }
+            s.append(value, from, i - from);
             s += static_cast<char>(code);
-            i += 3;
+            from = i + 4;
         }
+        s.append(value, from, std::string_view::npos);
     }
     void Leaf(bool& b) {
         std::string_view value;
@@ -459,6 +635,22 @@ public:
             b = value == "1";
         else
             Fail("a yes or no");
+    }
+    void Leaf(Rgb& c) {
+        std::string_view value;
+        if (!Value("", value)) return;
+        std::array<uint8_t*, 3> parts{&c.R, &c.G, &c.B};
+        for (size_t i = 0; i < parts.size(); ++i) {
+            const size_t gap = i + 1 < parts.size() ? value.find(' ') : value.size();
+            long long n = 0;
+            if (gap == std::string_view::npos || !Number(value.substr(0, gap), n) || n < 0 ||
+                n > 255) {
+                Fail("a colour");
+                return;
+            }
+            *parts[i] = static_cast<uint8_t>(n);
+            value = value.substr(std::min(gap + 1, value.size()));
+        }
     }
     void Leaf(double& d) {
         std::string_view value;
@@ -480,21 +672,31 @@ public:
     }
 
 private:
-    // The value of the next line, which must be this field's.
+    // Whether the line is one of a later version: a key this one does not know.
+    static bool Unknown(std::string_view line) {
+        const size_t equals = line.find('=');
+        return equals != std::string_view::npos && equals > 0 && !KnownKey(line.substr(0, equals));
+    }
+    // The value of the next line that this version knows, which must be this field's.
     bool Value(const char* suffix, std::string_view& value) {
         if (!Ok()) return false;
+        const std::string_view s(suffix);
         std::string_view line;
-        if (!NextLine(line)) {
-            error = "the file ends before " + path_ + suffix;
-            return false;
-        }
-        const std::string key = path_ + suffix + "=";
-        if (line.substr(0, key.size()) != key) {
-            Fail("");
-            return false;
-        }
-        value = line.substr(key.size());
-        return true;
+        do {
+            if (!NextLine(line)) {
+                error = "the file ends before " + path_ + suffix;
+                return false;
+            }
+            if (line.size() > path_.size() + s.size() &&
+                line.compare(0, path_.size(), path_) == 0 &&
+                line.compare(path_.size(), s.size(), s) == 0 &&
+                line[path_.size() + s.size()] == '=') {
+                value = line.substr(path_.size() + s.size() + 1);
+                return true;
+            }
+        } while (Unknown(line));
+        Fail("");
+        return false;
     }
     static bool Number(std::string_view text, long long& n) {
         auto r = std::from_chars(text.data(), text.data() + text.size(), n);
@@ -514,7 +716,7 @@ private:
 
 std::string FightText(const Fight& fight) {
     Writer w;
-    w.out.reserve(1 << 20);
+    w.out.reserve(1 << 16);
     w.out += kFightFileHeader;
     w.out += "\r\n";
     Fields(w, const_cast<Fight&>(fight));  // read only: the writer changes nothing
@@ -525,14 +727,14 @@ std::string FightText(const Fight& fight) {
 bool ParseFight(std::string_view text, Fight& fight, std::string* error) {
     Reader r(text);
     std::string_view line;
-    Fight read;
-    if (!r.NextLine(line) || line != kFightFileHeader) {
+    if (!r.NextLine(line) || (line != kFightFileHeader && line != kFirstFightFileHeader)) {
         if (error) *error = "not a fight file of this version";
         return false;
     }
+    r.everyPlace = line == kFirstFightFileHeader;
+    Fight read;
     Fields(r, read);
-    if (r.Ok() && (!r.NextLine(line) || line != "end" || !r.AtEnd()))
-        r.error = "line " + std::to_string(r.lineNumber) + ": expected the end";
+    if (r.Ok() && !r.End()) r.error = "line " + std::to_string(r.lineNumber) + ": expected the end";
     if (!r.Ok()) {
         if (error) *error = r.error;
         return false;

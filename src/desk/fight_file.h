@@ -6,9 +6,12 @@
 //
 // The text is Windows-1252 lines ending in CR LF: a header line with the format's version,
 // then one line per field, "path=value", in the fields' order. A list says its length first
-// ("path#=3"). Bytes below 32 and the backslash are written as \xHH. Any other line, a path
-// out of order or a value that does not fit its field makes the whole file unreadable; a
-// reader never keeps half a fight.
+// ("path#=3"); a long fixed table (the roster's slots, the sheets) and a list of records say
+// which places hold something ("path[]=1 4") and write only those, so an empty desk's file is
+// small. Bytes below 32 and the backslash are written as \xHH. A line whose key this version
+// does not know (a field a later version added) is passed over; any other line, a path out of
+// order or a value that does not fit its field makes the whole file unreadable; a reader never
+// keeps half a fight. Files of the first version, which wrote every place, still read.
 
 #include <string>
 #include <string_view>

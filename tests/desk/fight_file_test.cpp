@@ -68,6 +68,41 @@ TEST_F(FightFileTest, AFightReadBackIsEqualFieldForField) {
     EXPECT_TRUE(fromFile == form.Current());
 }
 
+// What is there is written: the empty places of the roster's slots and the sheets are not, so
+// the file of an empty desk is a few kilobytes; lines of a later version (keys this one does
+// not know) are passed over; a file of the first version, which wrote every place, still reads.
+TEST_F(FightFileTest, OnlyWhatIsThereIsWrittenAndOtherVersionsRead) {
+    const std::string text = FightText(form.Current());
+    EXPECT_NE(text.find("roster.Players[1].Name=Vesna Kroll\r\n"), std::string::npos);
+    EXPECT_EQ(text.find("roster.Players[4]."), std::string::npos);  // three combatants
+    EXPECT_EQ(text.find("roster.Players[100]."), std::string::npos);
+    EXPECT_LT(FightText(Fight()).size(), 10u * 1024u);
+
+    std::string later = text;
+    const std::string hide = "roster.Players[1].HideBoard=";
+    const size_t after = later.find("\r\n", later.find(hide)) + 2;
+    later.insert(after,
+                 "roster.Players[1].Effects#=1\r\nroster.Players[1].Effects[0].Name=Stunned\r\n");
+    later.insert(later.rfind("end\r\n"), "boardTheme=dark\r\n");
+    Fight read;
+    std::string error;
+    ASSERT_TRUE(ParseFight(later, read, &error)) << error;
+    EXPECT_TRUE(read == form.Current());
+
+    Fight first;
+    ASSERT_TRUE(
+        ReadFightFile(JoinPath(TARNWICK_FIXTURES, "fight/first_version.fight"), first, &error))
+        << error;
+    EXPECT_EQ(first.roster.Players[1].Name, "Vesna Kroll");
+    EXPECT_EQ(first.roster.Players[2].Name, "Brekka Stone");
+    EXPECT_FALSE(first.roster.Players[3].Used());
+    EXPECT_EQ(first.table.State.SeqNum, 2);
+    EXPECT_TRUE(first.gmLog.lstGMinfo.empty());
+    Fight again;
+    ASSERT_TRUE(ParseFight(FightText(first), again, &error)) << error;
+    EXPECT_TRUE(again == first);
+}
+
 TEST_F(FightFileTest, ATextThatIsNotAWholeFightIsRefusedAndNothingIsKept) {
     const std::string text = FightText(form.Current());
     const size_t name = text.find("roster.Players[1].Name=");
