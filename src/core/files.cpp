@@ -14,6 +14,7 @@
 #include <io.h>
 #include <process.h>
 #else
+#include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
 #endif
@@ -29,6 +30,20 @@ int SyncToDisk(std::FILE* file) {
     return _commit(_fileno(file));
 #else
     return fsync(fileno(file));
+#endif
+}
+
+// The folder's entry for a renamed file reaches the disk only with the folder: a power loss
+// right after the rename could otherwise lose the new name. Where a file system cannot sync a
+// folder the write has still happened, so the outcome is not changed by it.
+void SyncFolder(const fs::path& folder) {
+#ifndef _WIN32
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    fsync(fd);
+    close(fd);
+#else
+    (void)folder;
 #endif
 }
 
@@ -264,7 +279,14 @@ bool WriteAllAtomic(const std::string& path, const std::string& bytes, std::stri
     std::error_code ec;
     fs::rename(temp, target, ec);
     if (ec) return fail(ec.message());
+    SyncFolder(folder);
     return true;
+}
+
+void FailWritesPastTheSizeLimit() {
+#ifndef _WIN32
+    signal(SIGXFSZ, SIG_IGN);
+#endif
 }
 
 bool WriteLinesAtomic(const std::string& path, const std::vector<std::string>& lines,

@@ -222,12 +222,63 @@ TEST_F(FightFileTest, ACleanExitKeepsTheLastFightWhichReopenBringsBackAsOneStep)
     EXPECT_TRUE(form.Current() == empty);
 }
 
+// The autosave's notices: a failure said once however many writes fail, the first write that
+// succeeds after it said too, nothing while all is well.
+TEST(AutosaveWatchTest, AFailureIsSaidOnceAndTheWriteThatSucceedsAgainIsSaid) {
+    AutosaveWatch watch("/home/j\xf6rg/.local/share/Tarnwick");
+    EXPECT_EQ(watch.Written(true, ""), "");
+    const std::string failed = watch.Written(false, "No space left on device");
+    EXPECT_EQ(failed,
+              "The autosave cannot be written to /home/j\xf6rg/.local/share/Tarnwick (No space "
+              "left on device); your fight is kept in memory. Tarnwick tries again at the next "
+              "change.");
+    EXPECT_TRUE(watch.Failing());
+    EXPECT_EQ(watch.Written(false, "No space left on device"), "");
+    EXPECT_EQ(watch.Written(false, "File too large"), "");
+    EXPECT_EQ(watch.Reason(), "File too large");
+    EXPECT_EQ(watch.Written(true, ""),
+              "The autosave is written to /home/j\xf6rg/.local/share/Tarnwick again.");
+    EXPECT_FALSE(watch.Failing());
+    EXPECT_EQ(watch.Written(true, ""), "");
+    EXPECT_EQ(watch.Written(false, "Read-only file system"),
+              AutosaveFailedNotice("/home/j\xf6rg/.local/share/Tarnwick", "Read-only file system"));
+}
+
+// At an exit while the fight is in no file: it says why and offers Save Fight As until a file
+// is written (a folder or a file that cannot be written asks again) or Cancel, which is said.
+TEST_F(FightFileTest, AnExitWithoutAutosaveOffersSaveFightAsUntilWrittenOrCancelled) {
+    const std::string folder = dir.File("data");
+    prompter.files = {dir.Path(), dir.File("missing/fight.fight"), dir.File("rescued.fight")};
+    EXPECT_TRUE(OfferSaveElsewhere(form.Current(), folder, "No space left on device", prompter));
+    ASSERT_EQ(prompter.dialogs.size(), 3u);
+    EXPECT_EQ(prompter.dialogs[0].title, "Save Fight As");
+    EXPECT_EQ(prompter.dialogs[0].filter, "Tarnwick Fight (*.fight)|*.fight");
+    ASSERT_EQ(prompter.messages.size(), 3u);
+    EXPECT_EQ(prompter.messages[0], "The autosave cannot be written to " + folder +
+                                        " (No space left on device), so the fight on the desk is "
+                                        "in no file. Choose another folder to save it in.");
+    EXPECT_EQ(prompter.messages[1], "The fight could not be written to " + dir.Path() +
+                                        " (it is a folder). Choose another file or folder.");
+    EXPECT_EQ(prompter.messages[2].rfind(
+                  "The fight could not be written to " + dir.File("missing/fight.fight") + " (", 0),
+              0u);
+    Fight rescued;
+    ASSERT_TRUE(ReadFightFile(dir.File("rescued.fight"), rescued));
+    EXPECT_TRUE(rescued == form.Current());
+
+    prompter.messages.clear();
+    prompter.files = {""};  // Cancel
+    EXPECT_FALSE(OfferSaveElsewhere(form.Current(), folder, "Read-only file system", prompter));
+    ASSERT_EQ(prompter.messages.size(), 2u);
+    EXPECT_EQ(prompter.messages[1], "The fight was not saved.");
+}
+
 TEST(StartScriptTest, ReadsAnswersActionsAndTheDumpAndRefusesAnythingElse) {
     testing::TempDir dir;
     const std::string path = dir.File("script.txt");
-    ASSERT_TRUE(
-        WriteLinesAtomic(path, {"yes", "Drop /x/a b.sr3", "", "Menu mnuTNext", "Toolbar Next",
-                                "Grid 2", "Damage 1 0", "Dump /x/out.fight", "Quit"}));
+    ASSERT_TRUE(WriteLinesAtomic(
+        path, {"yes", "Drop /x/a b.sr3", "", "Menu mnuTNext", "Toolbar Next", "Grid 2",
+               "Damage 1 0", "Dump /x/out.fight", "Quit", "File /x/saved.fight", "Wait 1500"}));
     StartScript script;
     std::string error;
     ASSERT_TRUE(ReadStartScript(path, script, &error)) << error;
@@ -240,7 +291,10 @@ TEST(StartScriptTest, ReadsAnswersActionsAndTheDumpAndRefusesAnythingElse) {
     EXPECT_EQ(script.actions[4].b, 0);
     EXPECT_EQ(script.dumpPath, "/x/out.fight");
     EXPECT_TRUE(script.quit);
-    for (const char* bad : {"Menu mnuNothing", "Grid x", "Damage 1", "rm -rf /"}) {
+    EXPECT_EQ(script.files, std::deque<std::string>{"/x/saved.fight"});
+    EXPECT_EQ(script.quitAfterMs, 1500);
+    for (const char* bad :
+         {"Menu mnuNothing", "Grid x", "Damage 1", "rm -rf /", "Wait -1", "Wait 60001", "File"}) {
         ASSERT_TRUE(WriteLinesAtomic(path, {bad}));
         StartScript refused;
         EXPECT_FALSE(ReadStartScript(path, refused, &error)) << bad;
