@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <type_traits>
 #include <unordered_set>
@@ -545,12 +546,20 @@ public:
     // The next line, without its ending; false at the end of the text.
     bool NextLine(std::string_view& line) {
         if (pos_ >= text_.size()) return false;
-        size_t end = text_.find_first_of("\r\n", pos_);
-        if (end == std::string_view::npos) end = text_.size();
-        line = text_.substr(pos_, end - pos_);
-        pos_ = end;
-        if (pos_ < text_.size() && text_[pos_] == '\r') ++pos_;
-        if (pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
+        // CR LF, LF or a lone CR ends a line: the first LF, then a CR before it.
+        const char* begin = text_.data() + pos_;
+        const size_t left = text_.size() - pos_;
+        const void* lf = std::memchr(begin, '\n', left);
+        size_t length = lf ? static_cast<size_t>(static_cast<const char*>(lf) - begin) : left;
+        const void* cr = std::memchr(begin, '\r', length);
+        if (cr) {
+            length = static_cast<size_t>(static_cast<const char*>(cr) - begin);
+            pos_ += length + 1;
+            if (pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
+        } else {
+            pos_ += lf ? length + 1 : length;
+        }
+        line = std::string_view(begin, length);
         ++lineNumber;
         return true;
     }
