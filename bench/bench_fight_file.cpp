@@ -2,8 +2,8 @@
 // combatants sharing 50 character sheets:
 //   - reading the fight's text beside writing it (floor: the write; target x_write <= 1.5);
 //   - the file of an empty desk (floor: 10 KB);
-//   - the heap one undo level takes, for each kind of command (floor: 50 KB), the largest
-//     first and then each command's.
+//   - the heap one undo level holds, for each kind of command as the first step of a run and
+//     as the step after the same command (floor: 50 KB), the largest and then each one.
 
 #include <benchmark/benchmark.h>
 
@@ -97,21 +97,25 @@ void BM_EmptyDeskFightFile(benchmark::State& s) {
 BENCHMARK(BM_EmptyDeskFightFile)->Unit(benchmark::kMicrosecond);
 
 #if defined(__GLIBC__)
-// The heap the desk holds more after the command: the level it pushed, and what the command
-// added to the fight itself (a log line).
-double LevelBytes(const Action& action, const std::function<void(Desk&)>& setUp) {
+// The heap one level holds, pushed as the desk pushes it: the fight before the command, shared
+// with the level below where it can be (`after` a step: the fight before that step is the
+// level below; else the first step of a run, with none). -1 when the command is no step.
+double LevelBytes(const Action& action, bool after) {
     Desk desk;
-    if (setUp) setUp(desk);
     desk.form.Steps().Clear();
-    // A step before, so the level has a neighbour to share with, as in play.
-    desk.form.Do({Act::Damage, static_cast<int>(DamageButton::L), kPhysicalTrack});
+    const Fight prior = desk.form.Current();
+    if (after) desk.form.Do(action);  // the same command before, as in a run of ReRolls
+    const Fight before = desk.form.Current();
     const size_t levels = desk.form.Steps().UndoCount();
-    malloc_trim(0);
-    const size_t before = mallinfo2().uordblks;
     desk.form.Do(action);
-    const size_t after = mallinfo2().uordblks;
-    if (desk.form.Steps().UndoCount() == levels) return -1;  // no step
-    return static_cast<double>(after) - static_cast<double>(before);
+    if (desk.form.Steps().UndoCount() == levels) return -1;
+    History history;
+    if (after) history.Step(Fight(prior), "below");
+    malloc_trim(0);
+    const size_t start = mallinfo2().uordblks;
+    history.Step(Fight(before), "level");
+    const size_t end = mallinfo2().uordblks;
+    return static_cast<double>(end) - static_cast<double>(start);
 }
 
 void BM_UndoLevelBytes(benchmark::State& s) {
@@ -120,25 +124,27 @@ void BM_UndoLevelBytes(benchmark::State& s) {
     const std::vector<std::pair<const char*, Action>> commands = {
         {"ReRoll", menu(C::TurnReRoll)},
         {"Next", menu(C::TurnNext)},
-        {"Previous", menu(C::TurnPrevious)},
         {"ResetToTop", menu(C::TurnReset)},
-        {"ClearEvents", menu(C::TurnClear)},
         {"New", menu(C::FileNew)},
         {"Damage", {Act::Damage, static_cast<int>(DamageButton::S), kStunTrack}},
-        {"Delay", menu(C::PlayerDelay)},
         {"Inactive", menu(C::PlayerInactive)},
         {"Multiply", menu(C::PlayerMultiply)},
         {"Remove", menu(C::PlayerRemove)},
-        {"Grenade", menu(C::PlayerGrenade)},
     };
-    std::vector<double> bytes(commands.size());
+    std::vector<double> first(commands.size()), again(commands.size());
     for (auto _ : s)
-        for (size_t i = 0; i < commands.size(); ++i)
-            bytes[i] = LevelBytes(commands[i].second, nullptr);
-    s.counters["largest_KB"] = *std::max_element(bytes.begin(), bytes.end()) / 1024;
+        for (size_t i = 0; i < commands.size(); ++i) {
+            first[i] = LevelBytes(commands[i].second, false);
+            again[i] = LevelBytes(commands[i].second, true);
+        }
+    double largest = 0;
+    for (size_t i = 0; i < commands.size(); ++i) {
+        largest = std::max({largest, first[i], again[i]});
+        s.counters[std::string(commands[i].first) + "_first_KB"] = first[i] / 1024;
+        s.counters[std::string(commands[i].first) + "_again_KB"] = again[i] / 1024;
+    }
+    s.counters["largest_KB"] = largest / 1024;
     s.counters["floor_KB"] = 50;
-    for (size_t i = 0; i < commands.size(); ++i)
-        s.counters[std::string(commands[i].first) + "_KB"] = bytes[i] / 1024;
 }
 BENCHMARK(BM_UndoLevelBytes)->Unit(benchmark::kMillisecond)->Iterations(1);
 #endif

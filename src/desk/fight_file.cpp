@@ -319,7 +319,7 @@ public:
         const size_t mark = Enter(name);
         if constexpr (!kLeaf<T>) Me().Record();
         Item(x);
-        path_.resize(mark);
+        Leave(mark);
     }
     void Sheets(const char* name, SharedSheets& sheets) { Self::WalkSheets(Me(), name, sheets); }
 
@@ -328,14 +328,19 @@ protected:
 
 private:
     Self& Me() { return static_cast<Self&>(*this); }
+    void Leave(size_t mark) {
+        if constexpr (Self::kPaths) path_.resize(mark);
+    }
     size_t Enter(const char* name) {
         const size_t mark = path_.size();
+        if constexpr (!Self::kPaths) return mark;
         if (!path_.empty()) path_ += '.';
         path_ += name;
         return mark;
     }
     size_t Index(size_t i) {
         const size_t mark = path_.size();
+        if constexpr (!Self::kPaths) return mark;
         char digits[24];
         auto r = std::to_chars(digits, digits + sizeof digits, i);
         path_ += '[';
@@ -353,13 +358,13 @@ private:
             for (size_t i : places) {
                 const size_t mark = Index(i);
                 Item(x[i]);
-                path_.resize(mark);
+                Leave(mark);
             }
         } else if constexpr (IsArray<T>::value) {
             for (size_t i = 0; i < x.size(); ++i) {
                 const size_t mark = Index(i);
                 Item(x[i]);
-                path_.resize(mark);
+                Leave(mark);
             }
         } else if constexpr (IsVector<T>::value) {
             using E = typename T::value_type;
@@ -374,7 +379,7 @@ private:
                 for (size_t i : places) {
                     const size_t mark = Index(i);
                     Item(x[i]);
-                    path_.resize(mark);
+                    Leave(mark);
                 }
                 return;
             }
@@ -387,7 +392,7 @@ private:
                 } else {
                     Item(x[i]);
                 }
-                path_.resize(mark);
+                Leave(mark);
             }
         } else {
             Fields(Me(), x);
@@ -397,6 +402,7 @@ private:
 
 class Writer : public Walk<Writer> {
 public:
+    static constexpr bool kPaths = true;
     std::string out;
 
     void Record() {}
@@ -501,6 +507,7 @@ std::string KeyPattern(std::string_view key) {
 // none of them was written by a later version and is passed over.
 class Patterns : public Walk<Patterns> {
 public:
+    static constexpr bool kPaths = true;
     std::unordered_set<std::string> known;
 
     void Record() { known.insert(KeyPattern(path_)); }
@@ -537,6 +544,7 @@ bool KnownKey(std::string_view key) {
 
 class Reader : public Walk<Reader> {
 public:
+    static constexpr bool kPaths = true;
     explicit Reader(std::string_view text) : text_(text) {}
     std::string error;
     bool everyPlace = false;  // a file of the first version
@@ -721,6 +729,181 @@ private:
     size_t pos_ = 0;
 };
 
+// ---------------------------------------------------------------- the packed form
+
+// Values alone, in the fields' order, by the same rules of what is written: a number as a
+// varint (zigzag for a signed one), a text as its length and bytes, a table as the count of
+// its places that hold something and their numbers. The sheets are not in it.
+class Packer : public Walk<Packer> {
+public:
+    static constexpr bool kPaths = false;
+    std::string out;
+
+    void Record() {}
+    bool FirstVersion() const { return false; }
+    static void WalkSheets(Packer&, const char*, SharedSheets&) {}
+    bool Length(size_t n, bool) {
+        Varint(n);
+        return true;
+    }
+    template <class C>
+    bool Places(const C& x, std::vector<size_t>& places) {
+        static const typename C::value_type empty{};
+        for (size_t i = 0; i < x.size(); ++i)
+            if (!(x[i] == empty)) places.push_back(i);
+        Varint(places.size());
+        size_t last = 0;
+        for (size_t i : places) {
+            Varint(i - last);
+            last = i;
+        }
+        return true;
+    }
+    void Leaf(const std::string& t) {
+        Varint(t.size());
+        out += t;
+    }
+    void Leaf(bool b) { out += b ? '\1' : '\0'; }
+    void Leaf(const Rgb& c) {
+        out += static_cast<char>(c.R);
+        out += static_cast<char>(c.G);
+        out += static_cast<char>(c.B);
+    }
+    void Leaf(double d) {
+        char bytes[sizeof d];
+        std::memcpy(bytes, &d, sizeof d);
+        out.append(bytes, sizeof d);
+    }
+    template <class T>
+    void Leaf(T n) {
+        if constexpr (std::is_signed_v<T>) {
+            const long long v = n;
+            Varint((static_cast<unsigned long long>(v) << 1) ^
+                   static_cast<unsigned long long>(v >> 63));
+        } else {
+            Varint(static_cast<unsigned long long>(n));
+        }
+    }
+
+private:
+    void Varint(unsigned long long v) {
+        if (v < 0x80) {
+            out += static_cast<char>(v);
+            return;
+        }
+        char bytes[10];
+        size_t n = 0;
+        while (v >= 0x80) {
+            bytes[n++] = static_cast<char>((v & 0x7F) | 0x80);
+            v >>= 7;
+        }
+        bytes[n++] = static_cast<char>(v);
+        out.append(bytes, n);
+    }
+};
+
+class Unpacker : public Walk<Unpacker> {
+public:
+    static constexpr bool kPaths = false;
+    explicit Unpacker(std::string_view bytes) : in_(bytes) {}
+    bool ok = true;
+    bool AtEnd() const { return pos_ == in_.size(); }
+
+    void Record() {}
+    bool FirstVersion() const { return false; }
+    static void WalkSheets(Unpacker&, const char*, SharedSheets&) {}
+    bool Length(size_t& n, bool) {
+        unsigned long long v = 0;
+        if (!Varint(v) || v > in_.size() - pos_ + kMaxRecords) return ok = false;
+        n = static_cast<size_t>(v);
+        return true;
+    }
+    template <class C>
+    bool Places(C& x, std::vector<size_t>& places) {
+        unsigned long long count = 0;
+        if (!Varint(count) || count > x.size()) return ok = false;
+        std::vector<bool> named(x.size());
+        size_t at = 0;
+        for (unsigned long long k = 0; k < count; ++k) {
+            unsigned long long step = 0;
+            if (!Varint(step) || at + step >= x.size()) return ok = false;
+            at += static_cast<size_t>(step);
+            places.push_back(at);
+            named[at] = true;
+        }
+        for (size_t i = 0; i < x.size(); ++i)
+            if (!named[i]) x[i] = typename C::value_type{};
+        return true;
+    }
+    void Leaf(std::string& t) {
+        unsigned long long n = 0;
+        if (!Varint(n) || n > in_.size() - pos_) {
+            ok = false;
+            return;
+        }
+        t.assign(in_.substr(pos_, static_cast<size_t>(n)));
+        pos_ += static_cast<size_t>(n);
+    }
+    void Leaf(bool& b) {
+        if (!Take(1)) return;
+        b = in_[pos_ - 1] != 0;
+    }
+    void Leaf(Rgb& c) {
+        if (!Take(3)) return;
+        c.R = static_cast<uint8_t>(in_[pos_ - 3]);
+        c.G = static_cast<uint8_t>(in_[pos_ - 2]);
+        c.B = static_cast<uint8_t>(in_[pos_ - 1]);
+    }
+    void Leaf(double& d) {
+        if (!Take(sizeof d)) return;
+        std::memcpy(&d, in_.data() + pos_ - sizeof d, sizeof d);
+    }
+    template <class T>
+    void Leaf(T& n) {
+        unsigned long long v = 0;
+        if (!Varint(v)) return;
+        if constexpr (std::is_signed_v<T>)
+            n = static_cast<T>(static_cast<long long>(v >> 1) ^ -static_cast<long long>(v & 1));
+        else
+            n = static_cast<T>(v);
+    }
+
+private:
+    bool Take(size_t n) {
+        if (!ok || n > in_.size() - pos_) return ok = false;
+        pos_ += n;
+        return true;
+    }
+    bool Varint(unsigned long long& v) {
+        v = 0;
+        for (int shift = 0; ok && shift < 64; shift += 7) {
+            if (pos_ >= in_.size()) break;
+            const unsigned char c = static_cast<unsigned char>(in_[pos_++]);
+            v |= static_cast<unsigned long long>(c & 0x7F) << shift;
+            if (!(c & 0x80)) return true;
+        }
+        return ok = false;
+    }
+
+    std::string_view in_;
+    size_t pos_ = 0;
+};
+
+template <class T>
+std::string PackedOf(const T& value) {
+    Packer p;
+    p.out.reserve(256);
+    Fields(p, const_cast<T&>(value));  // read only: the packer changes nothing
+    return std::move(p.out);
+}
+
+template <class T>
+bool UnpackInto(std::string_view bytes, T& value) {
+    Unpacker u(bytes);
+    Fields(u, value);
+    return u.ok && u.AtEnd();
+}
+
 }  // namespace
 
 std::string FightText(const Fight& fight) {
@@ -765,5 +948,10 @@ bool ReadFightFile(const std::string& path, Fight& fight, std::string* error) {
     }
     return ParseFight(*bytes, fight, error);
 }
+
+std::string PackedRecord(const Player& record) { return PackedOf(record); }
+bool UnpackRecord(std::string_view bytes, Player& record) { return UnpackInto(bytes, record); }
+std::string PackedFight(const Fight& fight) { return PackedOf(fight); }
+bool UnpackFight(std::string_view bytes, Fight& fight) { return UnpackInto(bytes, fight); }
 
 }  // namespace tw

@@ -31,4 +31,13 @@ bool WriteFightFile(const std::string& path, const Fight& fight, std::string* er
 // Read by the readers' rules (a regular file within the bound); `error` says why not.
 bool ReadFightFile(const std::string& path, Fight& fight, std::string* error = nullptr);
 
+// The packed form the undo history keeps fights in: the values alone, in the fields' order,
+// by the file's rules of what is written (a record that holds nothing is a few bytes). Not a
+// file format: it is read back only by the same program. A fight is packed without its sheets
+// (shared as they are) and unpacked leaving them as they were.
+std::string PackedRecord(const Player& record);
+bool UnpackRecord(std::string_view bytes, Player& record);
+std::string PackedFight(const Fight& fight);
+bool UnpackFight(std::string_view bytes, Fight& fight);
+
 }  // namespace tw

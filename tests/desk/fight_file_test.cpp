@@ -103,6 +103,28 @@ TEST_F(FightFileTest, OnlyWhatIsThereIsWrittenAndOtherVersionsRead) {
     EXPECT_TRUE(again == first);
 }
 
+// The packed form the undo levels keep: a fight (but its sheets) and each record read back
+// equal, negative numbers, every byte and an empty record included; a cut piece is refused.
+TEST_F(FightFileTest, APackedFightAndRecordReadBackEqual) {
+    Fight fight = form.Current();
+    fight.roster.Players[2].CurDamStun = -32768;
+    fight.roster.Players[2].NotesText = std::string("\0\x01\xff\\=\r\n", 8);
+    fight.roller.damagePower = -7;
+    Fight back;
+    back.sheets = fight.sheets;
+    ASSERT_TRUE(UnpackFight(PackedFight(fight), back));
+    EXPECT_TRUE(back == fight);
+    for (const Player& record : {fight.roster.Players[2], Player()}) {
+        Player read;
+        read.Name = "left over";
+        ASSERT_TRUE(UnpackRecord(PackedRecord(record), read));
+        EXPECT_TRUE(read == record);
+    }
+    const std::string packed = PackedRecord(fight.roster.Players[2]);
+    Player cut;
+    EXPECT_FALSE(UnpackRecord(std::string_view(packed).substr(0, packed.size() / 2), cut));
+}
+
 TEST_F(FightFileTest, ATextThatIsNotAWholeFightIsRefusedAndNothingIsKept) {
     const std::string text = FightText(form.Current());
     const size_t name = text.find("roster.Players[1].Name=");
