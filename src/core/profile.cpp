@@ -41,14 +41,24 @@ bool SameName(std::string_view a, std::string_view b) {
 }
 }  // namespace
 
+namespace {
+// A slot holds an entry's index + 1 and the high half of its hash, so a search passes over
+// other names without reading their entries.
+uint64_t SlotOf(uint32_t index, size_t hash) {
+    return (static_cast<uint64_t>(hash >> 32) << 32) | (index + 1u);
+}
+bool SameTag(uint64_t slot, size_t hash) { return (slot >> 32) == (hash >> 32); }
+}  // namespace
+
 const ProfileFile::Entry* ProfileFile::Find(uint32_t section, std::string_view name,
                                             size_t hash) const {
     if (slots_.empty()) return nullptr;
     const size_t mask = slots_.size() - 1;
     for (size_t i = hash & mask;; i = (i + 1) & mask) {
-        const uint32_t slot = slots_[i];
+        const uint64_t slot = slots_[i];
         if (slot == 0) return nullptr;
-        const Entry& e = entries_[slot - 1];
+        if (!SameTag(slot, hash)) continue;
+        const Entry& e = entries_[static_cast<uint32_t>(slot) - 1];
         if (e.hash == hash && e.section == section && SameName(e.name, name)) return &e;
     }
 }
@@ -56,12 +66,12 @@ const ProfileFile::Entry* ProfileFile::Find(uint32_t section, std::string_view n
 void ProfileFile::Add(const Entry& entry) {
     // Kept at most half full, so a search ends at a free slot soon.
     if ((entries_.size() + 1) * 2 > slots_.size()) {
-        std::vector<uint32_t> grown(std::max<size_t>(64, slots_.size() * 2), 0);
+        std::vector<uint64_t> grown(std::max<size_t>(64, slots_.size() * 2), 0);
         const size_t mask = grown.size() - 1;
         for (uint32_t k = 0; k < entries_.size(); ++k) {
             size_t i = entries_[k].hash & mask;
             while (grown[i]) i = (i + 1) & mask;
-            grown[i] = k + 1;
+            grown[i] = SlotOf(k, entries_[k].hash);
         }
         slots_ = std::move(grown);
     }
@@ -69,7 +79,7 @@ void ProfileFile::Add(const Entry& entry) {
     const size_t mask = slots_.size() - 1;
     size_t i = entry.hash & mask;
     while (slots_[i]) i = (i + 1) & mask;
-    slots_[i] = static_cast<uint32_t>(entries_.size());
+    slots_[i] = SlotOf(static_cast<uint32_t>(entries_.size() - 1), entry.hash);
 }
 
 ProfileFile ProfileFile::Parse(std::string_view text) { return ParseOwned(std::string(text)); }
@@ -78,12 +88,9 @@ ProfileFile ProfileFile::ParseOwned(std::string&& owned) {
     ProfileFile file;
     file.text_ = std::make_shared<const std::string>(std::move(owned));
     const std::string_view text = *file.text_;
-    // Room for a name on every line, so the table is laid out once.
-    size_t lines = 1;
-    for (const char *at = text.data(), *end = text.data() + text.size();
-         (at = static_cast<const char*>(std::memchr(at, '\n', static_cast<size_t>(end - at))));
-         ++at)
-        ++lines;
+    // Room for about a name a line (a line of these files is rarely shorter than 12 bytes), so
+    // the table is laid out once.
+    const size_t lines = text.size() / 12 + 8;
     file.entries_.reserve(lines);
     size_t slots = 64;
     while (slots < lines * 2) slots *= 2;

@@ -38,7 +38,7 @@ private:
 
     std::shared_ptr<const std::string> text_;
     std::vector<Entry> entries_;
-    std::vector<uint32_t> slots_;  // open addressing: an entry's index + 1, 0 for free
+    std::vector<uint64_t> slots_;  // open addressing; 0 for a free slot
 };
 
 // A value as a line of such a file carries it: inside a pair of quotes of its own when the
