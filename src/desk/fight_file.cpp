@@ -257,7 +257,7 @@ void Fields(V& v, RollerForm& o) {
 
 template <class V>
 void Fields(V& v, GMLogForm& o) {
-    TW_FIELD(lstGMinfo), TW_FIELD(typed);
+    TW_FIELD(lstGMinfo), TW_FIELD(kept);
 }
 
 template <class V>

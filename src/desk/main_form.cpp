@@ -266,8 +266,8 @@ bool MainForm::RunOne(MainCommand command) {
             const bool undo = command == MainCommand::EditUndo;
             if (undo ? !history_.CanUndo() : !history_.CanRedo()) return true;
             Fight back = undo ? history_.Undo(fight_) : history_.Redo(fight_);
-            // The game master's notes stay whatever is undone.
-            KeepTypedNotes(back.gmLog, fight_.gmLog);
+            // The game master's notes and the program's notices stay whatever is undone.
+            KeepNotes(back.gmLog, fight_.gmLog);
             fight_ = std::move(back);
             return true;
         }
@@ -517,7 +517,7 @@ void MainForm::RefreshPools() { ::tw::RefreshPools(roster, *sheets, prompter_); 
 void MainForm::AddLog(const std::string& line) { gm.AddLine(line); }
 
 void MainForm::Log(const std::string& line) {
-    gm.AddLine(line);
+    gm.AddNotice(line);
     Changes changes;
     changes.gmLog = true;
     Notify(changes);

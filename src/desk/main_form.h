@@ -187,7 +187,8 @@ public:
     // The loader's last answer: the picked names, each followed by "|". The loader's folder
     // on display, also after Cancel, becomes settings.SR3Dir.
     std::string LoaderResult;
-    // A line of the program's own outside any command (an autosave notice), told at once.
+    // A notice of the program's own outside any command (an autosave's failure), told at once;
+    // undo keeps it, as it keeps the game master's notes.
     void Log(const std::string& line);
 
     // Runs a command that the engine owns. Commands that open a window of their own

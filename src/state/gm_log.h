@@ -4,8 +4,8 @@
 // file, the autosave, the last fight, undo); the window's close box only hides it.
 //
 // Undo and redo put back the program's lines of the fight they return to, and keep every
-// note the game master typed: a note is what the game master wrote at the table, not a step
-// of the fight, so no undo takes it back.
+// note the game master typed and every notice the program gave outside a command (an
+// autosave's failure): neither is a step of the fight, so no undo takes it back.
 
 #include <functional>
 #include <string>
@@ -21,14 +21,14 @@ extern const char* const kPrintTitle;     // "Print to File"
 
 struct GMLogForm {
     std::vector<std::string> lstGMinfo;  // one line per entry, in the order added
-    std::vector<bool> typed;             // for each line: whether the game master typed it
+    std::vector<bool> kept;              // for each line: whether undo keeps it (a note, a notice)
 
     bool operator==(const GMLogForm&) const = default;
 };
 
-// `to` with the notes of `from` that it lacks appended after its own lines, in their order:
-// what the log of a fight that undo or redo puts back becomes.
-void KeepTypedNotes(GMLogForm& to, const GMLogForm& from);
+// `to` with the kept lines of `from` that it lacks appended after its own lines, in their
+// order: what the log of a fight that undo or redo puts back becomes.
+void KeepNotes(GMLogForm& to, const GMLogForm& from);
 
 // The window's engine side: whether the window exists, and its log.
 class GMDesk {
@@ -44,6 +44,8 @@ public:
     GMLogForm& Use();
     // A line from another command (created, not shown, when needed).
     void AddLine(const std::string& line) { Add(line, false); }
+    // A notice of the program's outside any command, kept as a note is.
+    void AddNotice(const std::string& line) { Add(line, true); }
     // cmdAddNote: the input box's answer as a new last line, also when empty (Cancel).
     void AddNote(Prompter& prompter);
     // cmdPrint ("Print to File"): asks for a text file and writes the log into it, one line
@@ -54,7 +56,7 @@ public:
     std::function<void()> noteAdded;
 
 private:
-    void Add(const std::string& line, bool typed);
+    void Add(const std::string& line, bool kept);
 
     GMLogForm own_;
     GMLogForm* log_;

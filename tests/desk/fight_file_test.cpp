@@ -209,7 +209,7 @@ TEST_F(FightFileTest, ACleanExitKeepsTheLastFightWhichReopenBringsBackAsOneStep)
     const std::string autosave = AutosavePath(folder, 2);
     EXPECT_EQ(autosave, JoinPath(folder, "autosave-2.fight"));
     EXPECT_EQ(AutosaveLockPath(folder, 1), JoinPath(folder, "tarnwick.lock"));
-    form.Log("Reload:Kestrel\t9M");
+    form.gm.AddLine("Reload:Kestrel\t9M");
     prompter.inputs = {"The docks"};
     form.gm.AddNote(prompter);
     ASSERT_TRUE(WriteFightFile(autosave, form.Current()));
@@ -230,8 +230,8 @@ TEST_F(FightFileTest, ACleanExitKeepsTheLastFightWhichReopenBringsBackAsOneStep)
     ASSERT_GE(log.size(), 2u);
     EXPECT_EQ(std::vector<std::string>(log.end() - 2, log.end()),
               (std::vector<std::string>{"Reload:Kestrel\t9M", "The docks"}));
-    EXPECT_EQ(form.gm.Use().typed.back(), true);
-    EXPECT_EQ(form.gm.Use().typed[log.size() - 2], false);
+    EXPECT_EQ(form.gm.Use().kept.back(), true);
+    EXPECT_EQ(form.gm.Use().kept[log.size() - 2], false);
     EXPECT_TRUE(form.LastChanges().gmLog);
     EXPECT_TRUE(prompter.messages.empty());
     EXPECT_EQ(form.Steps().UndoName(), "Reopen Last Fight");

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <random>
 
@@ -318,8 +319,8 @@ TEST_F(HistoryTest, LevelsShareTheRecordsThatDidNotChange) {
 }
 
 // The GM log is part of the fight: undo takes back the program's lines of the step it undoes
-// and keeps every note the game master typed; redo brings the program's lines back without
-// doubling a note; a fight read back from its file and Reopen Last Fight bring the log too.
+// and keeps every note the game master typed and every notice; redo brings the program's lines back
+// without doubling a note; a fight read back from its file and Reopen Last Fight bring the log too.
 TEST_F(HistoryTest, UndoTakesBackTheProgramsLogLinesAndKeepsTheNotesTyped) {
     using C = MainCommand;
     prompter.inputs = {"Ambush at the docks", "Brekka is bleeding", "Brekka is bleeding"};
@@ -336,7 +337,7 @@ TEST_F(HistoryTest, UndoTakesBackTheProgramsLogLinesAndKeepsTheNotesTyped) {
     const std::vector<std::string> all = {"Ambush at the docks", grenade, "Brekka is bleeding",
                                           "Brekka is bleeding"};
     EXPECT_EQ(form.Current().gmLog.lstGMinfo, all);
-    EXPECT_EQ(form.Current().gmLog.typed, (std::vector<bool>{true, false, true, true}));
+    EXPECT_EQ(form.Current().gmLog.kept, (std::vector<bool>{true, false, true, true}));
 
     form.Do(Menu(C::EditUndo));
     EXPECT_EQ(form.Current().gmLog.lstGMinfo,
@@ -358,7 +359,15 @@ TEST_F(HistoryTest, UndoTakesBackTheProgramsLogLinesAndKeepsTheNotesTyped) {
     Fight read;
     ASSERT_TRUE(ParseFight(FightText(form.Current()), read));
     EXPECT_TRUE(read == form.Current());
-    EXPECT_EQ(read.gmLog.typed, (std::vector<bool>{true, false, true, true, true}));
+    EXPECT_EQ(read.gmLog.kept, (std::vector<bool>{true, false, true, true, true}));
+
+    // A notice of the program's outside a command (an autosave's failure) stays as a note does.
+    form.Log("The autosave cannot be written");
+    form.Do(Menu(C::EditUndo));
+    EXPECT_EQ(form.Current().gmLog.lstGMinfo.back(), "The autosave cannot be written");
+    EXPECT_EQ(std::count(form.Current().gmLog.lstGMinfo.begin(),
+                         form.Current().gmLog.lstGMinfo.end(), grenade),
+              0);
 }
 
 // A note typed in the GM window is told to the desk's observers (the autosave writes it), and
