@@ -16,6 +16,7 @@
 #else
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -117,13 +118,23 @@ std::FILE* OpenRegular(const std::string& path, ReadFailure* failure) {
         return nullptr;
     };
     if (failure) *failure = ReadFailure::None;
-    std::error_code ec;
     const fs::path file = FsPath(path);
+#ifndef _WIN32
+    // The kind and the size in one look.
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0)
+        return fail(errno == ENOENT || errno == ENOTDIR ? ReadFailure::Missing
+                                                        : ReadFailure::Unreadable);
+    if (!S_ISREG(st.st_mode)) return fail(ReadFailure::NotAFile);
+    const std::uintmax_t size = static_cast<std::uintmax_t>(st.st_size);
+#else
+    std::error_code ec;
     fs::file_status status = fs::status(file, ec);
     if (ec || !fs::exists(status)) return fail(ReadFailure::Missing);
     if (!fs::is_regular_file(status)) return fail(ReadFailure::NotAFile);
     std::uintmax_t size = fs::file_size(file, ec);
     if (ec) return fail(ReadFailure::Unreadable);
+#endif
     if (size > kMaxDataFileBytes) return fail(ReadFailure::TooLarge);
     std::FILE* opened = OpenPath(file, "rb");
     if (!opened) return fail(ReadFailure::Unreadable);
