@@ -63,7 +63,7 @@ const ProfileFile::Entry* ProfileFile::Find(uint32_t section, std::string_view n
     }
 }
 
-void ProfileFile::Add(const Entry& entry) {
+bool ProfileFile::Add(const Entry& entry) {
     // Kept at most half full, so a search ends at a free slot soon.
     if ((entries_.size() + 1) * 2 > slots_.size()) {
         std::vector<uint64_t> grown(std::max<size_t>(64, slots_.size() * 2), 0);
@@ -75,11 +75,18 @@ void ProfileFile::Add(const Entry& entry) {
         }
         slots_ = std::move(grown);
     }
-    entries_.push_back(entry);
+    // One search: the name already there, or the free slot that takes it.
     const size_t mask = slots_.size() - 1;
     size_t i = entry.hash & mask;
-    while (slots_[i]) i = (i + 1) & mask;
+    for (; slots_[i]; i = (i + 1) & mask) {
+        if (!SameTag(slots_[i], entry.hash)) continue;
+        const Entry& e = entries_[static_cast<uint32_t>(slots_[i]) - 1];
+        if (e.hash == entry.hash && e.section == entry.section && SameName(e.name, entry.name))
+            return false;
+    }
+    entries_.push_back(entry);
     slots_[i] = SlotOf(static_cast<uint32_t>(entries_.size() - 1), entry.hash);
+    return true;
 }
 
 ProfileFile ProfileFile::Parse(std::string_view text) { return ParseOwned(std::string(text)); }
@@ -116,12 +123,7 @@ ProfileFile ProfileFile::ParseOwned(std::string&& owned) {
                 line.substr(1, close == std::string_view::npos ? line.size() - 1 : close - 1));
             const size_t hash = NameHash(0, name);
             // A repeated section adds nothing: the first one answers.
-            if (file.Find(0, name, hash)) {
-                current = 0;
-            } else {
-                current = ++sections;
-                file.Add({hash, 0, current, name, {}});
-            }
+            current = file.Add({hash, 0, sections + 1, name, {}}) ? ++sections : 0;
         } else if (current && !line.empty() && line.front() != ';') {
             size_t eq = line.find('=');
             if (eq != std::string_view::npos) {
@@ -132,7 +134,7 @@ ProfileFile ProfileFile::ParseOwned(std::string&& owned) {
                     value = value.substr(1, value.size() - 2);
                 if (value.size() > kProfileValueLimit) value = value.substr(0, kProfileValueLimit);
                 const size_t hash = NameHash(current, key);
-                if (!file.Find(current, key, hash)) file.Add({hash, current, 0, key, value});
+                file.Add({hash, current, 0, key, value});  // the first one answers
             }
         }
         if (nl == std::string_view::npos) break;

@@ -34,7 +34,8 @@ private:
     };
     // The entry of `name` in `section` (0: the section itself), nullptr when there is none.
     const Entry* Find(uint32_t section, std::string_view name, size_t hash) const;
-    void Add(const Entry& entry);
+    // Adds the entry unless its name is there already; whether it did.
+    bool Add(const Entry& entry);
 
     std::shared_ptr<const std::string> text_;
     std::vector<Entry> entries_;
