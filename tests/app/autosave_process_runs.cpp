@@ -124,7 +124,14 @@ protected:
         std::string script = dir.File(name + ".txt");
         EXPECT_TRUE(WriteLinesAtomic(script, lines));
         std::vector<std::string> env;
-        for (char** e = environ; *e; ++e) env.emplace_back(*e);
+        // The system's reasons (strerror) in English, whatever the machine's language.
+        for (char** e = environ; *e; ++e) {
+            const std::string var = *e;
+            if (var.rfind("LC_ALL=", 0) != 0 && var.rfind("LC_MESSAGES=", 0) != 0 &&
+                var.rfind("LANGUAGE=", 0) != 0)
+                env.push_back(var);
+        }
+        env.push_back("LC_MESSAGES=C");
         env.push_back("QT_QPA_PLATFORM=offscreen");
         env.push_back("XDG_DATA_HOME=" + JoinPath(dir.Path(), "data"));
         env.push_back("XDG_CONFIG_HOME=" + JoinPath(dir.Path(), "config"));
