@@ -26,6 +26,7 @@ seeds() {
         fuzz_dat_*) echo "$ex/data/${1#fuzz_dat_}.dat" ;;
         fuzz_state) echo "$fx/state" ;;
         fuzz_text_rules) echo "$own/text_rules" "$ex/sr3" ;;
+        fuzz_fight_file | fuzz_fight_restore) echo "$own/fight" ;;
         *) echo "$own/${1#fuzz_}" ;;
     esac
 }

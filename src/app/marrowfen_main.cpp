@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/files.h"
 #include "core/paths.h"
 #include "core/program_start.h"
 #include "core/settings.h"
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
         case tw::StartRequest::Run:
             break;
     }
+    tw::FailWritesPastTheSizeLimit();
     tw::GuardedApplication app(argc, argv);
     QApplication::setApplicationName(tw::kCritterProgramTitle);
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTimer>
 #include <cstdio>
 #include <string>
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
         case tw::StartRequest::Run:
             break;
     }
+    tw::FailWritesPastTheSizeLimit();
     tw::GuardedApplication app(argc, argv);
     app.setApplicationName(tw::kProgramTitle);
 
@@ -65,7 +67,7 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    tw::ScriptPrompter scriptPrompter(script.answers);
+    tw::ScriptPrompter scriptPrompter(script.answers, script.files);
     tw::Prompter& prompter = scripted ? static_cast<tw::Prompter&>(scriptPrompter) : shownPrompter;
     tw::ClockUniformSource random;  // the one seeding of every die of the run
     tw::QtUserSettings store;
@@ -106,14 +108,22 @@ int main(int argc, char** argv) {
     tw::DeskAutosave autosave(
         tw::PathFromQt(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)));
     form.lastFightPath = autosave.LastFightFile();
-    if (autosave.HasPlace()) {
+    const std::string offered = autosave.OfferedAutosave();
+    if (!offered.empty()) {
         tw::Fight left;
-        if (tw::OfferRestore(autosave.AutosaveFile(), tw::KeepAsideStamp(), prompter, left) ==
+        if (tw::OfferRestore(offered, tw::KeepAsideStamp(), prompter, left) ==
             tw::Restore::Restored) {
             form.Replace(left);
             autosave.Restored();
         }
     }
+    // The autosave's failures are said without a box: in the status bar and the GM log.
+    autosave.onNotice = [&](const std::string& text) {
+        // For a while: the bar's own fields come back after it; the log keeps the line.
+        window.statusBar()->showMessage(tw::FromBytes(text), 20000);
+        form.Log(text);
+    };
+    if (!autosave.OffReason().empty()) autosave.onNotice(autosave.OffNotice());
     autosave.Watch(form);
 
     // The files the command line or the file manager named, as one step.
@@ -131,9 +141,13 @@ int main(int argc, char** argv) {
             tw::WriteFightFile(script.dumpPath, form.Current());
             tw::WriteLinesAtomic(script.dumpPath + ".log", scriptPrompter.shown);
         }
-        if (script.quit) QTimer::singleShot(0, &window, [&window] { window.close(); });
+        if (script.quit)
+            QTimer::singleShot(script.quitAfterMs, &window, [&window] { window.close(); });
     }
     const int code = app.exec();
     autosave.CleanExit(prompter);
+    // What the exit asked is written down too.
+    if (scripted && !script.dumpPath.empty())
+        tw::WriteLinesAtomic(script.dumpPath + ".log", scriptPrompter.shown);
     return code;
 }

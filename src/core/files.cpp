@@ -14,7 +14,9 @@
 #include <io.h>
 #include <process.h>
 #else
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -29,6 +31,20 @@ int SyncToDisk(std::FILE* file) {
     return _commit(_fileno(file));
 #else
     return fsync(fileno(file));
+#endif
+}
+
+// The folder's entry for a renamed file reaches the disk only with the folder: a power loss
+// right after the rename could otherwise lose the new name. Where a file system cannot sync a
+// folder the write has still happened, so the outcome is not changed by it.
+void SyncFolder(const fs::path& folder) {
+#ifndef _WIN32
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    fsync(fd);
+    close(fd);
+#else
+    (void)folder;
 #endif
 }
 
@@ -102,13 +118,23 @@ std::FILE* OpenRegular(const std::string& path, ReadFailure* failure) {
         return nullptr;
     };
     if (failure) *failure = ReadFailure::None;
-    std::error_code ec;
     const fs::path file = FsPath(path);
+#ifndef _WIN32
+    // The kind and the size in one look.
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0)
+        return fail(errno == ENOENT || errno == ENOTDIR ? ReadFailure::Missing
+                                                        : ReadFailure::Unreadable);
+    if (!S_ISREG(st.st_mode)) return fail(ReadFailure::NotAFile);
+    const std::uintmax_t size = static_cast<std::uintmax_t>(st.st_size);
+#else
+    std::error_code ec;
     fs::file_status status = fs::status(file, ec);
     if (ec || !fs::exists(status)) return fail(ReadFailure::Missing);
     if (!fs::is_regular_file(status)) return fail(ReadFailure::NotAFile);
     std::uintmax_t size = fs::file_size(file, ec);
     if (ec) return fail(ReadFailure::Unreadable);
+#endif
     if (size > kMaxDataFileBytes) return fail(ReadFailure::TooLarge);
     std::FILE* opened = OpenPath(file, "rb");
     if (!opened) return fail(ReadFailure::Unreadable);
@@ -264,7 +290,14 @@ bool WriteAllAtomic(const std::string& path, const std::string& bytes, std::stri
     std::error_code ec;
     fs::rename(temp, target, ec);
     if (ec) return fail(ec.message());
+    SyncFolder(folder);
     return true;
+}
+
+void FailWritesPastTheSizeLimit() {
+#ifndef _WIN32
+    signal(SIGXFSZ, SIG_IGN);
+#endif
 }
 
 bool WriteLinesAtomic(const std::string& path, const std::vector<std::string>& lines,

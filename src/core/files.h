@@ -42,13 +42,18 @@ std::string TemporaryFileName(const std::string& target);
 void RemoveLeftoverTemporaries(const std::string& path);
 
 // Writes every line ended by CR LF to a temporary file beside `path`, then renames it over
-// `path`. On failure the old file is left as it was, no temporary file stays, and `error` says
-// why. Leftover temporaries of earlier runs for `path` are removed first.
+// `path`, and syncs the folder on POSIX so the new name survives a power loss. On failure the
+// old file is left as it was, no temporary file stays, and `error` says why. Leftover temporaries
+// of earlier runs for `path` are removed first.
 bool WriteLinesAtomic(const std::string& path, const std::vector<std::string>& lines,
                       std::string* error = nullptr);
 // The same with bytes already laid out.
 bool WriteAllAtomic(const std::string& path, const std::string& bytes,
                     std::string* error = nullptr);
+
+// A file-size limit (ulimit -f) makes a write past it fail with its reason, instead of ending
+// the program (SIGXFSZ); once at start.
+void FailWritesPastTheSizeLimit();
 
 bool FileExists(const std::string& path);
 bool DirectoryExists(const std::string& path);

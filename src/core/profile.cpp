@@ -1,11 +1,17 @@
 #include "core/profile.h"
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 
 #include "core/files.h"
 #include "core/fs_path.h"
 #include "core/numbers.h"
 #include "core/paths.h"
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 namespace tw {
 
@@ -17,11 +23,87 @@ std::string_view TrimView(std::string_view s) {
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
     return s;
 }
+
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Names match without regard to ASCII case.
+size_t NameHash(uint32_t section, std::string_view name) {
+    size_t h = 1469598103934665603ull ^ section;
+    for (char c : name) h = (h ^ static_cast<unsigned char>(Lower(c))) * 1099511628211ull;
+    return h ^ (h >> 32);
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (Lower(a[i]) != Lower(b[i])) return false;
+    return true;
+}
 }  // namespace
 
-ProfileFile ProfileFile::Parse(std::string_view text) {
+namespace {
+// A slot holds an entry's index + 1 and the high half of its hash, so a search passes over
+// other names without reading their entries.
+uint64_t SlotOf(uint32_t index, size_t hash) {
+    return (static_cast<uint64_t>(hash >> 32) << 32) | (index + 1u);
+}
+bool SameTag(uint64_t slot, size_t hash) { return (slot >> 32) == (hash >> 32); }
+}  // namespace
+
+const ProfileFile::Entry* ProfileFile::Find(uint32_t section, std::string_view name,
+                                            size_t hash) const {
+    if (slots_.empty()) return nullptr;
+    const size_t mask = slots_.size() - 1;
+    for (size_t i = hash & mask;; i = (i + 1) & mask) {
+        const uint64_t slot = slots_[i];
+        if (slot == 0) return nullptr;
+        if (!SameTag(slot, hash)) continue;
+        const Entry& e = entries_[static_cast<uint32_t>(slot) - 1];
+        if (e.hash == hash && e.section == section && SameName(e.name, name)) return &e;
+    }
+}
+
+bool ProfileFile::Add(const Entry& entry) {
+    // Kept at most half full, so a search ends at a free slot soon.
+    if ((entries_.size() + 1) * 2 > slots_.size()) {
+        std::vector<uint64_t> grown(std::max<size_t>(64, slots_.size() * 2), 0);
+        const size_t mask = grown.size() - 1;
+        for (uint32_t k = 0; k < entries_.size(); ++k) {
+            size_t i = entries_[k].hash & mask;
+            while (grown[i]) i = (i + 1) & mask;
+            grown[i] = SlotOf(k, entries_[k].hash);
+        }
+        slots_ = std::move(grown);
+    }
+    // One search: the name already there, or the free slot that takes it.
+    const size_t mask = slots_.size() - 1;
+    size_t i = entry.hash & mask;
+    for (; slots_[i]; i = (i + 1) & mask) {
+        if (!SameTag(slots_[i], entry.hash)) continue;
+        const Entry& e = entries_[static_cast<uint32_t>(slots_[i]) - 1];
+        if (e.hash == entry.hash && e.section == entry.section && SameName(e.name, entry.name))
+            return false;
+    }
+    entries_.push_back(entry);
+    slots_[i] = SlotOf(static_cast<uint32_t>(entries_.size() - 1), entry.hash);
+    return true;
+}
+
+ProfileFile ProfileFile::Parse(std::string_view text) { return ParseOwned(std::string(text)); }
+
+ProfileFile ProfileFile::ParseOwned(std::string&& owned) {
     ProfileFile file;
-    std::unordered_map<std::string, std::string>* current = nullptr;
+    file.text_ = std::make_shared<const std::string>(std::move(owned));
+    const std::string_view text = *file.text_;
+    // Room for about a name a line (a line of these files is rarely shorter than 12 bytes), so
+    // the table is laid out once.
+    const size_t lines = text.size() / 12 + 8;
+    file.entries_.reserve(lines);
+    size_t slots = 64;
+    while (slots < lines * 2) slots *= 2;
+    file.slots_.assign(slots, 0);
+    uint32_t sections = 0;
+    uint32_t current = 0;  // the section the lines belong to, 0 before any (or a repeated one)
     size_t pos = 0;
     while (pos <= text.size()) {
         // CR LF, LF or a lone CR ends a line.
@@ -37,21 +119,22 @@ ProfileFile ProfileFile::Parse(std::string_view text) {
         line = TrimView(line);
         if (!line.empty() && line.front() == '[') {
             size_t close = line.find(']');
-            std::string name = ToLower(TrimView(
-                line.substr(1, close == std::string_view::npos ? line.size() - 1 : close - 1)));
-            auto [it, fresh] = file.sections_.try_emplace(name);
+            const std::string_view name = TrimView(
+                line.substr(1, close == std::string_view::npos ? line.size() - 1 : close - 1));
+            const size_t hash = NameHash(0, name);
             // A repeated section adds nothing: the first one answers.
-            current = fresh ? &it->second : nullptr;
+            current = file.Add({hash, 0, sections + 1, name, {}}) ? ++sections : 0;
         } else if (current && !line.empty() && line.front() != ';') {
             size_t eq = line.find('=');
             if (eq != std::string_view::npos) {
-                std::string key = ToLower(TrimView(line.substr(0, eq)));
+                const std::string_view key = TrimView(line.substr(0, eq));
                 std::string_view value = TrimView(line.substr(eq + 1));
                 if (value.size() >= 2 && ((value.front() == '"' && value.back() == '"') ||
                                           (value.front() == '\'' && value.back() == '\'')))
                     value = value.substr(1, value.size() - 2);
                 if (value.size() > kProfileValueLimit) value = value.substr(0, kProfileValueLimit);
-                current->try_emplace(std::move(key), value);
+                const size_t hash = NameHash(current, key);
+                file.Add({hash, current, 0, key, value});  // the first one answers
             }
         }
         if (nl == std::string_view::npos) break;
@@ -70,21 +153,44 @@ std::string QuotedProfileValue(std::string_view value) {
 }
 
 std::string ProfileFile::Get(std::string_view section, std::string_view key) const {
-    auto s = sections_.find(ToLower(section));
-    if (s == sections_.end()) return {};
-    auto k = s->second.find(ToLower(key));
-    return k == s->second.end() ? std::string() : k->second;
+    const Entry* s = Find(0, section, NameHash(0, section));
+    const Entry* k = s ? Find(s->number, key, NameHash(s->number, key)) : nullptr;
+    return k ? std::string(k->value) : std::string();
 }
 
 bool ProfileFile::Has(std::string_view section, std::string_view key) const {
-    auto s = sections_.find(ToLower(section));
-    return s != sections_.end() && s->second.count(ToLower(key)) > 0;
+    const Entry* s = Find(0, section, NameHash(0, section));
+    return s && Find(s->number, key, NameHash(s->number, key));
 }
 
 namespace {
-struct CacheEntry {
+// What tells a file changed: its size and modification time, in one look where the system
+// has it.
+struct Stamp {
     uintmax_t size = 0;
-    fs::file_time_type mtime{};
+    long long seconds = 0, nanoseconds = 0;
+    bool operator==(const Stamp&) const = default;
+};
+bool StampOf(const std::string& native, Stamp& stamp) {
+#ifndef _WIN32
+    struct stat st {};
+    if (::stat(native.c_str(), &st) != 0) return false;
+    stamp.size = static_cast<uintmax_t>(st.st_size);
+    stamp.seconds = st.st_mtim.tv_sec;
+    stamp.nanoseconds = st.st_mtim.tv_nsec;
+    return true;
+#else
+    std::error_code ec;
+    const fs::path p = FsPath(native);
+    stamp.size = fs::file_size(p, ec);
+    if (ec) return false;
+    stamp.seconds = fs::last_write_time(p, ec).time_since_epoch().count();
+    return !ec;
+#endif
+}
+
+struct CacheEntry {
+    Stamp stamp;
     std::shared_ptr<const ProfileFile> file;
 };
 std::unordered_map<std::string, CacheEntry>& Cache() {
@@ -95,26 +201,21 @@ std::unordered_map<std::string, CacheEntry>& Cache() {
 
 std::shared_ptr<const ProfileFile> OpenProfile(const std::string& path) {
     static const auto empty = std::make_shared<const ProfileFile>();
-    std::error_code ec;
     const std::string native = NativePath(path);
-    const fs::path p = FsPath(native);
-    auto size = fs::file_size(p, ec);
-    if (ec) {
+    Stamp stamp;
+    if (!StampOf(native, stamp)) {
         Cache().erase(path);
         return empty;
     }
-    auto mtime = fs::last_write_time(p, ec);
-    if (ec) return empty;
     auto& entry = Cache()[path];
-    if (entry.file && entry.size == size && entry.mtime == mtime) return entry.file;
+    if (entry.file && entry.stamp == stamp) return entry.file;
     auto bytes = ReadAll(native);
     if (!bytes) {
         Cache().erase(path);
         return empty;
     }
-    entry.size = size;
-    entry.mtime = mtime;
-    entry.file = std::make_shared<const ProfileFile>(ProfileFile::Parse(*bytes));
+    entry.stamp = stamp;
+    entry.file = std::make_shared<const ProfileFile>(ProfileFile::ParseOwned(std::move(*bytes)));
     return entry.file;
 }
 

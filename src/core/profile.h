@@ -2,10 +2,11 @@
 // The private-profile (INI) reader: one parse per file, answered key by key from a cache
 // that is dropped when the file's size or modification time changes.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 namespace tw {
 
@@ -15,14 +16,30 @@ class ProfileFile {
 public:
     // Parses INI text (CR LF, LF or lone CR lines). Sections and keys match without regard to case;
     // the first occurrence of a section and of a key wins; blanks around a value are dropped;
-    // a value is cut to 4,095 characters.
+    // a value is cut to 4,095 characters. The file keeps one copy of the text, and its names
+    // and values are views into it.
     static ProfileFile Parse(std::string_view text);
+    // The same, taking the text itself.
+    static ProfileFile ParseOwned(std::string&& text);
     // The value, or the empty text when the section or key is missing.
     std::string Get(std::string_view section, std::string_view key) const;
     bool Has(std::string_view section, std::string_view key) const;
 
 private:
-    std::unordered_map<std::string, std::unordered_map<std::string, std::string>> sections_;
+    struct Entry {
+        size_t hash;
+        uint32_t section;  // 1.. for a key, 0 for a section's own entry
+        uint32_t number;   // a section's own entry: the section its keys name
+        std::string_view name, value;
+    };
+    // The entry of `name` in `section` (0: the section itself), nullptr when there is none.
+    const Entry* Find(uint32_t section, std::string_view name, size_t hash) const;
+    // Adds the entry unless its name is there already; whether it did.
+    bool Add(const Entry& entry);
+
+    std::shared_ptr<const std::string> text_;
+    std::vector<Entry> entries_;
+    std::vector<uint64_t> slots_;  // open addressing; 0 for a free slot
 };
 
 // A value as a line of such a file carries it: inside a pair of quotes of its own when the

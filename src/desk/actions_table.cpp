@@ -27,10 +27,15 @@ struct DeskCommands {
     static void FileSave(MainForm& d, X) { d.FileSave(); }
     static void FileReopen(MainForm& d, X) { d.ReopenLastFight(); }
     static void EditUndo(MainForm& d, X) {
-        if (d.history_.CanUndo()) d.fight_ = d.history_.Undo(d.fight_);
+        if (d.history_.CanUndo()) Back(d, d.history_.Undo(d.fight_));
     }
     static void EditRedo(MainForm& d, X) {
-        if (d.history_.CanRedo()) d.fight_ = d.history_.Redo(d.fight_);
+        if (d.history_.CanRedo()) Back(d, d.history_.Redo(d.fight_));
+    }
+    // The game master's notes and the program's notices stay whatever is undone or redone.
+    static void Back(MainForm& d, Fight back) {
+        KeepNotes(back.gmLog, d.fight_.gmLog);
+        d.fight_ = std::move(back);
     }
     static void ShowRoller(MainForm& d, X) { d.combat.ShowRoller(); }
     static void ViewStatusBar(MainForm& d, X) {

@@ -89,6 +89,62 @@ bool KeepLastFight(const std::string& autosave, const std::string& lastFight, co
     return true;
 }
 
+std::string AutosaveFailedNotice(const std::string& folder, const std::string& why) {
+    return "The autosave cannot be written to " + folder + " (" + why +
+           "); your fight is kept in memory. Tarnwick tries again at the next change.";
+}
+
+std::string AutosaveBackNotice(const std::string& folder) {
+    return "The autosave is written to " + folder + " again.";
+}
+
+std::string AutosaveOffNotice(const std::string& folder, const std::string& why) {
+    return "The autosave is off: " + folder + " cannot be written (" + why +
+           "); your fight is kept in memory. Save it with Save Fight As before you exit.";
+}
+
+std::string AutosaveWatch::Written(bool ok, const std::string& why) {
+    if (ok) {
+        const bool was = failing_;
+        failing_ = false;
+        why_.clear();
+        return was ? AutosaveBackNotice(folder_) : std::string();
+    }
+    const bool was = failing_;
+    failing_ = true;
+    why_ = why;
+    return was ? std::string() : AutosaveFailedNotice(folder_, why);
+}
+
+const char* const kSaveFightAsTitle = "Save Fight As";
+const char* const kFightFilter = "Tarnwick Fight (*.fight)|*.fight";
+
+bool OfferSaveElsewhere(const Fight& fight, const std::string& folder, const std::string& why,
+                        Prompter& prompter) {
+    std::string text = "The autosave cannot be written to " + folder + " (" + why +
+                       "), so the fight on the desk is in no file. Choose another folder to "
+                       "save it in.";
+    for (;;) {
+        prompter.Message(text);
+        FileDialogRequest request;
+        request.title = kSaveFightAsTitle;
+        request.filter = kFightFilter;
+        request.defaultExtension = "fight";
+        request.startFolder = DialogStartFolder(FileKind::State);  // where saved fights go
+        const std::string path = prompter.SaveFile(request);
+        if (path.empty()) break;
+        std::string error;
+        if (DirectoryExists(path))
+            error = "it is a folder";
+        else if (WriteFightFile(path, fight, &error))
+            return true;
+        text = "The fight could not be written to " + path + " (" + error +
+               "). Choose another file or folder.";
+    }
+    prompter.Message("The fight was not saved.");
+    return false;
+}
+
 void DropAutosave(const std::string& autosave) {
     std::error_code ec;
     std::filesystem::remove(FsPath(autosave), ec);

@@ -46,6 +46,37 @@ Restore OfferRestore(const std::string& autosave, const std::string& stamp, Prom
 // cannot be written the autosave stays, to be offered at the next start; false then.
 bool KeepLastFight(const std::string& autosave, const std::string& lastFight, const Fight& fight,
                    std::string* error = nullptr);
+// What the game master is told of the autosave's writes, without a box that stops play: a
+// failure once (the folder, the reason, that the fight is kept in memory), however many writes
+// fail after it, until one succeeds again, which is told too.
+std::string AutosaveFailedNotice(const std::string& folder, const std::string& why);
+std::string AutosaveBackNotice(const std::string& folder);
+// A data folder that cannot be written at start: no autosave for this run.
+std::string AutosaveOffNotice(const std::string& folder, const std::string& why);
+
+class AutosaveWatch {
+public:
+    explicit AutosaveWatch(std::string folder) : folder_(std::move(folder)) {}
+    // After each write: the notice to show, "" when there is nothing new to say.
+    std::string Written(bool ok, const std::string& why);
+    bool Failing() const { return failing_; }
+    const std::string& Reason() const { return why_; }
+
+private:
+    std::string folder_;
+    bool failing_ = false;
+    std::string why_;
+};
+
+// A clean exit while the fight is in no file (the autosave cannot be written, or is off):
+// says so and offers Save Fight As through the prompter until a file is written or the game
+// master cancels, which is said too. Never names a stale file as holding the fight. Whether
+// the fight was saved.
+extern const char* const kSaveFightAsTitle;  // "Save Fight As"
+extern const char* const kFightFilter;       // "Tarnwick Fight (*.fight)|*.fight"
+bool OfferSaveElsewhere(const Fight& fight, const std::string& folder, const std::string& why,
+                        Prompter& prompter);
+
 // A clean exit of a run that took no step and restored nothing: the autosave goes, and the last
 // fight stays as an earlier run kept it, so a start and an Exit by mistake lose nothing either.
 void DropAutosave(const std::string& autosave);

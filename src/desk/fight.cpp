@@ -72,6 +72,7 @@ Changes Compare(const Fight& before, const Fight& after) {
               before.mnuViewStatusBar != after.mnuViewStatusBar;
     c.tabs = before.TabPlayer != after.TabPlayer || before.TabInfo != after.TabInfo;
     c.roller = before.roller != after.roller;
+    c.gmLog = before.gmLog != after.gmLog;
     return c;
 }
 

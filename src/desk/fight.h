@@ -7,8 +7,10 @@
 //     label and the grid, every page form of the detail panes as the game master left it,
 //     stored back or not, the menus' check marks, the pages on top, and the roller's form with
 //     the members the main window sets. Copies compare equal when every field does.
-//   - Beside it, not in it: the settings and reference tables (the desk's configuration), the
-//     GM log (an append-only list: the table's history keeps every line) and the windows.
+//   - The GM log is in it too; undo puts back the program's lines and keeps the game master's
+//     notes (state/gm_log.h).
+//   - Beside it, not in it: the settings and reference tables (the desk's configuration) and
+//     the windows.
 //   - How a command runs: every user action reaches the desk as one Action through
 //     MainForm::Do, which runs it as one command on the fight (desk/action.h).
 //   - Who is told: after the command the desk compares the fight with the value before it
@@ -28,6 +30,7 @@
 #include "initiative/combat_table.h"
 #include "initiative/init_page.h"
 #include "roller/roller_form.h"
+#include "state/gm_log.h"
 #include "state/notes_page.h"
 
 namespace tw {
@@ -55,6 +58,7 @@ struct Fight {
     int TabInfo = 0;
 
     RollerState roller;
+    GMLogForm gmLog;
 
     bool operator==(const Fight&) const = default;
 };
@@ -113,7 +117,7 @@ struct Changes {
     static Changes All(int gridRowCount);
 };
 
-// What differs between two values of a fight (the GM log is the desk's to say).
+// What differs between two values of a fight.
 Changes Compare(const Fight& before, const Fight& after);
 
 }  // namespace tw

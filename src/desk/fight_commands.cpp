@@ -5,12 +5,12 @@
 #include "core/files.h"
 #include "core/paths.h"
 #include "core/program_start.h"
+#include "desk/autosave.h"
 #include "desk/fight_file.h"
 #include "desk/main_form.h"
 
 namespace tw {
 
-const char* const kFightFilter = "Tarnwick Fight (*.fight)|*.fight";
 const char* const kSaveFightFirst = "Save the fight on the desk first?";
 const char* const kReplaceOrAdd =
     "Replace the combatants on the desk with the saved ones, or add them to the fight?";
@@ -89,7 +89,7 @@ bool MainForm::SaveFight() {
 }
 
 bool MainForm::SaveFightAs() {
-    std::string path = prompter_.SaveFile(FightDialog("Save Fight As", FileNamePart(fightPath_)));
+    std::string path = prompter_.SaveFile(FightDialog(kSaveFightAsTitle, FileNamePart(fightPath_)));
     if (path.empty()) return false;
     // A name typed without the extension still gives a file that Open Fight lists.
     if (!EndsWith(FileNamePart(path), kFightExtension)) path += kFightExtension;

@@ -1,10 +1,13 @@
 #include "desk/fight_file.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <type_traits>
+#include <unordered_set>
 #include <vector>
 
 #include "core/field_count.h"
@@ -12,7 +15,9 @@
 
 namespace tw {
 
-const char* const kFightFileHeader = "Tarnwick fight 1";
+const char* const kFightFileHeader = "Tarnwick fight 2";
+// The first version: every place of every table written, empty or not.
+const char* const kFirstFightFileHeader = "Tarnwick fight 1";
 
 namespace {
 
@@ -93,9 +98,13 @@ void Fields(V& v, TurnState& o) {
     TW_FIELD(Turn2), TW_FIELD(RecoilPrim), TW_FIELD(RecoilSec);
 }
 
+// A colour is one line, "255 255 255"; the first version wrote three.
 template <class V>
 void Fields(V& v, Rgb& o) {
-    TW_FIELD(R), TW_FIELD(G), TW_FIELD(B);
+    if (v.FirstVersion())
+        TW_FIELD(R), TW_FIELD(G), TW_FIELD(B);
+    else
+        v.Leaf(o);
 }
 
 template <class V>
@@ -247,6 +256,11 @@ void Fields(V& v, RollerForm& o) {
 }
 
 template <class V>
+void Fields(V& v, GMLogForm& o) {
+    TW_FIELD(lstGMinfo), TW_FIELD(kept);
+}
+
+template <class V>
 void Fields(V& v, RollerState& o) {
     TW_FIELD(form), TW_FIELD(damageCode), TW_FIELD(bulletCount), TW_FIELD(urcPrimary);
     TW_FIELD(urcSecondary), TW_FIELD(vNumDice), TW_FIELD(damagePower);
@@ -262,8 +276,10 @@ void Fields(V& v, Fight& o) {
     TW_FIELD(mnuPInactive), TW_FIELD(mnuPHideBoard), TW_FIELD(mnuPHideConditions);
     TW_FIELD(mnuViewStatusBar);
     TW_FIELD(TabPlayer), TW_FIELD(TabInfo), TW_FIELD(roller);
+    // The first version kept no log.
+    if (!v.FirstVersion()) TW_FIELD(gmLog);
 }
-static_assert(FieldCount<Fight>() == 17, "a field of the fight is missing from the list");
+static_assert(FieldCount<Fight>() == 18, "a field of the fight is missing from the list");
 
 #undef TW_FIELD
 
@@ -282,16 +298,29 @@ template <class T>
 constexpr bool kLeaf = std::is_same_v<T, std::string> || std::is_same_v<T, bool> ||
                        std::is_integral_v<T> || std::is_same_v<T, double>;
 
+// A fixed table longer than this (the roster's slots, the sheets, the order, the turn's
+// history) is written as the places that hold something: "path[]=1 4", then those places. A
+// place not named holds the empty value of its kind.
+constexpr size_t kPlacesFrom = 8;
+template <class T>
+constexpr bool kByPlaces = false;
+template <class T, size_t N>
+constexpr bool kByPlaces<std::array<T, N>> = (N > kPlacesFrom);
+
+// The most records a list of them holds when read (the grid's rows are at most the slots).
+constexpr long long kMaxRecords = 4096;
+
 // Walks the fields, keeping each one's path ("roster.Players[3].Name"); `Self` is told of
-// each value (Leaf) and of each list's length (Length).
+// each value (Leaf), of each list's length (Length) and of the places of a table (Places).
 template <class Self>
 class Walk {
 public:
     template <class T>
     void operator()(const char* name, T& x) {
         const size_t mark = Enter(name);
+        if constexpr (!kLeaf<T>) Me().Record();
         Item(x);
-        path_.resize(mark);
+        Leave(mark);
     }
     void Sheets(const char* name, SharedSheets& sheets) { Self::WalkSheets(Me(), name, sheets); }
 
@@ -300,16 +329,23 @@ protected:
 
 private:
     Self& Me() { return static_cast<Self&>(*this); }
+    void Leave(size_t mark) {
+        if constexpr (Self::kPaths) path_.resize(mark);
+    }
     size_t Enter(const char* name) {
         const size_t mark = path_.size();
+        if constexpr (!Self::kPaths) return mark;
         if (!path_.empty()) path_ += '.';
         path_ += name;
         return mark;
     }
     size_t Index(size_t i) {
         const size_t mark = path_.size();
+        if constexpr (!Self::kPaths) return mark;
+        char digits[24];
+        auto r = std::to_chars(digits, digits + sizeof digits, i);
         path_ += '[';
-        path_ += std::to_string(i);
+        path_.append(digits, r.ptr);
         path_ += ']';
         return mark;
     }
@@ -317,16 +353,37 @@ private:
     void Item(T& x) {
         if constexpr (kLeaf<T>) {
             Me().Leaf(x);
+        } else if constexpr (kByPlaces<T>) {
+            std::vector<size_t> places;
+            if (!Me().Places(x, places)) return;
+            for (size_t i : places) {
+                const size_t mark = Index(i);
+                Item(x[i]);
+                Leave(mark);
+            }
         } else if constexpr (IsArray<T>::value) {
             for (size_t i = 0; i < x.size(); ++i) {
                 const size_t mark = Index(i);
                 Item(x[i]);
-                path_.resize(mark);
+                Leave(mark);
             }
         } else if constexpr (IsVector<T>::value) {
+            using E = typename T::value_type;
+            constexpr bool records = !kLeaf<E> && !std::is_same_v<T, std::vector<bool>>;
             size_t n = x.size();
-            if (!Me().Length(n)) return;
+            if (!Me().Length(n, records)) return;
             x.resize(n);
+            if constexpr (records) {
+                // A list of records, as a table: its length, then the places that hold one.
+                std::vector<size_t> places;
+                if (!Me().Places(x, places)) return;
+                for (size_t i : places) {
+                    const size_t mark = Index(i);
+                    Item(x[i]);
+                    Leave(mark);
+                }
+                return;
+            }
             for (size_t i = 0; i < n; ++i) {
                 const size_t mark = Index(i);
                 if constexpr (std::is_same_v<T, std::vector<bool>>) {
@@ -336,7 +393,7 @@ private:
                 } else {
                     Item(x[i]);
                 }
-                path_.resize(mark);
+                Leave(mark);
             }
         } else {
             Fields(Me(), x);
@@ -346,97 +403,236 @@ private:
 
 class Writer : public Walk<Writer> {
 public:
+    static constexpr bool kPaths = true;
     std::string out;
 
+    void Record() {}
+    bool FirstVersion() const { return false; }
     static void WalkSheets(Writer& w, const char* name, SharedSheets& sheets) {
         w(name, const_cast<SheetTable&>(*sheets));  // read only: the writer changes nothing
     }
-    bool Length(size_t n) {
-        Line("#", std::to_string(n));
+    bool Length(size_t n, bool) {
+        Line("#", n);
+        return true;
+    }
+    template <class C>
+    bool Places(const C& x, std::vector<size_t>& places) {
+        static const typename C::value_type empty{};
+        Key("[]");
+        for (size_t i = 0; i < x.size(); ++i) {
+            if (x[i] == empty) continue;
+            if (!places.empty()) out += ' ';
+            Number(i);
+            places.push_back(i);
+        }
+        out += "\r\n";
         return true;
     }
     void Leaf(const std::string& s) {
-        out += path_;
-        out += '=';
-        for (unsigned char c : s) {
-            if (c < 32 || c == '\\') {
-                static const char hex[] = "0123456789ABCDEF";
-                out += "\\x";
-                out += hex[c >> 4];
-                out += hex[c & 15];
-            } else {
-                out += static_cast<char>(c);
-            }
+        Key("");
+        size_t from = 0;
+        for (size_t i = 0; i < s.size(); ++i) {
+            const unsigned char c = static_cast<unsigned char>(s[i]);
+            if (c >= 32 && c != '\\') continue;
+            static const char hex[] = "0123456789ABCDEF";
+            out.append(s, from, i - from);
+            out += "\\x";
+            out += hex[c >> 4];
+            out += hex[c & 15];
+            from = i + 1;
         }
+        out.append(s, from, std::string::npos);
         out += "\r\n";
     }
-    void Leaf(bool b) { Line("", b ? "1" : "0"); }
+    void Leaf(bool b) {
+        Key("");
+        out += b ? "1\r\n" : "0\r\n";
+    }
+    void Leaf(const Rgb& c) {
+        Key("");
+        Number(c.R);
+        out += ' ';
+        Number(c.G);
+        out += ' ';
+        Number(c.B);
+        out += "\r\n";
+    }
     void Leaf(double d) {
+        Key("");
         char buf[64];
         auto r = std::to_chars(buf, buf + sizeof buf, d);  // the shortest text that reads back
-        Line("", std::string(buf, r.ptr));
+        out.append(buf, r.ptr);
+        out += "\r\n";
     }
     template <class T>
     void Leaf(T n) {
-        Line("", std::to_string(static_cast<long long>(n)));
+        Line("", n);
     }
 
 private:
-    void Line(const char* suffix, const std::string& value) {
+    void Key(const char* suffix) {
         out += path_;
         out += suffix;
         out += '=';
-        out += value;
+    }
+    template <class T>
+    void Number(T n) {
+        char buf[24];
+        auto r = std::to_chars(buf, buf + sizeof buf, n);
+        out.append(buf, r.ptr);
+    }
+    template <class T>
+    void Line(const char* suffix, T n) {
+        Key(suffix);
+        Number(n);
         out += "\r\n";
     }
 };
 
+// A key with every place number taken out ("roster.Players[].Name"): the same for every
+// record of a table or a list.
+std::string KeyPattern(std::string_view key) {
+    std::string pattern;
+    pattern.reserve(key.size());
+    for (size_t i = 0; i < key.size(); ++i) {
+        pattern += key[i];
+        if (key[i] != '[') continue;
+        size_t j = i + 1;
+        while (j < key.size() && key[j] >= '0' && key[j] <= '9') ++j;
+        if (j < key.size() && key[j] == ']') i = j - 1;
+    }
+    return pattern;
+}
+
+// Every key this version reads, as patterns, and the paths of its records: a line whose key is
+// none of them was written by a later version and is passed over.
+class Patterns : public Walk<Patterns> {
+public:
+    static constexpr bool kPaths = true;
+    std::unordered_set<std::string> known;
+
+    void Record() { known.insert(KeyPattern(path_)); }
+    bool FirstVersion() const { return false; }
+    static void WalkSheets(Patterns& p, const char* name, SharedSheets& sheets) {
+        p(name, sheets.Edit());
+    }
+    bool Length(size_t& n, bool) {
+        known.insert(KeyPattern(path_ + "#"));
+        n = 1;  // one entry stands for all
+        return true;
+    }
+    template <class C>
+    bool Places(C&, std::vector<size_t>& places) {
+        known.insert(KeyPattern(path_ + "[]"));
+        places = {0};
+        return true;
+    }
+    template <class T>
+    void Leaf(T&) {
+        known.insert(KeyPattern(path_));
+    }
+};
+
+bool KnownKey(std::string_view key) {
+    static const std::unordered_set<std::string> known = [] {
+        Patterns p;
+        Fight scratch;
+        Fields(p, scratch);
+        return std::move(p.known);
+    }();
+    return known.count(KeyPattern(key)) > 0;
+}
+
 class Reader : public Walk<Reader> {
 public:
+    static constexpr bool kPaths = true;
     explicit Reader(std::string_view text) : text_(text) {}
     std::string error;
+    bool everyPlace = false;  // a file of the first version
     size_t lineNumber = 0;
 
     bool Ok() const { return error.empty(); }
     // The next line, without its ending; false at the end of the text.
     bool NextLine(std::string_view& line) {
         if (pos_ >= text_.size()) return false;
-        size_t end = text_.find_first_of("\r\n", pos_);
-        if (end == std::string_view::npos) end = text_.size();
-        line = text_.substr(pos_, end - pos_);
-        pos_ = end;
-        if (pos_ < text_.size() && text_[pos_] == '\r') ++pos_;
-        if (pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
+        // CR LF, LF or a lone CR ends a line: the first LF, then a CR before it.
+        const char* begin = text_.data() + pos_;
+        const size_t left = text_.size() - pos_;
+        const void* lf = std::memchr(begin, '\n', left);
+        size_t length = lf ? static_cast<size_t>(static_cast<const char*>(lf) - begin) : left;
+        const void* cr = std::memchr(begin, '\r', length);
+        if (cr) {
+            length = static_cast<size_t>(static_cast<const char*>(cr) - begin);
+            pos_ += length + 1;
+            if (pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
+        } else {
+            pos_ += lf ? length + 1 : length;
+        }
+        line = std::string_view(begin, length);
         ++lineNumber;
         return true;
     }
     bool AtEnd() const { return pos_ >= text_.size(); }
+    // The end line, after any lines of a later version.
+    bool End() {
+        std::string_view line;
+        while (NextLine(line))
+            if (!Unknown(line)) return line == "end" && AtEnd();
+        return false;
+    }
 
+    void Record() {}
+    bool FirstVersion() const { return everyPlace; }
     static void WalkSheets(Reader& r, const char* name, SharedSheets& sheets) {
         sheets = SharedSheets();
         r(name, sheets.Edit());
     }
-    bool Length(size_t& n) {
+    bool Length(size_t& n, bool records) {
         std::string_view value;
         long long count = 0;
-        // A list can hold no more entries than there are lines left.
+        // A list can hold no more entries than there are lines left; a list of records, whose
+        // empty ones take no line, no more than any fight holds.
         if (!Value("#", value) || !Number(value, count) || count < 0 ||
-            static_cast<size_t>(count) > text_.size() - pos_) {
+            static_cast<size_t>(count) > text_.size() - pos_ || (records && count > kMaxRecords)) {
             Fail("a list length");
             return false;
         }
         n = static_cast<size_t>(count);
         return true;
     }
+    template <class C>
+    bool Places(C& x, std::vector<size_t>& places) {
+        const size_t N = x.size();
+        if (everyPlace) {
+            // The first version wrote every place.
+            for (size_t i = 0; i < N; ++i) places.push_back(i);
+            return true;
+        }
+        std::string_view value;
+        if (!Value("[]", value)) return false;
+        std::vector<bool> named(N);
+        while (!value.empty()) {
+            const size_t gap = value.find(' ');
+            long long i = 0;
+            if (!Number(value.substr(0, gap), i) || i < 0 || static_cast<size_t>(i) >= N ||
+                (!places.empty() && static_cast<size_t>(i) <= places.back())) {
+                Fail("a list of places");
+                return false;
+            }
+            places.push_back(static_cast<size_t>(i));
+            named[static_cast<size_t>(i)] = true;
+            value = gap == std::string_view::npos ? std::string_view() : value.substr(gap + 1);
+        }
+        for (size_t i = 0; i < N; ++i)
+            if (!named[i]) x[i] = typename C::value_type{};
+        return true;
+    }
     void Leaf(std::string& s) {
         std::string_view value;
         if (!Value("", value)) return;
         s.clear();
-        for (size_t i = 0; i < value.size(); ++i) {
-            if (value[i] != '\\') {
-                s += value[i];
-                continue;
-            }
+        size_t from = 0;
+        for (size_t i = value.find('\\'); i != std::string_view::npos; i = value.find('\\', from)) {
             int code = 0;
             if (i + 3 >= value.size() || value[i + 1] != 'x' ||
                 std::from_chars(value.data() + i + 2, value.data() + i + 4, code, 16).ptr !=
@@ -444,9 +640,11 @@ public:
                 Fail("a text");
                 return;
             }
+            s.append(value, from, i - from);
             s += static_cast<char>(code);
-            i += 3;
+            from = i + 4;
         }
+        s.append(value, from, std::string_view::npos);
     }
     void Leaf(bool& b) {
         std::string_view value;
@@ -455,6 +653,22 @@ public:
             b = value == "1";
         else
             Fail("a yes or no");
+    }
+    void Leaf(Rgb& c) {
+        std::string_view value;
+        if (!Value("", value)) return;
+        std::array<uint8_t*, 3> parts{&c.R, &c.G, &c.B};
+        for (size_t i = 0; i < parts.size(); ++i) {
+            const size_t gap = i + 1 < parts.size() ? value.find(' ') : value.size();
+            long long n = 0;
+            if (gap == std::string_view::npos || !Number(value.substr(0, gap), n) || n < 0 ||
+                n > 255) {
+                Fail("a colour");
+                return;
+            }
+            *parts[i] = static_cast<uint8_t>(n);
+            value = value.substr(std::min(gap + 1, value.size()));
+        }
     }
     void Leaf(double& d) {
         std::string_view value;
@@ -476,28 +690,43 @@ public:
     }
 
 private:
-    // The value of the next line, which must be this field's. A field added since the first
-    // fight files may be missing: the line is left to the next field and this one keeps its
-    // default, so the last fight of an earlier version still opens.
+    // Whether the line is one of a later version: a key this one does not know.
+    static bool Unknown(std::string_view line) {
+        const size_t equals = line.find('=');
+        return equals != std::string_view::npos && equals > 0 && !KnownKey(line.substr(0, equals));
+    }
+    // The value of the next line that this version knows, which must be this field's. A field
+    // added since the first fight files may be missing: the line is left to the next field and
+    // this one keeps its default, so the last fight of an earlier version still opens.
     bool Value(const char* suffix, std::string_view& value) {
         if (!Ok()) return false;
+        const std::string_view s(suffix);
         const size_t pos = pos_;
         const size_t lineNumber0 = lineNumber;
         std::string_view line;
-        const std::string key = path_ + suffix + "=";
-        if (!NextLine(line) || line.substr(0, key.size()) != key) {
-            if (Added()) {
-                pos_ = pos;
-                lineNumber = lineNumber0;
-            } else if (pos >= text_.size()) {
-                error = "the file ends before " + path_ + suffix;
-            } else {
-                Fail("");
+        bool ended = false;
+        do {
+            if (!NextLine(line)) {
+                ended = true;
+                break;
             }
-            return false;
+            if (line.size() > path_.size() + s.size() &&
+                line.compare(0, path_.size(), path_) == 0 &&
+                line.compare(path_.size(), s.size(), s) == 0 &&
+                line[path_.size() + s.size()] == '=') {
+                value = line.substr(path_.size() + s.size() + 1);
+                return true;
+            }
+        } while (Unknown(line));
+        if (Added()) {
+            pos_ = pos;
+            lineNumber = lineNumber0;
+        } else if (ended) {
+            error = "the file ends before " + path_ + suffix;
+        } else {
+            Fail("");
         }
-        value = line.substr(key.size());
-        return true;
+        return false;
     }
     // Whether the field now read is one the first fight files did not have.
     bool Added() const {
@@ -524,11 +753,186 @@ private:
     size_t pos_ = 0;
 };
 
+// ---------------------------------------------------------------- the packed form
+
+// Values alone, in the fields' order, by the same rules of what is written: a number as a
+// varint (zigzag for a signed one), a text as its length and bytes, a table as the count of
+// its places that hold something and their numbers. The sheets are not in it.
+class Packer : public Walk<Packer> {
+public:
+    static constexpr bool kPaths = false;
+    std::string out;
+
+    void Record() {}
+    bool FirstVersion() const { return false; }
+    static void WalkSheets(Packer&, const char*, SharedSheets&) {}
+    bool Length(size_t n, bool) {
+        Varint(n);
+        return true;
+    }
+    template <class C>
+    bool Places(const C& x, std::vector<size_t>& places) {
+        static const typename C::value_type empty{};
+        for (size_t i = 0; i < x.size(); ++i)
+            if (!(x[i] == empty)) places.push_back(i);
+        Varint(places.size());
+        size_t last = 0;
+        for (size_t i : places) {
+            Varint(i - last);
+            last = i;
+        }
+        return true;
+    }
+    void Leaf(const std::string& t) {
+        Varint(t.size());
+        out += t;
+    }
+    void Leaf(bool b) { out += b ? '\1' : '\0'; }
+    void Leaf(const Rgb& c) {
+        out += static_cast<char>(c.R);
+        out += static_cast<char>(c.G);
+        out += static_cast<char>(c.B);
+    }
+    void Leaf(double d) {
+        char bytes[sizeof d];
+        std::memcpy(bytes, &d, sizeof d);
+        out.append(bytes, sizeof d);
+    }
+    template <class T>
+    void Leaf(T n) {
+        if constexpr (std::is_signed_v<T>) {
+            const long long v = n;
+            Varint((static_cast<unsigned long long>(v) << 1) ^
+                   static_cast<unsigned long long>(v >> 63));
+        } else {
+            Varint(static_cast<unsigned long long>(n));
+        }
+    }
+
+private:
+    void Varint(unsigned long long v) {
+        if (v < 0x80) {
+            out += static_cast<char>(v);
+            return;
+        }
+        char bytes[10];
+        size_t n = 0;
+        while (v >= 0x80) {
+            bytes[n++] = static_cast<char>((v & 0x7F) | 0x80);
+            v >>= 7;
+        }
+        bytes[n++] = static_cast<char>(v);
+        out.append(bytes, n);
+    }
+};
+
+class Unpacker : public Walk<Unpacker> {
+public:
+    static constexpr bool kPaths = false;
+    explicit Unpacker(std::string_view bytes) : in_(bytes) {}
+    bool ok = true;
+    bool AtEnd() const { return pos_ == in_.size(); }
+
+    void Record() {}
+    bool FirstVersion() const { return false; }
+    static void WalkSheets(Unpacker&, const char*, SharedSheets&) {}
+    bool Length(size_t& n, bool) {
+        unsigned long long v = 0;
+        if (!Varint(v) || v > in_.size() - pos_ + kMaxRecords) return ok = false;
+        n = static_cast<size_t>(v);
+        return true;
+    }
+    template <class C>
+    bool Places(C& x, std::vector<size_t>& places) {
+        unsigned long long count = 0;
+        if (!Varint(count) || count > x.size()) return ok = false;
+        std::vector<bool> named(x.size());
+        size_t at = 0;
+        for (unsigned long long k = 0; k < count; ++k) {
+            unsigned long long step = 0;
+            if (!Varint(step) || at + step >= x.size()) return ok = false;
+            at += static_cast<size_t>(step);
+            places.push_back(at);
+            named[at] = true;
+        }
+        for (size_t i = 0; i < x.size(); ++i)
+            if (!named[i]) x[i] = typename C::value_type{};
+        return true;
+    }
+    void Leaf(std::string& t) {
+        unsigned long long n = 0;
+        if (!Varint(n) || n > in_.size() - pos_) {
+            ok = false;
+            return;
+        }
+        t.assign(in_.substr(pos_, static_cast<size_t>(n)));
+        pos_ += static_cast<size_t>(n);
+    }
+    void Leaf(bool& b) {
+        if (!Take(1)) return;
+        b = in_[pos_ - 1] != 0;
+    }
+    void Leaf(Rgb& c) {
+        if (!Take(3)) return;
+        c.R = static_cast<uint8_t>(in_[pos_ - 3]);
+        c.G = static_cast<uint8_t>(in_[pos_ - 2]);
+        c.B = static_cast<uint8_t>(in_[pos_ - 1]);
+    }
+    void Leaf(double& d) {
+        if (!Take(sizeof d)) return;
+        std::memcpy(&d, in_.data() + pos_ - sizeof d, sizeof d);
+    }
+    template <class T>
+    void Leaf(T& n) {
+        unsigned long long v = 0;
+        if (!Varint(v)) return;
+        if constexpr (std::is_signed_v<T>)
+            n = static_cast<T>(static_cast<long long>(v >> 1) ^ -static_cast<long long>(v & 1));
+        else
+            n = static_cast<T>(v);
+    }
+
+private:
+    bool Take(size_t n) {
+        if (!ok || n > in_.size() - pos_) return ok = false;
+        pos_ += n;
+        return true;
+    }
+    bool Varint(unsigned long long& v) {
+        v = 0;
+        for (int shift = 0; ok && shift < 64; shift += 7) {
+            if (pos_ >= in_.size()) break;
+            const unsigned char c = static_cast<unsigned char>(in_[pos_++]);
+            v |= static_cast<unsigned long long>(c & 0x7F) << shift;
+            if (!(c & 0x80)) return true;
+        }
+        return ok = false;
+    }
+
+    std::string_view in_;
+    size_t pos_ = 0;
+};
+
+template <class T>
+std::string PackedOf(const T& value) {
+    Packer p;
+    p.out.reserve(256);
+    Fields(p, const_cast<T&>(value));  // read only: the packer changes nothing
+    return std::move(p.out);
+}
+
+template <class T>
+bool UnpackInto(std::string_view bytes, T& value) {
+    Unpacker u(bytes);
+    Fields(u, value);
+    return u.ok && u.AtEnd();
+}
+
 }  // namespace
 
 std::string FightText(const Fight& fight) {
     Writer w;
-    w.out.reserve(1 << 20);
+    w.out.reserve(1 << 16);
     w.out += kFightFileHeader;
     w.out += "\r\n";
     Fields(w, const_cast<Fight&>(fight));  // read only: the writer changes nothing
@@ -539,14 +943,14 @@ std::string FightText(const Fight& fight) {
 bool ParseFight(std::string_view text, Fight& fight, std::string* error) {
     Reader r(text);
     std::string_view line;
-    Fight read;
-    if (!r.NextLine(line) || line != kFightFileHeader) {
+    if (!r.NextLine(line) || (line != kFightFileHeader && line != kFirstFightFileHeader)) {
         if (error) *error = "not a fight file of this version";
         return false;
     }
+    r.everyPlace = line == kFirstFightFileHeader;
+    Fight read;
     Fields(r, read);
-    if (r.Ok() && (!r.NextLine(line) || line != "end" || !r.AtEnd()))
-        r.error = "line " + std::to_string(r.lineNumber) + ": expected the end";
+    if (r.Ok() && !r.End()) r.error = "line " + std::to_string(r.lineNumber) + ": expected the end";
     if (!r.Ok()) {
         if (error) *error = r.error;
         return false;
@@ -568,5 +972,10 @@ bool ReadFightFile(const std::string& path, Fight& fight, std::string* error) {
     }
     return ParseFight(*bytes, fight, error);
 }
+
+std::string PackedRecord(const Player& record) { return PackedOf(record); }
+bool UnpackRecord(std::string_view bytes, Player& record) { return UnpackInto(bytes, record); }
+std::string PackedFight(const Fight& fight) { return PackedOf(fight); }
+bool UnpackFight(std::string_view bytes, Fight& fight) { return UnpackInto(bytes, fight); }
 
 }  // namespace tw

@@ -6,9 +6,12 @@
 //
 // The text is Windows-1252 lines ending in CR LF: a header line with the format's version,
 // then one line per field, "path=value", in the fields' order. A list says its length first
-// ("path#=3"). Bytes below 32 and the backslash are written as \xHH. Any other line, a path
-// out of order or a value that does not fit its field makes the whole file unreadable; a
-// reader never keeps half a fight.
+// ("path#=3"); a long fixed table (the roster's slots, the sheets) and a list of records say
+// which places hold something ("path[]=1 4") and write only those, so an empty desk's file is
+// small. Bytes below 32 and the backslash are written as \xHH. A line whose key this version
+// does not know (a field a later version added) is passed over; any other line, a path out of
+// order or a value that does not fit its field makes the whole file unreadable; a reader never
+// keeps half a fight. Files of the first version, which wrote every place, still read.
 
 #include <string>
 #include <string_view>
@@ -27,5 +30,14 @@ bool ParseFight(std::string_view text, Fight& fight, std::string* error = nullpt
 bool WriteFightFile(const std::string& path, const Fight& fight, std::string* error = nullptr);
 // Read by the readers' rules (a regular file within the bound); `error` says why not.
 bool ReadFightFile(const std::string& path, Fight& fight, std::string* error = nullptr);
+
+// The packed form the undo history keeps fights in: the values alone, in the fields' order,
+// by the file's rules of what is written (a record that holds nothing is a few bytes). Not a
+// file format: it is read back only by the same program. A fight is packed without its sheets
+// (shared as they are) and unpacked leaving them as they were.
+std::string PackedRecord(const Player& record);
+bool UnpackRecord(std::string_view bytes, Player& record);
+std::string PackedFight(const Fight& fight);
+bool UnpackFight(std::string_view bytes, Fight& fight);
 
 }  // namespace tw

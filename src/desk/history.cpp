@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/field_count.h"
+#include "desk/fight_file.h"
 
 namespace tw {
 
@@ -55,53 +55,16 @@ bool IsStep(const Action& action, const Fight& before, const Fight& after, const
 
 // ---------------------------------------------------------------- the levels
 
-namespace {
-
-// The roster without its records, and the fight without its roster, field for field. A field
-// added to either must be added here too: the sizes below tell.
-struct RosterHead {
-    int16_t CurrentPCpointer = 0;
-    int16_t RoundCount = 1;
-    std::string EndOfTurnText;
-    int16_t NumPlayers = -1;
-    int16_t InfoCnt = 0;
-    int16_t InitPhase = 0;
-};
-static_assert(sizeof(Roster) == sizeof(Roster::Players) + sizeof(RosterHead),
-              "a roster field is missing from the history's level");
-
-struct FightRest {
-    SharedSheets sheets;
-    TableState table;
-    BaseStatsPageForm basePage;
-    DamagePageForm damagePage;
-    InitPageForm initPage;
-    WeaponModsPageForm weaponModsPage;
-    NotesPageForm notesPage;
-    SheetPages sheetPages;
-    bool mnuPDelay = false;
-    bool mnuPInactive = false;
-    bool mnuPHideBoard = false;
-    bool mnuPHideConditions = false;
-    bool mnuViewStatusBar = true;
-    int TabPlayer = 0;
-    int TabInfo = 0;
-    RollerState roller;
-};
-static_assert(sizeof(Fight) == sizeof(Roster) + sizeof(FightRest),
-              "a fight field is missing from the history's level");
-// The sizes alone miss a small field that fits in padding: the counts do not.
-static_assert(FieldCount<Fight>() == FieldCount<FightRest>() + 1,
-              "a fight field is missing from the history's level");
-static_assert(FieldCount<Roster>() == FieldCount<RosterHead>() + 1,
-              "a roster field is missing from the history's level");
-
-}  // namespace
-
+// A level keeps the fight packed (desk/fight_file.h): each record on its own, the rest of the
+// fight in one piece, the sheets and the GM log as the fight shares them; a piece equal to the
+// one of the level beside it is shared, not kept twice. A record that holds nothing is one
+// piece for all. So a level costs what the command changed, packed, whatever the command.
 struct History::Level {
-    std::array<std::shared_ptr<const Player>, kMaxSlot + 1> players;
-    RosterHead head;
-    FightRest rest;
+    using Piece = std::shared_ptr<const std::string>;
+    std::array<Piece, kMaxSlot + 1> players;
+    Piece rest;  // everything but the records, the sheets and the log
+    SharedSheets sheets;
+    std::shared_ptr<const GMLogForm> log;
     std::string name;
 };
 
@@ -109,66 +72,53 @@ namespace {
 
 using Level = History::Level;
 
-// The fight as a level; each record equal to the neighbour's is shared with it.
+// The piece of a record that holds nothing, shared by every level.
+const Level::Piece& EmptyRecord() {
+    static const Level::Piece empty = std::make_shared<const std::string>(PackedRecord(Player()));
+    return empty;
+}
+
+// `bytes` as a piece, the neighbour's own when it holds the same.
+Level::Piece Share(std::string&& bytes, const Level::Piece& neighbour) {
+    if (neighbour && *neighbour == bytes) return neighbour;
+    if (bytes == *EmptyRecord()) return EmptyRecord();
+    return std::make_shared<const std::string>(std::move(bytes));
+}
+
+// The fight as a level, each piece equal to the neighbour's shared with it.
 std::unique_ptr<Level> Pack(Fight&& f, const Level* neighbour, std::string name) {
     auto level = std::make_unique<Level>();
+    static const Player empty;
     for (size_t i = 0; i < level->players.size(); ++i) {
         Player& p = f.roster.Players[i];
-        if (neighbour && *neighbour->players[i] == p)
-            level->players[i] = neighbour->players[i];
-        else
-            level->players[i] = std::make_shared<const Player>(std::move(p));
+        if (p == empty) {
+            level->players[i] = EmptyRecord();
+            continue;
+        }
+        level->players[i] =
+            Share(PackedRecord(p), neighbour ? neighbour->players[i] : Level::Piece());
+        p = Player();
     }
-    Roster& r = f.roster;
-    level->head = {r.CurrentPCpointer, r.RoundCount, std::move(r.EndOfTurnText),
-                   r.NumPlayers,       r.InfoCnt,    r.InitPhase};
-    level->rest = {std::move(f.sheets),
-                   std::move(f.table),
-                   std::move(f.basePage),
-                   std::move(f.damagePage),
-                   std::move(f.initPage),
-                   std::move(f.weaponModsPage),
-                   std::move(f.notesPage),
-                   std::move(f.sheetPages),
-                   f.mnuPDelay,
-                   f.mnuPInactive,
-                   f.mnuPHideBoard,
-                   f.mnuPHideConditions,
-                   f.mnuViewStatusBar,
-                   f.TabPlayer,
-                   f.TabInfo,
-                   std::move(f.roller)};
+    level->sheets = std::move(f.sheets);
+    f.sheets = SharedSheets();
+    if (neighbour && *neighbour->log == f.gmLog)
+        level->log = neighbour->log;
+    else
+        level->log = std::make_shared<const GMLogForm>(std::move(f.gmLog));
+    f.gmLog = GMLogForm();
+    level->rest = Share(PackedFight(f), neighbour ? neighbour->rest : Level::Piece());
     level->name = std::move(name);
     return level;
 }
 
 Fight Unpack(const Level& level) {
     Fight f;
-    for (size_t i = 0; i < level.players.size(); ++i) f.roster.Players[i] = *level.players[i];
-    const RosterHead& h = level.head;
-    f.roster.CurrentPCpointer = h.CurrentPCpointer;
-    f.roster.RoundCount = h.RoundCount;
-    f.roster.EndOfTurnText = h.EndOfTurnText;
-    f.roster.NumPlayers = h.NumPlayers;
-    f.roster.InfoCnt = h.InfoCnt;
-    f.roster.InitPhase = h.InitPhase;
-    const FightRest& r = level.rest;
-    f.sheets = r.sheets;
-    f.table = r.table;
-    f.basePage = r.basePage;
-    f.damagePage = r.damagePage;
-    f.initPage = r.initPage;
-    f.weaponModsPage = r.weaponModsPage;
-    f.notesPage = r.notesPage;
-    f.sheetPages = r.sheetPages;
-    f.mnuPDelay = r.mnuPDelay;
-    f.mnuPInactive = r.mnuPInactive;
-    f.mnuPHideBoard = r.mnuPHideBoard;
-    f.mnuPHideConditions = r.mnuPHideConditions;
-    f.mnuViewStatusBar = r.mnuViewStatusBar;
-    f.TabPlayer = r.TabPlayer;
-    f.TabInfo = r.TabInfo;
-    f.roller = r.roller;
+    // The program's own bytes: they read back unless memory is broken.
+    UnpackFight(*level.rest, f);
+    for (size_t i = 0; i < level.players.size(); ++i)
+        if (level.players[i] != EmptyRecord()) UnpackRecord(*level.players[i], f.roster.Players[i]);
+    f.sheets = level.sheets;
+    f.gmLog = *level.log;
     return f;
 }
 

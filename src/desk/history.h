@@ -6,8 +6,9 @@
 //     the fight goes onto the undo stack with the step's name; a new step empties the redo stack.
 //   - Undo puts the top value back and keeps the fight it replaces on the redo stack; Redo does
 //     the reverse. Neither runs a command again: the values are the fights as they were.
-//   - A level keeps each combatant's record once: a record equal to the one of the level
-//     beside it is shared, not copied, as the character sheets already are.
+//   - A level keeps the fight packed, each combatant's record once: a record or the rest of
+//     the fight equal to the one of the level beside it is shared, not copied, as the
+//     character sheets already are; so a level costs what its command changed.
 
 #include <array>
 #include <cstddef>

@@ -31,7 +31,15 @@ MainForm::MainForm(Prompter& prompter, UniformSource& random, UserSettings& stor
       prompter_(prompter),
       random_(random),
       store_(store),
-      roller_(*this, prompter, random, &fight_.roller) {}
+      roller_(*this, prompter, random, &fight_.roller) {
+    // A note typed in the GM window is no command, but the autosave and the views follow it.
+    gm.noteAdded = [this] {
+        if (depth_ > 0) return;  // a command's own notice tells of it
+        Changes changes;
+        changes.gmLog = true;
+        Notify(changes);
+    };
+}
 
 void MainForm::LoadSettings(const std::function<void()>& openOptions) {
     settings.SR3Dir = ReadSR3Dir();
@@ -324,6 +332,13 @@ void MainForm::RefreshPools() { ::tw::RefreshPools(fight_.roster, *fight_.sheets
 
 void MainForm::AddLog(const std::string& line) { gm.AddLine(line); }
 
+void MainForm::Log(const std::string& line) {
+    gm.AddNotice(line);
+    Changes changes;
+    changes.gmLog = true;
+    Notify(changes);
+}
+
 void MainForm::ClearSheet(int sheetIndex) { ::tw::ClearSheet(fight_.sheets.Edit(), sheetIndex); }
 
 Roller& MainForm::RollerEngine() {
@@ -420,7 +435,7 @@ void MainForm::Do(const Action& action) {
     --depth_;
     ++commands_;
     Changes changes = Compare(before, fight_);
-    changes.gmLog = gm.Exists() != logExisted || LogLength(gm) != logBefore;
+    changes.gmLog = changes.gmLog || gm.Exists() != logExisted || LogLength(gm) != logBefore;
     changes.spoken = Announcement(action, before, fight_, steps);
     const bool step = IsStep(action, before, fight_, changes);
     // A step, or an undo or redo that moved the fight, is a change no fight file holds yet;

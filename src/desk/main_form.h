@@ -42,7 +42,6 @@ namespace tw {
 
 extern const char* const kLoaderTitle;  // "Load SR3 Files"
 // The fight file's dialogs and questions (desk/fight_commands.cpp).
-extern const char* const kFightFilter;     // "Tarnwick Fight (*.fight)|*.fight"
 extern const char* const kSaveFightFirst;  // "Save the fight on the desk first?"
 extern const char* const kReplaceOrAdd;    // Load State File on a desk with combatants
 
@@ -119,10 +118,13 @@ public:
     std::function<void()> onShowRoller;
     std::function<void(SkillLevelForm&)> onSkillLevel;
 
-    GMDesk gm;  // the GM window's log (lstGMinfo); the window itself is the main window's
+    GMDesk gm{fight_.gmLog};  // the GM window's log (lstGMinfo); the window is the main window's
     // The loader's last answer: the picked names, each followed by "|". The loader's folder
     // on display, also after Cancel, becomes settings.SR3Dir.
     std::string LoaderResult;
+    // A notice of the program's own outside any command (an autosave's failure), told at once;
+    // undo keeps it, as it keeps the game master's notes.
+    void Log(const std::string& line);
 
     // Runs a command that the engine owns. Commands that open a window of their own
     // (Options, About, GM Screens, Exit) are the window's and do nothing here; returns

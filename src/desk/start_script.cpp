@@ -41,6 +41,16 @@ bool ParseLine(std::string_view line, StartScript& script) {
         script.dumpPath = rest;
         return true;
     }
+    if (word == "File" && !rest.empty()) {
+        script.files.push_back(rest);
+        return true;
+    }
+    if (word == "Wait") {
+        int ms = 0;
+        if (!Int(rest, ms) || ms < 0 || ms > 60000) return false;
+        script.quitAfterMs = ms;
+        return true;
+    }
     if (word == "Drop" && !rest.empty()) {
         action.act = Act::Drop;
         action.paths = {rest};
@@ -89,9 +99,16 @@ std::string ScriptPrompter::Input(const std::string& prompt, const std::string&)
     return {};
 }
 
+std::string ScriptPrompter::NextFile() {
+    if (files_.empty()) return {};
+    std::string path = std::move(files_.front());
+    files_.pop_front();
+    return path;
+}
+
 std::string ScriptPrompter::OpenFile(const FileDialogRequest& request) {
     shown.push_back("dialog: " + request.title);
-    return {};
+    return NextFile();
 }
 
 FilePick ScriptPrompter::OpenFiles(const FileDialogRequest& request) {
@@ -101,7 +118,7 @@ FilePick ScriptPrompter::OpenFiles(const FileDialogRequest& request) {
 
 std::string ScriptPrompter::SaveFile(const FileDialogRequest& request) {
     shown.push_back("dialog: " + request.title);
-    return {};
+    return NextFile();
 }
 
 int ScriptPrompter::AskChoice(const std::string& question,

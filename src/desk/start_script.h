@@ -4,8 +4,10 @@
 // the yes/no questions, in order, and actions for the entry point; then where the fight and
 // the prompts are written, and whether the run then exits as File, Exit does.
 //
-// One line each: "yes", "no", "Drop PATH", "Menu NAME" (a menu item's name), "Toolbar KEY",
-// "Grid ROW", "Damage BUTTON TRACK", "Dump PATH", "Quit". Blank lines are skipped.
+// One line each: "yes", "no", "File PATH" (the next file dialog's answer), "Drop PATH",
+// "Menu NAME" (a menu item's name), "Toolbar KEY", "Grid ROW", "Damage BUTTON TRACK",
+// "Dump PATH", "Quit", "Wait MS" (the Quit comes that long after the actions, 0 to 60000).
+// Blank lines are skipped.
 
 #include <deque>
 #include <string>
@@ -18,18 +20,22 @@ namespace tw {
 
 struct StartScript {
     std::deque<bool> answers;
+    std::deque<std::string> files;  // the answers of the file dialogs, in order
     std::vector<Action> actions;
     std::string dumpPath;  // the fight file; the prompts go to the same path with ".log"
     bool quit = false;
+    int quitAfterMs = 0;
 };
 // False, with `error` naming the line, when a line is none of the above.
 bool ReadStartScript(const std::string& path, StartScript& script, std::string* error);
 
 // The prompter of a scripted run: it shows nothing, writes down every message and question,
-// answers the questions from the script (No when it has no more) and cancels every box.
+// answers the questions and the file dialogs from the script (No and Cancel when it has no
+// more) and cancels every other box.
 class ScriptPrompter : public Prompter {
 public:
-    explicit ScriptPrompter(std::deque<bool> answers) : answers_(std::move(answers)) {}
+    explicit ScriptPrompter(std::deque<bool> answers, std::deque<std::string> files = {})
+        : answers_(std::move(answers)), files_(std::move(files)) {}
     std::vector<std::string> shown;  // "message: ...", "question: ..."
 
     void Message(const std::string& text) override { shown.push_back("message: " + text); }
@@ -51,7 +57,10 @@ public:
     }
 
 private:
+    std::string NextFile();
+
     std::deque<bool> answers_;
+    std::deque<std::string> files_;
 };
 
 }  // namespace tw

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "qt/qt_accessible.h"
 #include "qt/qt_escape.h"
@@ -76,9 +77,15 @@ void GMWindow::closeEvent(QCloseEvent* event) {
 void GMWindow::Render() {
     const QSignalBlocker block(lstGMinfo_);
     const auto& lines = desk_.Use().lstGMinfo;
-    if (lstGMinfo_->count() > static_cast<int>(lines.size())) lstGMinfo_->clear();
-    for (int i = lstGMinfo_->count(); i < static_cast<int>(lines.size()); ++i)
-        lstGMinfo_->addItem(FromBytes(lines[i]));
+    // Lines are added at the end; an undo or another fight's log redraws the whole list.
+    const bool grown =
+        shown_.size() <= lines.size() && std::equal(shown_.begin(), shown_.end(), lines.begin());
+    if (!grown) {
+        lstGMinfo_->clear();
+        shown_.clear();
+    }
+    for (size_t i = shown_.size(); i < lines.size(); ++i) lstGMinfo_->addItem(FromBytes(lines[i]));
+    shown_ = lines;
 }
 
 GMWindow* GMScreens::Create() {

@@ -4,6 +4,8 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <string>
+#include <vector>
 
 #include "core/seams.h"
 #include "desk/desk_entry.h"
@@ -32,6 +34,7 @@ private:
     QListWidget* lstGMinfo_;
     QPushButton* cmdAddNote_;
     QPushButton* cmdPrint_;
+    std::vector<std::string> shown_;  // the lines the list holds
 };
 
 // Owned by the main window; every use goes through here.

@@ -1,15 +1,23 @@
 // The real Tarnwick as a child process on a temporary desk: killed in the middle of a fight,
 // it offers that fight at the next start and brings it back exactly; after a clean exit it asks
 // nothing and File, Reopen Last Fight brings the fight back; two runs at once keep two
-// autosaves. Each run is driven by a start-up script (desk/start_script.h).
+// autosaves; a full data folder, a file-size limit and a read-only data folder lose nothing and
+// say so. Each run is driven by a start-up script (desk/start_script.h).
 
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
+#include <filesystem>
 #include <optional>
 #include <thread>
 
@@ -34,26 +42,98 @@ protected:
                                             "\r\nCloneInit= 0 \r\nDisableSRDR= 0 \r\n");
         autosaves = JoinPath(JoinPath(dir.Path(), "data"), "Tarnwick");
     }
-    // A run a failed check left behind goes with the test.
+    // A run a failed check left behind goes with the test, then what the test mounted.
     void TearDown() override {
         for (pid_t pid : started)
             if (waitpid(pid, nullptr, WNOHANG) == 0) {
                 kill(pid, SIGKILL);
                 waitpid(pid, nullptr, 0);
             }
+        for (auto it = mounted.rbegin(); it != mounted.rend(); ++it)
+            umount2(it->c_str(), MNT_DETACH);
+        if (!readOnly.empty()) chmod(readOnly.c_str(), 0755);
+    }
+    // The autosave folder as a file system of its own, `bytes` large; false (with the reason
+    // in `why`) where this machine cannot mount one.
+    bool MountSmallFolder(size_t bytes, std::string& why) {
+        std::filesystem::create_directories(autosaves);
+        if (geteuid() != 0) {
+            why = "mounting a small tmpfs needs root";
+            return false;
+        }
+        const std::string options = "size=" + std::to_string(bytes);
+        if (mount("tmpfs", autosaves.c_str(), "tmpfs", 0, options.c_str()) != 0) {
+            why = std::string("tmpfs cannot be mounted here: ") + std::strerror(errno);
+            return false;
+        }
+        mounted.push_back(autosaves);
+        return true;
+    }
+    // Fills the autosave folder's file system but for `left` bytes.
+    void FillAllBut(size_t left) {
+        struct statvfs fs {};
+        ASSERT_EQ(statvfs(autosaves.c_str(), &fs), 0);
+        const size_t free = static_cast<size_t>(fs.f_bavail) * fs.f_frsize;
+        ASSERT_GT(free, left);
+        std::FILE* out = std::fopen(JoinPath(autosaves, "filler").c_str(), "wb");
+        ASSERT_NE(out, nullptr);
+        const std::string block(free - left, 'x');
+        ASSERT_EQ(std::fwrite(block.data(), 1, block.size(), out), block.size());
+        ASSERT_EQ(std::fclose(out), 0);
+    }
+    // The autosave folder read-only: a read-only bind mount as root, its mode otherwise.
+    bool MakeReadOnly(std::string& why) {
+        if (geteuid() != 0) {
+            readOnly = autosaves;
+            return chmod(autosaves.c_str(), 0555) == 0;
+        }
+        if (mount(autosaves.c_str(), autosaves.c_str(), nullptr, MS_BIND, nullptr) != 0) {
+            why = std::string("a bind mount cannot be made here: ") + std::strerror(errno);
+            return false;
+        }
+        mounted.push_back(autosaves);
+        if (mount(nullptr, autosaves.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) !=
+            0) {
+            why =
+                std::string("a bind mount cannot be made read-only here: ") + std::strerror(errno);
+            return false;
+        }
+        return true;
+    }
+    // The names in the autosave folder that start with `prefix`.
+    int CountStarting(const std::string& prefix) {
+        int n = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(autosaves))
+            if (entry.path().filename().string().rfind(prefix, 0) == 0) ++n;
+        return n;
+    }
+    // The lines of the fight's GM log that start with `prefix`.
+    static std::vector<std::string> LogLines(const Fight& fight, const std::string& prefix) {
+        std::vector<std::string> lines;
+        for (const std::string& line : fight.gmLog.lstGMinfo)
+            if (line.rfind(prefix, 0) == 0) lines.push_back(line);
+        return lines;
     }
     std::string Demo(const std::string& name) {
         return JoinPath(JoinPath(TARNWICK_EXAMPLES, "sr3"), name);
     }
     // Starts Tarnwick on the temporary desk with the script's lines; the arguments are the
-    // settings file unless others are given.
+    // settings file unless others are given. With `sizeLimit`, the run's files can grow no
+    // larger (ulimit -f).
     pid_t Start(const std::string& name, const std::vector<std::string>& lines,
-                std::vector<std::string> args = {}) {
+                std::vector<std::string> args = {}, rlim_t sizeLimit = 0) {
         if (args.empty()) args = {ini};
         std::string script = dir.File(name + ".txt");
         EXPECT_TRUE(WriteLinesAtomic(script, lines));
         std::vector<std::string> env;
-        for (char** e = environ; *e; ++e) env.emplace_back(*e);
+        // The system's reasons (strerror) in English, whatever the machine's language.
+        for (char** e = environ; *e; ++e) {
+            const std::string var = *e;
+            if (var.rfind("LC_ALL=", 0) != 0 && var.rfind("LC_MESSAGES=", 0) != 0 &&
+                var.rfind("LANGUAGE=", 0) != 0)
+                env.push_back(var);
+        }
+        env.push_back("LC_MESSAGES=C");
         env.push_back("QT_QPA_PLATFORM=offscreen");
         env.push_back("XDG_DATA_HOME=" + JoinPath(dir.Path(), "data"));
         env.push_back("XDG_CONFIG_HOME=" + JoinPath(dir.Path(), "config"));
@@ -66,8 +146,17 @@ protected:
         for (std::string& arg : args) argv.push_back(arg.data());
         argv.push_back(nullptr);
         pid_t pid = 0;
+        // The limit is inherited from this process for the moment of the spawn.
+        struct rlimit old {};
+        getrlimit(RLIMIT_FSIZE, &old);
+        if (sizeLimit) {
+            struct rlimit limit = old;
+            limit.rlim_cur = sizeLimit;
+            EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+        }
         EXPECT_EQ(posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), envp.data()),
                   0);
+        if (sizeLimit) setrlimit(RLIMIT_FSIZE, &old);
         started.push_back(pid);
         return pid;
     }
@@ -107,6 +196,8 @@ protected:
     std::string ini;
     std::string autosaves;
     std::vector<pid_t> started;
+    std::vector<std::string> mounted;
+    std::string readOnly;
 };
 
 TEST_F(AutosaveProcessTest, AFightKilledMidTurnIsOfferedAndComesBackExactly) {
@@ -249,6 +340,85 @@ TEST_F(AutosaveProcessTest, FilesNamedOnTheCommandLineOpenByTheirKind) {
     Fight settled;
     ASSERT_TRUE(ParseFight(Read(dir.File("spaced.fight")), settled));
     EXPECT_EQ(settled.roster.UsedSlots().size(), 1u);
+}
+
+// A data folder that fills up during the fight: one notice in the GM log (and the status bar)
+// however many writes fail, no box; at the exit the fight is in no file, so Save Fight As is
+// offered, and the fight saved there is the whole fight.
+TEST_F(AutosaveProcessTest, AFullDataFolderSaysSoOnceAndTheExitOffersSaveFightAs) {
+    std::string why;
+    if (!MountSmallFolder(64 * 1024, why)) GTEST_SKIP() << "no full file system: " << why;
+    FillAllBut(4096);  // room for the lock file, none for a fight
+    std::vector<std::string> lines = FightScript("full.fight");
+    lines.insert(lines.end(),
+                 {"Menu mnuTNext", "File " + dir.File("rescued.fight"), "Wait 1500", "Quit"});
+    ASSERT_EQ(Wait(Start("full", lines)), 0);
+    const std::string log = Read(dir.File("full.fight.log"));
+    EXPECT_EQ(log, "message: The autosave cannot be written to " + autosaves +
+                       " (No space left on device), so the fight on the desk is in no file. "
+                       "Choose another folder to save it in.\r\ndialog: Save Fight As\r\n");
+    Fight dumped, rescued;
+    ASSERT_TRUE(ParseFight(Read(dir.File("full.fight")), dumped));
+    ASSERT_TRUE(ReadFightFile(dir.File("rescued.fight"), rescued));
+    EXPECT_TRUE(rescued.roster == dumped.roster);
+    EXPECT_EQ(rescued.table.State.SeqNum, 3);  // the Next after the dump too
+    const std::vector<std::string> notices =
+        LogLines(rescued, "The autosave cannot be written to " + autosaves);
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_NE(notices[0].find("(No space left on device); your fight is kept in memory."),
+              std::string::npos);
+    EXPECT_EQ(CountStarting("autosave"), 0);  // neither a stale autosave nor a temporary
+    EXPECT_EQ(CountStarting("last.fight"), 0);
+}
+
+// A file-size limit below the fight's size: the writes fail with their reason instead of the
+// signal ending the run, and the exit says the fight was not saved when Save Fight As is
+// cancelled; nothing claims a file holds it.
+TEST_F(AutosaveProcessTest, AFileSizeLimitMakesTheWritesFailCleanly) {
+    std::vector<std::string> lines = FightScript("limited.fight");
+    lines.insert(lines.end(), {"Wait 1000", "Quit"});
+    ASSERT_EQ(Wait(Start("limited", lines, {}, 8192)), 0);
+    EXPECT_EQ(Read(dir.File("limited.fight.log")),
+              "message: The autosave cannot be written to " + autosaves +
+                  " (File too large), so the fight on the desk is in no file. Choose another "
+                  "folder to save it in.\r\ndialog: Save Fight As\r\nmessage: The fight was not "
+                  "saved.\r\n");
+    EXPECT_EQ(CountStarting("autosave"), 0);
+    EXPECT_EQ(CountStarting("last.fight"), 0);
+}
+
+// A data folder that is read-only at start: the autosave an earlier run left there is still
+// offered and restored, the GM log says at once that the autosave is off and why, and the exit
+// offers Save Fight As, since the fight is in no file.
+TEST_F(AutosaveProcessTest, AReadOnlyDataFolderStillOffersItsAutosaveAndSaysTheAutosaveIsOff) {
+    pid_t first = Start("first", FightScript("killed.fight"));
+    ASSERT_TRUE(WaitFor(dir.File("killed.fight.log"), ""));
+    const std::string killed = Read(dir.File("killed.fight"));
+    ASSERT_TRUE(WaitFor(JoinPath(autosaves, "autosave.fight"), killed));
+    kill(first, SIGKILL);
+    Wait(first);
+    std::string why;
+    if (!MakeReadOnly(why)) GTEST_SKIP() << "no read-only folder: " << why;
+
+    ASSERT_EQ(Wait(Start("second", {"yes", "Dump " + dir.File("restored.fight"), "Quit"})), 0);
+    const std::string log = Read(dir.File("restored.fight.log"));
+    EXPECT_EQ(log.rfind("question: Restore the fight that was running when Tarnwick last "
+                        "closed?\r\nmessage: The autosave cannot be written to " +
+                            autosaves + " (",
+                        0),
+              0u)
+        << log;
+    EXPECT_NE(log.find("dialog: Save Fight As\r\nmessage: The fight was not saved.\r\n"),
+              std::string::npos);
+    Fight before, restored;
+    ASSERT_TRUE(ParseFight(killed, before));
+    ASSERT_TRUE(ParseFight(Read(dir.File("restored.fight")), restored));
+    EXPECT_TRUE(restored.roster == before.roster);
+    EXPECT_TRUE(restored.table == before.table);
+    const std::vector<std::string> off =
+        LogLines(restored, "The autosave is off: " + autosaves + " cannot be written (");
+    EXPECT_EQ(off.size(), 1u);
+    EXPECT_EQ(Read(JoinPath(autosaves, "autosave.fight")), killed);  // left as it was
 }
 
 }  // namespace

@@ -124,17 +124,20 @@ TEST_F(FightCommandsTest, ABrokenOrOtherVersionFileIsRefusedByNameAndLineTheDesk
     Menu(C::FileSaveFightAs);
     ASSERT_TRUE(FileExists(dir.File("good.fight")));
     std::string text = FightText(form.Current());
-    // Line 3 made a value of the wrong kind; the header of another version.
-    const size_t third = text.find("\r\n", text.find("\r\n") + 2) + 2;
-    const std::string broken = text.substr(0, third) + "roster.Players#=many\r\n" +
-                               text.substr(text.find("\r\n", third) + 2);
+    // The roster's places made a value of the wrong kind; the header of another version.
+    const size_t places = text.find("roster.Players[]=");
+    ASSERT_NE(places, std::string::npos);
+    const std::string broken = text.substr(0, places) + "roster.Players[]=many\r\n" +
+                               text.substr(text.find("\r\n", places) + 2);
+    size_t placesLine = 1;
+    for (size_t at = text.find("\r\n"); at < places; at = text.find("\r\n", at + 2)) ++placesLine;
     const std::string otherVersion = "Tarnwick fight 999" + text.substr(text.find("\r\n"));
     struct Case {
         std::string file, bytes, line;
     };
     for (const Case& c :
-         {Case{"broken.fight", broken, "line 3"}, Case{"newer.fight", otherVersion, "line 1"},
-          Case{"empty.fight", "", "line 1"}}) {
+         {Case{"broken.fight", broken, "line " + std::to_string(placesLine) + ":"},
+          Case{"newer.fight", otherVersion, "line 1"}, Case{"empty.fight", "", "line 1"}}) {
         SCOPED_TRACE(c.file);
         const std::string path = dir.Write(c.file, c.bytes);
         Menu(C::TurnNext);  // an unsaved change: the question comes first

@@ -92,7 +92,8 @@ TEST_F(FightFileTest, AFileFromBeforeHideConditionsReadsWithNobodysConditionsHid
             older += line;
         at = end;
     }
-    ASSERT_EQ(dropped, static_cast<size_t>(kMaxSlot + 1 + 1));  // every slot, the check mark
+    // every combatant's slot, the check mark
+    ASSERT_EQ(dropped, form.Current().roster.UsedSlots().size() + 1);
     ASSERT_LT(dropped, lines);
     Fight old;
     ASSERT_TRUE(ParseFight(older, old, &error)) << error;
@@ -109,6 +110,63 @@ TEST_F(FightFileTest, AFileFromBeforeHideConditionsReadsWithNobodysConditionsHid
         older.substr(0, hideBoard) + older.substr(older.find('\n', hideBoard) + 1);
     EXPECT_FALSE(ParseFight(cut, old, &error));
     EXPECT_EQ(error.rfind("line ", 0), 0u) << error;
+}
+
+// What is there is written: the empty places of the roster's slots and the sheets are not, so
+// the file of an empty desk is a few kilobytes; lines of a later version (keys this one does
+// not know) are passed over; a file of the first version, which wrote every place, still reads.
+TEST_F(FightFileTest, OnlyWhatIsThereIsWrittenAndOtherVersionsRead) {
+    const std::string text = FightText(form.Current());
+    EXPECT_NE(text.find("roster.Players[1].Name=Vesna Kroll\r\n"), std::string::npos);
+    EXPECT_EQ(text.find("roster.Players[4]."), std::string::npos);  // three combatants
+    EXPECT_EQ(text.find("roster.Players[100]."), std::string::npos);
+    EXPECT_LT(FightText(Fight()).size(), 10u * 1024u);
+
+    std::string later = text;
+    const std::string hide = "roster.Players[1].HideBoard=";
+    const size_t after = later.find("\r\n", later.find(hide)) + 2;
+    later.insert(after,
+                 "roster.Players[1].Effects#=1\r\nroster.Players[1].Effects[0].Name=Stunned\r\n");
+    later.insert(later.rfind("end\r\n"), "boardTheme=dark\r\n");
+    Fight read;
+    std::string error;
+    ASSERT_TRUE(ParseFight(later, read, &error)) << error;
+    EXPECT_TRUE(read == form.Current());
+
+    Fight first;
+    ASSERT_TRUE(
+        ReadFightFile(JoinPath(TARNWICK_FIXTURES, "fight/first_version.fight"), first, &error))
+        << error;
+    EXPECT_EQ(first.roster.Players[1].Name, "Vesna Kroll");
+    EXPECT_EQ(first.roster.Players[2].Name, "Brekka Stone");
+    EXPECT_FALSE(first.roster.Players[3].Used());
+    EXPECT_EQ(first.table.State.SeqNum, 2);
+    EXPECT_TRUE(first.gmLog.lstGMinfo.empty());
+    Fight again;
+    ASSERT_TRUE(ParseFight(FightText(first), again, &error)) << error;
+    EXPECT_TRUE(again == first);
+}
+
+// The packed form the undo levels keep: a fight (but its sheets) and each record read back
+// equal, negative numbers, every byte and an empty record included; a cut piece is refused.
+TEST_F(FightFileTest, APackedFightAndRecordReadBackEqual) {
+    Fight fight = form.Current();
+    fight.roster.Players[2].CurDamStun = -32768;
+    fight.roster.Players[2].NotesText = std::string("\0\x01\xff\\=\r\n", 8);
+    fight.roller.damagePower = -7;
+    Fight back;
+    back.sheets = fight.sheets;
+    ASSERT_TRUE(UnpackFight(PackedFight(fight), back));
+    EXPECT_TRUE(back == fight);
+    for (const Player& record : {fight.roster.Players[2], Player()}) {
+        Player read;
+        read.Name = "left over";
+        ASSERT_TRUE(UnpackRecord(PackedRecord(record), read));
+        EXPECT_TRUE(read == record);
+    }
+    const std::string packed = PackedRecord(fight.roster.Players[2]);
+    Player cut;
+    EXPECT_FALSE(UnpackRecord(std::string_view(packed).substr(0, packed.size() / 2), cut));
 }
 
 TEST_F(FightFileTest, ATextThatIsNotAWholeFightIsRefusedAndNothingIsKept) {
@@ -201,6 +259,9 @@ TEST_F(FightFileTest, ACleanExitKeepsTheLastFightWhichReopenBringsBackAsOneStep)
     const std::string autosave = AutosavePath(folder, 2);
     EXPECT_EQ(autosave, JoinPath(folder, "autosave-2.fight"));
     EXPECT_EQ(AutosaveLockPath(folder, 1), JoinPath(folder, "tarnwick.lock"));
+    form.gm.AddLine("Reload:Kestrel\t9M");
+    prompter.inputs = {"The docks"};
+    form.gm.AddNote(prompter);
     ASSERT_TRUE(WriteFightFile(autosave, form.Current()));
     const Fight last = form.Current();
     ASSERT_TRUE(KeepLastFight(autosave, LastFightPath(folder), last));
@@ -209,9 +270,19 @@ TEST_F(FightFileTest, ACleanExitKeepsTheLastFightWhichReopenBringsBackAsOneStep)
     form.lastFightPath = LastFightPath(folder);
     form.Do({Act::Menu, static_cast<int>(MainCommand::FileNew)});
     ASSERT_FALSE(form.Current() == last);
+    prompter.inputs = {"A new fight"};
+    form.gm.AddNote(prompter);
     const Fight empty = form.Current();
     form.Do({Act::Menu, static_cast<int>(MainCommand::FileReopen)});
     EXPECT_TRUE(form.Current() == last);
+    // The log comes back with the fight, the note still the game master's.
+    const std::vector<std::string>& log = form.gm.Use().lstGMinfo;
+    ASSERT_GE(log.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(log.end() - 2, log.end()),
+              (std::vector<std::string>{"Reload:Kestrel\t9M", "The docks"}));
+    EXPECT_EQ(form.gm.Use().kept.back(), true);
+    EXPECT_EQ(form.gm.Use().kept[log.size() - 2], false);
+    EXPECT_TRUE(form.LastChanges().gmLog);
     EXPECT_TRUE(prompter.messages.empty());
     EXPECT_EQ(form.Steps().UndoName(), "Reopen Last Fight");
     form.Do({Act::Menu, static_cast<int>(MainCommand::EditUndo)});
@@ -223,12 +294,63 @@ TEST_F(FightFileTest, ACleanExitKeepsTheLastFightWhichReopenBringsBackAsOneStep)
     EXPECT_TRUE(form.Current() == empty);
 }
 
+// The autosave's notices: a failure said once however many writes fail, the first write that
+// succeeds after it said too, nothing while all is well.
+TEST(AutosaveWatchTest, AFailureIsSaidOnceAndTheWriteThatSucceedsAgainIsSaid) {
+    AutosaveWatch watch("/home/j\xf6rg/.local/share/Tarnwick");
+    EXPECT_EQ(watch.Written(true, ""), "");
+    const std::string failed = watch.Written(false, "No space left on device");
+    EXPECT_EQ(failed,
+              "The autosave cannot be written to /home/j\xf6rg/.local/share/Tarnwick (No space "
+              "left on device); your fight is kept in memory. Tarnwick tries again at the next "
+              "change.");
+    EXPECT_TRUE(watch.Failing());
+    EXPECT_EQ(watch.Written(false, "No space left on device"), "");
+    EXPECT_EQ(watch.Written(false, "File too large"), "");
+    EXPECT_EQ(watch.Reason(), "File too large");
+    EXPECT_EQ(watch.Written(true, ""),
+              "The autosave is written to /home/j\xf6rg/.local/share/Tarnwick again.");
+    EXPECT_FALSE(watch.Failing());
+    EXPECT_EQ(watch.Written(true, ""), "");
+    EXPECT_EQ(watch.Written(false, "Read-only file system"),
+              AutosaveFailedNotice("/home/j\xf6rg/.local/share/Tarnwick", "Read-only file system"));
+}
+
+// At an exit while the fight is in no file: it says why and offers Save Fight As until a file
+// is written (a folder or a file that cannot be written asks again) or Cancel, which is said.
+TEST_F(FightFileTest, AnExitWithoutAutosaveOffersSaveFightAsUntilWrittenOrCancelled) {
+    const std::string folder = dir.File("data");
+    prompter.files = {dir.Path(), dir.File("missing/fight.fight"), dir.File("rescued.fight")};
+    EXPECT_TRUE(OfferSaveElsewhere(form.Current(), folder, "No space left on device", prompter));
+    ASSERT_EQ(prompter.dialogs.size(), 3u);
+    EXPECT_EQ(prompter.dialogs[0].title, "Save Fight As");
+    EXPECT_EQ(prompter.dialogs[0].filter, "Tarnwick Fight (*.fight)|*.fight");
+    ASSERT_EQ(prompter.messages.size(), 3u);
+    EXPECT_EQ(prompter.messages[0], "The autosave cannot be written to " + folder +
+                                        " (No space left on device), so the fight on the desk is "
+                                        "in no file. Choose another folder to save it in.");
+    EXPECT_EQ(prompter.messages[1], "The fight could not be written to " + dir.Path() +
+                                        " (it is a folder). Choose another file or folder.");
+    EXPECT_EQ(prompter.messages[2].rfind(
+                  "The fight could not be written to " + dir.File("missing/fight.fight") + " (", 0),
+              0u);
+    Fight rescued;
+    ASSERT_TRUE(ReadFightFile(dir.File("rescued.fight"), rescued));
+    EXPECT_TRUE(rescued == form.Current());
+
+    prompter.messages.clear();
+    prompter.files = {""};  // Cancel
+    EXPECT_FALSE(OfferSaveElsewhere(form.Current(), folder, "Read-only file system", prompter));
+    ASSERT_EQ(prompter.messages.size(), 2u);
+    EXPECT_EQ(prompter.messages[1], "The fight was not saved.");
+}
+
 TEST(StartScriptTest, ReadsAnswersActionsAndTheDumpAndRefusesAnythingElse) {
     testing::TempDir dir;
     const std::string path = dir.File("script.txt");
-    ASSERT_TRUE(
-        WriteLinesAtomic(path, {"yes", "Drop /x/a b.sr3", "", "Menu mnuTNext", "Toolbar Next",
-                                "Grid 2", "Damage 1 0", "Dump /x/out.fight", "Quit"}));
+    ASSERT_TRUE(WriteLinesAtomic(
+        path, {"yes", "Drop /x/a b.sr3", "", "Menu mnuTNext", "Toolbar Next", "Grid 2",
+               "Damage 1 0", "Dump /x/out.fight", "Quit", "File /x/saved.fight", "Wait 1500"}));
     StartScript script;
     std::string error;
     ASSERT_TRUE(ReadStartScript(path, script, &error)) << error;
@@ -243,7 +365,10 @@ TEST(StartScriptTest, ReadsAnswersActionsAndTheDumpAndRefusesAnythingElse) {
     EXPECT_EQ(script.actions[4].b, 0);
     EXPECT_EQ(script.dumpPath, "/x/out.fight");
     EXPECT_TRUE(script.quit);
-    for (const char* bad : {"Menu mnuNothing", "Toolbar next", "Grid x", "Damage 1", "rm -rf /"}) {
+    EXPECT_EQ(script.files, std::deque<std::string>{"/x/saved.fight"});
+    EXPECT_EQ(script.quitAfterMs, 1500);
+    for (const char* bad : {"Menu mnuNothing", "Toolbar next", "Grid x", "Damage 1", "rm -rf /",
+                            "Wait -1", "Wait 60001", "File"}) {
         ASSERT_TRUE(WriteLinesAtomic(path, {bad}));
         StartScript refused;
         EXPECT_FALSE(ReadStartScript(path, refused, &error)) << bad;

@@ -6,11 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <random>
 
 #include "core/paths.h"
 #include "core/random.h"
+#include "desk/fight_file.h"
 #include "desk/main_form.h"
 #include "support/demo_desk.h"
 #include "support/scripted_seams.h"
@@ -368,6 +370,71 @@ TEST_F(HistoryTest, LevelsShareTheRecordsThatDidNotChange) {
     EXPECT_FALSE(history.CanUndo());
     EXPECT_EQ(history.RedoCount(), 3u);
     EXPECT_EQ(history.Redo(back).roster.Players[1].CurDamStun, 3);
+}
+
+// The GM log is part of the fight: undo takes back the program's lines of the step it undoes
+// and keeps every note the game master typed and every notice; redo brings the program's lines back
+// without doubling a note; a fight read back from its file and Reopen Last Fight bring the log too.
+TEST_F(HistoryTest, UndoTakesBackTheProgramsLogLinesAndKeepsTheNotesTyped) {
+    using C = MainCommand;
+    prompter.inputs = {"Ambush at the docks", "Brekka is bleeding", "Brekka is bleeding"};
+    form.gm.AddNote(prompter);  // typed before the step
+    form.Do(Menu(C::TurnNext));
+    ToOwnAction();
+    form.Steps().Clear();
+    const std::string actor = form.Current().roster.Current().Name;
+    form.Do(Menu(C::PlayerGrenade));
+    ASSERT_EQ(form.Steps().UndoName(), "Grenade: " + actor);
+    const std::string grenade = actor + " expended a grenade.";
+    form.gm.AddNote(prompter);  // typed after it, twice the same words
+    form.gm.AddNote(prompter);
+    const std::vector<std::string> all = {"Ambush at the docks", grenade, "Brekka is bleeding",
+                                          "Brekka is bleeding"};
+    EXPECT_EQ(form.Current().gmLog.lstGMinfo, all);
+    EXPECT_EQ(form.Current().gmLog.kept, (std::vector<bool>{true, false, true, true}));
+
+    form.Do(Menu(C::EditUndo));
+    EXPECT_EQ(form.Current().gmLog.lstGMinfo,
+              (std::vector<std::string>{"Ambush at the docks", "Brekka is bleeding",
+                                        "Brekka is bleeding"}));
+    EXPECT_TRUE(form.LastChanges().gmLog);
+    form.Do(Menu(C::EditRedo));
+    EXPECT_EQ(form.Current().gmLog.lstGMinfo, all);
+
+    // A note typed while the step is undone stays through the redo, after the step's lines.
+    form.Do(Menu(C::EditUndo));
+    prompter.inputs = {"Smoke on the pier"};
+    form.gm.AddNote(prompter);
+    form.Do(Menu(C::EditRedo));
+    std::vector<std::string> later = all;
+    later.push_back("Smoke on the pier");
+    EXPECT_EQ(form.Current().gmLog.lstGMinfo, later);
+
+    Fight read;
+    ASSERT_TRUE(ParseFight(FightText(form.Current()), read));
+    EXPECT_TRUE(read == form.Current());
+    EXPECT_EQ(read.gmLog.kept, (std::vector<bool>{true, false, true, true, true}));
+
+    // A notice of the program's outside a command (an autosave's failure) stays as a note does.
+    form.Log("The autosave cannot be written");
+    form.Do(Menu(C::EditUndo));
+    EXPECT_EQ(form.Current().gmLog.lstGMinfo.back(), "The autosave cannot be written");
+    EXPECT_EQ(std::count(form.Current().gmLog.lstGMinfo.begin(),
+                         form.Current().gmLog.lstGMinfo.end(), grenade),
+              0);
+}
+
+// A note typed in the GM window is told to the desk's observers (the autosave writes it), and
+// is no step of its own.
+TEST_F(HistoryTest, ANoteTypedIsToldAndIsNoStep) {
+    int told = 0;
+    const int key = form.Observe([&](const Changes& changes) { told += changes.gmLog; });
+    prompter.inputs = {"Round one"};
+    form.gm.AddNote(prompter);
+    form.Unobserve(key);
+    EXPECT_EQ(told, 1);
+    EXPECT_FALSE(form.Steps().CanUndo());
+    EXPECT_EQ(form.Current().gmLog.lstGMinfo, std::vector<std::string>{"Round one"});
 }
 
 }  // namespace
