@@ -19,6 +19,13 @@ namespace {
 // ---------------------------------------------------------------- the fields, in order
 
 #define TW_FIELD(x) v(#x, o.x)
+// A field added after the first files were written: a file without it reads as its default.
+#define TW_LATER_FIELD(x) v.Later(#x, o.x)
+
+template <class V>
+void Fields(V& v, Effect& o) {
+    TW_FIELD(Name), TW_FIELD(Count), TW_FIELD(Turns), TW_FIELD(Board);
+}
 
 template <class V>
 void Fields(V& v, Player& o) {
@@ -52,10 +59,12 @@ void Fields(V& v, Player& o) {
     TW_FIELD(augLowLight), TW_FIELD(RangeSel);
     TW_FIELD(CP), TW_FIELD(SP), TW_FIELD(SD), TW_FIELD(AS), TW_FIELD(KP);
     TW_FIELD(HideBoard);
+    TW_LATER_FIELD(Effects);
 }
 // The lists of the plain records name every field: a field added to one fails here until
 // the list above names it too.
-static_assert(FieldCount<Player>() == 89, "a field of the record is missing from the list");
+static_assert(FieldCount<Effect>() == 4, "a field of the effect is missing from the list");
+static_assert(FieldCount<Player>() == 90, "a field of the record is missing from the list");
 static_assert(FieldCount<Roster>() == 7, "a field of the roster is missing from the list");
 
 template <class V>
@@ -112,6 +121,7 @@ void Fields(V& v, GridModel& o) {
 template <class V>
 void Fields(V& v, TableState& o) {
     TW_FIELD(Order), TW_FIELD(State), TW_FIELD(lblPhase), TW_FIELD(Grid);
+    TW_LATER_FIELD(Ended);
 }
 
 template <class V>
@@ -265,6 +275,7 @@ void Fields(V& v, Fight& o) {
 static_assert(FieldCount<Fight>() == 16, "a field of the fight is missing from the list");
 
 #undef TW_FIELD
+#undef TW_LATER_FIELD
 
 // ---------------------------------------------------------------- walking the fields
 
@@ -290,6 +301,12 @@ public:
     void operator()(const char* name, T& x) {
         const size_t mark = Enter(name);
         Item(x);
+        path_.resize(mark);
+    }
+    template <class T>
+    void Later(const char* name, T& x) {
+        const size_t mark = Enter(name);
+        if (Me().Present()) Item(x);
         path_.resize(mark);
     }
     void Sheets(const char* name, SharedSheets& sheets) { Self::WalkSheets(Me(), name, sheets); }
@@ -350,6 +367,7 @@ public:
     static void WalkSheets(Writer& w, const char* name, SharedSheets& sheets) {
         w(name, const_cast<SheetTable&>(*sheets));  // read only: the writer changes nothing
     }
+    static bool Present() { return true; }
     bool Length(size_t n) {
         Line("#", std::to_string(n));
         return true;
@@ -410,6 +428,14 @@ public:
         return true;
     }
     bool AtEnd() const { return pos_ >= text_.size(); }
+    // Whether the next line is of the field at the path (a later field an older file lacks).
+    bool Present() const {
+        if (!Ok()) return false;
+        std::string_view rest = text_.substr(pos_);
+        if (rest.substr(0, path_.size()) != path_ || rest.size() == path_.size()) return false;
+        const char next = rest[path_.size()];
+        return next == '=' || next == '#' || next == '.' || next == '[';
+    }
 
     static void WalkSheets(Reader& r, const char* name, SharedSheets& sheets) {
         sheets = SharedSheets();

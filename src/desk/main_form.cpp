@@ -214,7 +214,7 @@ bool MainForm::RunOne(MainCommand command) {
             table.ReRollAll();
             return true;
         case MainCommand::TurnReset:
-            table.Reset();
+            table.NewTurn();
             return true;
         case MainCommand::TurnPrevious:
             table.Previous();

@@ -4,6 +4,7 @@
 
 #include "core/numbers.h"
 #include "core/saturate.h"
+#include "initiative/effects.h"
 
 namespace tw {
 
@@ -68,6 +69,7 @@ void CombatTable::ReRollAll() {
         c.RRSLT = c.inactive ? int16_t{0} : RollInitiative(c, random_);
         c.Random = RandomInt(1000, random_);
     }
+
     if (settings_.CloneInit) {
         // Copies ("Name::k") share the roll of the combatant they were made from.
         for (int i = 1; i <= kMaxSlot; ++i) {
@@ -81,7 +83,8 @@ void CombatTable::ReRollAll() {
             }
         }
     }
-    Reset();
+    // The rolls are for a new turn: the one running ends first.
+    NewTurn();
 }
 
 // ---------------------------------------------------------------- turn sequence
@@ -108,7 +111,35 @@ void CombatTable::ClearTurnDone() {
         if (roster_.Players[slot].Used()) roster_.Players[slot].TurnDone = false;
 }
 
+bool CombatTable::TurnRunning() const { return State.SeqNum > 0 && State.PhaseCnt <= kLastPass; }
+
+void CombatTable::EndPass() {
+    for (std::string& line : EndPassEffects(roster_)) {
+        hooks_.AddLog(line);
+        Data.Ended.push_back(std::move(line));
+    }
+}
+
+void CombatTable::EndTurn() {
+    for (std::string& line : EndTurnEffects(roster_)) {
+        hooks_.AddLog(line);
+        Data.Ended.push_back(std::move(line));
+    }
+}
+
+void CombatTable::NewTurn() {
+    Data.Ended.clear();
+    if (TurnRunning()) {
+        EndPass();
+        EndTurn();
+    }
+    const std::vector<std::string> ended = std::move(Data.Ended);
+    Reset();
+    Data.Ended = ended;
+}
+
 void CombatTable::Reset() {
+    Data.Ended.clear();
     State.PhaseCnt = 1;
     roster_.RoundCount = AddSaturated(roster_.RoundCount, 1);
     roster_.EndOfTurnText.clear();
@@ -170,6 +201,7 @@ void CombatTable::DelayArrival(int slot) {
 
 void CombatTable::Next() {
     TurnState& s = State;
+    Data.Ended.clear();
     s.SeqNum = static_cast<int16_t>(std::clamp<int>(s.SeqNum, 0, kHistoryLast) + 1);
     s.grenadeCnt = 0;
     s.RecoilPrim = 0;
@@ -256,9 +288,11 @@ void CombatTable::Next() {
         ++k;
         s.LTurn = static_cast<int16_t>(k % n + 1);
         if (s.LTurn == 1) {
+            EndPass();
             s.PhaseCnt = static_cast<int16_t>(s.PhaseCnt + 1);
             ClearTurnDone();
             if (s.PhaseCnt > kLastPass) {
+                EndTurn();
                 EndOfTurn(s.SeqNum <= kHistoryLast);
                 return;
             }
@@ -269,12 +303,15 @@ void CombatTable::Next() {
 void CombatTable::HistoryFull() {
     // No room for a 101st step: the turn ends as if its passes had run out.
     prompter_.Message(kHistoryFull);
+    EndPass();
+    EndTurn();
     State.PhaseCnt = kLastPass + 1;
     EndOfTurn(false);
 }
 
 void CombatTable::Previous() {
     TurnState& s = State;
+    Data.Ended.clear();
     s.SeqNum = static_cast<int16_t>(std::clamp<int>(s.SeqNum - 1, 0, kHistoryLast));
     if (s.SeqNum != 0) {
         int step = s.SeqNum;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/pane_hooks.h"
 #include "core/player.h"
@@ -56,6 +57,8 @@ struct TableState {
     TurnState State;
     std::string lblPhase;
     GridModel Grid;
+    // The effects the last turn command ended ("Moss: Stunned ends"), for its announcement.
+    std::vector<std::string> Ended;
 
     bool operator==(const TableState&) const = default;
 };
@@ -90,7 +93,10 @@ public:
     void ReRollAll();
 
     // --- turn sequence ---
-    void Reset();           // mnuTReset
+    void Reset();  // the turn reset: the next turn starts, nothing is counted down
+    // mnuTReset: a turn still running ends here (its pass and turn effects count down), then
+    // the reset.
+    void NewTurn();
     void Next();            // mnuTNext
     void Previous();        // mnuTPrev
     void ClearAllEvents();  // mnuTClear
@@ -138,6 +144,11 @@ private:
     void EndOfTurn(bool writeMarker);
     void HistoryFull();
     void DelayArrival(int slot);
+    // The effects of the pass or the combat turn that ends count down; the ended ones go to
+    // the GM log and the announcement.
+    void EndPass();
+    void EndTurn();
+    bool TurnRunning() const;
 
     Roster& roster_;
     Prompter& prompter_;
