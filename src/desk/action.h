@@ -42,6 +42,8 @@ enum class Act {
     InitApply,
     InitCancel,
     InitReRollMe,
+    SelectEffect,  // a: row of lstEffects
+    RemoveEffect,  // cmdRemoveEffect
     // "Weapon Mods"
     TypeTBTT,  // a: slot, text
     TypeRC,    // a: slot, text

@@ -162,6 +162,7 @@ template <class V>
 void Fields(V& v, InitPageForm& o) {
     TW_FIELD(lblName), TW_FIELD(txtReac), TW_FIELD(txtInit), TW_FIELD(txtRRSLT);
     TW_FIELD(optInitMode);
+    TW_LATER_FIELD(lstEffects), TW_LATER_FIELD(lstEffectsIndex);
 }
 
 template <class V>

@@ -48,6 +48,7 @@ StepKind StepKindOf(const Action& action) {
         case Act::PlayerPage:
         case Act::InfoPage:
         case Act::SelectRow:
+        case Act::SelectEffect:
         case Act::TypeShots:
         case Act::TypePool:
         case Act::TypeReac:
@@ -149,6 +150,8 @@ std::string StepName(MainCommand command) {
             return "Remove";
         case C::PlayerHideBoard:
             return "Hide From Board";
+        case C::PlayerAddEffect:
+            return "Add Effect";
         default:
             return "Command";
     }
@@ -194,6 +197,8 @@ std::string StepName(const Action& x) {
             return "Cancel Initiative";
         case Act::InitReRollMe:
             return "ReRoll Me";
+        case Act::RemoveEffect:
+            return "Remove Effect";
         case Act::Aid:
         case Act::TwoGuns:
             return "Weapon Mods";

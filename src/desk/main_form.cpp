@@ -52,6 +52,7 @@ const std::vector<Menu>& MainMenus() {
           {"mnuPRocket", "Rocke&t", "", C::PlayerRocket},
           {"mnuPInactive", "&Inactive", "F12", C::PlayerInactive, true},
           {"mnuPHideBoard", "Hide From Board", "", C::PlayerHideBoard, true},
+          {"mnuPAddEffect", "Add &Effect...", "Ctrl+E", C::PlayerAddEffect},
           {"mnuPMult", "&Multiply ", "Ctrl+Ins", C::PlayerMultiply, false, true},
           {"mnuPRemove", "&Remove", "Del", C::PlayerRemove}}},
         {"&Help",
@@ -249,6 +250,9 @@ bool MainForm::RunOne(MainCommand command) {
             return true;
         case MainCommand::BoardConditions:
             ToggleBoardConditions();
+            return true;
+        case MainCommand::PlayerAddEffect:
+            AddEffectCommand();
             return true;
         case MainCommand::HelpContents:
         case MainCommand::HelpSearch:
@@ -566,6 +570,8 @@ void MainForm::Do(const Action& action) {
     Dispatch(action);
     // The grid's cursor stays on the combatant the panes show, wherever a sort moved it.
     FollowShown(table);
+    // The page lists the shown combatant's effects as the turn loop left them.
+    initPage.ShowEffects(roster.Current());
     --depth_;
     ++commands_;
     Changes changes = Compare(before, fight_);
@@ -683,6 +689,12 @@ void MainForm::Dispatch(const Action& x) {
             return;
         case Act::InitReRollMe:
             InitReRollMe();
+            return;
+        case Act::SelectEffect:
+            SelectEffect(a);
+            return;
+        case Act::RemoveEffect:
+            RemoveEffectCommand();
             return;
         case Act::TypeTBTT:
             combat.SetTBTT(a, x.text);

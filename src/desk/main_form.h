@@ -29,6 +29,7 @@
 #include "import/reference_tables.h"
 #include "import/sheet_pages.h"
 #include "initiative/combat_table.h"
+#include "initiative/effects.h"
 #include "initiative/init_page.h"
 #include "roller/roller_form.h"
 #include "roller/roller_host.h"
@@ -70,6 +71,7 @@ enum class MainCommand {
     ViewBoard,        // the players' board window
     ViewNetBoard,     // the board on the network
     BoardConditions,  // the board's "Show Conditions"
+    PlayerAddEffect,  // mnuPAddEffect
 };
 
 // One menu item: its name (the action's objectName), caption, shortcut in Qt's portable text
@@ -176,6 +178,9 @@ public:
     // modally (unset: the roller stays hidden, the dialog closes without a choice).
     std::function<void()> onShowRoller;
     std::function<void(SkillLevelForm&)> onSkillLevel;
+    // Set by the main window: runs frmEffect modally on the form; whether OK closed it
+    // (unset: the dialog closes without an effect).
+    std::function<bool(EffectForm&)> onEffectDialog;
 
     // What the window shows besides the pages, the table's grid and lblPhase.
     bool& mnuPDelay = fight_.mnuPDelay;
@@ -227,6 +232,11 @@ public:
     void ToggleHideBoard();
     // The board's "Show Conditions": on or off, kept in the settings file.
     void ToggleBoardConditions();
+    // mnuPAddEffect: frmEffect for the selected combatant, the effect added on OK.
+    void AddEffectCommand();
+    // lstEffects and cmdRemoveEffect of the "Initiative / Mods" page.
+    void SelectEffect(int row);
+    void RemoveEffectCommand();
 
     // The grid.
     void GridClick(int row) { table.GridClick(row); }
