@@ -24,6 +24,7 @@
 #include <QVBoxLayout>
 
 #include "combat/base_stats_widget.h"
+#include "combat/effect_dialog.h"
 #include "combat/skill_level_dialog.h"
 #include "combat/weapon_mods_widget.h"
 #include "desk/board_window.h"
@@ -323,6 +324,7 @@ void MainWindow::LoadWindow() {
     form_.RollerEngine();
     form_.onShowRoller = [this] { Roller()->ShowRoller(); };
     form_.onSkillLevel = [this](SkillLevelForm& dialog) { SkillLevelDialog::Run(dialog, this); };
+    form_.onEffectDialog = [this](EffectForm& dialog) { return EffectDialog::Run(dialog, this); };
     gm_->Create();  // hidden until GM Screens
     gm_->Follow(form_);
     Render();
@@ -457,7 +459,8 @@ void MainWindow::RenderGridRow(int gridRow, const std::vector<GridRowMarks>& mar
                                                         : Qt::AlignLeft | Qt::AlignVCenter);
                 grid_->setItem(r, c, item);
             }
-            QString text = FromBytes(row[c].Text);
+            const GridRowMarks& mark = marks[static_cast<size_t>(r + 1)];
+            QString text = FromBytes(c == 0 ? NameCellText(row[0].Text, mark) : row[c].Text);
             if (item->text() != text) {
                 item->setText(text);
                 // The name column is narrow: the whole name shows on hovering.
@@ -466,7 +469,6 @@ void MainWindow::RenderGridRow(int gridRow, const std::vector<GridRowMarks>& mar
             QColor back(row[c].Back.R, row[c].Back.G, row[c].Back.B);
             if (item->background().color() != back || item->background().style() == Qt::NoBrush)
                 item->setBackground(back);
-            const GridRowMarks& mark = marks[static_cast<size_t>(r + 1)];
             if (item->data(kShownRole).toBool() != mark.Shown)
                 item->setData(kShownRole, mark.Shown);
             QFont font = grid_->font();

@@ -214,6 +214,7 @@ private slots:
             {"mnuPRocket", "Rocke&t", "", true},
             {"mnuPInactive", "&Inactive", "F12", true},
             {"mnuPHideBoard", "Hide From Board", "", true},
+            {"mnuPAddEffect", "Add &Effect...", "Ctrl+E", true},
             {"mnuPMult", "&Multiply ", "Ctrl+Ins", true},
             {"mnuPRemove", "&Remove", "Del", true},
             {"mnuHelpContents", "&Contents", "", true},
@@ -243,8 +244,8 @@ private slots:
               "mnuViewOptions"}},
             {"mnuTurn", {"mnuTReroll", "mnuTReset", "mnuTPrev", "mnuTNext", "-", "mnuTClear"}},
             {"mnuPlayer",
-             {"mnuPDelay", "mnuPGrenade", "mnuPRocket", "mnuPInactive", "mnuPHideBoard", "-",
-              "mnuPMult", "mnuPRemove"}},
+             {"mnuPDelay", "mnuPGrenade", "mnuPRocket", "mnuPInactive", "mnuPHideBoard",
+              "mnuPAddEffect", "-", "mnuPMult", "mnuPRemove"}},
             {"mnuHelp", {"mnuHelpContents", "mnuHelpSearchForHelpOn", "-", "mnuHelpAbout"}},
         };
         for (const auto& m : menus) {
