@@ -51,6 +51,14 @@ public:
         Message(question);
         return false;
     }
+    // A question with the buttons given, in order; the index of the one pressed, -1 when the
+    // box was closed without one. Prompters without such boxes show it as a message and
+    // answer -1.
+    virtual int Choose(const std::string& question, const std::vector<std::string>& buttons) {
+        (void)buttons;
+        Message(question);
+        return -1;
+    }
 };
 
 // Uniform values in [0, 1) at single precision.

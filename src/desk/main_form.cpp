@@ -294,20 +294,31 @@ void MainForm::ImportFiles(const std::vector<std::string>& paths) {
     LoaderResult.clear();
     for (const std::string& file : paths) LoaderResult += FileNamePart(file) + "|";  // bare names
     if (paths.empty()) return;
+    const JoinAnswer join = table.AskJoin();
+    if (join == JoinAnswer::Cancel) return;
     int lastSlot = 0;
+    std::vector<int> newcomers;
     for (const std::string& file : paths) {
         // The folder on display becomes SR3Dir; the import resolves the bare name against it.
         std::string folder = FolderPart(file);
         if (!folder.empty()) settings.SR3Dir = folder;
         int slot = ImportCharacter(roster, table.Order, sheets.Edit(), tables, settings,
                                    FileNamePart(file), prompter_, random_);
-        if (slot > 0) lastSlot = slot;
+        if (slot > 0) {
+            lastSlot = slot;
+            newcomers.push_back(slot);
+        }
     }
     // A refused import has said so and changed nothing; with none imported the turn goes on.
     if (lastSlot == 0) return;
     table.RefreshGrid();
     XFerPC(lastSlot);
-    table.Reset();
+    if (join == JoinAnswer::Join)
+        table.Join(newcomers);
+    else if (join == JoinAnswer::NewTurn)
+        table.NewTurn();  // the turn in progress ends here
+    else
+        table.Reset();
     FollowShown(table);
 }
 
@@ -342,7 +353,39 @@ bool MainForm::FileLoad() {
     StateDesk desk = State();
     // The grid shows each loaded combatant's damage code at once.
     desk.loaded = [](Player& p) { p.DamCode = DamageCodeOf(p); };
-    return ::tw::FileLoad(desk);
+    const std::string path = prompter_.OpenFile(StateFileDialog(false));
+    if (path.empty()) return false;
+    RememberDialogFile(FileKind::State, path);
+    const JoinAnswer join = table.AskJoin();
+    if (join == JoinAnswer::Cancel) return false;
+    if (join != JoinAnswer::Join) {
+        if (join == JoinAnswer::NewTurn) table.NewTurn();  // the turn in progress ends first
+        return LoadStateFile(desk, path).read;
+    }
+    // Join: the file's combatants come in, the desk's turn and its combatants stay as they
+    // were (the load's own turn state and reset are undone for them).
+    const Roster roster0 = roster;
+    const TurnState state0 = table.State;
+    const std::string phase0 = table.lblPhase;
+    const int actor = table.SlotAt(state0.LTurn);
+    const StateLoadResult result = LoadStateFile(desk, path);
+    if (!result.read) return false;
+    std::vector<int> newcomers;
+    for (int slot = 1; slot <= kMaxSlot; ++slot) {
+        if (roster0.Players[slot].Used())
+            roster.Players[slot] = roster0.Players[slot];
+        else if (roster.Players[slot].Used())
+            newcomers.push_back(slot);
+    }
+    roster.RoundCount = roster0.RoundCount;
+    roster.EndOfTurnText = roster0.EndOfTurnText;
+    roster.InitPhase = roster0.InitPhase;
+    table.State = state0;
+    table.lblPhase = phase0;
+    // The load sorted the order: the actor's place is found again before the join sorts.
+    table.State.LTurn = actor != 0 ? FindOrderPos(table.Order, actor) : int16_t{0};
+    table.Join(newcomers);
+    return true;
 }
 
 bool MainForm::NoteSave() {

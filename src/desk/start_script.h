@@ -39,6 +39,10 @@ public:
     std::string SaveFile(const FileDialogRequest& request) override;
     void Beep() override {}
     bool AskYesNo(const std::string& question) override;
+    int Choose(const std::string& question, const std::vector<std::string>&) override {
+        shown.push_back("question: " + question);
+        return -1;
+    }
     SaveAnswer AskSave(const std::string& text) override {
         shown.push_back("question: " + text);
         return SaveAnswer::Cancel;

@@ -10,6 +10,7 @@ namespace tw {
 
 namespace {
 
+constexpr const char* kJoinQuestion = "Add them to the turn in progress?";
 constexpr const char* kBeginningOfTurn = "Beginning of turn: Phase 0";
 constexpr const char* kHistoryFull =
     "The turn history is full (100 steps): the combat turn ends here. "
@@ -136,6 +137,42 @@ void CombatTable::NewTurn() {
     const std::vector<std::string> ended = std::move(Data.Ended);
     Reset();
     Data.Ended = ended;
+}
+
+JoinAnswer CombatTable::AskJoin() {
+    if (!TurnInProgress() || UsedCount() == 0) return JoinAnswer::NoTurn;
+    switch (prompter_.Choose(kJoinQuestion, {"Join", "New Turn", "Cancel"})) {
+        case 0:
+            return JoinAnswer::Join;
+        case 1:
+            return JoinAnswer::NewTurn;
+        default:
+            return JoinAnswer::Cancel;  // Cancel, or the box closed
+    }
+}
+
+void CombatTable::Join(const std::vector<int>& newcomers) {
+    TurnState& s = State;
+    const int actor = SlotAt(s.LTurn);
+    for (int slot : newcomers) {
+        if (slot < 1 || slot > kMaxSlot || !roster_.Players[slot].Used()) continue;
+        Player& c = roster_.Players[slot];
+        // A copy brings its original's turn marks: a newcomer holds none of them.
+        c.SetGreen = false;
+        c.Delay = false;
+        c.Fired = false;
+        c.PhaseNum = 0;
+    }
+    SortOrder(Order, roster_);
+    const int at = actor != 0 ? FindOrderPos(Order, actor) : 0;
+    for (int slot : newcomers) {
+        if (slot < 1 || slot > kMaxSlot || !roster_.Players[slot].Used()) continue;
+        // Before the current position: this pass went by without it.
+        roster_.Players[slot].TurnDone = at != 0 && FindOrderPos(Order, slot) < at;
+    }
+    s.LTurn = static_cast<int16_t>(at);
+    RefreshGrid();
+    Show(roster_.CurrentPCpointer);
 }
 
 void CombatTable::Reset() {
@@ -510,6 +547,9 @@ void CombatTable::Multiply() {
         return;
     }
     const int copies = static_cast<int>(count);
+    const JoinAnswer join = copies > 0 ? AskJoin() : JoinAnswer::NoTurn;
+    if (join == JoinAnswer::Cancel) return;
+    std::vector<int> made;
     // The copies are of the combatant as the panes show it.
     if (copies > 0) hooks_.StorePC();
     for (int k = 1; k <= copies; ++k) {
@@ -518,8 +558,12 @@ void CombatTable::Multiply() {
         roster_.Players[slot] = roster_.Players[cur];
         roster_.Players[slot].Name = roster_.Players[cur].Name + "::" + Digits(k);
         AddToOrder(Order, slot);
+        made.push_back(slot);
     }
     RefreshGrid();
+    if (made.empty()) return;
+    if (join == JoinAnswer::Join) Join(made);
+    if (join == JoinAnswer::NewTurn) NewTurn();
 }
 
 // ---------------------------------------------------------------- grid

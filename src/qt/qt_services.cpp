@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
 #include <QStringList>
 #include <QUrl>
@@ -123,6 +124,23 @@ bool QtPrompter::AskYesNo(const std::string& question) {
                     QMessageBox::Yes | QMessageBox::No, parent_);
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
+}
+
+int QtPrompter::Choose(const std::string& question, const std::vector<std::string>& buttons) {
+    QMessageBox box(QMessageBox::Question, title_, FromBytes(question), QMessageBox::NoButton,
+                    parent_);
+    std::vector<QPushButton*> pushed;
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        // The last button is the one Escape and the close box answer.
+        const auto role = i + 1 == buttons.size() && buttons.size() > 1 ? QMessageBox::RejectRole
+                                                                        : QMessageBox::AcceptRole;
+        pushed.push_back(box.addButton(FromBytes(buttons[i]), role));
+    }
+    if (!pushed.empty()) box.setDefaultButton(pushed.front());
+    box.exec();
+    for (size_t i = 0; i < pushed.size(); ++i)
+        if (box.clickedButton() == pushed[i]) return static_cast<int>(i);
+    return -1;
 }
 
 std::string QtUserSettings::Get(const std::string& app, const std::string& section,

@@ -28,6 +28,7 @@ public:
     SaveAnswer AskSave(const std::string& text) override;
     bool OpenDocument(const std::string& path) override;
     bool AskYesNo(const std::string& question) override;
+    int Choose(const std::string& question, const std::vector<std::string>& buttons) override;
 
 private:
     QString title_;

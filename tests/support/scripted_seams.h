@@ -79,6 +79,7 @@ public:
     std::vector<std::string> questions;  // every question asked (save, yes/no), in order
     std::deque<SaveAnswer> saveAnswers;  // next answers of the "Save changes?" questions
     std::deque<bool> yesNo;              // next answers of yes/no questions
+    std::deque<int> choices;             // next answers of Choose: a button's index, -1 closed
     std::vector<std::string> documents;  // every document opened, in order
     bool documentsOpen = true;           // what opening a document answers
     int beeps = 0;
@@ -137,6 +138,17 @@ public:
         }
         bool answer = yesNo.front();
         yesNo.pop_front();
+        return answer;
+    }
+
+    int Choose(const std::string& question, const std::vector<std::string>&) override {
+        questions.push_back(question);
+        if (choices.empty()) {
+            TW_SCRIPT_FAILURE("unexpected question: " + question);
+            return -1;
+        }
+        int answer = choices.front();
+        choices.pop_front();
         return answer;
     }
 
