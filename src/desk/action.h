@@ -44,6 +44,9 @@ enum class Act {
     InitReRollMe,
     SelectEffect,  // a: row of lstEffects
     RemoveEffect,  // cmdRemoveEffect
+    // The combat log (frmLog)
+    LogJump,  // a: row of lstLog (Enter, double-click)
+    LogSave,  // cmdLogSave
     // "Weapon Mods"
     TypeTBTT,  // a: slot, text
     TypeRC,    // a: slot, text

@@ -23,6 +23,7 @@ StepKind StepKindOf(MainCommand command) {
         case MainCommand::ViewBoard:  // the players' views, not the fight
         case MainCommand::ViewNetBoard:
         case MainCommand::BoardConditions:
+        case MainCommand::ViewLog:
             return StepKind::Never;
         default:
             return StepKind::Command;
@@ -38,6 +39,7 @@ StepKind StepKindOf(const Action& action) {
                 if (action.text == button.Key) return StepKindOf(button.Command);
             return StepKind::Never;
         case Act::NoteSave:
+        case Act::LogSave:
         case Act::InfoButton:
         case Act::Inventory:
             return StepKind::Never;
@@ -152,6 +154,8 @@ std::string StepName(MainCommand command) {
             return "Hide From Board";
         case C::PlayerAddEffect:
             return "Add Effect";
+        case C::ViewLog:
+            return "Combat Log";
         default:
             return "Command";
     }
@@ -167,6 +171,8 @@ std::string StepName(const Action& x) {
             return "Command";
         case Act::Drop:
             return "Import";
+        case Act::LogJump:
+            return "Go Back";
         case Act::Damage:
             switch (static_cast<DamageButton>(x.a)) {
                 case DamageButton::Reduce:
@@ -380,6 +386,10 @@ Fight History::Redo(const Fight& current) {
     undo_.push_back(Pack(Fight(current), top.get(), top->name));
     return again;
 }
+
+Fight History::UndoLevel(size_t index) const { return Unpack(*undo_.at(index)); }
+
+Fight History::RedoLevel(size_t index) const { return Unpack(*redo_.at(index)); }
 
 void History::Clear() {
     undo_.clear();

@@ -38,6 +38,7 @@ const std::vector<Menu>& MainMenus() {
           {"ShowRoller", "Show Roller", "F11", C::ShowRoller},
           {"mnuViewBoard", "&Players' Board", "F10", C::ViewBoard},
           {"mnuViewNetBoard", "Players' Board on the &Network...", "", C::ViewNetBoard},
+          {"mnuViewLog", "Combat &Log", "Ctrl+J", C::ViewLog},
           {"mnuViewStatusBar", "Status &Bar", "", C::ViewStatusBar, true},
           {"mnuViewOptions", "&Options...", "", C::ViewOptions, false, true}}},
         {"&Turn",
@@ -259,10 +260,16 @@ bool MainForm::RunOne(MainCommand command) {
             HelpContents();
             return true;
         case MainCommand::EditUndo:
-            if (history_.CanUndo()) fight_ = history_.Undo(fight_);
+            if (history_.CanUndo()) {
+                fight_ = history_.Undo(fight_);
+                log_.Undo();
+            }
             return true;
         case MainCommand::EditRedo:
-            if (history_.CanRedo()) fight_ = history_.Redo(fight_);
+            if (history_.CanRedo()) {
+                fight_ = history_.Redo(fight_);
+                log_.Redo();
+            }
             return true;
         case MainCommand::FileReopen:
             ReopenLastFight();
@@ -619,7 +626,13 @@ void MainForm::Do(const Action& action) {
     ++commands_;
     Changes changes = Compare(before, fight_);
     changes.gmLog = gm.Exists() != logExisted || LogLength(gm) != logBefore;
-    if (IsStep(action, before, fight_, changes)) history_.Step(std::move(before), StepName(action));
+    if (IsStep(action, before, fight_, changes)) {
+        std::string name = stepName_.empty() ? StepName(action) : stepName_;
+        log_.Step(LogLine(name, before, fight_));
+        history_.Step(std::move(before), std::move(name));
+    }
+    stepName_.clear();
+    log_.Follow(history_);
     Notify(changes);
 }
 
@@ -738,6 +751,12 @@ void MainForm::Dispatch(const Action& x) {
             return;
         case Act::RemoveEffect:
             RemoveEffectCommand();
+            return;
+        case Act::LogJump:
+            LogJump(a);
+            return;
+        case Act::LogSave:
+            SaveLog();
             return;
         case Act::TypeTBTT:
             combat.SetTBTT(a, x.text);

@@ -20,6 +20,7 @@
 #include "core/seams.h"
 #include "core/settings.h"
 #include "desk/action.h"
+#include "desk/combat_log.h"
 #include "desk/desk_entry.h"
 #include "desk/fight.h"
 #include "desk/history.h"
@@ -72,6 +73,7 @@ enum class MainCommand {
     ViewNetBoard,     // the board on the network
     BoardConditions,  // the board's "Show Conditions"
     PlayerAddEffect,  // mnuPAddEffect
+    ViewLog,          // mnuViewLog: the combat log's window
 };
 
 // One menu item: its name (the action's objectName), caption, shortcut in Qt's portable text
@@ -145,6 +147,9 @@ public:
     // The steps Edit, Undo and Redo take back and replay (desk/history.h).
     History& Steps() { return history_; }
     const History& Steps() const { return history_; }
+    // The combat log beside the history: one line per step (desk/combat_log.h).
+    const CombatLog& Log() const { return log_; }
+    std::vector<CombatLog::Row> LogRows() const { return log_.Rows(history_); }
     // Where a clean exit kept the last fight, for File, Reopen Last Fight ("": none).
     std::string lastFightPath;
 
@@ -237,6 +242,10 @@ public:
     // lstEffects and cmdRemoveEffect of the "Initiative / Mods" page.
     void SelectEffect(int row);
     void RemoveEffectCommand();
+    // frmLog: Enter or a double-click on a row of lstLog puts the fight back to just after
+    // that step, as one step; cmdLogSave writes the log as UTF-8 text. Whether it did.
+    bool LogJump(int row);
+    bool SaveLog();
 
     // The grid.
     void GridClick(int row) { table.GridClick(row); }
@@ -333,6 +342,8 @@ private:
     long commands_ = 0;
     Changes lastChanges_;
     History history_;
+    CombatLog log_;
+    std::string stepName_;  // a command's own name for its step ("" : the action's)
     std::map<int, std::function<void(const Changes&)>> observers_;
     int nextObserver_ = 1;
 };
