@@ -84,6 +84,15 @@ std::string Detail(const std::string& name, const Fight& before, const Fight& af
 
 }  // namespace
 
+const AccessibleNames& LogWindowNames() {
+    static const AccessibleNames names = {
+        {"lstLog",
+         {"Combat log", "Every step of the fight, newest last; Enter goes back to the step"}},
+        {"cmdLogSave", {"", "Writes the log as a text file"}},
+    };
+    return names;
+}
+
 std::string LogStamp(const Fight& f) {
     const std::string turn = "Turn " + PlainDecimal(f.roster.RoundCount) + kDot;
     const TurnState& s = f.table.State;

@@ -12,11 +12,15 @@
 #include <string>
 #include <vector>
 
+#include "core/accessible_names.h"
 #include "desk/fight.h"
 
 namespace tw {
 
 class History;
+
+// The spoken names of frmLog's controls.
+const AccessibleNames& LogWindowNames();
 
 // "Turn 3 · Pass 1", "Turn 3 · Beginning of turn", "Turn 3 · End of turn" (Windows-1252).
 std::string LogStamp(const Fight& fight);

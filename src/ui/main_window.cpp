@@ -29,6 +29,7 @@
 #include "combat/weapon_mods_widget.h"
 #include "desk/board_window.h"
 #include "desk/desk_names.h"
+#include "desk/log_window.h"
 #include "desk/net_board_window.h"
 #include "import/sheet_pages_widget.h"
 #include "initiative/fight_status.h"
@@ -348,6 +349,9 @@ void MainWindow::RunCommand(MainCommand command) {
             if (!board_) board_ = new BoardWindow(form_, form_.settings, this);
             board_->show();
             board_->raise();
+            return;
+        case MainCommand::ViewLog:
+            LogWindow::Open(form_, this);
             return;
         case MainCommand::ViewNetBoard:
             if (!netBoard_) netBoard_ = new NetBoardWindow(form_, form_.settings, prompter_, this);

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -19,12 +20,17 @@
 #include <optional>
 
 #include "core/dialog_folders.h"
+#include "core/files.h"
 #include "core/paths.h"
 #include "core/profile.h"
+#include "desk/log_window.h"
 #include "desk/main_form.h"
+#include "qt/qt_services.h"
+#include "qt/qt_text.h"
 #include "support/demo_desk.h"
 #include "support/program_folder.h"
 #include "support/scripted_seams.h"
+#include "support/temp_dir.h"
 #include "ui/main_window.h"
 
 using namespace tw;
@@ -156,6 +162,94 @@ private slots:
         Action("mnuEditUndo")->trigger();
         QCOMPARE(list->count(), 1);
         QVERIFY(prompter->messages.empty());
+    }
+
+    void theJoinQuestionHasItsThreeButtons() {
+        QtPrompter real("Tarnwick", window.get());
+        struct Case {
+            const char* press;  // a button's caption, or "" for Escape
+            int answer;
+        } cases[] = {{"Join", 0}, {"New Turn", 1}, {"Cancel", 2}, {"", 2}};
+        for (const Case& c : cases) {
+            QStringList captions;
+            QString text;
+            QTimer::singleShot(0, [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!box) return;
+                text = box->text();
+                for (QAbstractButton* b : box->buttons()) captions << b->text();
+                if (!*c.press) {
+                    QTest::keyClick(box, Qt::Key_Escape);
+                    return;
+                }
+                for (QAbstractButton* b : box->buttons())
+                    if (b->text() == c.press) QTest::mouseClick(b, Qt::LeftButton);
+            });
+            const int answer =
+                real.Choose("Add them to the turn in progress?", {"Join", "New Turn", "Cancel"});
+            QCOMPARE(answer, c.answer);
+            QCOMPARE(text, QString("Add them to the turn in progress?"));
+            captions.sort();
+            QCOMPARE(captions, (QStringList{"Cancel", "Join", "New Turn"}));
+        }
+    }
+
+    void theLogWindowListsTheStepsAndGoesBackToOne() {
+        QCOMPARE(Action("mnuViewLog")->text(), QString("Combat &Log"));
+        QCOMPARE(Action("mnuViewLog")->shortcut(), QKeySequence("Ctrl+J"));
+        Action("mnuViewLog")->trigger();
+        auto* log = window->findChild<LogWindow*>("frmLog");
+        QVERIFY(log && log->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(log));
+        QCOMPARE(log->windowTitle(), QString("Combat Log"));
+        auto* list = log->findChild<QListWidget*>("lstLog");
+        auto* save = log->findChild<QPushButton*>("cmdLogSave");
+        QVERIFY(list && save);
+        QCOMPARE(save->text(), QString("Save Log..."));
+        QCOMPARE(list->count(), 1);  // the import
+        Action("mnuTNext")->trigger();
+        Action("mnuTNext")->trigger();
+        QCOMPARE(list->count(), 3);
+        QCOMPARE(list->currentRow(), 2);  // the newest line in view
+        const QString acted = list->item(1)->text();
+        QVERIFY2(acted.startsWith(QString("Turn 2 \u00B7 Pass 1 \u00B7 Next: ")),
+                 qPrintable(acted));
+        Grab(log, "log_window");
+
+        // Enter on a line: the fight as that step left it, one step Undo takes back.
+        const Fight afterFirst = form->Steps().UndoLevel(2);
+        list->setFocus();
+        list->setCurrentRow(1);
+        QTest::keyClick(list, Qt::Key_Return);
+        QVERIFY(form->Current() == afterFirst);
+        QCOMPARE(list->count(), 4);
+        QVERIFY(list->item(3)->text().contains("Go Back to: " + acted));
+        QCOMPARE(Action("mnuEditUndo")->text(), "&Undo Go Back to: " + acted);
+        Action("mnuEditUndo")->trigger();
+        QVERIFY(list->item(3)->text().startsWith("Undone: "));
+        QVERIFY(list->item(3)->font().italic());
+        // A double-click does the same.
+        const QRect cell = list->visualItemRect(list->item(0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+        QCOMPARE(form->Steps().UndoName(), std::string("Next"));  // a click only selects
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+        QCOMPARE(FromBytes(form->Steps().UndoName()),
+                 QString("Go Back to: ") + list->item(0)->text());
+
+        // Save Log: UTF-8 lines.
+        testing::TempDir dir;
+        const std::string path = dir.File("log.txt");
+        prompter->files.push_back(path);
+        QTest::mouseClick(save, Qt::LeftButton);
+        const std::optional<std::string> text = ReadAll(path);
+        QVERIFY(text);
+        QStringList lines = QString::fromUtf8(text->c_str()).split("\r\n", Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), list->count());
+        for (int i = 0; i < list->count(); ++i) QCOMPARE(lines[i], list->item(i)->text());
+        QVERIFY(prompter->messages.empty());
+        // Opened again: the same window.
+        Action("mnuViewLog")->trigger();
+        QCOMPARE(window->findChildren<LogWindow*>().size(), qsizetype(1));
     }
 };
 
