@@ -1,5 +1,7 @@
 #include "desk/combat_log.h"
 
+#include <algorithm>
+
 #include "core/numbers.h"
 #include "desk/board.h"
 #include "desk/history.h"
@@ -130,67 +132,96 @@ std::string LogLine(const std::string& name, const Fight& before, const Fight& a
 }
 
 void CombatLog::Step(std::string line) {
-    done_.push_back(std::move(line));
-    undone_.clear();
+    // A new step: Redo has nothing left to replay.
+    std::erase_if(entries_, [](const Entry& e) { return e.kind == Kind::Undone; });
+    entries_.push_back({std::move(line), Kind::Done});
+    ++version_;
+}
+
+void CombatLog::Note(std::string line) {
+    entries_.push_back({std::move(line), Kind::Note});
     ++version_;
 }
 
 void CombatLog::Undo() {
-    if (done_.empty()) return;
-    undone_.push_back(std::move(done_.back()));
-    done_.pop_back();
-    ++version_;
+    // The latest step taken.
+    for (size_t i = entries_.size(); i-- > 0;)
+        if (entries_[i].kind == Kind::Done) {
+            entries_[i].kind = Kind::Undone;
+            ++version_;
+            return;
+        }
 }
 
 void CombatLog::Redo() {
-    if (undone_.empty()) return;
-    done_.push_back(std::move(undone_.back()));
-    undone_.pop_back();
-    ++version_;
+    // The earliest step undone: the last one Undo took back.
+    for (Entry& e : entries_)
+        if (e.kind == Kind::Undone) {
+            e.kind = Kind::Done;
+            ++version_;
+            return;
+        }
 }
 
 void CombatLog::Follow(const History& history) {
-    if (undone_.size() <= history.RedoCount()) return;
-    // The oldest undone lines are the ones Redo would reach last.
-    undone_.erase(undone_.begin(), undone_.begin() + static_cast<std::ptrdiff_t>(
-                                                         undone_.size() - history.RedoCount()));
+    size_t undone = 0;
+    for (const Entry& e : entries_) undone += e.kind == Kind::Undone;
+    if (undone <= history.RedoCount()) return;
+    // The undone steps Redo would reach last go first.
+    size_t keep = history.RedoCount();
+    std::erase_if(entries_, [&keep](const Entry& e) {
+        if (e.kind != Kind::Undone) return false;
+        if (keep > 0) {
+            --keep;
+            return false;
+        }
+        return true;
+    });
     ++version_;
 }
 
 std::vector<CombatLog::Row> CombatLog::Rows(const History& history) const {
     std::vector<Row> rows;
-    rows.reserve(Size());
-    const size_t reach = std::min(history.UndoCount(), done_.size());
-    for (size_t i = 0; i < done_.size(); ++i)
-        rows.push_back({done_[i], false, i + reach >= done_.size()});
-    for (size_t i = undone_.size(); i-- > 0;) rows.push_back({kUndone + undone_[i], true, true});
+    rows.reserve(entries_.size());
+    Place place;
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        const Entry& e = entries_[i];
+        const bool undone = e.kind == Kind::Undone;
+        rows.push_back({undone ? kUndone + e.text : e.text, undone,
+                        Locate(static_cast<int>(i), history, place)});
+    }
     return rows;
 }
 
 bool CombatLog::Locate(int row, const History& history, Place& place) const {
-    if (row < 0) return false;
-    const size_t r = static_cast<size_t>(row);
-    if (r < done_.size()) {
-        const size_t reach = std::min(history.UndoCount(), done_.size());
-        const size_t first = done_.size() - reach;  // the oldest line the history holds
-        if (r < first) return false;
-        // The fight just after line r is the one before line r + 1, or the fight now.
-        place = {false, history.UndoCount() - (done_.size() - (r + 1))};
+    if (row < 0 || static_cast<size_t>(row) >= entries_.size()) return false;
+    // A note is reached as the step before it; a note before any step, not at all.
+    size_t r = static_cast<size_t>(row);
+    while (entries_[r].kind == Kind::Note) {
+        if (r == 0) return false;
+        --r;
+    }
+    if (entries_[r].kind == Kind::Undone) {
+        // The undone steps in order are the redo levels from the top down.
+        size_t before = 0;
+        for (size_t i = 0; i < r; ++i) before += entries_[i].kind == Kind::Undone;
+        if (before >= history.RedoCount()) return false;
+        place = {true, history.RedoCount() - 1 - before};
         return true;
     }
-    const size_t u = r - done_.size();  // 0: the next to redo
-    if (u >= undone_.size() || u >= history.RedoCount()) return false;
-    place = {true, history.RedoCount() - 1 - u};
+    // The fight just after a step taken is the one before the next step taken, or the fight
+    // now; the history holds the last UndoCount steps.
+    size_t later = 0;
+    for (size_t i = r + 1; i < entries_.size(); ++i) later += entries_[i].kind == Kind::Done;
+    if (later > history.UndoCount()) return false;
+    place = {false, history.UndoCount() - later};
     return true;
 }
 
 const std::string& CombatLog::Line(int row) const {
     static const std::string none;
-    if (row < 0) return none;
-    const size_t r = static_cast<size_t>(row);
-    if (r < done_.size()) return done_[r];
-    const size_t u = r - done_.size();
-    return u < undone_.size() ? undone_[undone_.size() - 1 - u] : none;
+    if (row < 0 || static_cast<size_t>(row) >= entries_.size()) return none;
+    return entries_[static_cast<size_t>(row)].text;
 }
 
 std::string CombatLog::Text(const History& history) const {

@@ -1,8 +1,8 @@
 #pragma once
-// The combat log: one line per step of the history, newest last, each stamped with where the
-// fight stood after it ("Turn 3 · Pass 1 · Apply Damage: Moss (serious physical)"). Grenades
-// and rockets that land and effects that end are named on the line of the step that set them
-// off. Steps taken back by Undo stay in the list as undone until a new step replaces them.
+// The combat log: one line per step of the history, and one per roll, newest last, each stamped
+// with where the fight stood after it ("Turn 3 · Pass 1 · Apply Damage: Moss (serious physical)").
+// Grenades and rockets that land and effects that end are named on the line of the step that set
+// them off. Steps taken back by Undo stay in the list as undone until a new step replaces them.
 //
 // The log keeps every line as text; the last ones, as far as the history reaches (100
 // levels), can be jumped back to: the desk then puts back the fight as it was just after
@@ -31,6 +31,9 @@ class CombatLog {
 public:
     // A step went onto the history: its line; the undone lines are gone.
     void Step(std::string line);
+    // A line that is no step of the history (a roll that changed no record): kept as text in
+    // its place, reached as the step before it.
+    void Note(std::string line);
     // Undo and Redo moved one step between the history's stacks.
     void Undo();
     void Redo();
@@ -43,18 +46,17 @@ public:
         bool undone = false;
         bool reachable = false;  // within the history: a jump can put that fight back
     };
-    // Every line, the steps taken first (oldest first), then the undone ones in the order
-    // Redo would replay them.
+    // Every line in the order it happened, undone steps in their places.
     std::vector<Row> Rows(const History& history) const;
-    size_t Size() const { return done_.size() + undone_.size(); }
+    size_t Size() const { return entries_.size(); }
     // Changes whenever the rows may have.
     long Version() const { return version_; }
     // The rows as a text file: UTF-8, one line each, CR LF.
     std::string Text(const History& history) const;
 
-    // Where row `row` lies in the history: the undo level holding the fight just after it
-    // (its index from the oldest; the history's size for the fight now), or the redo level
-    // holding it (its index from the oldest). False when the row is out of its reach.
+    // Where the fight just after row `row` lies in the history: an undo level (its index from
+    // the oldest; the history's size for the fight now) or a redo level (its index from the
+    // oldest). False when the row is out of the history's reach.
     struct Place {
         bool redo = false;
         size_t level = 0;
@@ -63,8 +65,12 @@ public:
     const std::string& Line(int row) const;
 
 private:
-    std::vector<std::string> done_;    // every step taken, oldest first
-    std::vector<std::string> undone_;  // the undone steps, the next to redo last
+    enum class Kind { Done, Undone, Note };
+    struct Entry {
+        std::string text;
+        Kind kind = Kind::Done;
+    };
+    std::vector<Entry> entries_;  // oldest first
     long version_ = 0;
 };
 

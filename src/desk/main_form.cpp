@@ -630,6 +630,8 @@ void MainForm::Do(const Action& action) {
         std::string name = stepName_.empty() ? StepName(action) : stepName_;
         log_.Step(LogLine(name, before, fight_));
         history_.Step(std::move(before), std::move(name));
+    } else if (action.act == Act::RollerRoll) {
+        log_.Note(LogLine("Roll", before, fight_));  // no step, but a line of the fight
     }
     stepName_.clear();
     log_.Follow(history_);

@@ -87,6 +87,36 @@ TEST_F(CombatLogTest, EveryStepIsALineStampedWithWhereTheFightStood) {
                                   stunnedOne + ": Stunned ends");
 }
 
+TEST_F(CombatLogTest, ARollIsALineInItsPlaceReachedAsTheStepBeforeIt) {
+    form.Do(Menu(MainCommand::TurnNext));
+    form.Do({Act::RollerRoll});  // this first roll stores into the record: a step
+    EXPECT_EQ(form.Steps().UndoName(), "Roll");
+    form.Do({Act::Damage, static_cast<int>(DamageButton::L), kStunTrack});
+    const Fight afterDamage = form.Current();
+    const size_t steps = form.Steps().UndoCount();
+    form.Do({Act::RollerRoll});
+    ASSERT_EQ(form.Steps().UndoCount(), steps) << "a roll that stores nothing is no step";
+    const RollerForm& r = form.Current().roller.form;
+    const std::string successes = r.txtSuccess;
+    ASSERT_EQ(Texts().size(), 5u);
+    EXPECT_EQ(Texts()[4], Turn() + kDot + "Pass 1" + kDot + "Roll: " + ShownName() + ", " +
+                              r.lblSkill + ", " + successes +
+                              (successes == "1" ? " success" : " successes"));
+    form.Do(Menu(MainCommand::TurnNext));
+    const std::vector<std::string> lines = Texts();
+    // Undo takes back the step after the roll; the roll's line stays where it happened.
+    form.Do(Menu(MainCommand::EditUndo));
+    EXPECT_EQ(Texts(), (std::vector<std::string>{lines[0], lines[1], lines[2], lines[3], lines[4],
+                                                 "Undone: " + lines[5]}));
+    form.Do(Menu(MainCommand::EditRedo));
+    const Fight now = form.Current();
+    // A jump to the roll's line puts back the fight of the step before it.
+    form.Do({Act::LogJump, 4});
+    EXPECT_TRUE(form.Current() == afterDamage);
+    form.Do(Menu(MainCommand::EditUndo));
+    EXPECT_TRUE(form.Current() == now);
+}
+
 TEST_F(CombatLogTest, UndoneStepsShowUntilANewStepReplacesThem) {
     form.Do(Menu(MainCommand::TurnNext));
     form.Do(Menu(MainCommand::TurnNext));
@@ -110,7 +140,9 @@ TEST_F(CombatLogTest, UndoneStepsShowUntilANewStepReplacesThem) {
     form.Steps().Clear();
     form.Do(Menu(MainCommand::ViewStatusBar));
     EXPECT_EQ(Texts().size(), 2u);
-    for (const CombatLog::Row& row : form.LogRows()) EXPECT_FALSE(row.reachable);
+    // Only the last line stays reachable: it is where the fight stands.
+    EXPECT_FALSE(form.LogRows()[0].reachable);
+    EXPECT_TRUE(form.LogRows()[1].reachable);
 }
 
 TEST_F(CombatLogTest, AJumpPutsTheFightBackAfterThatStepAsOneStep) {
@@ -156,14 +188,20 @@ TEST_F(CombatLogTest, AJumpPutsTheFightBackAfterThatStepAsOneStep) {
 }
 
 TEST_F(CombatLogTest, LinesBeyondTheHistoryStayAsTextAndCannotBeJumpedTo) {
-    for (int i = 0; i < 110; ++i)
-        form.Do({Act::Damage, static_cast<int>(i % 2 ? DamageButton::Zero : DamageButton::L),
-                 kStunTrack});
+    // 110 steps, each leaving a fight of its own: an effect more each time.
+    int added = 0;
+    form.onEffectDialog = [&added](EffectForm& dialog) {
+        dialog.txtEffectName = "Mark " + std::to_string(++added);
+        return true;
+    };
+    for (int i = 0; i < 110; ++i) form.Do(Menu(MainCommand::PlayerAddEffect));
     const std::vector<CombatLog::Row> rows = form.LogRows();
     ASSERT_EQ(rows.size(), 111u);
     EXPECT_EQ(form.Steps().UndoCount(), kUndoLevels);
+    // The hundred steps the history holds, and the one before the oldest of them: the fight
+    // after it is the oldest level.
     for (size_t i = 0; i < rows.size(); ++i)
-        EXPECT_EQ(rows[i].reachable, i >= rows.size() - kUndoLevels) << i;
+        EXPECT_EQ(rows[i].reachable, i + 1 >= rows.size() - kUndoLevels) << i;
     const Fight now = form.Current();
     form.Do({Act::LogJump, 5});
     EXPECT_TRUE(form.Current() == now);
@@ -171,9 +209,16 @@ TEST_F(CombatLogTest, LinesBeyondTheHistoryStayAsTextAndCannotBeJumpedTo) {
               std::vector<std::string>{"That step is older than the undo history: the fight can go "
                                        "back 100 steps."});
     // The oldest line in reach: the fight after it is the one before the next line.
-    const Fight afterOldest = form.Steps().UndoLevel(1);
+    const Fight afterTenth = form.Steps().UndoLevel(0);
+    const Fight afterEleventh = form.Steps().UndoLevel(1);
+    form.Do({Act::LogJump, 10});
+    EXPECT_TRUE(form.Current() == afterTenth);
+    EXPECT_EQ(form.roster.Current().Effects.size(), 10u);
+    // That jump was a step: the history let its oldest level go, and reaches one line less.
+    form.Do(Menu(MainCommand::EditUndo));
+    EXPECT_FALSE(form.LogRows()[10].reachable);
     form.Do({Act::LogJump, 11});
-    EXPECT_TRUE(form.Current() == afterOldest);
+    EXPECT_TRUE(form.Current() == afterEleventh);
 }
 
 TEST_F(CombatLogTest, SaveLogWritesUtf8LinesAndSaysWhenItCannot) {
