@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/paths.h"
 #include "combat/effect_dialog.h"
+#include "core/paths.h"
 #include "core/program_start.h"
 #include "critters/critter_window.h"
 #include "desk/board_window.h"
@@ -216,8 +216,7 @@ int main(int argc, char** argv) {
         EffectDialog dialog(stunned, &window);
         book.Shoot(&dialog, "effect");
         auto ask = form.onEffectDialog;
-        for (const EffectForm& effect :
-             {stunned, EffectForm{"Smoke", "3", 1, false}}) {
+        for (const EffectForm& effect : {stunned, EffectForm{"Smoke", "3", 1, false}}) {
             form.onEffectDialog = [effect](EffectForm& f) {
                 f = effect;
                 return true;
