@@ -164,6 +164,29 @@ private slots:
         QVERIFY(prompter->messages.empty());
     }
 
+    void anImportDuringATurnJoinsItOnTheWindow() {
+        Action("mnuTNext")->trigger();
+        const QString phase = window->findChild<QLabel*>("lblPhase")->text();
+        const QString actor = QString::fromStdString(form->roster.Current().Name);
+        prompter->fileLists.push_back({testing::Demo("Bog Lurker.sr3")});
+        prompter->choices.push_back(0);  // Join
+        Action("mnuFileOpen")->trigger();
+        QCOMPARE(prompter->questions.back(), std::string("Add them to the turn in progress?"));
+        QCOMPARE(window->findChild<QLabel*>("lblPhase")->text(), phase);
+        // Three rows now, and the actor's row is still the green one.
+        int rows = 0;
+        QString green;
+        for (int r = 0; r < Grid()->rowCount(); ++r) {
+            QTableWidgetItem* item = Grid()->item(r, 0);
+            if (!item || item->text().isEmpty()) continue;
+            ++rows;
+            if (item->background().color() == QColor(0, 255, 0)) green = item->text();
+        }
+        QCOMPARE(rows, 3);
+        QCOMPARE(green, actor);
+        QVERIFY2(prompter->messages.empty(), prompter->LastMessage().c_str());
+    }
+
     void theJoinQuestionHasItsThreeButtons() {
         QtPrompter real("Tarnwick", window.get());
         struct Case {
