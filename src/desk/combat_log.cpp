@@ -133,7 +133,10 @@ std::string LogLine(const std::string& name, const Fight& before, const Fight& a
 
 void CombatLog::Step(std::string line) {
     // A new step: Redo has nothing left to replay.
-    std::erase_if(entries_, [](const Entry& e) { return e.kind == Kind::Undone; });
+    if (undone_ > 0) {
+        std::erase_if(entries_, [](const Entry& e) { return e.kind == Kind::Undone; });
+        undone_ = 0;
+    }
     entries_.push_back({std::move(line), Kind::Done});
     ++version_;
 }
@@ -144,29 +147,30 @@ void CombatLog::Note(std::string line) {
 }
 
 void CombatLog::Undo() {
-    // The latest step taken.
+    // The latest step taken; only the undone steps and notes lie after it.
     for (size_t i = entries_.size(); i-- > 0;)
         if (entries_[i].kind == Kind::Done) {
             entries_[i].kind = Kind::Undone;
+            ++undone_;
             ++version_;
             return;
         }
 }
 
 void CombatLog::Redo() {
-    // The earliest step undone: the last one Undo took back.
-    for (Entry& e : entries_)
-        if (e.kind == Kind::Undone) {
-            e.kind = Kind::Done;
-            ++version_;
-            return;
-        }
+    // The earliest step undone (the last one Undo took back): the first after the last step
+    // taken.
+    size_t first = entries_.size();
+    for (size_t i = entries_.size(); i-- > 0 && entries_[i].kind != Kind::Done;)
+        if (entries_[i].kind == Kind::Undone) first = i;
+    if (first == entries_.size()) return;
+    entries_[first].kind = Kind::Done;
+    --undone_;
+    ++version_;
 }
 
 void CombatLog::Follow(const History& history) {
-    size_t undone = 0;
-    for (const Entry& e : entries_) undone += e.kind == Kind::Undone;
-    if (undone <= history.RedoCount()) return;
+    if (undone_ <= history.RedoCount()) return;
     // The undone steps Redo would reach last go first.
     size_t keep = history.RedoCount();
     std::erase_if(entries_, [&keep](const Entry& e) {
@@ -177,20 +181,39 @@ void CombatLog::Follow(const History& history) {
         }
         return true;
     });
+    undone_ = history.RedoCount();
     ++version_;
 }
 
 std::vector<CombatLog::Row> CombatLog::Rows(const History& history) const {
-    std::vector<Row> rows;
-    rows.reserve(entries_.size());
-    Place place;
-    for (size_t i = 0; i < entries_.size(); ++i) {
+    // One walk, from the newest back, with what Locate counts: the steps taken after each
+    // line and, for an undone one, the undone steps before it.
+    std::vector<Row> rows(entries_.size());
+    size_t later = 0;  // steps taken after the line
+    size_t undoneLeft = undone_;
+    bool reachable = false;     // that of the step a note belongs to, found further back
+    std::vector<size_t> notes;  // notes waiting for the step before them
+    for (size_t i = entries_.size(); i-- > 0;) {
         const Entry& e = entries_[i];
-        const bool undone = e.kind == Kind::Undone;
-        rows.push_back({undone ? kUndone + e.text : e.text, undone,
-                        Locate(static_cast<int>(i), history, place)});
+        Row& row = rows[i];
+        row.undone = e.kind == Kind::Undone;
+        row.text = row.undone ? kUndone + e.text : e.text;
+        if (e.kind == Kind::Note) {
+            notes.push_back(i);
+            continue;
+        }
+        if (e.kind == Kind::Undone) {
+            --undoneLeft;  // the undone steps before this one
+            reachable = undoneLeft < history.RedoCount();
+        } else {
+            reachable = later <= history.UndoCount();
+            ++later;
+        }
+        row.reachable = reachable;
+        for (size_t n : notes) rows[n].reachable = reachable;
+        notes.clear();
     }
-    return rows;
+    return rows;  // notes before every step stay out of reach
 }
 
 bool CombatLog::Locate(int row, const History& history, Place& place) const {

@@ -71,6 +71,7 @@ private:
         Kind kind = Kind::Done;
     };
     std::vector<Entry> entries_;  // oldest first
+    size_t undone_ = 0;           // entries of kind Undone: all of them after the last Done
     long version_ = 0;
 };
 

@@ -37,6 +37,15 @@ protected:
         for (const CombatLog::Row& row : form.LogRows()) texts.push_back(row.text);
         return texts;
     }
+    // The rows' reach is Locate's, row by row.
+    void ExpectReachAsLocated() const {
+        const std::vector<CombatLog::Row> rows = form.LogRows();
+        CombatLog::Place place;
+        for (size_t i = 0; i < rows.size(); ++i)
+            EXPECT_EQ(rows[i].reachable,
+                      form.Log().Locate(static_cast<int>(i), form.Steps(), place))
+                << i;
+    }
     std::string Turn() const { return "Turn " + std::to_string(form.roster.RoundCount); }
     std::string ShownName() const { return form.roster.Current().Name; }
 
@@ -217,6 +226,10 @@ TEST_F(CombatLogTest, LinesBeyondTheHistoryStayAsTextAndCannotBeJumpedTo) {
     // That jump was a step: the history let its oldest level go, and reaches one line less.
     form.Do(Menu(MainCommand::EditUndo));
     EXPECT_FALSE(form.LogRows()[10].reachable);
+    form.Do({Act::RollerRoll});  // a roll at the end, then one more undone
+    form.Do(Menu(MainCommand::EditUndo));
+    ExpectReachAsLocated();
+    form.Do(Menu(MainCommand::EditRedo));
     form.Do({Act::LogJump, 11});
     EXPECT_TRUE(form.Current() == afterEleventh);
 }
