@@ -15,11 +15,13 @@
 #include <utility>
 #include <vector>
 
+#include "combat/effect_dialog.h"
 #include "core/paths.h"
 #include "core/program_start.h"
 #include "critters/critter_window.h"
 #include "desk/autosave.h"
 #include "desk/board_window.h"
+#include "desk/log_window.h"
 #include "desk/main_form.h"
 #include "desk/net_board_window.h"
 #include "import/loader_dialog.h"
@@ -226,6 +228,30 @@ int main(int argc, char** argv) {
     {
         AboutDialog about(kProgramTitle, QString("About ") + kProgramTitle, &window);
         book.Shoot(&about, "about");
+    }
+    // Effects on the combatant of the burst: the dialog, and the page that lists them; then
+    // the combat log of the whole fight so far.
+    {
+        EffectForm stunned{"Stunned", "2", 0, true};
+        EffectDialog dialog(stunned, &window);
+        book.Shoot(&dialog, "effect");
+        auto ask = form.onEffectDialog;
+        for (const EffectForm& effect : {stunned, EffectForm{"Smoke", "3", 1, false}}) {
+            form.onEffectDialog = [effect](EffectForm& f) {
+                f = effect;
+                return true;
+            };
+            window.RunCommand(MainCommand::PlayerAddEffect);
+        }
+        form.onEffectDialog = ask;
+        form.Do({Act::PlayerPage, 1});
+        book.Shoot(&window, "main-effects");
+        window.RunCommand(MainCommand::TurnNext);
+        if (LogWindow* log = LogWindow::Open(form, &window)) {
+            log->resize(720, 300);
+            book.Shoot(log, "log");
+            log->hide();
+        }
     }
     window.hide();
 

@@ -11,4 +11,14 @@ const AccessibleNames& SkillLevelNames() {
     return names;
 }
 
+const AccessibleNames& EffectDialogNames() {
+    static const AccessibleNames names = {
+        {"txtEffectName", {"Effect", "What lasts, as the log and the board name it"}},
+        {"txtEffectCount", {"Count", "How many passes or turns it lasts, 1 to 99"}},
+        {"optEffectUnit_0", {"", "The count goes down when the combatant's pass ends"}},
+        {"optEffectUnit_1", {"", "The count goes down when a combat turn ends"}},
+    };
+    return names;
+}
+
 }  // namespace tw

@@ -6,5 +6,7 @@
 namespace tw {
 
 const AccessibleNames& SkillLevelNames();
+// frmEffect's.
+const AccessibleNames& EffectDialogNames();
 
 }  // namespace tw

@@ -12,6 +12,16 @@ constexpr int16_t kTrue = -1;  // Booleans are stored as 16-bit values
 constexpr int16_t kFalse = 0;
 constexpr int kMaxSlot = 100;  // slots 1..100 hold combatants, slot 0 is a spare
 
+// Something that lasts a while on a combatant ("Stunned", 2 passes), counted down by the turn
+// loop (initiative/effects.h).
+struct Effect {
+    std::string Name;
+    int16_t Count = 1;   // what is left of it
+    bool Turns = false;  // counted in combat turns; else in the combatant's passes
+    bool Board = false;  // shown on the players' board
+    bool operator==(const Effect&) const = default;
+};
+
 struct Player {
     std::string Name;  // empty: the slot is not used
     bool Delay = false;
@@ -74,6 +84,7 @@ struct Player {
     bool HideBoard = false;  // kept off the players' board (mnuPHideBoard)
     // On the board without its condition cell (mnuPHideConditions).
     bool HideConditions = false;
+    std::vector<Effect> Effects;  // in the order they were added
 
     bool Used() const { return !Name.empty(); }
     bool operator==(const Player&) const = default;

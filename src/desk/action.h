@@ -46,7 +46,9 @@ enum class MainCommand {
     FileOpenFight,         // a whole fight from a fight file (desk/fight_commands.cpp)
     FileSaveFight,
     FileSaveFightAs,
-    Count,  // the number of commands: keep it last
+    PlayerAddEffect,  // mnuPAddEffect
+    ViewLog,          // mnuViewLog: the combat log's window
+    Count,            // the number of commands: keep it last
 };
 
 enum class Act {
@@ -84,6 +86,11 @@ enum class Act {
     InitApply,
     InitCancel,
     InitReRollMe,
+    SelectEffect,  // a: row of lstEffects
+    RemoveEffect,  // cmdRemoveEffect
+    // The combat log (frmLog)
+    LogJump,  // a: row of lstLog (Enter, double-click)
+    LogSave,  // cmdLogSave
     // "Weapon Mods"
     TypeTBTT,  // a: slot, text
     TypeRC,    // a: slot, text

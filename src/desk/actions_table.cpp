@@ -27,10 +27,14 @@ struct DeskCommands {
     static void FileSave(MainForm& d, X) { d.FileSave(); }
     static void FileReopen(MainForm& d, X) { d.ReopenLastFight(); }
     static void EditUndo(MainForm& d, X) {
-        if (d.history_.CanUndo()) Back(d, d.history_.Undo(d.fight_));
+        if (!d.history_.CanUndo()) return;
+        Back(d, d.history_.Undo(d.fight_));
+        d.log_.Undo();
     }
     static void EditRedo(MainForm& d, X) {
-        if (d.history_.CanRedo()) Back(d, d.history_.Redo(d.fight_));
+        if (!d.history_.CanRedo()) return;
+        Back(d, d.history_.Redo(d.fight_));
+        d.log_.Redo();
     }
     // The game master's notes and the program's notices stay whatever is undone or redone.
     static void Back(MainForm& d, Fight back) {
@@ -42,7 +46,7 @@ struct DeskCommands {
         d.fight_.mnuViewStatusBar = !d.fight_.mnuViewStatusBar;
     }
     static void TurnReRoll(MainForm& d, X) { d.table.ReRollAll(); }
-    static void TurnReset(MainForm& d, X) { d.table.Reset(); }
+    static void TurnReset(MainForm& d, X) { d.table.NewTurn(); }
     static void TurnPrevious(MainForm& d, X) { d.table.Previous(); }
     static void TurnNext(MainForm& d, X) {
         d.combat.NextAction();  // the next combatant's action starts without recoil
@@ -59,6 +63,7 @@ struct DeskCommands {
     }
     static void PlayerHideBoard(MainForm& d, X) { d.ToggleHideBoard(); }
     static void PlayerHideConditions(MainForm& d, X) { d.ToggleHideConditions(); }
+    static void PlayerAddEffect(MainForm& d, X) { d.AddEffectCommand(); }
     static void PlayerMultiply(MainForm& d, X) { d.table.Multiply(); }
     static void PlayerRemove(MainForm& d, X) { d.table.Remove(); }
     static void HelpContents(MainForm& d, X) { d.HelpContents(); }
@@ -117,6 +122,12 @@ struct DeskCommands {
     static void InitReRollMe(MainForm& d, X) {
         d.fight_.initPage.ReRollMe(d.fight_.roster.Current(), d.random_, d.prompter_);
     }
+    static void SelectEffect(MainForm& d, X x) { d.SelectEffect(x.a); }
+    static void RemoveEffect(MainForm& d, X) { d.RemoveEffectCommand(); }
+
+    // The combat log's window
+    static void LogJump(MainForm& d, X x) { d.LogJump(x.a); }
+    static void LogSave(MainForm& d, X) { d.SaveLog(); }
 
     // "Weapon Mods"
     static void TypeTBTT(MainForm& d, X x) { d.combat.SetTBTT(x.a, x.text); }
@@ -285,6 +296,7 @@ std::vector<ActionRow> BuildTable() {
         Command(C::ViewBoard, nullptr, never, "", {view, "mnuViewBoard", "&Players' Board", "F10"}),
         Command(C::ViewNetBoard, nullptr, never, "",
                 {view, "mnuViewNetBoard", "Players' Board on the &Network...", ""}),
+        Command(C::ViewLog, nullptr, never, "", {view, "mnuViewLog", "Combat &Log", "Ctrl+J"}),
         // A view of the desk, not of the fight.
         Command(C::ViewStatusBar, D::ViewStatusBar, never, "",
                 {view, "mnuViewStatusBar", "Status &Bar", "", true}, {}, false,
@@ -317,6 +329,8 @@ std::vector<ActionRow> BuildTable() {
         Player(C::PlayerHideConditions, D::PlayerHideConditions, "Hide Conditions From Board",
                {player, "mnuPHideConditions", "Hide &Conditions From Board", "", true}, {},
                &Fight::mnuPHideConditions),
+        Player(C::PlayerAddEffect, D::PlayerAddEffect, "Add Effect",
+               {player, "mnuPAddEffect", "Add &Effect...", "Ctrl+E"}),
         Player(C::PlayerMultiply, D::PlayerMultiply, "Multiply",
                {player, "mnuPMult", "&Multiply ", "Ctrl+Ins", false, true},
                {12, "Multiply", "Multiply character (NPC)", "multiple"}),
@@ -337,6 +351,9 @@ std::vector<ActionRow> BuildTable() {
         Control(Act::OptionsApplied, D::OptionsApplied, never, "", S::None, -1, false),
         Control(Act::GMAddNote, D::GMAddNote, never, "", S::None, -1, false),
         Control(Act::GMPrint, D::GMPrint, never, "", S::None, -1, false),
+        // The combat log's window: a jump back names the step it goes back to.
+        Control(Act::LogJump, D::LogJump, step, "Go Back", S::None, -1, false),
+        Control(Act::LogSave, D::LogSave, never, "", S::None, -1, false),
         Control(Act::GridClick, D::GridClick, record, "Typing", S::Grid, -1, false),
         Control(Act::GridCell, D::GridCell, record, "Typing", S::Grid, -1, false),
         Control(Act::GridKey, D::GridKey, record, "Typing", S::Grid, -1, false),
@@ -365,6 +382,8 @@ std::vector<ActionRow> BuildTable() {
         Control(Act::InitApply, D::InitApply, step, "Apply Initiative", S::Pane, kInit),
         Control(Act::InitCancel, D::InitCancel, step, "Cancel Initiative", S::Pane, kInit),
         Control(Act::InitReRollMe, D::InitReRollMe, step, "ReRoll Me", S::Pane, kInit),
+        Control(Act::SelectEffect, D::SelectEffect, record, "Typing", S::Pane, kInit),
+        Control(Act::RemoveEffect, D::RemoveEffect, step, "Remove Effect", S::Pane, kInit),
 
         // "Weapon Mods"
         Box(Act::TypeTBTT, D::TypeTBTT, "Recoil Number", S::Pane, kMods),

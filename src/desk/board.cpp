@@ -7,6 +7,7 @@
 #include "core/numbers.h"
 #include "core/settings.h"
 #include "desk/main_form.h"
+#include "initiative/effects.h"
 #include "initiative/fight_status.h"
 
 namespace tw {
@@ -45,6 +46,8 @@ std::string ConditionCell(const Player& p) {
     std::string words = ConditionOf(p.CurDamPhysical).physical;
     if (std::clamp<int>(p.CurDamStun, 0, kTrackBoxes) > 0)
         words += std::string(", ") + ConditionOf(p.CurDamStun).stun;
+    // The effect lines carry commas of their own ("Stunned, 2 passes").
+    for (const std::string& line : BoardEffectLines(p)) words += "; " + Cp1252ToUtf8(line);
     return words;
 }
 

@@ -10,6 +10,7 @@
 #include "core/settings.h"
 #include "core/window_placement.h"
 #include "desk/action.h"
+#include "desk/combat_log.h"
 #include "desk/fight.h"
 #include "desk/history.h"
 #include "state/gm_log.h"
@@ -28,11 +29,12 @@ public:
 };
 
 struct SkillLevelForm;
+struct EffectForm;
 class Roller;
 
 // The desk as the main window sees it: the entry point and, beside the fight, what the window
-// opens and closes with, the settings its Options dialog and boards show, the GM log and the
-// steps whose names the Edit menu shows.
+// opens and closes with, the settings its Options dialog and boards show, the GM log, the
+// steps whose names the Edit menu shows and the combat log beside them.
 class MainDesk : public DeskEntry {
 public:
     // The main window's load (observers told, no command); where and how large it opens.
@@ -43,15 +45,20 @@ public:
     virtual Settings& Options() = 0;
     virtual GMDesk& GMLog() = 0;
     virtual const History& Steps() const = 0;
+    virtual const CombatLog& Log() const = 0;
+    // The log's rows as the history now reaches them.
+    virtual std::vector<CombatLog::Row> LogRows() const = 0;
     // The title bar: the open fight's name, marked while it has unsaved changes.
     virtual std::string WindowTitle() const = 0;
     // The Information window's lines (tarnwick.txt of the program folder).
     virtual std::vector<std::string> InformationText() const = 0;
     // The roller's engine, loaded at its first use (the main window's load asks for it).
     virtual Roller& RollerEngine() = 0;
-    // The windows a command opens: the roller, the Skill Level Select dialog (modal).
+    // The windows a command opens: the roller, the Skill Level Select dialog and frmEffect
+    // (modal; whether OK closed it).
     virtual void ConnectWindows(std::function<void()> showRoller,
-                                std::function<void(SkillLevelForm&)> skillLevel) = 0;
+                                std::function<void(SkillLevelForm&)> skillLevel,
+                                std::function<bool(EffectForm&)> effect) = 0;
 };
 
 }  // namespace tw

@@ -106,6 +106,8 @@ AccessibleNames MakeMainWindowNames() {
         {"cmdApply", {"Apply initiative", "Takes the augmented values and sorts the roster"}},
         {"cmdCancel", {"Cancel initiative changes", ""}},
         {"cmdReRoll", {"Reroll me", "Rolls this combatant's initiative again"}},
+        {"lstEffects", {"Effects", "What lasts on this combatant, and for how long"}},
+        {"cmdRemoveEffect", {"Remove effect", "Ends the selected effect now"}},
         // Weapon Mods
         {"chkTwoGuns", {"Firing two guns this turn", ""}},
         {"txtPainResistance", {"Pain resistance", ""}},

@@ -31,7 +31,9 @@ Changes Compare(const Fight& before, const Fight& after) {
     c.roster = before.roster != after.roster;
     c.sheets = before.sheets != after.sheets;
     c.turn = before.table.Order != after.table.Order || before.table.State != after.table.State;
-    c.phase = before.table.lblPhase != after.table.lblPhase;
+    // The effects a turn command ended are heard with the phase.
+    c.phase =
+        before.table.lblPhase != after.table.lblPhase || before.table.Ended != after.table.Ended;
     const GridModel& g0 = before.table.Grid;
     const GridModel& g1 = after.table.Grid;
     c.grid = g0.RowCount() != g1.RowCount() || g0.Rows[0] != g1.Rows[0] ||

@@ -152,7 +152,38 @@ bool MainForm::LoadStateAsked(const std::string& path) {
     StateDesk desk = State();
     // The grid shows each loaded combatant's damage code at once.
     desk.loaded = [](Player& p) { p.DamCode = DamageCodeOf(p); };
-    return LoadStateFile(desk, path).read;
+    // Added while a turn runs: the newcomers may join it.
+    const JoinAnswer join = table.AskJoin();
+    if (join == JoinAnswer::Cancel) return false;
+    if (join != JoinAnswer::Join) {
+        if (join == JoinAnswer::NewTurn) table.NewTurn();  // the turn in progress ends first
+        return LoadStateFile(desk, path).read;
+    }
+    // Join: the file's combatants come in, the desk's turn and its combatants stay as they
+    // were (the load's own turn state and reset are undone for them).
+    Roster& roster = fight_.roster;
+    const Roster roster0 = roster;
+    const TurnState state0 = table.State;
+    const std::string phase0 = table.lblPhase;
+    const int actor = table.SlotAt(state0.LTurn);
+    const StateLoadResult result = LoadStateFile(desk, path);
+    if (!result.read) return false;
+    std::vector<int> newcomers;
+    for (int slot = 1; slot <= kMaxSlot; ++slot) {
+        if (roster0.Players[slot].Used())
+            roster.Players[slot] = roster0.Players[slot];
+        else if (roster.Players[slot].Used())
+            newcomers.push_back(slot);
+    }
+    roster.RoundCount = roster0.RoundCount;
+    roster.EndOfTurnText = roster0.EndOfTurnText;
+    roster.InitPhase = roster0.InitPhase;
+    table.State = state0;
+    table.lblPhase = phase0;
+    // The load sorted the order: the actor's place is found again before the join sorts.
+    table.State.LTurn = actor != 0 ? FindOrderPos(table.Order, actor) : int16_t{0};
+    table.Join(newcomers);
+    return true;
 }
 
 }  // namespace tw

@@ -26,6 +26,11 @@ namespace {
 #define TW_FIELD(x) v(#x, o.x)
 
 template <class V>
+void Fields(V& v, Effect& o) {
+    TW_FIELD(Name), TW_FIELD(Count), TW_FIELD(Turns), TW_FIELD(Board);
+}
+
+template <class V>
 void Fields(V& v, Player& o) {
     TW_FIELD(Name), TW_FIELD(Delay), TW_FIELD(inactive), TW_FIELD(SetGreen);
     TW_FIELD(PendingEvents), TW_FIELD(roundcnt), TW_FIELD(CurInitMode);
@@ -56,11 +61,12 @@ void Fields(V& v, Player& o) {
     TW_FIELD(natThermographic), TW_FIELD(natLowLight), TW_FIELD(augThermographic);
     TW_FIELD(augLowLight), TW_FIELD(RangeSel);
     TW_FIELD(CP), TW_FIELD(SP), TW_FIELD(SD), TW_FIELD(AS), TW_FIELD(KP);
-    TW_FIELD(HideBoard), TW_FIELD(HideConditions);
+    TW_FIELD(HideBoard), TW_FIELD(HideConditions), TW_FIELD(Effects);
 }
 // The lists of the plain records name every field: a field added to one fails here until
 // the list above names it too.
-static_assert(FieldCount<Player>() == 90, "a field of the record is missing from the list");
+static_assert(FieldCount<Effect>() == 4, "a field of the effect is missing from the list");
+static_assert(FieldCount<Player>() == 91, "a field of the record is missing from the list");
 static_assert(FieldCount<Roster>() == 7, "a field of the roster is missing from the list");
 
 template <class V>
@@ -121,6 +127,7 @@ void Fields(V& v, GridModel& o) {
 template <class V>
 void Fields(V& v, TableState& o) {
     TW_FIELD(Order), TW_FIELD(State), TW_FIELD(lblPhase), TW_FIELD(Grid);
+    TW_FIELD(Ended);
 }
 
 template <class V>
@@ -161,6 +168,7 @@ template <class V>
 void Fields(V& v, InitPageForm& o) {
     TW_FIELD(lblName), TW_FIELD(txtReac), TW_FIELD(txtInit), TW_FIELD(txtRRSLT);
     TW_FIELD(optInitMode);
+    TW_FIELD(lstEffects), TW_FIELD(lstEffectsIndex);
 }
 
 template <class V>
@@ -590,9 +598,11 @@ public:
     bool Length(size_t& n, bool records) {
         std::string_view value;
         long long count = 0;
+        // An added list an older file lacks stays empty.
+        if (!Value("#", value)) return false;
         // A list can hold no more entries than there are lines left; a list of records, whose
         // empty ones take no line, no more than any fight holds.
-        if (!Value("#", value) || !Number(value, count) || count < 0 ||
+        if (!Number(value, count) || count < 0 ||
             static_cast<size_t>(count) > text_.size() - pos_ || (records && count > kMaxRecords)) {
             Fail("a list length");
             return false;
@@ -730,7 +740,9 @@ private:
     }
     // Whether the field now read is one the first fight files did not have.
     bool Added() const {
-        static constexpr std::string_view kAdded[] = {"HideConditions", "mnuPHideConditions"};
+        static constexpr std::string_view kAdded[] = {"HideConditions", "mnuPHideConditions",
+                                                      "Effects",        "Ended",
+                                                      "lstEffects",     "lstEffectsIndex"};
         const size_t dot = path_.rfind('.');
         const std::string_view last = dot == std::string::npos
                                           ? std::string_view(path_)

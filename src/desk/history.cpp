@@ -168,6 +168,10 @@ void History::DropTop() {
     if (!undo_.empty()) undo_.pop_back();
 }
 
+Fight History::UndoLevel(size_t index) const { return Unpack(*undo_.at(index)); }
+
+Fight History::RedoLevel(size_t index) const { return Unpack(*redo_.at(index)); }
+
 void History::Clear() {
     undo_.clear();
     redo_.clear();

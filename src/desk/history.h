@@ -53,6 +53,9 @@ public:
     void Clear();
     size_t UndoCount() const { return undo_.size(); }
     size_t RedoCount() const { return redo_.size(); }
+    // The fight a level holds, counted from the oldest; only below UndoCount / RedoCount.
+    Fight UndoLevel(size_t index) const;
+    Fight RedoLevel(size_t index) const;
 
     struct Level;
 

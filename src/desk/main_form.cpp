@@ -114,20 +114,31 @@ void MainForm::ImportFiles(const std::vector<std::string>& paths) {
     LoaderResult.clear();
     for (const std::string& file : paths) LoaderResult += FileNamePart(file) + "|";  // bare names
     if (paths.empty()) return;
+    const JoinAnswer join = table.AskJoin();
+    if (join == JoinAnswer::Cancel) return;
     int lastSlot = 0;
+    std::vector<int> newcomers;
     for (const std::string& file : paths) {
         // The folder on display becomes SR3Dir; the import resolves the bare name against it.
         std::string folder = FolderPart(file);
         if (!folder.empty()) settings.SR3Dir = folder;
         int slot = ImportCharacter(fight_.roster, table.Order, fight_.sheets.Edit(), tables,
                                    settings, FileNamePart(file), prompter_, random_);
-        if (slot > 0) lastSlot = slot;
+        if (slot > 0) {
+            lastSlot = slot;
+            newcomers.push_back(slot);
+        }
     }
     // A refused import has said so and changed nothing; with none imported the turn goes on.
     if (lastSlot == 0) return;
     table.RefreshGrid();
     XFerPC(lastSlot);
-    table.Reset();
+    if (join == JoinAnswer::Join)
+        table.Join(newcomers);
+    else if (join == JoinAnswer::NewTurn)
+        table.NewTurn();  // the turn in progress ends here
+    else
+        table.Reset();
     FollowShown(table);
 }
 
@@ -432,6 +443,8 @@ void MainForm::Do(const Action& action) {
     const PendingSteps steps{history_.UndoName(), history_.RedoName()};
     Dispatch(action);
     FollowWhenMoved(shownBefore, before.roster.CurrentPCpointer);
+    // The page lists the shown combatant's effects as the turn loop left them.
+    fight_.initPage.ShowEffects(fight_.roster.Current());
     --depth_;
     ++commands_;
     Changes changes = Compare(before, fight_);
@@ -463,14 +476,29 @@ void MainForm::TakeStep(const Action& action, Fight&& before, const Changes& cha
         // the typing before it: the step is the typing's.
         const bool storesTyping = !typing && typing_ && !typing_->stepped &&
                                   (action.act == Act::GridClick || action.act == Act::GridArrow);
-        history_.Step(std::move(before), storesTyping ? TypingStepName(typing_->act, typing_->whom)
-                                                      : StepName(action, whom));
+        // The combat log's line names the step without whom: its detail says that.
+        std::string name, line;
+        if (!stepName_.empty()) {
+            name = stepName_;
+            line = stepName_;
+        } else if (storesTyping) {
+            name = TypingStepName(typing_->act, typing_->whom);
+            line = TypingStepName(typing_->act, "");
+        } else {
+            name = StepName(action, whom);
+            line = typing ? TypingStepName(action.act, "") : StepName(action);
+        }
+        log_.Step(LogLine(line, before, fight_));
+        history_.Step(std::move(before), std::move(name));
         if (goesOn)
             typing_->stepped = true;
         else if (typing)
             typing_ = TypingRun{action.act, action.a, shown, whom, true};
         else
             typing_.reset();
+    } else if (action.act == Act::RollerRoll) {
+        log_.Note(LogLine("Roll", before, fight_));  // no step, but a line of the fight
+        typing_.reset();
     } else if (typing && !goesOn) {
         typing_ = TypingRun{action.act, action.a, shown, whom, false};
     } else if (!typing) {
@@ -481,8 +509,11 @@ void MainForm::TakeStep(const Action& action, Fight&& before, const Changes& cha
     // Every Undo changes what the screen shows: a run typed back to where it began is no step.
     if (typing_ && typing_->stepped && history_.TopEquals(fight_)) {
         history_.DropTop();
+        log_.DropLast();
         typing_->stepped = false;
     }
+    stepName_.clear();
+    log_.Follow(history_);
 }
 
 void MainForm::Replace(const Fight& fight) {

@@ -22,6 +22,7 @@
 #include "core/settings.h"
 #include "desk/action.h"
 #include "desk/actions_table.h"
+#include "desk/combat_log.h"
 #include "desk/desk_entry.h"
 #include "desk/fight.h"
 #include "desk/history.h"
@@ -31,6 +32,7 @@
 #include "import/reference_tables.h"
 #include "import/sheet_pages.h"
 #include "initiative/combat_table.h"
+#include "initiative/effects.h"
 #include "initiative/init_page.h"
 #include "roller/roller_form.h"
 #include "roller/roller_host.h"
@@ -87,6 +89,9 @@ public:
     // The steps Edit, Undo and Redo take back and replay (desk/history.h).
     History& Steps() { return history_; }
     const History& Steps() const override { return history_; }
+    // The combat log beside the history: one line per step (desk/combat_log.h).
+    const CombatLog& Log() const override { return log_; }
+    std::vector<CombatLog::Row> LogRows() const override { return log_.Rows(history_); }
     // Where a clean exit kept the last fight, for File, Reopen Last Fight ("": none).
     std::string lastFightPath;
 
@@ -95,9 +100,11 @@ public:
     Settings& Options() override { return settings; }
     GMDesk& GMLog() override { return gm; }
     void ConnectWindows(std::function<void()> showRoller,
-                        std::function<void(SkillLevelForm&)> skillLevel) override {
+                        std::function<void(SkillLevelForm&)> skillLevel,
+                        std::function<bool(EffectForm&)> effect) override {
         onShowRoller = std::move(showRoller);
         onSkillLevel = std::move(skillLevel);
+        onEffectDialog = std::move(effect);
     }
     ReferenceTables tables;
     Info info;
@@ -117,6 +124,9 @@ public:
     // modally (unset: the roller stays hidden, the dialog closes without a choice).
     std::function<void()> onShowRoller;
     std::function<void(SkillLevelForm&)> onSkillLevel;
+    // Set by the main window: runs frmEffect modally on the form; whether OK closed it
+    // (unset: the dialog closes without an effect).
+    std::function<bool(EffectForm&)> onEffectDialog;
 
     GMDesk gm{fight_.gmLog};  // the GM window's log (lstGMinfo); the window is the main window's
     // The loader's last answer: the picked names, each followed by "|". The loader's folder
@@ -189,6 +199,15 @@ private:
     void ToggleHideConditions();
     // The board's "Show Conditions": on or off, kept in the settings file.
     void ToggleBoardConditions();
+    // mnuPAddEffect: frmEffect for the selected combatant, the effect added on OK.
+    void AddEffectCommand();
+    // lstEffects and cmdRemoveEffect of the "Initiative / Mods" page.
+    void SelectEffect(int row);
+    void RemoveEffectCommand();
+    // frmLog: Enter or a double-click on a row of lstLog puts the fight back to just after
+    // that step, as one step; cmdLogSave writes the log as UTF-8 text. Whether it did.
+    bool LogJump(int row);
+    bool SaveLog();
 
     // The "Initiative / Mods" page's Apply.
     void InitApply();
@@ -273,6 +292,8 @@ private:
         bool stepped;
     };
     std::optional<TypingRun> typing_;
+    CombatLog log_;
+    std::string stepName_;  // a command's own name for its step ("" : the action's)
     std::map<int, std::function<void(const Changes&)>> observers_;
     int nextObserver_ = 1;
     std::string fightPath_;

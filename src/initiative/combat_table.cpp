@@ -4,11 +4,13 @@
 
 #include "core/numbers.h"
 #include "core/saturate.h"
+#include "initiative/effects.h"
 
 namespace tw {
 
 namespace {
 
+constexpr const char* kJoinQuestion = "Add them to the turn in progress?";
 constexpr const char* kBeginningOfTurn = "Beginning of turn: Phase 0";
 constexpr const char* kHistoryFull =
     "The turn history is full (100 steps): the combat turn ends here. "
@@ -71,6 +73,7 @@ void CombatTable::ReRollAll() {
         c.RRSLT = c.inactive ? int16_t{0} : RollInitiative(c, random_);
         c.Random = RandomInt(1000, random_);
     }
+
     if (settings_.CloneInit) {
         // Copies ("Name::k") share the roll of the combatant they were made from.
         for (int i = 1; i <= kMaxSlot; ++i) {
@@ -84,7 +87,8 @@ void CombatTable::ReRollAll() {
             }
         }
     }
-    Reset();
+    // The rolls are for a new turn: the one running ends first.
+    NewTurn();
 }
 
 // ---------------------------------------------------------------- turn sequence
@@ -120,11 +124,80 @@ void CombatTable::ClearTurnDone() {
         if (roster_.Players[slot].Used()) roster_.Players[slot].TurnDone = false;
 }
 
+// A combat turn begins with its first step: a ReRoll or a Reset before anyone acted, or an
+// import, neither counts a turn nor counts effects down.
+bool CombatTable::TurnBegun() const {
+    return State.SeqNum > 0 ||
+           std::any_of(State.Turn.begin(), State.Turn.end(), [](int16_t t) { return t != 0; });
+}
+
+// Begun and its passes not yet run out (then Next has already counted its effects down).
+bool CombatTable::TurnRunning() const { return TurnBegun() && State.PhaseCnt <= kLastPass; }
+
+void CombatTable::EndPass() {
+    for (std::string& line : EndPassEffects(roster_)) {
+        hooks_.AddLog(line);
+        Data.Ended.push_back(std::move(line));
+    }
+}
+
+void CombatTable::EndTurn() {
+    for (std::string& line : EndTurnEffects(roster_)) {
+        hooks_.AddLog(line);
+        Data.Ended.push_back(std::move(line));
+    }
+}
+
+void CombatTable::NewTurn() {
+    Data.Ended.clear();
+    if (TurnRunning()) {
+        EndPass();
+        EndTurn();
+    }
+    const std::vector<std::string> ended = std::move(Data.Ended);
+    Reset();
+    Data.Ended = ended;
+}
+
+JoinAnswer CombatTable::AskJoin() {
+    if (!TurnInProgress() || UsedCount() == 0) return JoinAnswer::NoTurn;
+    switch (prompter_.AskChoice(kJoinQuestion, {"Join", "New Turn", "Cancel"})) {
+        case 0:
+            return JoinAnswer::Join;
+        case 1:
+            return JoinAnswer::NewTurn;
+        default:
+            return JoinAnswer::Cancel;  // Cancel, or the box closed
+    }
+}
+
+void CombatTable::Join(const std::vector<int>& newcomers) {
+    TurnState& s = State;
+    const int actor = SlotAt(s.LTurn);
+    for (int slot : newcomers) {
+        if (slot < 1 || slot > kMaxSlot || !roster_.Players[slot].Used()) continue;
+        Player& c = roster_.Players[slot];
+        // A copy brings its original's turn marks: a newcomer holds none of them.
+        c.SetGreen = false;
+        c.Delay = false;
+        c.Fired = false;
+        c.PhaseNum = 0;
+    }
+    SortOrder(Order, roster_);
+    const int at = actor != 0 ? FindOrderPos(Order, actor) : 0;
+    for (int slot : newcomers) {
+        if (slot < 1 || slot > kMaxSlot || !roster_.Players[slot].Used()) continue;
+        // Before the current position: this pass went by without it.
+        roster_.Players[slot].TurnDone = at != 0 && FindOrderPos(Order, slot) < at;
+    }
+    s.LTurn = static_cast<int16_t>(at);
+    RefreshGrid();
+    Show(roster_.CurrentPCpointer);
+}
+
 void CombatTable::Reset() {
-    // A new combat turn begins only when the one it ends had a step: a ReRoll or a Reset
-    // before anyone acted, or an import, keeps the turn's number.
-    const bool begun = State.SeqNum > 0 || std::any_of(State.Turn.begin(), State.Turn.end(),
-                                                       [](int16_t t) { return t != 0; });
+    Data.Ended.clear();
+    const bool begun = TurnBegun();
     State.PhaseCnt = 1;
     if (begun) roster_.RoundCount = AddSaturated(roster_.RoundCount, 1);
     roster_.EndOfTurnText.clear();
@@ -184,6 +257,7 @@ void CombatTable::DelayArrival(int slot) {
 
 void CombatTable::Next() {
     TurnState& s = State;
+    Data.Ended.clear();
     s.SeqNum = static_cast<int16_t>(std::clamp<int>(s.SeqNum, 0, kHistoryLast) + 1);
     s.grenadeCnt = 0;
     s.RecoilPrim = 0;
@@ -268,9 +342,11 @@ void CombatTable::Next() {
         ++k;
         s.LTurn = static_cast<int16_t>(k % n + 1);
         if (s.LTurn == 1) {
+            EndPass();
             s.PhaseCnt = static_cast<int16_t>(s.PhaseCnt + 1);
             ClearTurnDone();
             if (s.PhaseCnt > kLastPass) {
+                EndTurn();
                 EndOfTurn(s.SeqNum <= kHistoryLast);
                 return;
             }
@@ -281,12 +357,15 @@ void CombatTable::Next() {
 void CombatTable::HistoryFull() {
     // No room for a 101st step: the turn ends as if its passes had run out.
     prompter_.Message(kHistoryFull);
+    EndPass();
+    EndTurn();
     State.PhaseCnt = kLastPass + 1;
     EndOfTurn(false);
 }
 
 void CombatTable::Previous() {
     TurnState& s = State;
+    Data.Ended.clear();
     s.SeqNum = static_cast<int16_t>(std::clamp<int>(s.SeqNum - 1, 0, kHistoryLast));
     if (s.SeqNum != 0) {
         int step = s.SeqNum;
@@ -487,6 +566,9 @@ void CombatTable::Multiply() {
         return;
     }
     const int copies = static_cast<int>(count);
+    const JoinAnswer join = copies > 0 ? AskJoin() : JoinAnswer::NoTurn;
+    if (join == JoinAnswer::Cancel) return;
+    std::vector<int> made;
     // The copies are of the combatant as the panes show it.
     if (copies > 0) hooks_.StorePC();
     for (int k = 1; k <= copies; ++k) {
@@ -495,8 +577,12 @@ void CombatTable::Multiply() {
         roster_.Players[slot] = roster_.Players[cur];
         roster_.Players[slot].Name = roster_.Players[cur].Name + "::" + Digits(k);
         AddToOrder(Order, slot);
+        made.push_back(slot);
     }
     RefreshGrid();
+    if (made.empty()) return;
+    if (join == JoinAnswer::Join) Join(made);
+    if (join == JoinAnswer::NewTurn) NewTurn();
 }
 
 // ---------------------------------------------------------------- grid

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/pane_hooks.h"
 #include "core/player.h"
@@ -56,9 +57,15 @@ struct TableState {
     TurnState State;
     std::string lblPhase;
     GridModel Grid;
+    // The effects the last turn command ended ("Moss: Stunned ends"), for its announcement.
+    std::vector<std::string> Ended;
 
     bool operator==(const TableState&) const = default;
 };
+
+// The answer to "Add them to the turn in progress?" (Join, New Turn, Cancel); NoTurn when no
+// turn is in progress and nothing was asked.
+enum class JoinAnswer { NoTurn, Join, NewTurn, Cancel };
 
 class CombatTable {
     // The state when no fight holds it (a table on its own).
@@ -90,7 +97,10 @@ public:
     void ReRollAll();
 
     // --- turn sequence ---
-    void Reset();           // mnuTReset
+    void Reset();  // the turn reset: the next turn starts, nothing is counted down
+    // mnuTReset: a turn still running ends here (its pass and turn effects count down), then
+    // the reset.
+    void NewTurn();
     void Next();            // mnuTNext
     void Previous();        // mnuTPrev
     void ClearAllEvents();  // mnuTClear
@@ -100,6 +110,17 @@ public:
     bool Inactive(bool checkedBefore);
     void Grenade();  // mnuPGrenade
     void Rocket();   // mnuPRocket
+    // Whether a turn has begun: a step taken, or the turn over and not reset yet. An import
+    // then asks whether the newcomers join it.
+    bool TurnInProgress() const { return State.SeqNum > 0 || State.PhaseCnt > kLastPass; }
+    // Newcomers (already rolled and in the order table) join the turn in progress without a
+    // reset: the order is sorted, whoever has acted this pass stays acted and the current
+    // actor keeps the action. A newcomer placed before the current actor has missed this pass
+    // (it acts from the next one); one placed after it acts in this pass when its score
+    // reaches the pass, as if it had been there from the start.
+    void Join(const std::vector<int>& newcomers);
+    // Asks the join question while a turn is in progress.
+    JoinAnswer AskJoin();
     // The selected combatant holds the current action.
     bool MyTurn() const;
     // MyTurn and at least one step taken: the action check of firing and skills.
@@ -142,6 +163,12 @@ private:
     void EndOfTurn(bool writeMarker);
     void HistoryFull();
     void DelayArrival(int slot);
+    // The effects of the pass or the combat turn that ends count down; the ended ones go to
+    // the GM log and the announcement.
+    void EndPass();
+    void EndTurn();
+    bool TurnBegun() const;
+    bool TurnRunning() const;
 
     Roster& roster_;
     Prompter& prompter_;

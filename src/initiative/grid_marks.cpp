@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "initiative/effects.h"
+
 namespace tw {
 
 namespace {
@@ -36,6 +38,7 @@ std::vector<GridRowMarks> GridMarks(const TableState& table, const Roster& roste
         m.Bold = p.SetGreen;
         m.Italic = p.Delay;
         m.Struck = p.inactive;
+        m.Effects = EffectWords(p);
     }
     return marks;
 }
@@ -131,6 +134,13 @@ std::string SpokenRowName(std::string_view name, const GridRowMarks& marks,
     if (marks.Italic) AddWords(text, "delaying");
     if (marks.Struck) AddWords(text, "inactive");
     AddWords(text, DamageCodeWords(damageCode));
+    if (!marks.Effects.empty()) AddWords(text, "effects: " + marks.Effects);
+    return text;
+}
+
+std::string NameCellText(std::string_view name, const GridRowMarks& marks) {
+    std::string text(name);
+    if (!text.empty() && !marks.Effects.empty()) text += " \x95";  // a bullet in Windows-1252
     return text;
 }
 
@@ -180,12 +190,26 @@ std::string ActingNames(const TableState& table, const Roster& roster) {
     return acting;
 }
 
+namespace {
+
+// Ends a sentence of the announcement before the next one.
+void AddSentence(std::string& text, std::string_view sentence) {
+    if (!text.empty()) {
+        const char last = text.back();
+        if (last != '.' && last != '!' && last != '?') text += '.';
+        text += ' ';
+    }
+    text += sentence;
+}
+
+}  // namespace
+
 std::string TurnAnnouncement(const TableState& table, const Roster& roster) {
     const std::string acting = ActingNames(table, roster);
     std::string text = SpokenPhase(table.lblPhase);
-    if (acting.empty()) return text;
-    if (!text.empty()) text += ". ";
-    return text + "Acting: " + acting;
+    if (!acting.empty()) AddSentence(text, "Acting: " + acting);
+    for (const std::string& ended : table.Ended) AddSentence(text, ended + ".");
+    return text;
 }
 
 }  // namespace tw

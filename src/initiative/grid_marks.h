@@ -16,6 +16,7 @@ struct GridRowMarks {
     bool Bold = false;    // holds the current action (green)
     bool Italic = false;  // delaying (yellow)
     bool Struck = false;  // inactive (red)
+    std::string Effects;  // the combatant's effects in words, "" for none
     bool operator==(const GridRowMarks&) const = default;
 };
 
@@ -37,6 +38,8 @@ int GridStep(CombatTable& table, int delta);
 // "MS" is "moderate stun, serious physical"; "00" and "" say nothing; a code of other letters
 // is read out as it stands ("damage code Xy").
 std::string DamageCodeWords(std::string_view code);
+// The name cell's text: the name, and a mark after it while the combatant has effects.
+std::string NameCellText(std::string_view name, const GridRowMarks& marks);
 // A name cell as spoken: the name, then the row's state: "Vesna Kroll, acting, moderate stun".
 // A row without a name says nothing.
 std::string SpokenRowName(std::string_view name, const GridRowMarks& marks,
@@ -50,7 +53,8 @@ std::string SpokenPhase(std::string_view label);
 // Who holds the action, in grid order ("Vesna Kroll, Brekka Stone"); "" for nobody.
 std::string ActingNames(const TableState& table, const Roster& roster);
 // What a turn command is heard as: the phase in words and who acts now, in grid order
-// ("Phase 12. Acting: Vesna Kroll, Brekka Stone").
+// ("Phase 12. Acting: Vesna Kroll, Brekka Stone"), then the effects the command ended
+// ("Moss: Stunned ends.").
 std::string TurnAnnouncement(const CombatTable& table);
 std::string TurnAnnouncement(const TableState& table, const Roster& roster);
 

@@ -2,6 +2,7 @@
 
 #include "core/numbers.h"
 #include "initiative/combat_table.h"
+#include "initiative/effects.h"
 #include "initiative/initiative.h"
 
 namespace tw {
@@ -36,6 +37,20 @@ void InitPageForm::Fill(const Player& player, const CharacterSheet* sheet) {
     txtInit[1] = PlainDecimal(player.CurInitAugmented);
     ShowRoll(player);
     optInitMode = player.CurInitMode == 0 ? 0 : 1;
+    lstEffectsIndex = -1;
+    ShowEffects(player);
+}
+
+void InitPageForm::ShowEffects(const Player& player) {
+    lstEffects = player.Used() ? EffectLines(player) : std::vector<std::string>{};
+    if (lstEffectsIndex >= static_cast<int>(lstEffects.size()))
+        lstEffectsIndex = static_cast<int>(lstEffects.size()) - 1;
+}
+
+bool InitPageForm::RemoveSelectedEffect(Player& player) {
+    if (!player.Used() || !RemoveEffect(player, lstEffectsIndex)) return false;
+    ShowEffects(player);
+    return true;
 }
 
 bool InitPageForm::Store(Player& player, Prompter& prompter) {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "core/page_form.h"
 
@@ -12,15 +13,22 @@ namespace tw {
 class CombatTable;
 
 struct InitPageForm : PageForm {
-    std::array<std::string, 2> txtReac;  // 0 natural, 1 augmented reaction
-    std::array<std::string, 2> txtInit;  // 0 natural, 1 augmented initiative dice
-    std::string txtRRSLT;                // "Rolled Result (No Modifiers)"
-    int optInitMode = 0;                 // 0 "Physical", 1 "Astral"
+    std::array<std::string, 2> txtReac;   // 0 natural, 1 augmented reaction
+    std::array<std::string, 2> txtInit;   // 0 natural, 1 augmented initiative dice
+    std::string txtRRSLT;                 // "Rolled Result (No Modifiers)"
+    int optInitMode = 0;                  // 0 "Physical", 1 "Astral"
+    std::vector<std::string> lstEffects;  // the combatant's effects, as the record holds them
+    int lstEffectsIndex = -1;             // the selected row, -1 for none
 
     // XFerPC: the name, the boxes and the mode option from the record.
     void Fill(const Player& player, const CharacterSheet* sheet) override;
     // StorePC: the five boxes into the record, each refused on its own when it does not fit.
     bool Store(Player& player, Prompter& prompter) override;
+    // lstEffects from the record (the desk runs it after every command: the turn loop counts
+    // the effects down); the selection stays on its row while there is one.
+    void ShowEffects(const Player& player);
+    // cmdRemoveEffect: the selected effect leaves the record; whether there was one.
+    bool RemoveSelectedEffect(Player& player);
     // cmdApply on the selected combatant: the augmented boxes and the rolled result are stored
     // (leading number, 0 when none), then the roster is sorted. A value outside the 16-bit
     // range is refused with a message, nothing stored; returns whether it was applied.

@@ -175,6 +175,17 @@ void WriteSlot(Writer& w, const Player& p) {
     // An extra key that older readers pass over; a fight with nobody hidden writes none.
     if (p.HideBoard) w.Flag("HideBoard", true);
     if (p.HideConditions) w.Flag("HideConditions", true);
+    // The effects likewise: a count, then each effect's name, count, unit and board mark.
+    if (p.Effects.empty()) return;
+    w.Text("Effects", std::to_string(p.Effects.size()));
+    for (size_t i = 0; i < p.Effects.size(); ++i) {
+        const Effect& e = p.Effects[i];
+        const std::string key = "Effect" + std::to_string(i + 1);
+        w.Escaped((key + "Name").c_str(), e.Name);
+        w.Text((key + "Count").c_str(), std::to_string(e.Count));
+        w.Flag((key + "Turns").c_str(), e.Turns);
+        w.Flag((key + "Board").c_str(), e.Board);
+    }
 }
 
 // Reads one section's keys into a record, collecting what could not be read.
@@ -227,6 +238,33 @@ private:
     std::vector<std::string>& problems_;
 };
 
+// The effects a section holds; one that cannot be read is reported and left out.
+void ReadEffects(const SlotReader& r, Player& p) {
+    const std::string countText = r.Raw("Effects");
+    if (Trim(countText).empty()) return;
+    const double n = LeadingNumber(countText);
+    if (!IsNumeric(Trim(countText)) || n < 0 || n > 99) {
+        r.Problem("Effects", "is not a count 0..99 (" + Trim(countText) + "); no effects read");
+        return;
+    }
+    p.Effects.clear();
+    for (int i = 1; i <= static_cast<int>(n); ++i) {
+        const std::string key = "Effect" + std::to_string(i);
+        Effect e;
+        r.Escaped((key + "Name").c_str(), e.Name);
+        const std::string count = r.Raw((key + "Count").c_str());
+        const double c = LeadingNumber(count);
+        if (e.Name.empty() || !IsNumeric(Trim(count)) || c < 1 || c > 99) {
+            r.Problem(key.c_str(), "cannot be read; left out");
+            continue;
+        }
+        e.Count = static_cast<int16_t>(c);
+        r.Flag((key + "Turns").c_str(), e.Turns);
+        r.Flag((key + "Board").c_str(), e.Board);
+        p.Effects.push_back(std::move(e));
+    }
+}
+
 void ReadSlot(const SlotReader& r, Player& p) {
     std::string name = NameFromFile(r.Raw("Name"));
     // An empty name would make the slot look free while it holds a sheet.
@@ -237,6 +275,7 @@ void ReadSlot(const SlotReader& r, Player& p) {
     SlotKeys(r, p);
     r.Flag("HideBoard", p.HideBoard);
     r.Flag("HideConditions", p.HideConditions);
+    ReadEffects(r, p);
 }
 
 // The section's values on top of the imported record, then the notes of its note file.

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -84,7 +85,21 @@ InitPageWidget::InitPageWidget(const InitPageForm& form, DeskEntry& desk, QWidge
     astral->setObjectName("lblAstralNote");
     l->addWidget(physical, 7, 0, 1, 3);
     l->addWidget(astral, 8, 0, 1, 3);
-    l->setRowStretch(9, 1);
+    auto* effectsLabel = new QLabel("Effects", this);
+    l->addWidget(effectsLabel, 9, 0);
+    effects_ = new QListWidget(this);
+    effects_->setObjectName("lstEffects");
+    effects_->setMaximumHeight(effects_->fontMetrics().height() * 5);
+    effectsLabel->setBuddy(effects_);
+    l->addWidget(effects_, 10, 0, 1, 2);
+    connect(effects_, &QListWidget::currentRowChanged, this, [this](int row) {
+        desk_.Do({Act::SelectEffect, row});
+    });
+    removeEffect_ = new QPushButton("Remove", this);
+    removeEffect_->setObjectName("cmdRemoveEffect");
+    l->addWidget(removeEffect_, 10, 2, Qt::AlignTop);
+    connect(removeEffect_, &QPushButton::clicked, this, [this] { desk_.Do({Act::RemoveEffect}); });
+    l->setRowStretch(11, 1);
     new PaneView(this, desk_, kPaneInitiative, [this] { Render(); });
 }
 
@@ -103,6 +118,20 @@ void InitPageWidget::Render() {
         QSignalBlocker b(mode_[i]);
         mode_[i]->setChecked(page.optInitMode == i);
     }
+    {
+        QSignalBlocker b(effects_);
+        QStringList rows;
+        for (const std::string& line : page.lstEffects) rows << FromBytes(line);
+        QStringList shown;
+        for (int i = 0; i < effects_->count(); ++i) shown << effects_->item(i)->text();
+        if (shown != rows) {
+            effects_->clear();
+            effects_->addItems(rows);
+        }
+        if (effects_->currentRow() != page.lstEffectsIndex)
+            effects_->setCurrentRow(page.lstEffectsIndex);
+    }
+    removeEffect_->setEnabled(page.lstEffectsIndex >= 0);
 }
 
 }  // namespace tw

@@ -6,6 +6,8 @@
 
 class QLabel;
 class QLineEdit;
+class QListWidget;
+class QPushButton;
 class QRadioButton;
 
 namespace tw {
@@ -27,6 +29,8 @@ private:
     std::array<QLineEdit*, 2> init_{};
     QLineEdit* rrslt_ = nullptr;
     std::array<QRadioButton*, 2> mode_{};
+    QListWidget* effects_ = nullptr;
+    QPushButton* removeEffect_ = nullptr;
 };
 
 }  // namespace tw

@@ -25,11 +25,13 @@
 #include <string_view>
 
 #include "combat/base_stats_widget.h"
+#include "combat/effect_dialog.h"
 #include "combat/skill_level_dialog.h"
 #include "combat/weapon_mods_widget.h"
 #include "desk/board_window.h"
 #include "desk/combat_menu.h"
 #include "desk/desk_names.h"
+#include "desk/log_window.h"
 #include "desk/net_board_window.h"
 #include "import/sheet_pages_widget.h"
 #include "initiative/fight_status.h"
@@ -342,7 +344,8 @@ void MainWindow::LoadWindow() {
     // then to exit, shown and hidden.
     form_.RollerEngine();
     form_.ConnectWindows([this] { Roller()->ShowRoller(); },
-                         [this](SkillLevelForm& dialog) { SkillLevelDialog::Run(dialog, this); });
+                         [this](SkillLevelForm& dialog) { SkillLevelDialog::Run(dialog, this); },
+                         [this](EffectForm& dialog) { return EffectDialog::Run(dialog, this); });
     form_.GMLog().Use();  // the GM log from the start; its window is built at GM Screens
     gm_->Follow(form_);
     Render();
@@ -366,6 +369,9 @@ void MainWindow::RunCommand(MainCommand command) {
             if (!board_) board_ = new BoardWindow(form_, form_.Options(), this);
             board_->show();
             board_->raise();
+            return;
+        case MainCommand::ViewLog:
+            LogWindow::Open(form_, this);
             return;
         case MainCommand::ViewNetBoard:
             if (!netBoard_) {
@@ -492,14 +498,14 @@ void MainWindow::RenderGridRow(int gridRow, const std::vector<GridRowMarks>& mar
                                                         : Qt::AlignLeft | Qt::AlignVCenter);
                 grid_->setItem(r, c, item);
             }
-            QString text = FromBytes(row[c].Text);
+            const GridRowMarks& mark = marks[static_cast<size_t>(r + 1)];
+            QString text = FromBytes(c == 0 ? NameCellText(row[0].Text, mark) : row[c].Text);
             if (item->text() != text) {
                 item->setText(text);
                 // The name column is narrow: the whole name shows on hovering.
                 if (c == 0) item->setToolTip(text);
             }
             RosterGridWidget::ShowColours(item, row[c]);
-            const GridRowMarks& mark = marks[static_cast<size_t>(r + 1)];
             if (item->data(kShownRole).toBool() != mark.Shown)
                 item->setData(kShownRole, mark.Shown);
             QFont font = grid_->font();

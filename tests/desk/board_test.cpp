@@ -127,6 +127,39 @@ TEST_F(BoardTest, ConditionsInWordsFromTheTableAndLeftOutWhenHidden) {
     EXPECT_EQ(BoardJson(plain).find("Dying"), std::string::npos);
 }
 
+TEST_F(BoardTest, EffectsMarkedForTheBoardJoinTheConditionAndHideWithIt) {
+    Select(1);
+    const std::string name = form.Current().roster.Current().Name;
+    auto rowOf = [&](const Board& b) {
+        for (const BoardRow& r : b.rows)
+            if (r.name == name) return r;
+        ADD_FAILURE() << name << " has no row";
+        return BoardRow{};
+    };
+    Fight f = form.Current();
+    f.roster.Current().Effects = {{"Stunned", 2, false, true},
+                                  {"Marked by the GM", 1, true, false},  // not for the board
+                                  {"Bl\xE4nded", 1, true, true}};        // Windows-1252
+    form.Replace(f);
+    const std::string shown = "No Phys. Damage; Stunned, 2 passes; Bl\xC3\xA4nded, 1 turn";
+    EXPECT_EQ(rowOf(Now()).condition, shown);
+    EXPECT_NE(BoardRowText(rowOf(Now())).find("Stunned, 2 passes"), std::string::npos);
+    EXPECT_EQ(BoardJson(Now()).find("Marked by the GM"), std::string::npos);
+    for (const BoardRow& r : Now().rows) {
+        if (r.name == name) continue;
+        EXPECT_EQ(r.condition, "No Phys. Damage") << r.name;
+    }
+
+    // Show Conditions off and Hide Conditions From Board leave the effects out too.
+    for (const BoardRow& r : Now(false).rows) EXPECT_EQ(r.condition, "") << r.name;
+    EXPECT_EQ(BoardJson(Now(false)).find("Stunned"), std::string::npos);
+    Menu(MainCommand::PlayerHideConditions);
+    EXPECT_EQ(rowOf(Now()).condition, "");
+    EXPECT_EQ(BoardJson(Now()).find("Stunned"), std::string::npos);
+    Menu(MainCommand::PlayerHideConditions);
+    EXPECT_EQ(rowOf(Now()).condition, shown);
+}
+
 TEST_F(BoardTest, InactiveAndDelayingInWords) {
     Select(2);
     const std::string name = form.Current().roster.Current().Name;

@@ -210,8 +210,10 @@ TEST_F(FightCommandsTest, LoadStateFileOnADeskWithCombatantsAsksReplaceOrAdd) {
     EXPECT_TRUE(form.Current() == before);
 
     prompter.files = {state};
-    prompter.choices = {1};  // Add: beside the three on the desk
+    prompter.choices = {1, 1};  // Add: beside the three on the desk, in a new turn
     Menu(C::FileLoad);
+    EXPECT_EQ(prompter.questions.back(),
+              "Add them to the turn in progress? [Join] [New Turn] [Cancel]");
     EXPECT_EQ(form.Current().roster.UsedSlots().size(), 6u);
 
     prompter.files = {state};
@@ -233,7 +235,7 @@ TEST_F(FightCommandsTest, LoadStateFileOnADeskWithCombatantsAsksReplaceOrAdd) {
     prompter.files = {state};
     Menu(C::FileLoad);
     EXPECT_EQ(form.Current().roster.UsedSlots().size(), 3u);
-    EXPECT_EQ(prompter.questions.size(), 3u);
+    EXPECT_EQ(prompter.questions.size(), 4u);
     EXPECT_TRUE(prompter.messages.empty());
 }
 

@@ -125,8 +125,7 @@ TEST_F(FightFileTest, OnlyWhatIsThereIsWrittenAndOtherVersionsRead) {
     std::string later = text;
     const std::string hide = "roster.Players[1].HideBoard=";
     const size_t after = later.find("\r\n", later.find(hide)) + 2;
-    later.insert(after,
-                 "roster.Players[1].Effects#=1\r\nroster.Players[1].Effects[0].Name=Stunned\r\n");
+    later.insert(after, "roster.Players[1].Aura#=1\r\nroster.Players[1].Aura[0].Name=Glowing\r\n");
     later.insert(later.rfind("end\r\n"), "boardTheme=dark\r\n");
     Fight read;
     std::string error;

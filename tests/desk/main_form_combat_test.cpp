@@ -200,6 +200,7 @@ TEST_F(MainFormCombatTest, EachTestLoadsItsOwnTargetAndPool) {
     Roll().PressCPplusMinus(0);  // a pool die into the roll, then Done without rolling
     EXPECT_EQ(Roll().Form().txtCPx, std::to_string(vesnaPool - 1));
 
+    prompter.choices.push_back(1);  // a turn is in progress: New Turn, the import's reset
     form.ImportFiles({testing::Demo("brekka_stone.sr3")});
     ASSERT_TRUE(prompter.messages.empty()) << prompter.messages.front();
     const int brekka = form.Current().roster.CurrentPCpointer;

@@ -416,10 +416,14 @@ TEST_F(MainFormTest, PlayerCommandsFollowTheSelectedCombatant) {
     EXPECT_EQ(form.table.Grid.Colour(1), kYellow);
 
     prompter.inputs.push_back("2");
+    prompter.choices.push_back(0);  // the copies join the turn in progress
     form.Run(MainCommand::PlayerMultiply);
     EXPECT_EQ(prompter.prompts.back(), " Enter number of additional copies needed");
+    EXPECT_EQ(prompter.questions.back(),
+              "Add them to the turn in progress? [Join] [New Turn] [Cancel]");
     EXPECT_EQ(CountPlayers(form.Current().roster), 4);
-    EXPECT_EQ(GridName(4), "Vesna Kroll::2");
+    // The copies share her roll and join right after her, before Brekka.
+    EXPECT_EQ(GridName(3), "Vesna Kroll::2");
 
     form.Run(MainCommand::PlayerRemove);
     EXPECT_EQ(CountPlayers(form.Current().roster), 3);

@@ -353,16 +353,24 @@ TEST(SpokenGrid, TheNameCellSaysTheRowsState) {
         const char* spoken;
     } cases[] = {
         {{}, "00", "Vesna Kroll"},
-        {{true, true, false, false}, "00", "Vesna Kroll, acting"},
-        {{false, false, true, false}, "M0", "Vesna Kroll, delaying, moderate stun"},
-        {{false, false, false, true},
+        {{true, true, false, false, ""}, "00", "Vesna Kroll, acting"},
+        {{false, false, true, false, ""}, "M0", "Vesna Kroll, delaying, moderate stun"},
+        {{false, false, false, true, ""},
          "MS",
          "Vesna Kroll, inactive, moderate stun, serious physical"},
-        {{false, true, true, true}, "0D", "Vesna Kroll, acting, delaying, inactive, dying"},
+        {{false, true, true, true, ""}, "0D", "Vesna Kroll, acting, delaying, inactive, dying"},
+        {{false, true, false, false, "Stunned, 2 passes; Smoke, 1 turn"},
+         "L0",
+         "Vesna Kroll, acting, light stun, effects: Stunned, 2 passes; Smoke, 1 turn"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(SpokenRowName("Vesna Kroll", c.marks, c.code), c.spoken) << c.spoken;
-    EXPECT_EQ(SpokenRowName("", GridRowMarks{false, true, false, false}, "MS"), "");
+    EXPECT_EQ(SpokenRowName("", GridRowMarks{false, true, false, false, ""}, "MS"), "");
+    // The name cell carries a mark while the combatant has effects, and only then.
+    EXPECT_EQ(NameCellText("Moss", GridRowMarks{}), "Moss");
+    EXPECT_EQ(NameCellText("Moss", GridRowMarks{false, false, false, false, "Stunned, 1 pass"}),
+              "Moss \x95");
+    EXPECT_EQ(NameCellText("", GridRowMarks{false, false, false, false, "Stunned, 1 pass"}), "");
 }
 
 TEST_F(GridTest, TurnsAreHeardAsThePhaseAndWhoActs) {
