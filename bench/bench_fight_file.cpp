@@ -34,8 +34,9 @@ struct Desk {
     MainForm form{prompter, random, store};
 
     Desk() {
+        Fight f = form.Current();
         for (int slot = 1; slot <= kMaxSlot; ++slot) {
-            Player& p = form.roster.Players[slot];
+            Player& p = f.roster.Players[slot];
             p.Name = "Fighter " + std::to_string(slot);
             p.SheetIndex = static_cast<int16_t>((slot - 1) % kMaxSheet + 1);
             p.CurReactNatural = static_cast<int16_t>(3 + slot % 4);
@@ -45,18 +46,19 @@ struct Desk {
             p.DamCode = "00";
             p.ArmorList = {"Armor Jacket", "Secure Helmet"};
             p.NotesText = "Street samurai; owes Brekka a favour.";
-            AddToOrder(form.table.Order, slot);
+            AddToOrder(f.table.Order, slot);
         }
         for (int s = 1; s <= kMaxSheet; ++s) {
-            CharacterSheet& sheet = form.sheets.Edit().Sheets[s];
+            CharacterSheet& sheet = f.sheets.Edit().Sheets[s];
             sheet.Path = "sheet" + std::to_string(s);
             sheet.CombatPool = "6";
             sheet.SpellPool = "2";
             sheet.EdgeList = {"Toughness", "Ambidexterity-4"};
         }
-        form.sheets.Edit().SheetCount = kMaxSheet;
-        form.Run(MainCommand::TurnReRoll);
-        form.GridClick(1);
+        f.sheets.Edit().SheetCount = kMaxSheet;
+        form.Replace(f);
+        form.Do({Act::Menu, static_cast<int>(MainCommand::TurnReRoll)});
+        form.Do({Act::GridClick, 1, 0});
     }
 };
 
