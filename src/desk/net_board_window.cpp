@@ -2,7 +2,9 @@
 
 #include <qrencode.h>
 
+#include <QClipboard>
 #include <QDateTime>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHttpServer>
 #include <QHttpServerRequest>
@@ -35,51 +37,135 @@ QByteArray Bytes(const std::string& text) {
 
 // A live channel refused for want of room: the page waits and tries again.
 constexpr auto kTooManyViewers = static_cast<QWebSocketProtocol::CloseCode>(4029);
-// A viewer that lets this much pile up unsent is not reading: it is dropped.
-constexpr qint64 kMaxUnsent = 256 * 1024;
+// The game master stopped the board: the page says so and tries again until it is back.
+constexpr auto kPaused = static_cast<QWebSocketProtocol::CloseCode>(4000);
+// The board has a new code: the old address is gone for good.
+constexpr auto kNewCode = static_cast<QWebSocketProtocol::CloseCode>(4001);
+// Why a viewer's live channel was closed: the close frame's reason.
+const char* const kOneWay = "The live channel is one-way";
+const char* const kPingsPastBound = "Too many pings";
+const char* const kUnmasked = "Unmasked frame";
 
 qint64 NowMs() { return QDateTime::currentMSecsSinceEpoch(); }
 
+// An IPv4 address written as IPv6 (::ffff:a.b.c.d) is the IPv4 address.
+QHostAddress Plain(const QHostAddress& address) {
+    bool v4 = false;
+    const quint32 ip = address.toIPv4Address(&v4);
+    return v4 ? QHostAddress(ip) : address;
+}
+
 }  // namespace
 
-// One connection: counted while it lives, closed when its request grows past the bound,
-// when the HTTP server gave up on it (a malformed request) or when no request comes within
-// the idle bound. A connection that became a live channel is the viewer list's.
+bool BoardPeerAllowed(const QHostAddress& peer) {
+    const QHostAddress a = Plain(peer);
+    if (a.isNull()) return false;
+    if (a.isLoopback() || a.isLinkLocal()) return true;
+    if (a.protocol() == QAbstractSocket::IPv4Protocol)
+        return a.isInSubnet(QHostAddress("10.0.0.0"), 8) ||
+               a.isInSubnet(QHostAddress("172.16.0.0"), 12) ||
+               a.isInSubnet(QHostAddress("192.168.0.0"), 16);
+    return a.isUniqueLocalUnicast();
+}
+
+// One connection: counted while it lives, and closed when its request grows past the bound,
+// when the HTTP server gave up on it (a malformed request), when no request comes within the
+// idle bound or a request's headers do not within the header bound, or when more than
+// kBoardMaxUnsent waits unsent for it, whoever queued it (the board, the HTTP server's answers
+// or the pongs Qt sends by itself). A connection that became a live channel is the viewer
+// list's; what Qt writes on it unasked (pongs) is counted against the ping bound.
 class BoardSocket : public QTcpSocket {
 public:
     BoardSocket(BoardServer* owner, QObject* parent) : QTcpSocket(parent), owner_(owner) {
         ++owner_->connections_;
         setReadBufferSize(kBoardMaxRequestBytes);
-        deadline_.setSingleShot(true);
-        deadline_.setInterval(kBoardIdleMs);
-        connect(&deadline_, &QTimer::timeout, this, [this] {
+        idle_.setSingleShot(true);
+        idle_.setInterval(kBoardIdleMs);
+        connect(&idle_, &QTimer::timeout, this, [this] {
             if (!live_) Refuse();
         });
-        deadline_.start();
+        idle_.start();
+        header_.setSingleShot(true);
+        header_.setInterval(kBoardHeaderMs);
+        connect(&header_, &QTimer::timeout, this, [this] {
+            if (!live_) Refuse();
+        });
         // Connected before the HTTP server's own reader, so this one sees the bytes first.
         connect(this, &QIODevice::readyRead, this, [this] { Read(); });
-        // A response went out: the next request gets the whole idle bound.
-        connect(this, &QIODevice::bytesWritten, this, [this] {
-            if (!live_) deadline_.start();
-        });
     }
     ~BoardSocket() override {
         if (owner_) --owner_->connections_;
     }
+    bool Live() const { return live_; }
+    bool Refused() const { return refused_; }
+    const QHostAddress& Peer() const { return peer_; }
+    void SetPeer() { peer_ = Plain(peerAddress()); }
+    // The live channel on this connection, once it is one.
+    QWebSocket* Viewer() const { return viewer_; }
+    void SetViewer(QWebSocket* viewer) { viewer_ = viewer; }
     void MarkLive() {
         live_ = true;
-        deadline_.stop();
+        idle_.stop();
+        header_.stop();
+    }
+    // A request was answered: the next one has the whole idle bound to come.
+    void Answered() {
+        inRequest_ = false;
+        header_.stop();
+        idle_.start();
     }
     void Refuse() {
+        refused_ = true;
         // Nobody reads from it any more, the HTTP server included.
         disconnect(this, &QIODevice::readyRead, nullptr, nullptr);
         abort();
         deleteLater();
     }
+    // What the board itself writes on the live channel (the board, pings, closes); the rest
+    // is Qt's answer to the viewer.
+    struct Own {
+        explicit Own(BoardSocket* socket) : s(socket) {
+            if (s) ++s->own_;
+        }
+        ~Own() {
+            if (s) --s->own_;
+        }
+        Own(const Own&) = delete;
+        Own& operator=(const Own&) = delete;
+        QPointer<BoardSocket> s;
+    };
+
+protected:
+    qint64 writeData(const char* data, qint64 length) override {
+        // Going: nothing more piles up for it.
+        if (over_) return length;
+        if (live_ && own_ == 0) Unasked();
+        const qint64 written = QTcpSocket::writeData(data, length);
+        if (bytesToWrite() > kBoardMaxUnsent) {
+            over_ = true;
+            // Not from inside the writer's call: the socket goes at the next turn of the loop.
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (live_)
+                        abort();  // the live channel sees it drop and leaves the list
+                    else
+                        Refuse();
+                },
+                Qt::QueuedConnection);
+        }
+        return written;
+    }
 
 private:
     void Read() {
         if (live_) return;
+        // The first bytes of a request: its headers have the header bound to be whole.
+        if (!inRequest_) {
+            inRequest_ = true;
+            idle_.stop();
+            header_.start();
+        }
         // The HTTP server holds a request's bytes in a read transaction until it is whole.
         if (!isTransactionStarted()) pending_ = 0;
         pending_ += bytesAvailable();
@@ -92,11 +178,36 @@ private:
                 Refuse();
         });
     }
+    // Qt answered the viewer on its own (a pong to its ping): at most kBoardMaxPingsPerSecond.
+    void Unasked() {
+        const qint64 now = NowMs();
+        if (now - windowStart_ >= 1000) {
+            windowStart_ = now;
+            unasked_ = 0;
+        }
+        // Qt writes each pong as two pieces, its header and its payload.
+        if (++unasked_ == 2 * kBoardMaxPingsPerSecond + 1 && owner_)
+            QMetaObject::invokeMethod(
+                owner_,
+                [owner = owner_, self = QPointer<BoardSocket>(this)] {
+                    if (owner && self) owner->Violated(self->Viewer(), kPingsPastBound);
+                },
+                Qt::QueuedConnection);
+    }
 
     QPointer<BoardServer> owner_;
-    QTimer deadline_;
+    QPointer<QWebSocket> viewer_;
+    QHostAddress peer_;
+    QTimer idle_;
+    QTimer header_;
     qint64 pending_ = 0;
+    qint64 windowStart_ = 0;
+    int unasked_ = 0;
+    int own_ = 0;
+    bool inRequest_ = false;
     bool live_ = false;
+    bool over_ = false;
+    bool refused_ = false;
 };
 
 class BoardTcpServer : public QTcpServer {
@@ -106,12 +217,20 @@ public:
 protected:
     void incomingConnection(qintptr descriptor) override {
         auto* socket = new BoardSocket(owner_, this);
-        if (!socket->setSocketDescriptor(descriptor) ||
-            owner_->connections_ > kBoardMaxConnections) {
+        if (!socket->setSocketDescriptor(descriptor)) {
             socket->Refuse();
             return;
         }
+        socket->SetPeer();
         owner_->sockets_.removeAll(nullptr);
+        int fromPeer = 0;
+        for (const QPointer<BoardSocket>& other : owner_->sockets_)
+            if (other && !other->Refused() && other->Peer() == socket->Peer()) ++fromPeer;
+        if (!BoardPeerAllowed(socket->Peer()) || owner_->connections_ > kBoardMaxConnections ||
+            fromPeer >= kBoardMaxConnectionsPerPeer) {
+            socket->Refuse();
+            return;
+        }
         owner_->sockets_.append(socket);
         addPendingConnection(socket);
     }
@@ -125,6 +244,7 @@ BoardServer::BoardServer(DeskEntry& desk, const Settings& settings, QObject* par
     ping_->setInterval(kBoardPingMs);
     connect(ping_, &QTimer::timeout, this, &BoardServer::Ping);
     observer_ = desk_.Observe([this](const Changes&) { Publish(); });
+    NewCodeWords();
 }
 
 BoardServer::~BoardServer() {
@@ -132,12 +252,18 @@ BoardServer::~BoardServer() {
     Stop();
 }
 
-bool BoardServer::Start(const QHostAddress& address, quint16 port, QString* error) {
-    Stop();
+void BoardServer::NewCodeWords() {
     std::vector<uint32_t> words(kBoardCodeLength);
     QRandomGenerator::system()->fillRange(words.data(), static_cast<qsizetype>(words.size()));
-    const std::string code = BoardCode(words);
+    code_ = BoardCode(words);
+}
 
+void BoardServer::Answered(QHttpServerResponder& responder) {
+    if (auto* socket = dynamic_cast<BoardSocket*>(responder.socket())) socket->Answered();
+}
+
+bool BoardServer::Start(const QHostAddress& address, quint16 port, QString* error) {
+    Stop();
     auto http = std::make_unique<QHttpServer>();
     http->setMissingHandler(
         [this](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
@@ -155,39 +281,70 @@ bool BoardServer::Start(const QHostAddress& address, quint16 port, QString* erro
             } else {
                 responder.write(QHttpServerResponder::StatusCode::NotFound);
             }
+            Answered(responder);
         });
     // The live channel: the HTTP server upgrades only a request that a route took, so this
     // one route is the only way to a WebSocket; an upgrade anywhere else is cut off unanswered.
-    http->route(QString::fromStdString("/board/" + code + "/live"),
-                [](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
+    http->route(QString::fromStdString("/board/" + code_ + "/live"),
+                [this](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
                     // Without the upgrade this is no live channel.
-                    if (request.value("upgrade").compare("websocket", Qt::CaseInsensitive) != 0)
+                    if (request.value("upgrade").compare("websocket", Qt::CaseInsensitive) != 0) {
                         responder.write(QHttpServerResponder::StatusCode::NotFound);
+                        Answered(responder);
+                    }
                 });
     connect(http.get(), &QAbstractHttpServer::newWebSocketConnection, this,
             &BoardServer::TakeLiveChannels);
-    auto* tcp = new BoardTcpServer(this);
-    tcp->setMaxPendingConnections(kBoardMaxConnections);
-    if (!tcp->listen(address, port)) {
-        if (error) *error = tcp->errorString();
-        delete tcp;
-        return false;
+    // The address the players are shown, and the loopback one for this computer's own browser;
+    // no other.
+    std::vector<QHostAddress> addresses{address};
+    if (Plain(address) != QHostAddress(QHostAddress::LocalHost))
+        addresses.push_back(QHostAddress(QHostAddress::LocalHost));
+    std::vector<BoardTcpServer*> listening;
+    for (const QHostAddress& on : addresses) {
+        auto* tcp = new BoardTcpServer(this);
+        tcp->setMaxPendingConnections(kBoardMaxConnections);
+        if (!tcp->listen(on, listening.empty() ? port : listening.front()->serverPort())) {
+            if (error) *error = tcp->errorString();
+            delete tcp;
+            for (BoardTcpServer* done : listening) delete done;
+            return false;
+        }
+        listening.push_back(tcp);
     }
-    http->bind(tcp);
+    for (BoardTcpServer* tcp : listening) http->bind(tcp);
     http_ = std::move(http);
-    port_ = tcp->serverPort();
-    code_ = code;
+    address_ = address;
+    port_ = listening.front()->serverPort();
     json_.clear();
     Publish();
     ping_->start();
     return true;
 }
 
-void BoardServer::Stop() {
+void BoardServer::Stop() { Close(kPaused, "Paused"); }
+
+void BoardServer::NewCode() {
+    const bool running = Running();
+    const QHostAddress address = address_;
+    const quint16 port = port_;
+    Close(kNewCode, "New code");
+    NewCodeWords();
+    // Back on the same port, so only the code in the address changes.
+    if (running) Start(address, port);
+}
+
+void BoardServer::Close(QWebSocketProtocol::CloseCode code, const QString& reason) {
     ping_->stop();
     std::vector<Viewer> live = std::move(live_);
     live_.clear();
-    for (Viewer& v : live) v.socket->abort();
+    for (Viewer& v : live) {
+        // The close frame tells the page why; the socket goes with the server.
+        BoardSocket::Own own(v.tcp);
+        v.socket->close(code, reason);
+        v.socket->flush();
+        v.socket->abort();
+    }
     live.clear();
     for (QWebSocket* closing : findChildren<QWebSocket*>(Qt::FindDirectChildrenOnly)) {
         closing->abort();
@@ -200,7 +357,7 @@ void BoardServer::Stop() {
     }
     sockets_.clear();
     http_.reset();
-    code_.clear();
+    address_.clear();
     port_ = 0;
     emit ViewersChanged(0);
 }
@@ -211,14 +368,35 @@ void BoardServer::Publish() {
     if (json == json_) return;
     json_ = std::move(json);
     const QString text = QString::fromStdString(json_);
-    std::vector<QWebSocket*> slow;
+    // A viewer past the unsent bound is closed by its socket as the board is queued.
     for (Viewer& v : live_) {
-        if (v.socket->bytesToWrite() > kMaxUnsent)
-            slow.push_back(v.socket.get());
-        else
-            v.socket->sendTextMessage(text);
+        BoardSocket::Own own(v.tcp);
+        v.socket->sendTextMessage(text);
     }
-    for (QWebSocket* socket : slow) socket->abort();
+}
+
+void BoardServer::CloseLater(QWebSocket* socket, QWebSocketProtocol::CloseCode code,
+                             const QString& reason, BoardSocket* tcp) {
+    socket->setParent(this);
+    connect(socket, &QWebSocket::disconnected, socket, &QObject::deleteLater);
+    QTimer::singleShot(2000, socket, [socket] { socket->abort(); });
+    BoardSocket::Own own(tcp);
+    socket->close(code, reason);
+}
+
+void BoardServer::Violated(QWebSocket* socket, const char* why) {
+    for (auto it = live_.begin(); it != live_.end(); ++it) {
+        if (it->socket.get() != socket) continue;
+        it->socket.release();
+        disconnect(socket, nullptr, this, nullptr);
+        BoardSocket* tcp = it->tcp;
+        live_.erase(it);
+        const auto code = why == kUnmasked ? QWebSocketProtocol::CloseCodeProtocolError
+                                           : QWebSocketProtocol::CloseCodePolicyViolated;
+        CloseLater(socket, code, why, tcp);
+        emit ViewersChanged(Viewers());
+        return;
+    }
 }
 
 void BoardServer::TakeLiveChannels() {
@@ -226,34 +404,43 @@ void BoardServer::TakeLiveChannels() {
     while (http_->hasPendingWebSocketConnections()) {
         std::unique_ptr<QWebSocket> socket = http_->nextPendingWebSocketConnection();
         if (!socket) continue;
-        for (const QPointer<BoardSocket>& tcp : sockets_)
-            if (tcp && tcp->peerPort() == socket->peerPort() &&
-                tcp->peerAddress() == socket->peerAddress())
-                tcp->MarkLive();
+        BoardSocket* tcp = nullptr;
+        for (const QPointer<BoardSocket>& s : sockets_)
+            if (s && s->peerPort() == socket->peerPort() &&
+                s->peerAddress() == socket->peerAddress()) {
+                s->MarkLive();
+                tcp = s;
+            }
+        const QHostAddress peer = Plain(socket->peerAddress());
+        const int fromPeer = static_cast<int>(std::count_if(
+            live_.begin(), live_.end(), [&](const Viewer& v) { return v.peer == peer; }));
         const std::string path = socket->requestUrl().path(QUrl::FullyEncoded).toStdString();
         const bool board = RouteBoard(path, code_) == BoardPath::Live;
-        if (!board || Viewers() >= kBoardMaxViewers) {
+        if (!board || Viewers() >= kBoardMaxViewers || fromPeer >= kBoardMaxViewersPerPeer) {
             // Refused: the close frame says why, and the socket goes once it is closed.
-            QWebSocket* refused = socket.release();
-            refused->setParent(this);
-            connect(refused, &QWebSocket::disconnected, refused, &QObject::deleteLater);
-            QTimer::singleShot(2000, refused, [refused] { refused->abort(); });
-            refused->close(board ? kTooManyViewers : QWebSocketProtocol::CloseCodePolicyViolated,
-                           board ? "Too many viewers" : "Not found");
+            CloseLater(socket.release(),
+                       board ? kTooManyViewers : QWebSocketProtocol::CloseCodePolicyViolated,
+                       board ? "Too many viewers" : "Not found", tcp);
             continue;
         }
         QWebSocket* raw = socket.get();
         raw->setMaxAllowedIncomingFrameSize(1024);
         raw->setMaxAllowedIncomingMessageSize(1024);
         connect(raw, &QWebSocket::disconnected, this, [this, raw] { Dropped(raw); });
-        auto heard = [this, raw] {
+        connect(raw, &QWebSocket::pong, this, [this, raw] {
             for (Viewer& v : live_)
                 if (v.socket.get() == raw) v.lastHeard = NowMs();
-        };
-        connect(raw, &QWebSocket::pong, this, heard);
-        connect(raw, &QWebSocket::textMessageReceived, this, heard);
-        raw->sendTextMessage(QString::fromStdString(json_));
-        live_.push_back({std::move(socket), NowMs()});
+        });
+        // The live channel is the board's to the page: a viewer has nothing to say on it.
+        auto spoke = [this, raw] { Violated(raw, kOneWay); };
+        connect(raw, &QWebSocket::textFrameReceived, this, spoke);
+        connect(raw, &QWebSocket::binaryFrameReceived, this, spoke);
+        if (tcp) tcp->SetViewer(raw);
+        {
+            BoardSocket::Own own(tcp);
+            raw->sendTextMessage(QString::fromStdString(json_));
+        }
+        live_.push_back({std::move(socket), tcp, peer, NowMs()});
         emit ViewersChanged(Viewers());
     }
 }
@@ -262,10 +449,12 @@ void BoardServer::Ping() {
     const qint64 now = NowMs();
     std::vector<QWebSocket*> gone;
     for (Viewer& v : live_) {
-        if (now - v.lastHeard > 3 * kBoardPingMs)
+        if (now - v.lastHeard > 3 * kBoardPingMs) {
             gone.push_back(v.socket.get());
-        else
+        } else {
+            BoardSocket::Own own(v.tcp);
             v.socket->ping();
+        }
     }
     for (QWebSocket* socket : gone) socket->abort();
 }
@@ -287,10 +476,29 @@ QString BoardHostAddress() {
             (flags & QNetworkInterface::IsLoopBack))
             continue;
         for (const QNetworkAddressEntry& e : i.addressEntries())
-            if (e.ip().protocol() == QAbstractSocket::IPv4Protocol && !e.ip().isLoopback())
+            if (e.ip().protocol() == QAbstractSocket::IPv4Protocol && !e.ip().isLoopback() &&
+                BoardPeerAllowed(e.ip()))
                 return e.ip().toString();
     }
     return QHostAddress(QHostAddress::LocalHost).toString();
+}
+
+QString BoardNetworkText(const QHostAddress& shown) {
+    if (Plain(shown).isLoopback())
+        return "On this computer only (loopback): phones cannot reach it.";
+    for (const QNetworkInterface& i : QNetworkInterface::allInterfaces())
+        for (const QNetworkAddressEntry& e : i.addressEntries())
+            if (e.ip().isEqual(shown, QHostAddress::ConvertV4MappedToIPv4)) {
+                const QHostAddress net(shown.toIPv4Address() & e.netmask().toIPv4Address());
+                return QString(
+                           "On the local network %1/%2 (%3): only phones on it can reach "
+                           "the board.")
+                    .arg(net.toString())
+                    .arg(e.prefixLength())
+                    .arg(i.humanReadableName());
+            }
+    return QString("On the local network of %1: only phones on it can reach the board.")
+        .arg(shown.toString());
 }
 
 namespace {
@@ -315,22 +523,27 @@ QPixmap QrPixmap(const QString& text, int scale) {
 }  // namespace
 
 NetBoardWindow::NetBoardWindow(DeskEntry& desk, const Settings& settings, Prompter& prompter,
-                               QWidget* parent, const QHostAddress& listenOn)
+                               QWidget* parent, const QHostAddress& shown)
     : QWidget(parent, Qt::Window),
       settings_(settings),
       prompter_(prompter),
-      listenOn_(listenOn),
+      shown_(shown),
       server_(new BoardServer(desk, settings, this)) {
     setObjectName("frmNetBoard");
     setWindowTitle("Players' Board on the Network");
     auto* layout = new QVBoxLayout(this);
     address_ = new QLabel(this);
     address_->setObjectName("lblNetBoardAddress");
-    address_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // The game master reads it out or copies it: selectable by mouse and keyboard.
+    address_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    address_->setFocusPolicy(Qt::StrongFocus);
     QFont big = address_->font();
     big.setPointSize(big.pointSize() + 4);
     big.setBold(true);
     address_->setFont(big);
+    network_ = new QLabel(this);
+    network_->setObjectName("lblNetBoardNetwork");
+    network_->setWordWrap(true);
     qr_ = new QLabel(this);
     qr_->setObjectName("picNetBoardQR");
     qr_->setAlignment(Qt::AlignCenter);
@@ -342,18 +555,27 @@ NetBoardWindow::NetBoardWindow(DeskEntry& desk, const Settings& settings, Prompt
     start_->setObjectName("cmdNetBoardStart");
     stop_ = new QPushButton("S&top", this);
     stop_->setObjectName("cmdNetBoardStop");
+    copy_ = new QPushButton("&Copy Address", this);
+    copy_->setObjectName("cmdNetBoardCopy");
+    newCode_ = new QPushButton("&New Code", this);
+    newCode_->setObjectName("cmdNetBoardNewCode");
     buttons->addWidget(start_);
     buttons->addWidget(stop_);
+    buttons->addWidget(copy_);
+    buttons->addWidget(newCode_);
     buttons->addStretch(1);
     layout->addWidget(address_);
+    layout->addWidget(network_);
     layout->addWidget(qr_, 1);
     layout->addWidget(status_);
     layout->addLayout(buttons);
     connect(start_, &QPushButton::clicked, this, &NetBoardWindow::Start);
     connect(stop_, &QPushButton::clicked, this, &NetBoardWindow::Stop);
+    connect(copy_, &QPushButton::clicked, this, &NetBoardWindow::Copy);
+    connect(newCode_, &QPushButton::clicked, this, &NetBoardWindow::NewCode);
     connect(server_, &BoardServer::ViewersChanged, this, [this] { Render(); });
-    Render();
     ApplyAccessibleNames(this, NetBoardWindowNames());
+    Render();
 }
 
 NetBoardWindow::~NetBoardWindow() {
@@ -365,12 +587,15 @@ NetBoardWindow::~NetBoardWindow() {
 void NetBoardWindow::Start() {
     QString error;
     const int port = settings_.NetBoardPort;
-    if (!server_->Start(listenOn_, static_cast<quint16>(port), &error)) {
+    const QHostAddress shown = shown_.isNull() ? QHostAddress(BoardHostAddress()) : shown_;
+    if (!server_->Start(shown, static_cast<quint16>(port), &error)) {
         prompter_.Message(BoardStartFailure(port, error.toStdString()));
         Render();
         return;
     }
     Render();
+    // Start is disabled now: the keyboard goes on from Stop.
+    stop_->setFocus();
 }
 
 void NetBoardWindow::Stop() {
@@ -378,23 +603,37 @@ void NetBoardWindow::Stop() {
     Render();
 }
 
+void NetBoardWindow::NewCode() {
+    server_->NewCode();
+    Render();
+}
+
+void NetBoardWindow::Copy() {
+    if (server_->Running()) QGuiApplication::clipboard()->setText(shownAddress_);
+}
+
 void NetBoardWindow::Render() {
     const bool running = server_->Running();
     start_->setEnabled(!running);
     stop_->setEnabled(running);
+    copy_->setEnabled(running);
     if (!running) {
+        shownAddress_.clear();
         address_->setText("Not serving. Start puts the board on the local network.");
+        address_->setAccessibleName(address_->text());
+        network_->clear();
         qr_->clear();
         status_->clear();
         return;
     }
-    const QString host = listenOn_ == QHostAddress::Any || listenOn_ == QHostAddress::AnyIPv4
-                             ? BoardHostAddress()
-                             : listenOn_.toString();
-    const QString address =
-        QString::fromStdString(BoardAddress(host.toStdString(), server_->Port(), server_->Code()));
-    if (address_->text() != address) {
+    const QString address = QString::fromStdString(BoardAddress(
+        server_->Address().toString().toStdString(), server_->Port(), server_->Code()));
+    if (shownAddress_ != address) {
+        shownAddress_ = address;
         address_->setText(address);
+        // Spoken as what it shows: the address the players type.
+        address_->setAccessibleName("Address of the players' board: " + address);
+        network_->setText(BoardNetworkText(server_->Address()));
         qr_->setPixmap(QrPixmap(address, 6));
     }
     status_->setText(QString("Viewers: %1 of %2").arg(server_->Viewers()).arg(kBoardMaxViewers));
