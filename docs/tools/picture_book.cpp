@@ -17,6 +17,7 @@
 #include "critters/critter_window.h"
 #include "desk/board_window.h"
 #include "desk/main_form.h"
+#include "desk/net_board_server.h"
 #include "desk/net_board_window.h"
 #include "import/loader_dialog.h"
 #include "qt/about_dialog.h"
@@ -171,8 +172,7 @@ int main(int argc, char** argv) {
     }
     {
         form.settings.NetBoardPort = 0;
-        NetBoardWindow net(form, form.settings, prompter, nullptr,
-                           QHostAddress(QHostAddress::LocalHost));
+        NetBoardWindow net(form, form.settings, prompter, nullptr, "127.0.0.1", MakeBoardServer);
         net.Start();
         book.Shoot(&net, "net-board");
         net.Stop();

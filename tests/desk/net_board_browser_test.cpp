@@ -22,6 +22,7 @@
 #include "core/paths.h"
 #include "desk/board.h"
 #include "desk/main_form.h"
+#include "desk/net_board_server.h"
 #include "desk/net_board_window.h"
 
 using namespace tw;
@@ -90,7 +91,7 @@ private slots:
         form = &desk->form;
         QVERIFY2(desk->prompter.messages.empty(), desk->prompter.LastMessage().c_str());
         window = std::make_unique<NetBoardWindow>(*form, form->settings, desk->prompter, nullptr,
-                                                  QHostAddress(QHostAddress::LocalHost));
+                                                  "127.0.0.1", MakeBoardServer);
     }
     void cleanup() {
         devtools.reset();

@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWebSocket>
 #include <memory>
@@ -23,6 +24,7 @@
 #include "core/paths.h"
 #include "desk/board.h"
 #include "desk/main_form.h"
+#include "desk/net_board_server.h"
 #include "desk/net_board_window.h"
 
 using namespace tw;
@@ -177,7 +179,7 @@ class NetBoardTest : public QObject {
     testing::ScriptedPrompter* prompter = nullptr;
     std::unique_ptr<NetBoardWindow> window;
 
-    BoardServer& Server() { return window->Server(); }
+    NetBoardService& Server() { return window->Server(); }
     QByteArray Path(const char* tail = "") {
         return QByteArray("/board/") + Server().Code().c_str() + tail;
     }
@@ -194,8 +196,8 @@ private slots:
         form = &desk->form;
         prompter = &desk->prompter;
         QVERIFY2(prompter->messages.empty(), prompter->LastMessage().c_str());
-        window =
-            std::make_unique<NetBoardWindow>(*form, form->settings, *prompter, nullptr, kLoopback);
+        window = std::make_unique<NetBoardWindow>(*form, form->settings, *prompter, nullptr,
+                                                  kLoopback.toString(), MakeBoardServer);
         window->show();
     }
     void cleanup() {
@@ -607,7 +609,7 @@ private slots:
 
         // Shown on 127.0.0.2: it listens there and on the loopback address, nowhere else.
         window = std::make_unique<NetBoardWindow>(*form, form->settings, *prompter, nullptr,
-                                                  Loopback(2));
+                                                  Loopback(2).toString(), MakeBoardServer);
         window->show();
         Start();
         const quint16 port = Server().Port();
@@ -680,6 +682,35 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->text(), address->text());
         stop->click();
         QVERIFY(!address->accessibleName().contains("http"));
+    }
+
+    void theServerComesFromItsOwnLibrary() {
+        QString error;
+        std::unique_ptr<NetBoardService> loaded =
+            LoadNetBoardService(*form, form->settings, &error, {TARNWICK_NETBOARD_DIR});
+        QVERIFY2(loaded, qPrintable(error));
+        QVERIFY2(loaded->Start("127.0.0.1", 0, &error), qPrintable(error));
+        const QByteArray state = QByteArray("/board/") + loaded->Code().c_str() + "/state";
+        const Exchange x = Send(loaded->Port(), Get(state));
+        QVERIFY2(x.answer.startsWith("HTTP/1.1 200"), x.answer.left(80).constData());
+        QVERIFY(x.answer.endsWith(QByteArray(loaded->Json().c_str())));
+        QVERIFY(!loaded->Qr(QString("http://127.0.0.1/"), 2).isNull());
+        loaded->Stop();
+
+        // Without the library, Start says why and nothing else changes.
+        QTemporaryDir empty;
+        QVERIFY(!LoadNetBoardService(*form, form->settings, &error, {empty.path()}));
+        QVERIFY(!error.isEmpty());
+        NetBoardWindow lost(*form, form->settings, *prompter, nullptr, "127.0.0.1",
+                            [](DeskEntry&, const Settings&, const NetBoardEngine&) {
+                                return std::unique_ptr<NetBoardService>();
+                            });
+        lost.findChild<QPushButton*>("cmdNetBoardStart")->click();
+        QCOMPARE(prompter->messages.size(), size_t(1));
+        QVERIFY2(prompter->LastMessage().find("cannot be loaded") != std::string::npos,
+                 prompter->LastMessage().c_str());
+        QVERIFY(lost.findChild<QPushButton*>("cmdNetBoardStart")->isEnabled());
+        QVERIFY(!lost.findChild<QPushButton*>("cmdNetBoardStop")->isEnabled());
     }
 
     void closingTheProgramClosesEveryConnection() {
