@@ -14,6 +14,7 @@
 #include <QTcpSocket>
 #include <QTimer>
 #include <QWebSocket>
+#include <algorithm>
 
 #include "desk/board.h"
 
@@ -94,9 +95,18 @@ public:
     QWebSocket* Viewer() const { return viewer_; }
     void SetViewer(QWebSocket* viewer) { viewer_ = viewer; }
     void MarkLive() {
+        if (live_) return;
         live_ = true;
         idle_.stop();
         header_.stop();
+        // Connected after the live channel's own reader, which sees only what was looked at.
+        connect(this, &QIODevice::readyRead, this, [this] { Scan(); });
+        Scan();
+    }
+    // On the live channel Qt's reader is shown only the bytes already looked at (Scan).
+    qint64 bytesAvailable() const override {
+        const qint64 all = QTcpSocket::bytesAvailable();
+        return live_ ? std::min(all, scanned_) : all;
     }
     // A request was answered: the next one has the whole idle bound to come.
     void Answered() {
@@ -168,6 +178,51 @@ private:
                 Refuse();
         });
     }
+    // The live channel's new bytes, looked at for the mask bit of each frame header alone (Qt
+    // reads the frames and does not ask): a viewer's frames are masked, or it is closed (1002).
+    // Then Qt's reader is shown them.
+    void Scan() {
+        if (rescanning_ || unmasked_) return;
+        const qint64 all = QTcpSocket::bytesAvailable();
+        if (scanned_ > all) scanned_ = all;  // read meanwhile
+        if (all == scanned_) return;
+        const QByteArray bytes = peek(all);
+        for (qint64 i = scanned_; i < bytes.size() && !unmasked_;) {
+            if (skip_ > 0) {
+                const qint64 n = std::min<qint64>(skip_, bytes.size() - i);
+                skip_ -= n;
+                i += n;
+                continue;
+            }
+            head_.append(bytes[i++]);
+            if (head_.size() < 2) continue;
+            const int small = quint8(head_[1]) & 0x7F;
+            const int extended = small == 126 ? 2 : small == 127 ? 8 : 0;
+            if (!(quint8(head_[1]) & 0x80)) {
+                unmasked_ = true;
+                QMetaObject::invokeMethod(
+                    owner_,
+                    [owner = owner_, self = QPointer<BoardSocket>(this)] {
+                        if (owner && self) owner->Violated(self->Viewer(), kUnmasked);
+                    },
+                    Qt::QueuedConnection);
+                return;
+            }
+            if (head_.size() < 2 + extended + 4) continue;
+            qint64 payload = small;
+            if (extended) {
+                payload = 0;
+                for (int b = 0; b < extended; ++b) payload = (payload << 8) | quint8(head_[2 + b]);
+            }
+            skip_ = payload;
+            head_.clear();
+        }
+        scanned_ = all;
+        rescanning_ = true;
+        emit readyRead();
+        rescanning_ = false;
+        scanned_ = QTcpSocket::bytesAvailable();
+    }
     // Qt answered the viewer on its own (a pong to its ping): at most kBoardMaxPingsPerSecond.
     void Unasked() {
         const qint64 now = NowMs();
@@ -191,6 +246,9 @@ private:
     QTimer idle_;
     QTimer header_;
     qint64 pending_ = 0;
+    QByteArray head_;     // the frame header read so far
+    qint64 skip_ = 0;     // the payload bytes left of the frame
+    qint64 scanned_ = 0;  // the bytes waiting that were looked at
     qint64 windowStart_ = 0;
     int unasked_ = 0;
     int own_ = 0;
@@ -198,6 +256,8 @@ private:
     bool live_ = false;
     bool over_ = false;
     bool refused_ = false;
+    bool unmasked_ = false;
+    bool rescanning_ = false;
 };
 
 class BoardTcpServer : public QTcpServer {

@@ -467,7 +467,7 @@ private slots:
         QCOMPARE(Server().Viewers(), 1);
     }
 
-    void theLiveChannelIsOneWay() {
+    void theLiveChannelIsOneWayAndMasked() {
         Start();
         struct Case {
             const char* what;
@@ -477,13 +477,15 @@ private slots:
         } cases[] = {
             {"a text frame", 0x1, true, 1008},
             {"a binary frame", 0x2, true, 1008},
+            {"an unmasked ping", 0x9, false, 1002},
+            {"an unmasked text frame", 0x1, false, 1002},
         };
         for (const Case& c : cases) {
             RawViewer v;
             QVERIFY(v.Open(kLoopback, Server().Port(), Path("/live")));
             QTRY_COMPARE(v.Texts(), 1);
             QTRY_COMPARE(Server().Viewers(), 1);
-            v.Send(c.opcode, "hello");
+            v.Send(c.opcode, "hello", c.masked);
             QTRY_VERIFY2(v.CloseCode() != -1, c.what);
             QVERIFY2(v.CloseCode() == c.closeCode,
                      qPrintable(QString("%1: %2").arg(c.what).arg(v.CloseCode())));
