@@ -14,9 +14,9 @@
 
 #include "desk/board.h"
 #include "desk/board_window.h"
-#include "desk/net_board_server.h"
 #include "desk/net_board_window.h"
 #include "detail_panes_desk.h"
+#include "qt/qt_board_server.h"
 #include "ui/main_window.h"
 
 namespace {

@@ -24,8 +24,8 @@
 #include "core/paths.h"
 #include "desk/board.h"
 #include "desk/main_form.h"
-#include "desk/net_board_server.h"
 #include "desk/net_board_window.h"
+#include "qt/qt_board_server.h"
 
 using namespace tw;
 

@@ -23,7 +23,7 @@
 
 #include "core/settings.h"
 #include "desk/desk_entry.h"
-#include "desk/net_board_service.h"
+#include "desk/net_board_window.h"
 
 class QHttpServer;
 class QHttpServerResponder;

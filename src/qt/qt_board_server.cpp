@@ -1,4 +1,4 @@
-#include "desk/net_board_server.h"
+#include "qt/qt_board_server.h"
 
 #include <qrencode.h>
 
