@@ -177,6 +177,7 @@ void NetBoardWindow::Render() {
         address_->setText("Not serving. Start puts the board on the local network.");
         address_->setAccessibleName(address_->text());
         network_->clear();
+        network_->setAccessibleName("Network of the board");
         qr_->clear();
         status_->clear();
         return;
@@ -189,6 +190,7 @@ void NetBoardWindow::Render() {
         // Spoken as what it shows: the address the players type.
         address_->setAccessibleName("Address of the players' board: " + address);
         network_->setText(server_->Network());
+        network_->setAccessibleName("Network of the board: " + network_->text());
         qr_->setPixmap(QPixmap::fromImage(server_->Qr(address, 6)));
     }
     status_->setText(QString("Viewers: %1 of %2").arg(server_->Viewers()).arg(kBoardMaxViewers));
