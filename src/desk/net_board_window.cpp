@@ -159,7 +159,14 @@ void NetBoardWindow::Stop() {
 
 void NetBoardWindow::NewCode() {
     // Before the first Start there is no code yet to renew: Start makes the first.
-    if (server_) server_->NewCode();
+    if (server_) {
+        const bool running = server_->Running();
+        const quint16 port = server_->Port();
+        server_->NewCode();
+        // Back on its port, unless another program took it meanwhile.
+        if (running && !server_->Running())
+            prompter_.Message(BoardStartFailure(port, "the port was taken meanwhile"));
+    }
     Render();
 }
 
