@@ -17,8 +17,21 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWebSocket>
+#include <algorithm>
 #include <memory>
 #include <optional>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define TW_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TW_ASAN 1
+#endif
+#endif
+#ifdef TW_ASAN
+// The sanitizer's allocator interface (its header is not installed with every compiler).
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 #include "board_desk.h"
 #include "core/paths.h"
@@ -74,12 +87,17 @@ QHostAddress Loopback(int n) { return QHostAddress(QString("127.0.0.%1").arg(n))
 // process included): every connection holds at most kBoardMaxUnsent unsent.
 constexpr qint64 kFloodBound = 16 * 1024 * 1024;
 
-// This process's resident memory.
+// The memory this process holds: its resident pages; under AddressSanitizer, whose quarantine
+// keeps freed blocks resident for a while, the heap blocks still allocated.
 qint64 ResidentBytes() {
+#ifdef TW_ASAN
+    return static_cast<qint64>(__sanitizer_get_current_allocated_bytes());
+#else
     QFile statm("/proc/self/statm");
     if (!statm.open(QIODevice::ReadOnly)) return -1;
     const QList<QByteArray> fields = statm.readAll().split(' ');
     return fields.size() > 1 ? fields[1].toLongLong() * sysconf(_SC_PAGESIZE) : -1;
+#endif
 }
 
 // A viewer from the wire up: bound to an address of its own, able to send what no browser
@@ -428,15 +446,19 @@ private slots:
         QTRY_COMPARE(Server().Viewers(), 2);
         const QByteArray payload(125, 'p');
         int sent = 0;
+        qint64 peak = before;  // the most the desk held during the flood
         for (; sent < 200000 && Server().Viewers() == 2; ++sent) {
             flood.Send(0x9, payload);
-            if (sent % 500 == 0) QTest::qWait(1);
+            if (sent % 500 == 0) {
+                QTest::qWait(1);
+                peak = std::max(peak, ResidentBytes());
+            }
         }
         QTRY_COMPARE(Server().Viewers(), 1);
         QVERIFY2(sent < 200000, "the flood was never cut off");
-        const qint64 grown = ResidentBytes() - before;
+        const qint64 grown = std::max(peak, ResidentBytes()) - before;
         QVERIFY2(grown < kFloodBound, qPrintable(QString("grew by %1 bytes").arg(grown)));
-        qInfo("the desk grew by %lld bytes while a viewer flooded it with %d pings",
+        qInfo("the desk grew by at most %lld bytes while a viewer flooded it with %d pings",
               static_cast<long long>(grown), sent);
         // Its connection is gone too, though it never reads to see it.
         QTRY_COMPARE_WITH_TIMEOUT(Server().Connections(), 1, 5000);
@@ -453,16 +475,20 @@ private slots:
         QElapsedTimer timer;
         timer.start();
         int asked = 0;
+        qint64 peakPages = beforePages;
         while (greedy.state() == QAbstractSocket::ConnectedState && timer.elapsed() < 30000) {
             greedy.write(Get(Path()));
             ++asked;
             QTest::qWait(1);
+            peakPages = std::max(peakPages, ResidentBytes());
         }
         QVERIFY2(greedy.state() != QAbstractSocket::ConnectedState, "never closed");
-        const qint64 grownPages = ResidentBytes() - beforePages;
+        const qint64 grownPages = peakPages - beforePages;
         QVERIFY2(grownPages < kFloodBound, qPrintable(QString("grew by %1 bytes").arg(grownPages)));
-        qInfo("the desk grew by %lld bytes while a connection asked for %d pages it never read",
-              static_cast<long long>(grownPages), asked);
+        qInfo(
+            "the desk grew by at most %lld bytes while a connection asked for %d pages it never "
+            "read",
+            static_cast<long long>(grownPages), asked);
         QVERIFY(calm.Connected());
         QCOMPARE(Server().Viewers(), 1);
     }
