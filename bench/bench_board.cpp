@@ -16,6 +16,7 @@
 #include "desk/board_window.h"
 #include "desk/net_board_window.h"
 #include "detail_panes_desk.h"
+#include "qt/qt_board_server.h"
 #include "ui/main_window.h"
 
 namespace {
@@ -104,7 +105,7 @@ struct WithBoard : Nothing {
 struct WithNetBoard : Nothing {
     tw::BoardServer server;
     std::unique_ptr<Viewers> viewers;
-    WithNetBoard(tw::MainForm& form) : server(form, form.settings) {
+    WithNetBoard(tw::MainForm& form) : server(form, form.settings, tw::BoardEngine()) {
         server.Start(QHostAddress(QHostAddress::LocalHost), 0);
         viewers = std::make_unique<Viewers>(server, 10);
     }
@@ -132,7 +133,7 @@ BENCHMARK(BM_NextToPaint_With10NetViewers)->Unit(benchmark::kMillisecond);
 void BM_NextToAll10Viewers(benchmark::State& state) {
     PanesDesk desk;
     desk.table.RefreshGrid();
-    tw::BoardServer server(desk.desk, desk.desk.settings);
+    tw::BoardServer server(desk.desk, desk.desk.settings, tw::BoardEngine());
     server.Start(QHostAddress(QHostAddress::LocalHost), 0);
     Viewers viewers(server, 10);
     int sent = 1;

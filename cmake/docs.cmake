@@ -5,7 +5,7 @@ if(TARNWICK_TESTS)
 else()
     add_executable(tarnwick_picture_book EXCLUDE_FROM_ALL docs/tools/picture_book.cpp)
 endif()
-target_link_libraries(tarnwick_picture_book PRIVATE tarnwick_ui marrowfen_ui)
+target_link_libraries(tarnwick_picture_book PRIVATE tarnwick_ui tarnwick_netboard_server marrowfen_ui)
 target_compile_definitions(tarnwick_picture_book PRIVATE
     TARNWICK_DEMO_DIR="${PROJECT_SOURCE_DIR}/examples")
 

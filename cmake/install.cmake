@@ -8,6 +8,9 @@ set(TARNWICK_APP_IDS net.tarnwick.Tarnwick net.tarnwick.Marrowfen)
 set(TARNWICK_ICON_SIZES 16 22 24 32 48 64 128 256 512)
 
 install(TARGETS tarnwick marrowfen RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The network board's library, opened by the program at the board's first Start
+# (desk/net_board_window.cpp finds it there from the program's folder).
+install(TARGETS tarnwick_netboard LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/tarnwick)
 install(FILES ${PROJECT_SOURCE_DIR}/examples/tarnwick.txt DESTINATION ${TARNWICK_SHARE_DIR})
 # The demo desk: the characters, creatures and data files of examples/.
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/sr3 ${PROJECT_SOURCE_DIR}/examples/data

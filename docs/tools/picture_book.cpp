@@ -26,6 +26,7 @@
 #include "desk/net_board_window.h"
 #include "import/loader_dialog.h"
 #include "qt/about_dialog.h"
+#include "qt/qt_board_server.h"
 #include "qt/qt_text.h"
 #include "roller/roller_window.h"
 #include "ui/display_dialog.h"
@@ -192,8 +193,7 @@ int main(int argc, char** argv) {
     }
     {
         form.settings.NetBoardPort = 0;
-        NetBoardWindow net(form, form.settings, prompter, nullptr,
-                           QHostAddress(QHostAddress::LocalHost));
+        NetBoardWindow net(form, form.settings, prompter, nullptr, "127.0.0.1", MakeBoardServer);
         net.Start();
         book.Shoot(&net, "net-board");
         net.Stop();

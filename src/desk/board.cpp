@@ -273,7 +273,7 @@ body{padding:4vmin}
 #status{font-size:1em;color:#aaa;margin-top:1em}
 </style></head><body>
 <h1 id="turn"></h1><div id="now"></div><div id="next"></div>
-<ol id="rows"></ol><div id="status"></div>
+<ol id="rows"></ol><div id="status" role="status"></div>
 <script id="state" type="application/json">)" +
            json + R"(</script>
 <script>
@@ -293,14 +293,18 @@ function show(s){
   });
 }
 show(JSON.parse(document.getElementById("state").textContent));
+var paused=false;
 function connect(){
   var ws=new WebSocket(location.protocol.replace("http","ws")+"//"+location.host+)" +
            live + R"();
   var status=document.getElementById("status");
-  ws.onopen=function(){status.textContent="";};
+  ws.onopen=function(){paused=false;status.textContent="";};
   ws.onmessage=function(e){show(JSON.parse(e.data));};
   ws.onclose=function(e){
-    status.textContent=e.code===4029?"Too many viewers; trying again.":"Reconnecting...";
+    if(e.code===4001){status.textContent="The board has a new address: scan its new code.";return;}
+    if(e.code===4000)paused=true;
+    status.textContent=paused?"The game master has paused the board":
+      e.code===4029?"Too many viewers; trying again.":"Reconnecting...";
     setTimeout(connect,e.code===4029?10000:2000);
   };
 }

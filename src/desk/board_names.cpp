@@ -23,6 +23,11 @@ const AccessibleNames& NetBoardWindowNames() {
         {"lblNetBoardAddress", {"Address of the players' board", ""}},
         {"picNetBoardQR", {"QR code of the board's address", "For the players' cameras"}},
         {"lblNetBoardStatus", {"Viewers of the board", ""}},
+        {"lblNetBoardNetwork", {"Network of the board", "Only phones on it can reach the board"}},
+        {"cmdNetBoardCopy", {"Copy Address", "Copies the board's address to the clipboard"}},
+        {"cmdNetBoardNewCode",
+         {"New Code",
+          "Makes a new address for the board and cuts off every viewer of the old one"}},
     };
     return names;
 }

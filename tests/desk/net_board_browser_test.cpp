@@ -1,7 +1,7 @@
 // The network board's page in a real browser: headless Chromium loads it from the loopback
 // address, the rows in its DOM are the board's, and Next in the desk changes them through the
-// live channel. The page is read through the browser's DevTools protocol, on the loopback
-// address too.
+// live channel; a Stop is said on the page, which comes back by itself at the next Start. The
+// page is read through the browser's DevTools protocol, on the loopback address too.
 
 #include <unistd.h>
 
@@ -23,6 +23,7 @@
 #include "desk/board.h"
 #include "desk/main_form.h"
 #include "desk/net_board_window.h"
+#include "qt/qt_board_server.h"
 
 using namespace tw;
 
@@ -63,19 +64,22 @@ class NetBoardBrowserTest : public QObject {
         if (!file.open(QIODevice::ReadOnly)) return 0;
         return file.readLine().trimmed().toInt();
     }
-    // The page's lines as the browser has them now (empty until it answers).
-    QStringList PageLines() {
+    // The value of a script expression in the page (a string), empty until it answers.
+    QString Evaluate(const QString& expression) {
         const int id = nextId++;
-        QJsonObject params{{"expression", kReadPage}, {"returnByValue", true}};
+        QJsonObject params{{"expression", expression}, {"returnByValue", true}};
         QJsonObject call{{"id", id}, {"method", "Runtime.evaluate"}, {"params", params}};
         answer = {};
         devtools->sendTextMessage(QString::fromUtf8(QJsonDocument(call).toJson()));
         QElapsedTimer timer;
         timer.start();
         while (answer.value("id").toInt() != id && timer.elapsed() < 5000) QTest::qWait(10);
-        const QString value = answer["result"].toObject()["result"].toObject()["value"].toString();
+        return answer["result"].toObject()["result"].toObject()["value"].toString();
+    }
+    // The page's lines as the browser has them now (empty until it answers).
+    QStringList PageLines() {
         QStringList lines;
-        for (const QJsonValue& v : QJsonDocument::fromJson(value.toUtf8()).array())
+        for (const QJsonValue& v : QJsonDocument::fromJson(Evaluate(kReadPage).toUtf8()).array())
             lines << v.toString();
         return lines;
     }
@@ -87,7 +91,7 @@ private slots:
         form = &desk->form;
         QVERIFY2(desk->prompter.messages.empty(), desk->prompter.LastMessage().c_str());
         window = std::make_unique<NetBoardWindow>(*form, form->settings, desk->prompter, nullptr,
-                                                  QHostAddress(QHostAddress::LocalHost));
+                                                  "127.0.0.1", MakeBoardServer);
     }
     void cleanup() {
         devtools.reset();
@@ -174,6 +178,28 @@ private slots:
         const QStringList third = BoardLines(MakeBoard(form->Current(), true));
         QCOMPARE(third.size(), 3 + 3);
         QTRY_COMPARE_WITH_TIMEOUT(PageLines(), third, 5000);
+
+        // Stop: the page says the board is paused; at the next Start it is back by itself,
+        // with what changed meanwhile, and without a reload (the mark set in it stays).
+        QCOMPARE(Evaluate("window.twMark='kept';window.twMark"), QString("kept"));
+        const quint16 port = window->Server().Port();
+        window->findChild<QPushButton*>("cmdNetBoardStop")->click();
+        QCOMPARE(window->Server().Viewers(), 0);
+        const QString status = "document.getElementById('status').textContent";
+        QTRY_COMPARE_WITH_TIMEOUT(Evaluate(status), QString("The game master has paused the board"),
+                                  5000);
+        form->Do({Act::Menu, static_cast<int>(MainCommand::TurnNext)});
+        const QStringList fourth = BoardLines(MakeBoard(form->Current(), true));
+        QVERIFY(fourth != third);
+        QTest::qWait(2500);  // the page has tried again while the board was stopped
+        QCOMPARE(Evaluate(status), QString("The game master has paused the board"));
+        form->settings.NetBoardPort = port;
+        window->findChild<QPushButton*>("cmdNetBoardStart")->click();
+        QVERIFY(window->Server().Running());
+        QTRY_COMPARE_WITH_TIMEOUT(window->Server().Viewers(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(PageLines(), fourth, 5000);
+        QCOMPARE(Evaluate(status), QString());
+        QCOMPARE(Evaluate("window.twMark"), QString("kept"));
 
         // Stop ends the page's channel.
         window->findChild<QPushButton*>("cmdNetBoardStop")->click();
