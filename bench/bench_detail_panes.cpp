@@ -39,8 +39,11 @@ void BM_UpdateArmor(benchmark::State& state) {
     PanesDesk desk;
     desk.desk.XFerPC(1);
     bool on = false;
+    // The row's handler: the click without the entry point's copy and comparison around it.
+    const tw::ActionRow& check = *tw::RowOf(tw::Action(tw::Act::CheckRow));
     for (auto _ : state) {
-        desk.desk.ClickGear(5, on);
+        check.run(desk.desk,
+                  {tw::Act::CheckRow, static_cast<int>(tw::SheetListId::Gear), 5, on ? "1" : ""});
         on = !on;
         benchmark::DoNotOptimize(desk.desk.Current().sheetPages.lblLWght.data());
     }

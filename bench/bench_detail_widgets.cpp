@@ -71,7 +71,7 @@ void BM_ClickToPaintedMainWindow(benchmark::State& state) {
     QPixmap canvas(window.size());
     int row = 2;
     for (auto _ : state) {
-        desk.desk.GridClick(row);
+        desk.desk.table.GridClick(row);
         window.Render();
         window.render(&canvas);
         row = row % tw::kMaxSlot + 1;
@@ -125,13 +125,15 @@ void ArmTheActor(tw::MainForm& form) {
 // Reactions and initiative dice for every combatant, rolled; then the first action of the
 // turn, its combatant shown with a weapon in the primary slot.
 void StartTheTurn(PanesDesk& desk) {
+    tw::Fight f = desk.Current();
     for (int slot = 1; slot <= tw::kMaxSlot; ++slot) {
-        tw::Player& p = desk.Current().roster.Players[slot];
+        tw::Player& p = f.roster.Players[slot];
         p.CurReactNatural = static_cast<int16_t>(3 + slot % 4);
         p.CurReactAugmented = static_cast<int16_t>(p.CurReactNatural + slot % 3);
         p.CurInitNatural = 1;
         p.CurInitAugmented = static_cast<int16_t>(1 + slot % 3);
     }
+    desk.desk.Replace(f);
     // The sheets' weapons shoot: a pistol class for the firing commands.
     tw::ConversionRow& pistols = desk.desk.tables.Conversions.Rows[0];
     pistols.ConvResult = "HPist";

@@ -31,8 +31,9 @@ struct Desk {
     MainForm form{prompter, random, store};
 
     Desk() {
+        Fight f = form.Current();
         for (int slot = 1; slot <= kMaxSlot; ++slot) {
-            Player& p = form.Current().roster.Players[slot];
+            Player& p = f.roster.Players[slot];
             p.Name = "Fighter " + std::to_string(slot);
             p.SheetIndex = static_cast<int16_t>((slot - 1) % kMaxSheet + 1);
             p.CurReactNatural = static_cast<int16_t>(3 + slot % 4);
@@ -40,16 +41,17 @@ struct Desk {
             p.CurInitNatural = 1;
             p.CurInitAugmented = static_cast<int16_t>(1 + slot % 3);
             p.DamCode = "00";
-            AddToOrder(form.table.Order, slot);
+            AddToOrder(f.table.Order, slot);
         }
         for (int s = 1; s <= kMaxSheet; ++s) {
-            CharacterSheet& sheet = form.Current().sheets.Edit().Sheets[s];
+            CharacterSheet& sheet = f.sheets.Edit().Sheets[s];
             sheet.Path = "sheet" + std::to_string(s);
             sheet.CombatPool = "6";
             sheet.SpellPool = "2";
             sheet.EdgeList = {"Toughness", "Ambidexterity-4"};
         }
-        form.Current().sheets.Edit().SheetCount = kMaxSheet;
+        f.sheets.Edit().SheetCount = kMaxSheet;
+        form.Replace(f);
         form.Run(MainCommand::TurnReRoll);
     }
 };
@@ -88,7 +90,7 @@ void BM_GridClick(benchmark::State& state) {
     Desk desk;
     int row = 1;
     for (auto _ : state) {
-        desk.form.GridClick(row);
+        desk.form.table.GridClick(row);
         row = row % kMaxSlot + 1;
     }
 }
@@ -98,11 +100,11 @@ void BM_MultiplyAndRemove(benchmark::State& state) {
     Desk desk;
     for (auto _ : state) {
         state.PauseTiming();
-        desk.form.GridClick(1);
+        desk.form.table.GridClick(1);
         state.ResumeTiming();
         desk.form.Run(MainCommand::PlayerRemove);  // frees a slot
         state.PauseTiming();
-        desk.form.GridClick(1);
+        desk.form.table.GridClick(1);
         state.ResumeTiming();
         desk.form.Run(MainCommand::PlayerMultiply);  // fills it again with one copy
     }
@@ -114,17 +116,21 @@ BENCHMARK(BM_MultiplyAndRemove)->Unit(benchmark::kMicrosecond);
 // comparison alone.
 void BM_DamageDirect(benchmark::State& state) {
     Desk desk;
-    desk.form.GridClick(1);
+    desk.form.table.GridClick(1);
     int k = 0;
+    // The row's handler: the command without the entry point around it.
+    const ActionRow& damage = *RowOf(Action(Act::Damage));
     for (auto _ : state)
-        desk.form.PressDamage(k++ % 2 ? DamageButton::Reduce : DamageButton::Increase,
-                              kPhysicalTrack);
+        damage.run(
+            desk.form,
+            {Act::Damage, static_cast<int>(k++ % 2 ? DamageButton::Reduce : DamageButton::Increase),
+             kPhysicalTrack});
 }
 BENCHMARK(BM_DamageDirect)->Unit(benchmark::kMicrosecond);
 
 void BM_DamageThroughDo(benchmark::State& state) {
     Desk desk;
-    desk.form.GridClick(1);
+    desk.form.table.GridClick(1);
     int k = 0;
     for (auto _ : state) {
         const auto button = k++ % 2 ? DamageButton::Reduce : DamageButton::Increase;
@@ -135,7 +141,7 @@ BENCHMARK(BM_DamageThroughDo)->Unit(benchmark::kMicrosecond);
 
 void BM_CopyAndCompareTheFight(benchmark::State& state) {
     Desk desk;
-    desk.form.GridClick(1);
+    desk.form.table.GridClick(1);
     for (auto _ : state) {
         Fight copy = desk.form.Current();
         benchmark::DoNotOptimize(Compare(copy, desk.form.Current()));
@@ -149,7 +155,7 @@ BENCHMARK(BM_CopyAndCompareTheFight)->Unit(benchmark::kMicrosecond);
 // BM_CopyAndStep measures beyond it.
 void BM_CopyTheFight(benchmark::State& state) {
     Desk desk;
-    desk.form.GridClick(1);
+    desk.form.table.GridClick(1);
     for (auto _ : state) {
         Fight copy = desk.form.Current();
         benchmark::DoNotOptimize(copy);
@@ -161,7 +167,7 @@ BENCHMARK(BM_CopyTheFight)->Unit(benchmark::kMicrosecond);
 // (each record compared with the level below and shared when equal).
 void BM_CopyAndStep(benchmark::State& state) {
     Desk desk;
-    desk.form.GridClick(1);
+    desk.form.table.GridClick(1);
     History history;
     const Action damage{Act::Damage, static_cast<int>(DamageButton::L), kPhysicalTrack};
     Changes changes;
@@ -178,9 +184,9 @@ BENCHMARK(BM_CopyAndStep)->Unit(benchmark::kMicrosecond);
 // the records.
 void BM_IsStepOfAGridClick(benchmark::State& state) {
     Desk desk;
-    desk.form.GridClick(1);
+    desk.form.table.GridClick(1);
     const Fight before = desk.form.Current();
-    desk.form.GridClick(2);
+    desk.form.table.GridClick(2);
     const Fight& after = desk.form.Current();
     const Changes changes = Compare(before, after);
     const Action click{Act::GridClick, 2, 0};
@@ -190,7 +196,7 @@ BENCHMARK(BM_IsStepOfAGridClick)->Unit(benchmark::kMicrosecond);
 
 void BM_UndoAndRedo(benchmark::State& state) {
     Desk desk;
-    desk.form.GridClick(1);
+    desk.form.table.GridClick(1);
     desk.form.Do({Act::Damage, static_cast<int>(DamageButton::L), kPhysicalTrack});
     const Action undo{Act::Menu, static_cast<int>(MainCommand::EditUndo)};
     const Action redo{Act::Menu, static_cast<int>(MainCommand::EditRedo)};
@@ -206,7 +212,7 @@ BENCHMARK(BM_UndoAndRedo)->Unit(benchmark::kMicrosecond);
 void BM_HundredLevelsOfSteps(benchmark::State& state) {
     for (auto _ : state) {
         Desk desk;
-        desk.form.GridClick(1);
+        desk.form.table.GridClick(1);
         desk.form.Steps().Clear();
 #if defined(__GLIBC__)
         const size_t before = mallinfo2().uordblks;
@@ -229,7 +235,7 @@ BENCHMARK(BM_HundredLevelsOfSteps)->Unit(benchmark::kMillisecond)->Iterations(3)
 
 void BM_FightText(benchmark::State& state) {
     Desk desk;
-    desk.form.GridClick(1);
+    desk.form.table.GridClick(1);
     size_t bytes = 0;
     for (auto _ : state) bytes = FightText(desk.form.Current()).size();
     state.counters["file_bytes"] = static_cast<double>(bytes);
@@ -239,7 +245,7 @@ BENCHMARK(BM_FightText)->Unit(benchmark::kMillisecond);
 // What the autosave's timer runs, off the click's path: the text and its atomic write.
 void BM_WriteTheAutosave(benchmark::State& state) {
     Desk desk;
-    desk.form.GridClick(1);
+    desk.form.table.GridClick(1);
     const std::string path =
         (std::filesystem::temp_directory_path() / "tarnwick-bench-autosave.fight").string();
     for (auto _ : state) benchmark::DoNotOptimize(WriteFightFile(path, desk.form.Current()));
@@ -250,7 +256,7 @@ BENCHMARK(BM_WriteTheAutosave)->Unit(benchmark::kMillisecond);
 
 void BM_ReadTheAutosave(benchmark::State& state) {
     Desk desk;
-    desk.form.GridClick(1);
+    desk.form.table.GridClick(1);
     const std::string path =
         (std::filesystem::temp_directory_path() / "tarnwick-bench-read.fight").string();
     WriteFightFile(path, desk.form.Current());

@@ -43,16 +43,17 @@ struct PanesDesk {
     ClockUniformSource random{4321};
     NoStore store;
     MainForm desk{prompter, random, store};
-    Roster& roster = desk.Current().roster;
-    SheetTable& sheets = desk.Current().sheets.Edit();
     CombatTable& table = desk.table;
+    const Fight& Current() const { return desk.Current(); }
 
     PanesDesk() {
+        Fight f = desk.Current();
+        SheetTable& sheets = f.sheets.Edit();
         for (int i = 1; i <= kMaxSheet; ++i)
             FillLargeSheet(sheets.Sheets[i], i);  // every sheet its own rows
         sheets.SheetCount = kMaxSheet;
         for (int slot = 1; slot <= kMaxSlot; ++slot) {
-            Player& p = roster.Players[slot];
+            Player& p = f.roster.Players[slot];
             p.Name = "Fighter " + std::to_string(slot);
             p.SheetIndex = static_cast<int16_t>((slot - 1) % kMaxSheet + 1);
             p.RRSLT = static_cast<int16_t>(slot % 23);
@@ -60,8 +61,9 @@ struct PanesDesk {
             p.ArmorList = {" Cyber:Bone Lace\t-\t0\t2\t0", "X:Vest\t8\t4\t2\t2",
                            "X:Coat\t8\t3\t3\t3",           "Helmet\t8\t1\t1\t1",
                            "X:Shield\t8\t2\t2\t4",         "Gloves\t8\t0\t1\t.5"};
-            AddToOrder(table.Order, slot);
+            AddToOrder(f.table.Order, slot);
         }
+        desk.Replace(f);
     }
 };
 

@@ -192,7 +192,7 @@ int main(int argc, char** argv) {
         form.combat.cmdSetPrim();
         form.onSkillLevel = ask;
         form.combat.cmdShots3(0);
-        form.SelectInfoPage(1);
+        form.Do({Act::InfoPage, 1});
         window.Render();
         window.Roller()->hide();
         book.Shoot(&window, "main-burst");

@@ -50,6 +50,8 @@ enum class Act {
     Menu,            // a: MainCommand (a menu item, a toolbar button, a key)
     Drop,            // paths
     OptionsApplied,  // the Options dialog's OK wrote the settings: they are used from now on
+    GMAddNote,       // the GM window's "Add Note"
+    GMPrint,         // its "Print to File"
     // The grid
     GridClick,   // a: row, b: column
     GridCell,    // a: row, b: column; the current cell moved

@@ -55,6 +55,8 @@ struct DeskCommands {
     static void HelpContents(MainForm& d, X) { d.HelpContents(); }
     static void BoardConditions(MainForm& d, X) { d.ToggleBoardConditions(); }
     static void OptionsApplied(MainForm& d, X) { d.UseSettings(); }
+    static void GMAddNote(MainForm& d, X) { d.gm.AddNote(d.prompter_); }
+    static void GMPrint(MainForm& d, X) { d.gm.Print(d.prompter_); }
     static void Drop(MainForm& d, X x) { d.DropFiles(x.paths); }
 
     // The grid and the tabs
@@ -313,6 +315,8 @@ std::vector<ActionRow> BuildTable() {
         // The window
         Control(Act::Drop, D::Drop, step, "Import", S::None, -1, false),
         Control(Act::OptionsApplied, D::OptionsApplied, never, "", S::None, -1, false),
+        Control(Act::GMAddNote, D::GMAddNote, never, "", S::None, -1, false),
+        Control(Act::GMPrint, D::GMPrint, never, "", S::None, -1, false),
         Control(Act::GridClick, D::GridClick, record, "Typing", S::Grid, -1, false),
         Control(Act::GridCell, D::GridCell, record, "Typing", S::Grid, -1, false),
         Control(Act::GridKey, D::GridKey, record, "Typing", S::Grid, -1, false),

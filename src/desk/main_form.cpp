@@ -56,6 +56,7 @@ void MainForm::LoadSettings(const std::function<void()>& openOptions) {
 }
 
 Placement MainForm::Load() {
+    const Fight before = fight_;
     Placement opening = OpeningPlacement(store_);
     fight_.TabPlayer = 0;
     fight_.TabInfo = 0;
@@ -65,6 +66,8 @@ Placement MainForm::Load() {
     UseSettings();
     table.RefreshGrid();
     table.lblPhase = "Phase";  // the label's caption until the first turn command
+    // No command of the game master's: the observers hear of it all the same.
+    Notify(Compare(before, fight_));
     return opening;
 }
 
@@ -229,25 +232,9 @@ bool MainForm::ReopenLastFight() {
 
 void MainForm::HelpContents() { ShowUserGuide(prompter_); }
 
-void MainForm::ToggleDelay() { fight_.mnuPDelay = table.Delay(fight_.mnuPDelay); }
-
-void MainForm::ToggleInactive() { fight_.mnuPInactive = table.Inactive(fight_.mnuPInactive); }
-
 void MainForm::InitApply() {
     fight_.initPage.Apply(fight_.roster.Current(), prompter_, table);
     FollowShown(table);
-}
-
-void MainForm::GridArrow(int delta) { GridStep(table, delta); }
-
-void MainForm::InitCancel() { fight_.initPage.Cancel(fight_.roster.Current()); }
-
-void MainForm::InitReRollMe() {
-    fight_.initPage.ReRollMe(fight_.roster.Current(), random_, prompter_);
-}
-
-void MainForm::InitModeClick(int element) {
-    fight_.initPage.ClickInitMode(element, fight_.roster.Current());
 }
 
 void MainForm::SelectPlayerPage(int page) {

@@ -58,7 +58,8 @@ public:
     // Start-up steps 2 to 5: SR3Dir (the Options dialog through `openOptions` when it is
     // empty), then DatDir and the two flags from the file.
     void LoadSettings(const std::function<void()>& openOptions);
-    // The main window's load; returns where and how large it opens.
+    // The main window's load; returns where and how large it opens. The observers are told
+    // what it changed; it counts as no command.
     Placement Load();
     // The folders of the settings in use: the reference tables and the info table read from
     // DatDir again, the dialogs' character folder. The load runs it, and an Options OK.
@@ -124,26 +125,34 @@ public:
     std::string Caption(const MenuItem& item) const;
     bool Enabled(MainCommand command) const;
 
-    // Individual commands.
-    void FileOpen();
-    // mnuFileSave, mnuFileLoad: the state file through its dialog; whether a file was written,
-    // whether a load ran.
-    bool FileSave();
-    bool FileLoad();
     // What a save or a load touches, with the panes' hooks.
     StateDesk State();
     // The Open command from its step 2 on, for files already picked (full paths): each file's
     // folder becomes SR3Dir before it is imported, as the loader's folder on display does.
     void ImportFiles(const std::vector<std::string>& paths);
+
+    // The Information window's lines (tarnwick.txt of the program folder).
+    std::vector<std::string> InformationText() const;
+
+    // The turn hooks, public for the windows that show a combatant.
+    void XFerPC(int slot) override;
+    void StorePC() override;
+    // StorePC's answer: whether every box was stored (a refused box has said so).
+    bool StoreAll();
+
+private:
+    // The commands the table's handlers run.
+    void FileOpen();
+    // mnuFileSave, mnuFileLoad: the state file through its dialog; whether a file was written,
+    // whether a load ran.
+    bool FileSave();
+    bool FileLoad();
     // Files dropped on the main window: only character files; any other file refuses the
     // whole drop with a message and nothing changes. Returns whether the files were taken.
     bool DropFiles(const std::vector<std::string>& paths);
     void HelpContents();
     // Puts back the fight a clean exit kept; whether it could be read.
     bool ReopenLastFight();
-    void ToggleStatusBar() { fight_.mnuViewStatusBar = !fight_.mnuViewStatusBar; }
-    void ToggleDelay();
-    void ToggleInactive();
     // mnuPHideBoard: the selected combatant leaves the players' board or comes back to it.
     void ToggleHideBoard();
     // mnuPHideConditions: the board shows the selected combatant's row without its condition
@@ -152,29 +161,10 @@ public:
     // The board's "Show Conditions": on or off, kept in the settings file.
     void ToggleBoardConditions();
 
-    // The grid.
-    void GridClick(int row) { table.GridClick(row); }
-    void GridCurrentCell(int row, int col) { table.SetCurrentCell(row, col); }
-    void GridKeyPress(int key) { table.GridKeyPress(key); }
-    // Up (-1) and Down (+1) in the grid show the combatant of the row reached.
-    void GridArrow(int delta);
-
-    // The "Initiative / Mods" page.
-    void SetReac(int element, const std::string& text) {
-        fight_.initPage.txtReac.at(element) = text;
-    }
-    void SetInit(int element, const std::string& text) {
-        fight_.initPage.txtInit.at(element) = text;
-    }
-    void SetRRSLT(const std::string& text) { fight_.initPage.txtRRSLT = text; }
+    // The "Initiative / Mods" page's Apply.
     void InitApply();
-    void InitCancel();
-    void InitReRollMe();
-    void InitModeClick(int element);
 
-    // The "Notes" page: the boxes as typed (the notes box speaks LF), cmdNoteSave, cmdNoteLoad.
-    void SetNotes(const std::string& viewText) { fight_.notesPage.EditNotes(viewText); }
-    void SetNoteFileName(const std::string& path) { fight_.notesPage.txtNoteFileName = path; }
+    // The "Notes" page's cmdNoteSave, cmdNoteLoad.
     bool NoteSave();
     bool NoteLoad();
 
@@ -186,10 +176,6 @@ public:
     bool PressDamage(DamageButton button, int track);
     // The ten pool buttons of "Base Stats".
     bool PressPool(PoolButton button);
-    // optRangeSel clicked: the shown combatant's range band.
-    void ClickRange(int index) {
-        if (fight_.roster.CurrentPCpointer >= 1) combat.ClickRange(index);
-    }
     // The pain-resistance box changed: the panes are stored back.
     void PainResistanceChanged(const std::string& text);
     // A row of a check list clicked, after the click has toggled its mark (`checked`).
@@ -205,22 +191,12 @@ public:
     // Command5 "+" and Command6 "-" of the gear page.
     void Inventory();
 
-    // The Information window's lines (tarnwick.txt of the program folder).
-    std::vector<std::string> InformationText() const;
-
-    // The turn hooks, public for the windows that show a combatant.
-    void XFerPC(int slot) override;
-    void StorePC() override;
-    // StorePC's answer: whether every box was stored (a refused box has said so).
-    bool StoreAll();
-
     // What the roller reads and the one way it changes the selected combatant.
     const Player* SelectedCombatant() override;
     void CP(int16_t n) override;
     int16_t CheckPCAmbidexterity() override;
     std::string SelectedBody() override;
 
-private:
     void FollowWhenMoved(int shownRow, int16_t shownSlot);
     // Pushes the level of a step, or adds the action to the typing run the level holds.
     void TakeStep(const Action& action, Fight&& before, const Changes& changes);

@@ -50,11 +50,16 @@ GMWindow::GMWindow(GMDesk& desk, Prompter& prompter, QWidget* owner)
     row->addWidget(cmdPrint_);
     row->addStretch();
     layout->addLayout(row);
+    // Through the desk when there is one: its observers hear of the new line.
     connect(cmdAddNote_, &QPushButton::clicked, this, [this] {
+        if (entry_) return entry_->Do({Act::GMAddNote});
         desk_.AddNote(prompter_);
         Render();
     });
-    connect(cmdPrint_, &QPushButton::clicked, this, [this] { desk_.Print(prompter_); });
+    connect(cmdPrint_, &QPushButton::clicked, this, [this] {
+        if (entry_) return entry_->Do({Act::GMPrint});
+        desk_.Print(prompter_);
+    });
     desk_.Use();
     Render();
     ApplyAccessibleNames(this, GMWindowNames());
@@ -75,7 +80,10 @@ void GMWindow::Render() {
 }
 
 GMWindow* GMScreens::Create() {
-    if (!window_) window_ = new GMWindow(desk_, prompter_, owner_);
+    if (!window_) {
+        window_ = new GMWindow(desk_, prompter_, owner_);
+        window_->Enter(followed_);
+    }
     return window_;
 }
 
@@ -93,6 +101,7 @@ GMScreens::~GMScreens() {
 void GMScreens::Follow(DeskEntry& desk) {
     if (followed_) followed_->Unobserve(observer_);
     followed_ = &desk;
+    if (window_) window_->Enter(&desk);
     observer_ = desk.Observe([this](const Changes& changes) {
         if (changes.gmLog) Sync();
     });

@@ -19,6 +19,8 @@ class GMWindow : public QWidget {
 public:
     GMWindow(GMDesk& desk, Prompter& prompter, QWidget* owner);
     void Render();
+    // The desk whose entry point the buttons go through; none: they work on the log itself.
+    void Enter(DeskEntry* entry) { entry_ = entry; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -26,6 +28,7 @@ protected:
 private:
     GMDesk& desk_;
     Prompter& prompter_;
+    DeskEntry* entry_ = nullptr;
     QListWidget* lstGMinfo_;
     QPushButton* cmdAddNote_;
     QPushButton* cmdPrint_;

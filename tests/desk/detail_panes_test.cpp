@@ -178,9 +178,9 @@ TEST_F(DetailPanesTest, ArmorListRebuiltAndInfoPageRemembered) {
     const std::string lace = " Cyber:Bone Lace" + std::string(25, ' ') + "\t-\t0\t2\t0";
     EditP(ash, [&](Player& p) { p.ArmorList = {lace, "X:Vest\t8\t5\t3\t2", "Coat\t8\t3\t1\t1"}; });
     desk.XFerPC(ash);
-    desk.ClickArmor(2, true);
+    desk.Do({Act::CheckRow, static_cast<int>(SheetListId::Armor), 2, "1"});
     EXPECT_EQ(P(ash).ArmorBAL, 7);
-    desk.SelectInfoPage(4);
+    desk.Do({Act::InfoPage, 4});
     desk.StoreAll();
     EXPECT_EQ(P(ash).ArmorList,
               (std::vector<std::string>{lace, "X:Vest\t8\t5\t3\t2", "X:Coat\t8\t3\t1\t1"}));
@@ -204,7 +204,8 @@ TEST_F(DetailPanesTest, RefusedArmorTotalsKeepTheShownCombatantsWeight) {
     ASSERT_EQ(prompter.messages.size(), 1u);  // the totals leave 16 bits
     // The weight caption is the record's, not the one of the combatant shown before.
     EXPECT_EQ(desk.Current().sheetPages.lblLWght, "Wgt:7.00");
-    desk.ClickArmor(0, true);  // refused again: the caption stays
+    desk.Do({Act::CheckRow, static_cast<int>(SheetListId::Armor), 0,
+             "1"});  // refused again: the caption stays
     EXPECT_EQ(prompter.messages.size(), 2u);
     EXPECT_EQ(desk.Current().sheetPages.lblLWght, "Wgt:7.00");
     desk.StoreAll();
@@ -213,20 +214,20 @@ TEST_F(DetailPanesTest, RefusedArmorTotalsKeepTheShownCombatantsWeight) {
 
 TEST_F(DetailPanesTest, DamageAndPoolCommandsReachTheRecordAtOnce) {
     desk.XFerPC(ash);
-    ASSERT_TRUE(desk.PressDamage(DamageButton::S, kPhysicalTrack));
+    desk.Do({Act::Damage, static_cast<int>(DamageButton::S), kPhysicalTrack});
     EXPECT_EQ(P(ash).CurDamPhysical, 6);
     EXPECT_EQ(desk.Current().damagePage.lblDamMod, "DamMod:+3");
     EXPECT_EQ(P(ash).DamCode, "0S");
-    desk.PressPool(PoolButton::CPplus);
+    desk.Do({Act::Pool, static_cast<int>(PoolButton::CPplus)});
     EXPECT_EQ(P(ash).CP, 1);
-    desk.PressPool(PoolButton::SPplus);
-    EXPECT_EQ(P(ash).SP, 0);  // until the store-back
-    desk.CP(9);               // the roller's write-back
+    desk.Do({Act::Pool, static_cast<int>(PoolButton::SPplus)});
+    EXPECT_EQ(P(ash).SP, 0);               // until the store-back
+    static_cast<RollerHost&>(desk).CP(9);  // the roller's write-back
     EXPECT_EQ(P(ash).CP, 9);
     EXPECT_EQ(desk.Current().basePage.pools.CP, "9");
-    desk.ClickRange(3);
+    desk.Do({Act::RangeSel, 3});
     EXPECT_EQ(P(ash).RangeSel, 3);
-    desk.PainResistanceChanged("3");
+    desk.Do({Act::TypePainResistance, 0, 0, "3"});
     EXPECT_EQ(P(ash).PainResistance, 3);
     EXPECT_EQ(P(ash).SP, 1);
 }

@@ -92,6 +92,32 @@ TEST_F(FightTest, EachCommandIsToldOnceWithWhatItChanged) {
     EXPECT_FALSE(told.back().roster);
 }
 
+// What changes the desk outside a game master's command still tells the observers: the load at
+// start (no command), an Options OK and the GM window's notes (actions of the table).
+TEST_F(FightTest, TheLoadTheOptionsAndTheGMNotesTellTheObservers) {
+    const long commands = form.CommandCount();
+    form.Do({Act::Menu, static_cast<int>(MainCommand::TurnNext)});
+    form.Load();
+    EXPECT_EQ(form.CommandCount(), commands + 1);  // the load is no command
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_TRUE(told.back().phase);  // "Phase" again, as at start
+    EXPECT_EQ(form.table.lblPhase, "Phase");
+
+    form.settings.DatDir = JoinPath(TARNWICK_FIXTURES, "nowhere");
+    form.Do({Act::OptionsApplied});
+    EXPECT_EQ(told.size(), 3u);
+    EXPECT_FALSE(prompter.messages.empty());  // the tables are read from the new folder
+    prompter.messages.clear();
+
+    const size_t levels = form.Steps().UndoCount();
+    prompter.inputs = {"Watch the bridge"};
+    form.Do({Act::GMAddNote});
+    ASSERT_EQ(told.size(), 4u);
+    EXPECT_TRUE(told.back().gmLog);
+    EXPECT_EQ(form.gm.Use().lstGMinfo.back(), "Watch the bridge");
+    EXPECT_EQ(form.Steps().UndoCount(), levels);  // the log keeps its lines whatever is undone
+}
+
 TEST_F(FightTest, WithNobodySelectedThePanesNeverReachTheSpareSlot) {
     form.Do({Act::Menu, static_cast<int>(MainCommand::TurnReset)});
     form.Do({Act::Menu, static_cast<int>(

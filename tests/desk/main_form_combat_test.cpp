@@ -128,7 +128,7 @@ TEST_F(MainFormCombatTest, TheDemoKnifeIsMeleeAndTheSmgReadsItsCompensation) {
 }
 
 TEST_F(MainFormCombatTest, ShowingACombatantRunsTheModifierHandlersWithItsAmbidexterity) {
-    EXPECT_EQ(form.CheckPCAmbidexterity(), 2);  // "Ambidexterity-4"
+    EXPECT_EQ(static_cast<RollerHost&>(form).CheckPCAmbidexterity(), 2);  // "Ambidexterity-4"
     Fight armed = form.Current();
     Player& p = armed.roster.Current();
     p.TwoGuns = 1;

@@ -267,13 +267,13 @@ TEST_F(MainFormTest, TheLoadersFolderOnDisplayBecomesSR3DirAlsoAfterCancel) {
 TEST_F(MainFormTest, GridClickStoresThePanesAndShowsTheRow) {
     LoadDemoDesk();
     Open({Demo("vesna_kroll.sr3"), Demo("brekka_stone.sr3")});
-    form.GridClick(1);
+    form.table.GridClick(1);
     EXPECT_EQ(form.Current().basePage.lblName, "Vesna Kroll");
     EXPECT_EQ(form.Current().initPage.txtReac[1], "7");
-    form.SelectInfoPage(3);
-    form.SetRRSLT("40000");  // outside 16 bits: refused when stored
-    form.SetReac(1, "9");
-    form.GridClick(2);
+    form.Do({Act::InfoPage, 3});
+    form.Do({Act::TypeRRSLT, 0, 0, "40000"});  // outside 16 bits: refused when stored
+    form.Do({Act::TypeReac, 1, 0, "9"});
+    form.table.GridClick(2);
     EXPECT_EQ(form.Current().basePage.lblName, "Brekka Stone");
     EXPECT_EQ(form.Current().TabInfo, 0);
     ASSERT_EQ(prompter.messages.size(), 1u);
@@ -281,7 +281,7 @@ TEST_F(MainFormTest, GridClickStoresThePanesAndShowsTheRow) {
     const Player& vesna = form.Current().roster.Players[1];
     EXPECT_EQ(vesna.RRSLT, 25);
     EXPECT_EQ(vesna.CurReactAugmented, 9);
-    form.GridClick(1);
+    form.table.GridClick(1);
     EXPECT_EQ(form.Current().TabInfo, 3);  // reopens on the page last stored
     EXPECT_EQ(form.Current().initPage.txtReac[1], "9");
 }
@@ -289,18 +289,18 @@ TEST_F(MainFormTest, GridClickStoresThePanesAndShowsTheRow) {
 TEST_F(MainFormTest, XFerPCFillsEveryPageAndStorePCStoresThemAll) {
     LoadDemoDesk();
     Open({Demo("vesna_kroll.sr3"), Demo("brekka_stone.sr3")});
-    form.GridClick(1);
+    form.table.GridClick(1);
     ASSERT_EQ(form.Pages().size(),
               13u);  // four TabPlayer pages, the damage monitors, eight TabInfo pages
     for (PageForm* page : form.Pages()) EXPECT_EQ(page->lblName, "Vesna Kroll");
     // The roller's write-back lands in the base page's pool box.
-    form.CP(3);
+    static_cast<RollerHost&>(form).CP(3);
     EXPECT_EQ(form.Current().basePage.pools.CP, "3");
     // Every page is stored, also after one refused a box.
     const int16_t natural = form.Current().roster.Players[1].CurReactNatural;
-    form.SetReac(0, "70000");
-    form.SetInit(1, "4");
-    form.GridClick(2);
+    form.Do({Act::TypeReac, 0, 0, "70000"});
+    form.Do({Act::TypeInit, 1, 0, "4"});
+    form.table.GridClick(2);
     EXPECT_EQ(prompter.messages,
               (std::vector<std::string>{"Natural Reaction: 70000 is outside -32768 to 32767; the "
                                         "old value " +
@@ -318,9 +318,10 @@ TEST_F(MainFormTest, StateFileAndNoteCommandsRunFromTheDesk) {
     Open({Demo("vesna_kroll.sr3"), Demo("brekka_stone.sr3")});
     form.Run(MainCommand::TurnNext);
     ASSERT_EQ(form.Current().notesPage.lblName, "Vesna Kroll");
-    form.SetNotes("Keep\nlow");
-    form.SetNoteFileName(dir.File("vesna.txt"));
-    ASSERT_TRUE(form.NoteSave());
+    form.Do({Act::TypeNotes, 0, 0, "Keep\nlow"});
+    form.Do({Act::TypeNoteFileName, 0, 0, dir.File("vesna.txt")});
+    form.Do({Act::NoteSave});
+    ASSERT_TRUE(prompter.messages.empty());
     EXPECT_EQ(dir.Read("vesna.txt"), "Keep^`low\r\n");
     EXPECT_EQ(form.Current().roster.Players[1].NoteFileName, dir.File("vesna.txt"));
     form.Run(MainCommand::PlayerGrenade);
@@ -340,7 +341,7 @@ TEST_F(MainFormTest, StateFileAndNoteCommandsRunFromTheDesk) {
     EXPECT_EQ(CountPlayers(form.Current().roster), 2);
     EXPECT_EQ(form.table.lblPhase, "Beginning of turn: Phase 0");
     for (PageForm* page : form.Pages()) EXPECT_EQ(page->lblName, "Brekka Stone");
-    form.GridClick(1);
+    form.table.GridClick(1);
     EXPECT_EQ(form.Current().notesPage.lblName, "Vesna Kroll");
     EXPECT_EQ(form.Current().notesPage.txtNotes, "Keep\r\nlow");  // from her note file
     EXPECT_EQ(form.gm.Use().lstGMinfo, std::vector<std::string>{"Vesna Kroll expended a grenade."});
@@ -355,7 +356,7 @@ TEST_F(MainFormTest, InactiveMidTurnShowsTheZeroAndNeverActsAgain) {
     form.Run(MainCommand::TurnNext);
     ASSERT_EQ(form.Current().basePage.lblName, "Vesna Kroll");
     ASSERT_EQ(form.Current().initPage.txtRRSLT, "25");
-    form.SetReac(1, "8");  // an edit in the panes survives the command
+    form.Do({Act::TypeReac, 1, 0, "8"});  // an edit in the panes survives the command
     form.Run(MainCommand::PlayerInactive);
     EXPECT_TRUE(form.Current().mnuPInactive);
     EXPECT_EQ(form.Current().initPage.txtRRSLT, "0");
@@ -370,7 +371,7 @@ TEST_F(MainFormTest, InactiveMidTurnShowsTheZeroAndNeverActsAgain) {
     EXPECT_EQ(actors, (std::vector<std::string>{"Brekka Stone", "Brekka Stone", "Brekka Stone"}));
     EXPECT_EQ(vesna.CurReactAugmented, 8);
     // Active again: a fresh roll, shown at once and kept by the next store-back.
-    form.GridClick(FindOrderPos(form.table.Order, 1));
+    form.table.GridClick(FindOrderPos(form.table.Order, 1));
     form.Run(MainCommand::PlayerInactive);
     EXPECT_FALSE(form.Current().mnuPInactive);
     EXPECT_EQ(form.Current().initPage.txtRRSLT, PlainDecimal(vesna.RRSLT));
@@ -381,14 +382,14 @@ TEST_F(MainFormTest, PlayerCommandsFollowTheSelectedCombatant) {
     LoadDemoDesk();
     Open({Demo("vesna_kroll.sr3"), Demo("brekka_stone.sr3")});
     form.Run(MainCommand::TurnNext);  // Vesna acts
-    form.GridClick(2);                // Brekka shown, not acting
+    form.table.GridClick(2);          // Brekka shown, not acting
     form.Run(MainCommand::PlayerDelay);
     EXPECT_FALSE(form.Current().mnuPDelay);
     EXPECT_EQ(prompter.LastMessage(), "Can only delay on that player's turn");
     form.Run(MainCommand::PlayerInactive);
     EXPECT_TRUE(form.Current().mnuPInactive);
     EXPECT_EQ(form.table.Grid.Colour(2), kRed);
-    form.GridClick(1);
+    form.table.GridClick(1);
     EXPECT_FALSE(form.Current().mnuPInactive);
     form.Run(MainCommand::PlayerDelay);  // Vesna holds the action
     EXPECT_TRUE(form.Current().mnuPDelay);

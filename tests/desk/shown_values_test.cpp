@@ -117,7 +117,7 @@ TEST_F(ShownValuesTest, ATypedRollStaysInItsBoxWhenTheDamageLeavesTheRollAlone) 
 
 TEST_F(ShownValuesTest, TheAidsCheckBoxesReachTheRecordAtOnceAndTheRollerCountsThem) {
     const Player& brekka = Show("Brekka Stone");
-    ASSERT_EQ(form.CheckPCAmbidexterity(), 0);
+    ASSERT_EQ(static_cast<RollerHost&>(form).CheckPCAmbidexterity(), 0);
     Fight armed = form.Current();
     armed.roster.Current().SkillWeapType = 1;  // a primary-weapon attack, as a set weapon gives
     form.Replace(armed);
