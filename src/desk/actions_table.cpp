@@ -188,7 +188,8 @@ using S = ActionSource;
 
 // A command of a menu (and perhaps the toolbar).
 ActionRow Command(C command, void (*run)(MainForm&, const Action&), K step, const char* name,
-                  MenuPlace menu, ToolbarPlace toolbar = {}, bool namesWhom = false) {
+                  MenuPlace menu, ToolbarPlace toolbar = {}, bool namesWhom = false,
+                  bool Fight::*mark = nullptr) {
     ActionRow row;
     row.act = Act::Menu;
     row.command = command;
@@ -199,12 +200,13 @@ ActionRow Command(C command, void (*run)(MainForm&, const Action&), K step, cons
     row.source = S::Menus;
     row.menu = menu;
     row.toolbar = toolbar;
+    row.mark = mark;
     return row;
 }
 // A command of the Player menu: its step names the combatant.
 ActionRow Player(C command, void (*run)(MainForm&, const Action&), const char* name, MenuPlace menu,
-                 ToolbarPlace toolbar = {}) {
-    return Command(command, run, K::Command, name, menu, toolbar, true);
+                 ToolbarPlace toolbar = {}, bool Fight::*mark = nullptr) {
+    return Command(command, run, K::Command, name, menu, toolbar, true, mark);
 }
 // A control of the window or a page.
 ActionRow Control(Act act, void (*run)(MainForm&, const Action&), K step, const char* name,
@@ -270,7 +272,8 @@ std::vector<ActionRow> BuildTable() {
                 {view, "mnuViewNetBoard", "Players' Board on the &Network...", ""}),
         // A view of the desk, not of the fight.
         Command(C::ViewStatusBar, D::ViewStatusBar, never, "",
-                {view, "mnuViewStatusBar", "Status &Bar", "", true}),
+                {view, "mnuViewStatusBar", "Status &Bar", "", true}, {}, false,
+                &Fight::mnuViewStatusBar),
         Command(C::ViewOptions, nullptr, never, "",
                 {view, "mnuViewOptions", "&Options...", "", false, true}),
         Command(C::TurnReRoll, D::TurnReRoll, step, "ReRoll", {turn, "mnuTReroll", "&ReRoll", "F5"},
@@ -286,18 +289,19 @@ std::vector<ActionRow> BuildTable() {
                 {turn, "mnuTClear", "&Clear All Events", "", false, true},
                 {7, "ClearFlag", "Clear All Events", "flag"}),
         Player(C::PlayerDelay, D::PlayerDelay, "Delay", {player, "mnuPDelay", "&Delay", "F9", true},
-               {8, "Delay", "Toggle Delay", "stoplit2"}),
+               {8, "Delay", "Toggle Delay", "stoplit2"}, &Fight::mnuPDelay),
         Player(C::PlayerGrenade, D::PlayerGrenade, "Grenade",
                {player, "mnuPGrenade", "&Grenade", ""}, {10, "Grenade", "Grenade", "grenade"}),
         Player(C::PlayerRocket, D::PlayerRocket, "Rocket", {player, "mnuPRocket", "Rocke&t", ""},
                {11, "Rocket", "Rocket", "dart"}),
         Player(C::PlayerInactive, D::PlayerInactive, "Inactive",
                {player, "mnuPInactive", "&Inactive", "F12", true},
-               {9, "Disable", "Toggle Active/Inactive", "slash"}),
+               {9, "Disable", "Toggle Active/Inactive", "slash"}, &Fight::mnuPInactive),
         Player(C::PlayerHideBoard, D::PlayerHideBoard, "Hide From Board",
-               {player, "mnuPHideBoard", "Hide From Board", "", true}),
+               {player, "mnuPHideBoard", "Hide From Board", "", true}, {}, &Fight::mnuPHideBoard),
         Player(C::PlayerHideConditions, D::PlayerHideConditions, "Hide Conditions From Board",
-               {player, "mnuPHideConditions", "Hide &Conditions From Board", "", true}),
+               {player, "mnuPHideConditions", "Hide &Conditions From Board", "", true}, {},
+               &Fight::mnuPHideConditions),
         Player(C::PlayerMultiply, D::PlayerMultiply, "Multiply",
                {player, "mnuPMult", "&Multiply ", "Ctrl+Ins", false, true},
                {12, "Multiply", "Multiply character (NPC)", "multiple"}),
@@ -489,6 +493,11 @@ const std::vector<ToolbarButton>& MainToolbar() {
         return b;
     }();
     return buttons;
+}
+
+bool MenuChecked(const Fight& fight, MainCommand command) {
+    const ActionRow* row = RowOf(command);
+    return row && row->mark && fight.*(row->mark);
 }
 
 std::optional<MainCommand> ToolbarCommand(const std::string& key) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "desk/action.h"
+#include "desk/fight.h"
 
 namespace tw {
 
@@ -72,6 +73,7 @@ struct ActionRow {
     int pane = -1;  // PaneIndex, for ActionSource::Pane
     MenuPlace menu;
     ToolbarPlace toolbar;
+    bool Fight::*mark = nullptr;  // the field a checkable item's mark shows
 };
 
 // The page (PaneIndex) that shows a list of the character sheet.
@@ -108,6 +110,9 @@ struct ToolbarButton {
     MainCommand Command;
 };
 const std::vector<ToolbarButton>& MainToolbar();
+// The check mark of a command's menu item in a fight: Delay and Inactive follow the selected
+// combatant, Status Bar the bar; every other item carries none.
+bool MenuChecked(const Fight& fight, MainCommand command);
 // The command of a toolbar key (matched exactly); none for a key not on the toolbar.
 std::optional<MainCommand> ToolbarCommand(const std::string& key);
 

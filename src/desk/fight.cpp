@@ -6,6 +6,18 @@
 
 namespace tw {
 
+const std::vector<std::string>& PlayerPages() {
+    static const std::vector<std::string> pages = {"Base Stats", "Initiative / Mods", "Weapon Mods",
+                                                   "Notes"};
+    return pages;
+}
+
+const std::vector<std::string>& InfoPages() {
+    static const std::vector<std::string> pages = {"At/Pls/Hlth", "Gear/Wpn.", "Skills",   "Magic",
+                                                   "Edge/Race",   "Augments",  "Contacts", "Armor"};
+    return pages;
+}
+
 Changes Changes::All(int gridRowCount) {
     Changes c;
     c.roster = c.sheets = c.grid = c.phase = c.turn = c.menus = c.tabs = c.roller = c.gmLog = true;

@@ -16,6 +16,7 @@
 //     those, and only what is on screen.
 
 #include <bitset>
+#include <string>
 #include <vector>
 
 #include "combat/base_stats_page.h"
@@ -68,6 +69,10 @@ enum PaneIndex : int {
     kPaneSheetFirst = 4,  // "At/Pls/Hlth" (with the damage monitors) .. "Armor"
     kPaneCount = 12,
 };
+
+// The captions of the pages of TabPlayer and of TabInfo, in order.
+const std::vector<std::string>& PlayerPages();
+const std::vector<std::string>& InfoPages();
 
 // Which parts of the fight a command changed, for the views to redraw.
 struct Changes {

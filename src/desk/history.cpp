@@ -231,4 +231,16 @@ std::string RedoCaption(const History& history) {
     return history.CanRedo() ? "&Redo " + history.RedoName() : "&Redo";
 }
 
+std::string MenuCaption(const History& history, const MenuItem& item) {
+    if (item.Command == MainCommand::EditUndo) return UndoCaption(history);
+    if (item.Command == MainCommand::EditRedo) return RedoCaption(history);
+    return item.Caption;
+}
+
+bool MenuEnabled(const History& history, MainCommand command) {
+    if (command == MainCommand::EditUndo) return history.CanUndo();
+    if (command == MainCommand::EditRedo) return history.CanRedo();
+    return true;
+}
+
 }  // namespace tw

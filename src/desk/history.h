@@ -64,5 +64,9 @@ private:
 // when there is nothing.
 std::string UndoCaption(const History& history);
 std::string RedoCaption(const History& history);
+// A menu item's caption now: Undo and Redo name their step ("&Undo Next"); whether it can run
+// now (Undo and Redo only with a step to take back or replay).
+std::string MenuCaption(const History& history, const MenuItem& item);
+bool MenuEnabled(const History& history, MainCommand command);
 
 }  // namespace tw

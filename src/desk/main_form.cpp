@@ -16,22 +16,11 @@
 #include "desk/fight_file.h"
 #include "import/character_file.h"
 #include "initiative/grid_marks.h"
+#include "initiative/initiative.h"
 
 namespace tw {
 
 const char* const kLoaderTitle = "Load SR3 Files";
-
-const std::vector<std::string>& MainForm::PlayerPages() {
-    static const std::vector<std::string> pages = {"Base Stats", "Initiative / Mods", "Weapon Mods",
-                                                   "Notes"};
-    return pages;
-}
-
-const std::vector<std::string>& MainForm::InfoPages() {
-    static const std::vector<std::string> pages = {"At/Pls/Hlth", "Gear/Wpn.", "Skills",   "Magic",
-                                                   "Edge/Race",   "Augments",  "Contacts", "Armor"};
-    return pages;
-}
 
 MainForm::MainForm(Prompter& prompter, UniformSource& random, UserSettings& store)
     : table(fight_.roster, prompter, random, settings, *this, &fight_.table),
@@ -79,45 +68,6 @@ void MainForm::UseSettings() {
 
 void MainForm::Close(const Placement& current, bool minimised) {
     StoreMainPlacement(store_, current, minimised, &prompter_);
-}
-
-bool MainForm::Checked(MainCommand command) const {
-    switch (command) {
-        case MainCommand::PlayerDelay:
-            return fight_.mnuPDelay;
-        case MainCommand::PlayerInactive:
-            return fight_.mnuPInactive;
-        case MainCommand::ViewStatusBar:
-            return fight_.mnuViewStatusBar;
-        case MainCommand::PlayerHideBoard:
-            return fight_.mnuPHideBoard;
-        case MainCommand::PlayerHideConditions:
-            return fight_.mnuPHideConditions;
-        default:
-            return false;
-    }
-}
-
-std::string MainForm::Caption(const MenuItem& item) const {
-    switch (item.Command) {
-        case MainCommand::EditUndo:
-            return UndoCaption(history_);
-        case MainCommand::EditRedo:
-            return RedoCaption(history_);
-        default:
-            return item.Caption;
-    }
-}
-
-bool MainForm::Enabled(MainCommand command) const {
-    switch (command) {
-        case MainCommand::EditUndo:
-            return history_.CanUndo();
-        case MainCommand::EditRedo:
-            return history_.CanRedo();
-        default:
-            return true;
-    }
 }
 
 bool MainForm::Run(MainCommand command) {
@@ -268,7 +218,11 @@ void MainForm::XFerPC(int slot) {
     for (PageForm* page : Pages()) {
         // The weapon boxes read the damage modifier: UpdateDamage runs once the tracks and
         // the initiative boxes are shown.
-        if (page == &fight_.weaponModsPage) UpdateDamage(fight_.damagePage, p, table);
+        // The re-ordering without the grid: the command that shows draws it once after.
+        if (page == &fight_.weaponModsPage) {
+            fight_.damagePage.Update(p);
+            SortOrder(table.Order, fight_.roster);
+        }
         page->Fill(p, sheet);
         // Step 4's boxes run their handlers: the modifiers of the combatant just shown.
         if (page == &fight_.weaponModsPage) combat.CalcTNMods();

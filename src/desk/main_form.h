@@ -42,15 +42,11 @@ namespace tw {
 
 extern const char* const kLoaderTitle;  // "Load SR3 Files"
 
-class MainForm : public DeskEntry, private TurnHooks, public RollerHost, private CombatHost {
+class MainForm : public MainDesk, private TurnHooks, public RollerHost, private CombatHost {
     // The fight comes first: everything below works on it.
     Fight fight_;
 
 public:
-    // Pages of the two tab sets, in order.
-    static const std::vector<std::string>& PlayerPages();
-    static const std::vector<std::string>& InfoPages();
-
     MainForm(Prompter& prompter, UniformSource& random, UserSettings& store);
     MainForm(const MainForm&) = delete;
     MainForm& operator=(const MainForm&) = delete;
@@ -60,12 +56,9 @@ public:
     void LoadSettings(const std::function<void()>& openOptions);
     // The main window's load; returns where and how large it opens. The observers are told
     // what it changed; it counts as no command.
-    Placement Load();
-    // The folders of the settings in use: the reference tables and the info table read from
-    // DatDir again, the dialogs' character folder. The load runs it, and an Options OK.
-    void UseSettings();
+    Placement Load() override;
     // The main window's close: the position is stored unless minimised.
-    void Close(const Placement& current, bool minimised);
+    void Close(const Placement& current, bool minimised) override;
 
     // The fight, as one value: what the windows render, what a copy of the desk's state is.
     const Fight& Current() const override { return fight_; }
@@ -83,12 +76,19 @@ public:
     const Changes& LastChanges() const { return lastChanges_; }
     // The steps Edit, Undo and Redo take back and replay (desk/history.h).
     History& Steps() { return history_; }
-    const History& Steps() const { return history_; }
+    const History& Steps() const override { return history_; }
     // Where a clean exit kept the last fight, for File, Reopen Last Fight ("": none).
     std::string lastFightPath;
 
     // The desk's configuration, beside the fight.
     Settings settings;
+    Settings& Options() override { return settings; }
+    GMDesk& GMLog() override { return gm; }
+    void ConnectWindows(std::function<void()> showRoller,
+                        std::function<void(SkillLevelForm&)> skillLevel) override {
+        onShowRoller = std::move(showRoller);
+        onSkillLevel = std::move(skillLevel);
+    }
     ReferenceTables tables;
     Info info;
 
@@ -117,13 +117,6 @@ public:
     // (Options, About, GM Screens, Exit) are the window's and do nothing here; returns
     // whether the command ran.
     bool Run(MainCommand command);
-    // The check mark of a command's menu item: Delay and Inactive follow the selected
-    // combatant, Status Bar the bar; every other item carries none.
-    bool Checked(MainCommand command) const;
-    // A menu item's caption now: Undo and Redo name their step ("&Undo Next"); whether it can
-    // run now (Undo and Redo only with a step to take back or replay).
-    std::string Caption(const MenuItem& item) const;
-    bool Enabled(MainCommand command) const;
 
     // What a save or a load touches, with the panes' hooks.
     StateDesk State();
@@ -132,7 +125,7 @@ public:
     void ImportFiles(const std::vector<std::string>& paths);
 
     // The Information window's lines (tarnwick.txt of the program folder).
-    std::vector<std::string> InformationText() const;
+    std::vector<std::string> InformationText() const override;
 
     // The turn hooks, public for the windows that show a combatant.
     void XFerPC(int slot) override;
@@ -141,6 +134,9 @@ public:
     bool StoreAll();
 
 private:
+    // The folders of the settings in use: the reference tables and the info table read from
+    // DatDir again, the dialogs' character folder. The load runs it, and an Options OK.
+    void UseSettings();
     // The commands the table's handlers run.
     void FileOpen();
     // mnuFileSave, mnuFileLoad: the state file through its dialog; whether a file was written,

@@ -37,6 +37,9 @@ CombatTable::CombatTable(Roster& roster, Prompter& prompter, UniformSource& rand
 void CombatTable::Show(int slot) {
     roster_.CurrentPCpointer = static_cast<int16_t>(slot);
     hooks_.XFerPC(slot);
+    // Showing runs the damage update, which may re-order the table: the grid is drawn once,
+    // here, for everything the command did before it.
+    RefreshGrid();
 }
 
 int CombatTable::SlotAt(int position) const {
@@ -117,13 +120,12 @@ void CombatTable::Reset() {
     State.Turn.fill(0);  // the pass entries stay
     for (int slot = 1; slot <= kMaxSlot; ++slot)
         if (roster_.Players[slot].Used()) roster_.Players[slot].Delay = false;
-    SortInitiative();
+    SortInitiative();  // its redraw paints the greens of the turn ending: lastGreen keeps them
     lblPhase = kBeginningOfTurn;
     State.SeqNum = 0;
     State.TurnNum = 0;
     for (int slot = 1; slot <= kMaxSlot; ++slot)
         if (roster_.Players[slot].Used()) roster_.Players[slot].SetGreen = false;
-    RefreshGrid();
     Show(roster_.CurrentPCpointer);
 }
 
@@ -163,7 +165,6 @@ void CombatTable::DelayArrival(int slot) {
     s.Turn[s.SeqNum] = static_cast<int16_t>(slot);
     s.Turn2[s.SeqNum] = s.PhaseCnt;
     MarkCurrent(s.LTurn);
-    RefreshGrid();
     Show(slot);
     lblPhase = "Phase: " + Digits(s.PhaseCnt);
 }
@@ -193,7 +194,6 @@ void CombatTable::Next() {
             Show(SlotAt(s.LTurn));
         } else {
             MarkCurrent(FindOrderPos(Order, s.Turn[step]));
-            RefreshGrid();
             lblPhase = "History-Phase: " + Digits(s.Turn2[step]);
             Show(SlotAt(s.LTurn));
         }
@@ -245,7 +245,6 @@ void CombatTable::Next() {
                     s.Turn[s.SeqNum] = static_cast<int16_t>(slot);
                     s.Turn2[s.SeqNum] = s.PhaseCnt;
                     MarkCurrent(s.LTurn);
-                    RefreshGrid();
                     c.Fired = false;
                     Show(slot);
                     lblPhase = "NEW-Phase: " + Digits(s.PhaseCnt);
@@ -367,7 +366,6 @@ bool CombatTable::Inactive(bool checkedBefore) {
         c.RRSLT = RollInitiative(c, random_);
         PaintRow(row, RowColour::White);
     }
-    RefreshGrid();
     // The panes show the new roll at once; a later store-back then keeps it.
     Show(cur);
     return checked;
@@ -448,7 +446,6 @@ void CombatTable::Remove() {
         RemovePlayer(roster_.CurrentPCpointer);
     }
     Show(0);
-    RefreshGrid();
 }
 
 void CombatTable::FileNew() {
@@ -457,7 +454,6 @@ void CombatTable::FileNew() {
         if (roster_.Players[slot].Used()) RemovePlayer(slot);
     // Nothing is left to select.
     Show(0);
-    RefreshGrid();
 }
 
 void CombatTable::Multiply() {
@@ -495,6 +491,7 @@ void CombatTable::PaintRow(int row, RowColour colour) {
 }
 
 void CombatTable::RefreshGrid() {
+    ++refreshes_;
     int n = UsedCount();
     int row = std::min(Grid.CurrentRow, n);
     int col = Grid.CurrentCol;

@@ -117,6 +117,8 @@ public:
 
     // --- grid ---
     void RefreshGrid();
+    // How many times the grid has been drawn from the order table.
+    long RefreshCount() const { return refreshes_; }
     // Row 0 (and rows outside the grid) are never painted; green remembers lastGreen.
     void PaintRow(int row, RowColour colour);
     // A click on a grid row: store the panes, show the combatant of that row; returns the
@@ -144,6 +146,7 @@ private:
     UniformSource& random_;
     const Settings& settings_;
     TurnHooks& hooks_;
+    long refreshes_ = 0;
 };
 
 }  // namespace tw

@@ -95,11 +95,11 @@ public:
 
 }  // namespace
 
-MainWindow::MainWindow(MainForm& form, Prompter& prompter, QWidget* parent)
+MainWindow::MainWindow(MainDesk& form, Prompter& prompter, QWidget* parent)
     : QMainWindow(parent),
       form_(form),
       prompter_(prompter),
-      gm_(std::make_unique<GMScreens>(form.gm, prompter, this)) {
+      gm_(std::make_unique<GMScreens>(form.GMLog(), prompter, this)) {
     setObjectName("frmMain");
     setWindowTitle(kProgramTitle);
     setWindowIcon(QIcon(LogoPixmap(64)));
@@ -156,7 +156,7 @@ MainWindow::MainWindow(MainForm& form, Prompter& prompter, QWidget* parent)
     auto* right = new QVBoxLayout;
     tabPlayer_ = new QTabWidget(central);
     tabPlayer_->setObjectName("TabPlayer");
-    const auto& playerPages = MainForm::PlayerPages();
+    const auto& playerPages = PlayerPages();
     AddPage(tabPlayer_, playerPages[0], "pageBaseStats", [this](QWidget* holder) {
         const Fight& fight = form_.Current();
         basePage_ =
@@ -193,7 +193,7 @@ MainWindow::MainWindow(MainForm& form, Prompter& prompter, QWidget* parent)
     // without scroll arrows.
     tabInfo_->tabBar()->setStyle(new CompactTabStyle(tabInfo_->tabBar()));
     tabInfo_->tabBar()->setUsesScrollButtons(false);
-    const auto& infoPages = MainForm::InfoPages();
+    const auto& infoPages = InfoPages();
     sheetPages_.assign(infoPages.size(), nullptr);
     for (size_t i = 0; i < infoPages.size(); ++i)
         AddPage(tabInfo_, infoPages[i], SheetPageNames()[i], [this, i](QWidget* holder) {
@@ -308,7 +308,7 @@ void MainWindow::LoadWindow() {
     double dpi = Dpi();
     move(TwipsToPixels(p.Left, dpi), TwipsToPixels(p.Top, dpi));
     resize(TwipsToPixels(p.Width, dpi), TwipsToPixels(p.Height, dpi));
-    const GridModel& model = form_.table.Grid;
+    const GridModel& model = form_.Current().table.Grid;
     for (int c = 0; c < GridModel::kColumns; ++c)
         grid_->setColumnWidth(c, TwipsToPixels(model.ColumnWidthsTwips[c], dpi));
     // Room for the three columns and the scroll bar.
@@ -320,8 +320,8 @@ void MainWindow::LoadWindow() {
     // The roller's engine is loaded here; its window is built at its first use and lives from
     // then to exit, shown and hidden.
     form_.RollerEngine();
-    form_.onShowRoller = [this] { Roller()->ShowRoller(); };
-    form_.onSkillLevel = [this](SkillLevelForm& dialog) { SkillLevelDialog::Run(dialog, this); };
+    form_.ConnectWindows([this] { Roller()->ShowRoller(); },
+                         [this](SkillLevelForm& dialog) { SkillLevelDialog::Run(dialog, this); });
     gm_->Create();  // hidden until GM Screens
     gm_->Follow(form_);
     Render();
@@ -333,7 +333,7 @@ void MainWindow::RunCommand(MainCommand command) {
             close();
             return;
         case MainCommand::ViewOptions: {
-            OptionsDialog dialog(form_.settings, prompter_, this);
+            OptionsDialog dialog(form_.Options(), prompter_, this);
             dialog.exec();
             if (dialog.Written()) form_.Do({Act::OptionsApplied});  // the new folders from now on
             break;
@@ -342,12 +342,12 @@ void MainWindow::RunCommand(MainCommand command) {
             gm_->Show();
             break;
         case MainCommand::ViewBoard:
-            if (!board_) board_ = new BoardWindow(form_, form_.settings, this);
+            if (!board_) board_ = new BoardWindow(form_, form_.Options(), this);
             board_->show();
             board_->raise();
             return;
         case MainCommand::ViewNetBoard:
-            if (!netBoard_) netBoard_ = new NetBoardWindow(form_, form_.settings, prompter_, this);
+            if (!netBoard_) netBoard_ = new NetBoardWindow(form_, form_.Options(), prompter_, this);
             netBoard_->show();
             netBoard_->raise();
             return;
@@ -374,7 +374,7 @@ void MainWindow::Render() {
     for (SheetPageWidget* page : sheetPages_)
         if (page) page->Render();
     gm_->Sync();
-    Render(Changes::All(form_.table.Grid.RowCount()));
+    Render(Changes::All(form_.Current().table.Grid.RowCount()));
 }
 
 void MainWindow::Render(const Changes& changes) {
@@ -387,22 +387,23 @@ void MainWindow::Render(const Changes& changes) {
         BuildPage(tabPlayer_, tabPlayer_->currentIndex());
         BuildPage(tabInfo_, tabInfo_->currentIndex());
     }
-    if (changes.phase) phase_->setText(FromBytes(form_.table.lblPhase));
+    if (changes.phase) phase_->setText(FromBytes(form_.Current().table.lblPhase));
     if (changes.DrawMenus()) {
         for (auto& [command, action] : actions_) {
             if (!action->isCheckable()) continue;
             QSignalBlocker b(action);
-            action->setChecked(form_.Checked(command));
+            action->setChecked(MenuChecked(form_.Current(), command));
         }
         statusBar()->setVisible(form_.Current().mnuViewStatusBar);
     }
     if (changes.roster || changes.turn)
-        status_->setText(FromBytes(FightStatus(form_.Current().roster, form_.table.Data)));
+        status_->setText(FromBytes(FightStatus(form_.Current().roster, form_.Current().table)));
     RenderGrid(changes);
     // Heard wherever the keyboard is; a roster change that leaves the phase and who acts as
     // they were says nothing.
     if (changes.phase || changes.turn) {
-        const QString turn = FromBytes(TurnAnnouncement(form_.table));
+        const QString turn =
+            FromBytes(TurnAnnouncement(form_.Current().table, form_.Current().roster));
         if (changes.phase || turn != turnNotice_->accessibleName()) turnNotice_->Announce(turn);
     }
     RenderEdit();
@@ -416,9 +417,9 @@ void MainWindow::RenderEdit() {
             if (it == actions_.end() ||
                 (item.Command != MainCommand::EditUndo && item.Command != MainCommand::EditRedo))
                 continue;
-            const QString caption = FromBytes(form_.Caption(item));
+            const QString caption = FromBytes(MenuCaption(form_.Steps(), item));
             if (it->second->text() != caption) it->second->setText(caption);
-            it->second->setEnabled(form_.Enabled(item.Command));
+            it->second->setEnabled(MenuEnabled(form_.Steps(), item.Command));
         }
 }
 
@@ -428,7 +429,7 @@ void MainWindow::RenderGrid(const Changes& changes) {
         RenderGridCursor();
         return;
     }
-    const GridModel& model = form_.table.Grid;
+    const GridModel& model = form_.Current().table.Grid;
     for (int c = 0; c < GridModel::kColumns; ++c) {
         QString text = FromBytes(model.Rows[0][c].Text);
         QTableWidgetItem* head = grid_->horizontalHeaderItem(c);
@@ -437,7 +438,8 @@ void MainWindow::RenderGrid(const Changes& changes) {
     }
     int rows = model.RowCount() - 1;
     if (grid_->rowCount() != rows) grid_->setRowCount(rows);
-    const std::vector<GridRowMarks> marks = GridMarks(form_.table);
+    const std::vector<GridRowMarks> marks =
+        GridMarks(form_.Current().table, form_.Current().roster);
     for (int row : changes.gridRows)
         if (row >= 1 && row <= rows) RenderGridRow(row, marks);
     RenderGridCursor();
@@ -445,16 +447,16 @@ void MainWindow::RenderGrid(const Changes& changes) {
 
 void MainWindow::RenderGridCursor() {
     // After every command: Qt may have moved its cell on a press or a focus the desk never saw.
-    const GridModel& model = form_.table.Grid;
+    const GridModel& model = form_.Current().table.Grid;
     const int rows = grid_->rowCount();
     if (model.CurrentRow >= 1 && model.CurrentRow <= rows &&
         (grid_->currentRow() != model.CurrentRow - 1 || grid_->currentColumn() != model.CurrentCol))
         grid_->setCurrentCell(model.CurrentRow - 1, model.CurrentCol);
-    grid_->SelectShownRow(ShownRow(form_.table) - 1);
+    grid_->SelectShownRow(ShownRow(form_.Current().table, form_.Current().roster) - 1);
 }
 
 void MainWindow::RenderGridRow(int gridRow, const std::vector<GridRowMarks>& marks) {
-    const GridModel& model = form_.table.Grid;
+    const GridModel& model = form_.Current().table.Grid;
     const int r = gridRow - 1;
     {
         const GridRow& row = model.Rows[r + 1];

@@ -10,7 +10,9 @@
 #include <memory>
 #include <vector>
 
-#include "desk/main_form.h"
+#include "desk/actions_table.h"
+#include "desk/desk_entry.h"
+#include "desk/main_placement.h"
 #include "initiative/grid_marks.h"
 
 class QAction;
@@ -35,7 +37,7 @@ class RollerWindow;
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    MainWindow(MainForm& form, Prompter& prompter, QWidget* parent = nullptr);
+    MainWindow(MainDesk& desk, Prompter& prompter, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // The load routine: the form's load, then the stored position at the fixed size.
@@ -44,7 +46,6 @@ public:
     void Render();
     // Draws what a command changed.
     void Render(const Changes& changes);
-    MainForm& Form() { return form_; }
     // The dice roller, created hidden at its first use (its engine is loaded with the window).
     RollerWindow* Roller();
     // The GM window's owner: the window is created hidden with the main window, shown by
@@ -76,7 +77,7 @@ private:
                  std::function<QWidget*(QWidget*)> build);
     void BuildPage(QTabWidget* tabs, int page);
 
-    MainForm& form_;
+    MainDesk& form_;
     Prompter& prompter_;
     std::map<MainCommand, QAction*> actions_;
     RosterGridWidget* grid_ = nullptr;

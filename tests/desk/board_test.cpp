@@ -234,11 +234,11 @@ TEST_F(BoardTest, HideConditionsKeepsTheRowWithoutItsConditionAsAStep) {
         return BoardRow{};
     };
     ASSERT_EQ(rowOf(Now()).condition, "Ser. Phys. Damage, Light Stun Damage");
-    EXPECT_FALSE(form.Checked(MainCommand::PlayerHideConditions));
+    EXPECT_FALSE(MenuChecked(form.Current(), MainCommand::PlayerHideConditions));
 
     Menu(MainCommand::PlayerHideConditions);
     EXPECT_TRUE(form.Current().roster.Current().HideConditions);
-    EXPECT_TRUE(form.Checked(MainCommand::PlayerHideConditions));
+    EXPECT_TRUE(MenuChecked(form.Current(), MainCommand::PlayerHideConditions));
     EXPECT_TRUE(form.LastChanges().menus);
     Board b = Now();
     EXPECT_EQ(b.rows.size(), 3u);
@@ -258,20 +258,20 @@ TEST_F(BoardTest, HideConditionsKeepsTheRowWithoutItsConditionAsAStep) {
 
     // The check mark follows the combatant shown.
     Select(FindOrderPos(form.table.Order, form.Current().roster.CurrentPCpointer) == 1 ? 3 : 1);
-    EXPECT_FALSE(form.Checked(MainCommand::PlayerHideConditions));
+    EXPECT_FALSE(MenuChecked(form.Current(), MainCommand::PlayerHideConditions));
     for (int p = 1; p <= 3; ++p)
         if (form.Current().roster.Players[form.table.SlotAt(p)].Name == name) Select(p);
-    EXPECT_TRUE(form.Checked(MainCommand::PlayerHideConditions));
+    EXPECT_TRUE(MenuChecked(form.Current(), MainCommand::PlayerHideConditions));
 
     // A step of the history: Undo shows the condition again, Redo hides it.
     for (int i = 0; i < 2; ++i) Menu(MainCommand::EditUndo);  // Inactive on and off
     EXPECT_EQ(UndoCaption(form.Steps()), "&Undo Hide Conditions From Board: " + name);
     Menu(MainCommand::EditUndo);
     EXPECT_FALSE(form.Current().roster.Current().HideConditions);
-    EXPECT_FALSE(form.Checked(MainCommand::PlayerHideConditions));
+    EXPECT_FALSE(MenuChecked(form.Current(), MainCommand::PlayerHideConditions));
     EXPECT_EQ(rowOf(Now()).condition, "Ser. Phys. Damage, Light Stun Damage");
     Menu(MainCommand::EditRedo);
-    EXPECT_TRUE(form.Checked(MainCommand::PlayerHideConditions));
+    EXPECT_TRUE(MenuChecked(form.Current(), MainCommand::PlayerHideConditions));
     EXPECT_EQ(rowOf(Now()).condition, "");
     // Shown again by the same command.
     Menu(MainCommand::PlayerHideConditions);
@@ -286,7 +286,7 @@ TEST_F(BoardTest, AHiddenCombatantHasNoRowAndIsNeverNamed) {
     Menu(MainCommand::PlayerHideBoard);
     EXPECT_TRUE(form.Current().roster.Current().HideBoard);
     EXPECT_TRUE(form.Current().mnuPHideBoard);
-    EXPECT_TRUE(form.Checked(MainCommand::PlayerHideBoard));
+    EXPECT_TRUE(MenuChecked(form.Current(), MainCommand::PlayerHideBoard));
     EXPECT_TRUE(form.LastChanges().menus);
     Board b = Now();
     EXPECT_EQ(b.rows.size(), 2u);

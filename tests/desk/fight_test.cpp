@@ -118,6 +118,20 @@ TEST_F(FightTest, TheLoadTheOptionsAndTheGMNotesTellTheObservers) {
     EXPECT_EQ(form.Steps().UndoCount(), levels);  // the log keeps its lines whatever is undone
 }
 
+// A command that shows a combatant draws the grid once, after everything it did: the re-ordering
+// that showing runs included.
+TEST_F(FightTest, ANextAClickAndInactiveDrawTheGridOnce) {
+    const Action actions[] = {{Act::Menu, static_cast<int>(MainCommand::TurnNext)},
+                              {Act::Menu, static_cast<int>(MainCommand::TurnNext)},
+                              {Act::GridClick, 3, 1},
+                              {Act::Menu, static_cast<int>(MainCommand::PlayerInactive)}};
+    for (const Action& action : actions) {
+        const long before = form.table.RefreshCount();
+        form.Do(action);
+        EXPECT_EQ(form.table.RefreshCount() - before, 1) << static_cast<int>(action.act);
+    }
+}
+
 TEST_F(FightTest, WithNobodySelectedThePanesNeverReachTheSpareSlot) {
     form.Do({Act::Menu, static_cast<int>(MainCommand::TurnReset)});
     form.Do({Act::Menu, static_cast<int>(

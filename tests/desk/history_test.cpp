@@ -168,12 +168,12 @@ TEST_F(HistoryTest, EveryKindOfStepIsUndoneAndRedoneFieldForField) {
         ASSERT_FALSE(after == before);
         ASSERT_EQ(form.Steps().UndoCount(), levels + 1);
         EXPECT_EQ(form.Steps().UndoName(), step);
-        EXPECT_EQ(form.Caption({"mnuEditUndo", "&Undo", "", C::EditUndo}),
+        EXPECT_EQ(MenuCaption(form.Steps(), {"mnuEditUndo", "&Undo", "", C::EditUndo}),
                   std::string("&Undo ") + step);
         form.Do(Menu(C::EditUndo));
         EXPECT_TRUE(form.Current() == before);
         EXPECT_EQ(form.Steps().RedoName(), step);
-        EXPECT_EQ(form.Caption({"mnuEditRedo", "&Redo", "", C::EditRedo}),
+        EXPECT_EQ(MenuCaption(form.Steps(), {"mnuEditRedo", "&Redo", "", C::EditRedo}),
                   std::string("&Redo ") + step);
         form.Do(Menu(C::EditRedo));
         EXPECT_TRUE(form.Current() == after);
@@ -208,17 +208,19 @@ TEST_F(HistoryTest, WhatChangesNoFightTheMasterWouldTakeBackIsNoStep) {
     form.Do(Menu(MainCommand::EditUndo));
     EXPECT_EQ(form.Current().roster.Players[form.Current().roster.CurrentPCpointer].CurDamPhysical,
               0);
-    EXPECT_EQ(form.Caption({"mnuEditUndo", "&Undo", "", MainCommand::EditUndo}), "&Undo");
-    EXPECT_FALSE(form.Enabled(MainCommand::EditUndo));
-    EXPECT_TRUE(form.Enabled(MainCommand::EditRedo));
+    EXPECT_EQ(MenuCaption(form.Steps(), {"mnuEditUndo", "&Undo", "", MainCommand::EditUndo}),
+              "&Undo");
+    EXPECT_FALSE(MenuEnabled(form.Steps(), MainCommand::EditUndo));
+    EXPECT_TRUE(MenuEnabled(form.Steps(), MainCommand::EditRedo));
     // With nothing to take back, Undo changes nothing.
     const Fight now = form.Current();
     form.Do(Menu(MainCommand::EditUndo));
     EXPECT_TRUE(form.Current() == now);
     // A new step empties the redo stack.
     form.Do(Menu(MainCommand::TurnNext));
-    EXPECT_FALSE(form.Enabled(MainCommand::EditRedo));
-    EXPECT_EQ(form.Caption({"mnuEditRedo", "&Redo", "", MainCommand::EditRedo}), "&Redo");
+    EXPECT_FALSE(MenuEnabled(form.Steps(), MainCommand::EditRedo));
+    EXPECT_EQ(MenuCaption(form.Steps(), {"mnuEditRedo", "&Redo", "", MainCommand::EditRedo}),
+              "&Redo");
 }
 
 // Typing is one step: every key of a run in one box, until another control is used or another
@@ -234,7 +236,7 @@ TEST_F(HistoryTest, ARunOfTypingInOneBoxIsOneStep) {
     for (int key = 0; key < 40; ++key) form.Do({Act::TypePainResistance, 0, 0, texts[key % 4]});
     EXPECT_EQ(form.Current().roster.Current().PainResistance, 13);
     EXPECT_EQ(form.Steps().UndoCount(), 2u);
-    EXPECT_EQ(form.Caption({"mnuEditUndo", "&Undo", "", MainCommand::EditUndo}),
+    EXPECT_EQ(MenuCaption(form.Steps(), {"mnuEditUndo", "&Undo", "", MainCommand::EditUndo}),
               "&Undo Typing in Pain Resistance: " + shown);
     form.Do(Menu(MainCommand::EditUndo));
     EXPECT_TRUE(form.Current() == afterDamage);

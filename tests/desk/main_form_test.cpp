@@ -167,11 +167,11 @@ TEST_F(MainFormTest, CheckMarksFollowTheirFlagsOnly) {
     for (const Menu& menu : MainMenus())
         for (const MenuItem& item : menu.Items) {
             if (item.Checkable) continue;
-            EXPECT_FALSE(form.Checked(item.Command)) << item.Name;
+            EXPECT_FALSE(MenuChecked(form.Current(), item.Command)) << item.Name;
         }
-    EXPECT_TRUE(form.Checked(MainCommand::ViewStatusBar));
+    EXPECT_TRUE(MenuChecked(form.Current(), MainCommand::ViewStatusBar));
     form.Run(MainCommand::ViewStatusBar);
-    EXPECT_FALSE(form.Checked(MainCommand::ViewStatusBar));
+    EXPECT_FALSE(MenuChecked(form.Current(), MainCommand::ViewStatusBar));
     struct Case {
         bool delay, inactive;
     } cases[] = {{false, false}, {true, false}, {false, true}, {true, true}};
@@ -180,9 +180,9 @@ TEST_F(MainFormTest, CheckMarksFollowTheirFlagsOnly) {
         marked.mnuPDelay = c.delay;
         marked.mnuPInactive = c.inactive;
         form.Replace(marked);
-        EXPECT_EQ(form.Checked(MainCommand::PlayerDelay), c.delay);
-        EXPECT_EQ(form.Checked(MainCommand::PlayerInactive), c.inactive);
-        EXPECT_FALSE(form.Checked(MainCommand::ViewStatusBar));
+        EXPECT_EQ(MenuChecked(form.Current(), MainCommand::PlayerDelay), c.delay);
+        EXPECT_EQ(MenuChecked(form.Current(), MainCommand::PlayerInactive), c.inactive);
+        EXPECT_FALSE(MenuChecked(form.Current(), MainCommand::ViewStatusBar));
     }
 }
 
