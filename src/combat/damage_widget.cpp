@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <algorithm>
 
 #include "desk/desk_entry.h"
 #include "qt/qt_text.h"
@@ -70,6 +71,16 @@ DamageMonitorWidget::DamageMonitorWidget(const DamagePageForm& form, DeskEntry& 
         grid->addWidget(count, row, 7);
         auto* condition = new QLabel(track == 0 ? "Damage Physical" : "Damage Stun", this);
         condition->setObjectName(conditionNames[track]);
+        // As wide as the widest condition from the start: a new condition repaints the label
+        // alone instead of laying out the page again.
+        int widest = condition->sizeHint().width();
+        for (int level = 0; level <= kTrackBoxes; ++level) {
+            const Condition& c = ConditionOf(level);
+            condition->setText(FromBytes(track == 0 ? c.physical : c.stun));
+            widest = std::max(widest, condition->sizeHint().width());
+        }
+        condition->setText(track == 0 ? "Damage Physical" : "Damage Stun");
+        condition->setMinimumWidth(widest);
         conditions_[track] = condition;
         grid->addWidget(condition, row + 1, 7, 1, 2);
         for (int b = 0; b < 7; ++b) {
