@@ -109,9 +109,17 @@ DamageMonitorWidget::DamageMonitorWidget(const DamagePageForm& form, DeskEntry& 
 void DamageMonitorWidget::Render() {
     const DamagePageForm& form = form_;
     for (int track = 0; track < 2; ++track) {
-        gauges_[track]->setValue(form.arPBDamage[track]);
-        gauges_[track]->setAccessibleDescription(QString::number(form.arPBDamage[track]) + " of " +
-                                                 QString::number(kTrackBoxes) + " boxes");
+        QProgressBar* gauge = gauges_[track];
+        if (gauge->value() != form.arPBDamage[track]) {
+            // A bar paints itself at once on a new value, in a pass of its own: with updates
+            // held it joins the window's next paint with the labels beside it.
+            gauge->setUpdatesEnabled(false);
+            gauge->setValue(form.arPBDamage[track]);
+            gauge->setUpdatesEnabled(true);
+        }
+        const QString boxes = QString::number(form.arPBDamage[track]) + " of " +
+                              QString::number(kTrackBoxes) + " boxes";
+        if (gauge->accessibleDescription() != boxes) gauge->setAccessibleDescription(boxes);
     }
     counts_[0]->setText(FromBytes(form.lblPDam));
     counts_[1]->setText(FromBytes(form.lblSDam));
