@@ -8,6 +8,7 @@
 //   x_frame           the command over the floor key followed by a paint of the whole window
 //   painted           widgets painted per command; floor_painted per floor key
 //   passes            update requests per command (each a paint of the window's dirty part)
+//   rows              grid rows the desk said the command changed
 // TW_PAINTED=1 lists on stderr the widgets the last command of each benchmark painted.
 // Instructions: scripts/click-to-paint-instructions.sh build/bench/bench/bench_repaint BM_
 
@@ -104,7 +105,7 @@ void ThroughTheLoop(benchmark::State& state, const Step& step, const Step& prepa
         UntilIdle(counter);
     }
     std::vector<double> command, floor, frame;
-    double painted = 0, floorPainted = 0, passes = 0;
+    double painted = 0, floorPainted = 0, passes = 0, rows = 0;
     std::map<QObject*, int> last, lastMoved;  // what the last command painted and moved
     for (auto _ : state) {
         if (prepare) prepare(desk.desk, k);
@@ -120,6 +121,8 @@ void ThroughTheLoop(benchmark::State& state, const Step& step, const Step& prepa
         command.push_back(t);
         painted += static_cast<double>(counter.painted.size());
         last = counter.painted;
+        const tw::Changes& changed = desk.desk.LastChanges();
+        rows += static_cast<double>(changed.gridRows.size());
         lastMoved = counter.moved;
         passes += static_cast<double>(counter.passes);
         // The floor between two commands, so that both see the same load of the machine; the
@@ -152,6 +155,7 @@ void ThroughTheLoop(benchmark::State& state, const Step& step, const Step& prepa
     state.counters["x_floor"] = f > 0 ? c / f : 0;
     state.counters["x_frame"] = w > 0 ? c / w : 0;
     state.counters["painted"] = benchmark::Counter(painted, benchmark::Counter::kAvgIterations);
+    state.counters["rows"] = benchmark::Counter(rows, benchmark::Counter::kAvgIterations);
     state.counters["passes"] = benchmark::Counter(passes, benchmark::Counter::kAvgIterations);
     state.counters["floor_painted"] =
         benchmark::Counter(floorPainted, benchmark::Counter::kAvgIterations);
