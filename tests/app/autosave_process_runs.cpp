@@ -127,6 +127,21 @@ TEST_F(AutosaveProcessTest, AFightKilledMidTurnIsOfferedAndComesBackExactly) {
     EXPECT_FALSE(FileExists(JoinPath(autosaves, "autosave.fight")));
 }
 
+// A start nobody touches is no fight: shown, focused and left for a second, then killed, it
+// left no autosave, and the next start asks nothing.
+TEST_F(AutosaveProcessTest, AnUntouchedStartKilledLeavesNothingToRestore) {
+    pid_t first = Start("first", {"Dump " + dir.File("untouched.fight")});
+    ASSERT_TRUE(WaitFor(dir.File("untouched.fight.log"), ""));
+    std::this_thread::sleep_for(1s);  // past the autosave's moment
+    kill(first, SIGKILL);
+    EXPECT_EQ(Wait(first), 128 + SIGKILL);
+    EXPECT_FALSE(FileExists(JoinPath(autosaves, "autosave.fight")));
+
+    pid_t second = Start("second", {"Dump " + dir.File("second.fight"), "Quit"});
+    ASSERT_EQ(Wait(second), 0);
+    EXPECT_EQ(Read(dir.File("second.fight.log")), "");  // no question
+}
+
 TEST_F(AutosaveProcessTest, NoKeepsTheKilledFightAsideAndStartsEmpty) {
     pid_t first = Start("first", FightScript("killed.fight"));
     ASSERT_TRUE(WaitFor(dir.File("killed.fight.log"), ""));
