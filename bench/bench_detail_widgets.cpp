@@ -90,7 +90,7 @@ BENCHMARK(BM_ClickToPaintedMainWindow)->Unit(benchmark::kMillisecond);
 
 // Never inlined nor folded together (clang has no noipa).
 #if defined(__clang__)
-#define NoInline [[clang::noinline]] __attribute__((optnone))
+#define NoInline __attribute__((noinline, optnone))
 #else
 #define NoInline [[gnu::noipa]]
 #endif

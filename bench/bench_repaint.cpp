@@ -68,7 +68,7 @@ std::string WidgetName(QObject* o) {
 
 // Never inlined nor folded together (clang has no noipa).
 #if defined(__clang__)
-#define NoInline [[clang::noinline]] __attribute__((optnone))
+#define NoInline __attribute__((noinline, optnone))
 #else
 #define NoInline [[gnu::noipa]]
 #endif
