@@ -1,10 +1,10 @@
 #include "combat/damage_widget.h"
 
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <algorithm>
 
 #include "desk/desk_entry.h"
 #include "qt/qt_text.h"
@@ -73,13 +73,18 @@ DamageMonitorWidget::DamageMonitorWidget(const DamagePageForm& form, DeskEntry& 
         condition->setObjectName(conditionNames[track]);
         // As wide as the widest condition from the start: a new condition repaints the label
         // alone instead of laying out the page again.
-        int widest = condition->sizeHint().width();
+        const QFontMetrics metrics(condition->font());
+        QString longest = condition->text();
         for (int level = 0; level <= kTrackBoxes; ++level) {
             const Condition& c = ConditionOf(level);
-            condition->setText(FromBytes(track == 0 ? c.physical : c.stun));
-            widest = std::max(widest, condition->sizeHint().width());
+            const QString text = FromBytes(track == 0 ? c.physical : c.stun);
+            if (metrics.horizontalAdvance(text) > metrics.horizontalAdvance(longest))
+                longest = text;
         }
-        condition->setText(track == 0 ? "Damage Physical" : "Damage Stun");
+        const QString first = condition->text();
+        condition->setText(longest);
+        const int widest = condition->sizeHint().width();
+        condition->setText(first);
         condition->setMinimumWidth(widest);
         conditions_[track] = condition;
         grid->addWidget(condition, row + 1, 7, 1, 2);
