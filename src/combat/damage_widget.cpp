@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <algorithm>
 
 #include "desk/desk_entry.h"
 #include "qt/qt_text.h"
@@ -72,20 +73,22 @@ DamageMonitorWidget::DamageMonitorWidget(const DamagePageForm& form, DeskEntry& 
         auto* condition = new QLabel(track == 0 ? "Damage Physical" : "Damage Stun", this);
         condition->setObjectName(conditionNames[track]);
         // As wide as the widest condition from the start: a new condition repaints the label
-        // alone instead of laying out the page again.
+        // alone instead of laying out the page again. The advance rounds a text's width where
+        // the label rounds it up: one pixel more.
         const QFontMetrics metrics(condition->font());
-        QString longest = condition->text();
+        const auto width = [&](const QString& text) { return metrics.horizontalAdvance(text) + 1; };
+        int widest = width(condition->text());
+        const char* previous = nullptr;
         for (int level = 0; level <= kTrackBoxes; ++level) {
             const Condition& c = ConditionOf(level);
-            const QString text = FromBytes(track == 0 ? c.physical : c.stun);
-            if (metrics.horizontalAdvance(text) > metrics.horizontalAdvance(longest))
-                longest = text;
+            const char* text = track == 0 ? c.physical : c.stun;
+            if (text == previous) continue;  // a condition holds for several levels
+            previous = text;
+            widest = std::max(widest, width(QString::fromLatin1(text)));
         }
-        const QString first = condition->text();
-        condition->setText(longest);
-        const int widest = condition->sizeHint().width();
-        condition->setText(first);
-        condition->setMinimumWidth(widest);
+        const QMargins margins = condition->contentsMargins();
+        condition->setMinimumWidth(widest + margins.left() + margins.right() +
+                                   2 * condition->margin());
         conditions_[track] = condition;
         grid->addWidget(condition, row + 1, 7, 1, 2);
         for (int b = 0; b < 7; ++b) {
