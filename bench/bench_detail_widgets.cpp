@@ -12,6 +12,7 @@
 #include <functional>
 #include <vector>
 
+#include "click_commands.h"
 #include "combat/base_stats_widget.h"
 #include "combat/damage.h"
 #include "combat/pools.h"
@@ -22,7 +23,7 @@
 
 namespace {
 
-using tw::bench::PanesDesk;
+using namespace tw::bench;
 
 void ShowAndPaint(benchmark::State& state, int infoPage) {
     PanesDesk desk;
@@ -86,22 +87,10 @@ BENCHMARK(BM_ClickToPaintedMainWindow)->Unit(benchmark::kMillisecond);
 //   x_floor  the command over the floor (the click-to-paint target: <= 1.25)
 //   x_engine the command over its engine-only figure
 // `prepare` runs before each timed command, untimed (a reload before a burst).
-using Step = std::function<void(tw::MainForm&, int)>;
-
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
-double Seconds(const std::function<void()>& f) {
-    const auto t0 = std::chrono::steady_clock::now();
-    f();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-}
 
 // Never inlined nor folded together (clang has no noipa).
 #if defined(__clang__)
-#define NoInline [[clang::noinline]] __attribute__((optnone))
+#define NoInline __attribute__((noinline, optnone))
 #else
 #define NoInline [[gnu::noipa]]
 #endif
@@ -111,44 +100,6 @@ double Seconds(const std::function<void()>& f) {
 NoInline double TimedCommand(const std::function<void()>& f) { return Seconds(f); }
 NoInline double TimedFloor(const std::function<void()>& f) { return Seconds(f); }
 NoInline double TimedEngine(const std::function<void()>& f) { return Seconds(f); }
-
-void Menu(tw::MainForm& form, tw::MainCommand command) {
-    form.Do({tw::Act::Menu, static_cast<int>(command)});
-}
-
-// The combatant shown takes the first weapon of the sheet in the primary slot.
-void ArmTheActor(tw::MainForm& form) {
-    form.Do({tw::Act::SelectRow, static_cast<int>(tw::SheetListId::Weapon), 1});
-    form.Do({tw::Act::SetPrimary});
-}
-
-// Reactions and initiative dice for every combatant, rolled; then the first action of the
-// turn, its combatant shown with a weapon in the primary slot.
-void StartTheTurn(PanesDesk& desk) {
-    tw::Fight f = desk.Current();
-    for (int slot = 1; slot <= tw::kMaxSlot; ++slot) {
-        tw::Player& p = f.roster.Players[slot];
-        p.CurReactNatural = static_cast<int16_t>(3 + slot % 4);
-        p.CurReactAugmented = static_cast<int16_t>(p.CurReactNatural + slot % 3);
-        p.CurInitNatural = 1;
-        p.CurInitAugmented = static_cast<int16_t>(1 + slot % 3);
-    }
-    desk.desk.Replace(f);
-    // The sheets' weapons shoot: a pistol class for the firing commands.
-    tw::ConversionRow& pistols = desk.desk.tables.Conversions.Rows[0];
-    pistols.ConvResult = "HPist";
-    pistols.ConvPatterns = "Weapon";
-    Menu(desk.desk, tw::MainCommand::TurnReRoll);
-    Menu(desk.desk, tw::MainCommand::TurnReset);
-    Menu(desk.desk, tw::MainCommand::TurnNext);
-    ArmTheActor(desk.desk);
-}
-
-// Next, from the top again once the turn is over.
-void NextAction(tw::MainForm& form) {
-    if (form.table.lblPhase.rfind("End of turn", 0) == 0) Menu(form, tw::MainCommand::TurnReset);
-    Menu(form, tw::MainCommand::TurnNext);
-}
 
 void ThroughTheEntryPoint(benchmark::State& state, const Step& step, const Step& prepare = {}) {
     PanesDesk desk;

@@ -6,3 +6,8 @@ if(TARNWICK_QT)
         SOURCES ${CMAKE_CURRENT_LIST_DIR}/bench_detail_widgets.cpp
         LIBS tarnwick_ui)
 endif()
+if(TARNWICK_QT)
+    tarnwick_add_bench(bench_repaint
+        SOURCES ${CMAKE_CURRENT_LIST_DIR}/bench_repaint.cpp
+        LIBS tarnwick_ui)
+endif()

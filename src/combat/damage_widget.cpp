@@ -1,9 +1,11 @@
 #include "combat/damage_widget.h"
 
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <algorithm>
 
 #include "desk/desk_entry.h"
 #include "qt/qt_text.h"
@@ -70,6 +72,23 @@ DamageMonitorWidget::DamageMonitorWidget(const DamagePageForm& form, DeskEntry& 
         grid->addWidget(count, row, 7);
         auto* condition = new QLabel(track == 0 ? "Damage Physical" : "Damage Stun", this);
         condition->setObjectName(conditionNames[track]);
+        // As wide as the widest condition from the start: a new condition repaints the label
+        // alone instead of laying out the page again. The advance rounds a text's width where
+        // the label rounds it up: one pixel more.
+        const QFontMetrics metrics(condition->font());
+        const auto width = [&](const QString& text) { return metrics.horizontalAdvance(text) + 1; };
+        int widest = width(condition->text());
+        const char* previous = nullptr;
+        for (int level = 0; level <= kTrackBoxes; ++level) {
+            const Condition& c = ConditionOf(level);
+            const char* text = track == 0 ? c.physical : c.stun;
+            if (text == previous) continue;  // a condition holds for several levels
+            previous = text;
+            widest = std::max(widest, width(QString::fromLatin1(text)));
+        }
+        const QMargins margins = condition->contentsMargins();
+        condition->setMinimumWidth(widest + margins.left() + margins.right() +
+                                   2 * condition->margin());
         conditions_[track] = condition;
         grid->addWidget(condition, row + 1, 7, 1, 2);
         for (int b = 0; b < 7; ++b) {
@@ -98,9 +117,17 @@ DamageMonitorWidget::DamageMonitorWidget(const DamagePageForm& form, DeskEntry& 
 void DamageMonitorWidget::Render() {
     const DamagePageForm& form = form_;
     for (int track = 0; track < 2; ++track) {
-        gauges_[track]->setValue(form.arPBDamage[track]);
-        gauges_[track]->setAccessibleDescription(QString::number(form.arPBDamage[track]) + " of " +
-                                                 QString::number(kTrackBoxes) + " boxes");
+        QProgressBar* gauge = gauges_[track];
+        if (gauge->value() != form.arPBDamage[track]) {
+            // A bar paints itself at once on a new value, in a pass of its own: with updates
+            // held it joins the window's next paint with the labels beside it.
+            gauge->setUpdatesEnabled(false);
+            gauge->setValue(form.arPBDamage[track]);
+            gauge->setUpdatesEnabled(true);
+        }
+        const QString boxes = QString::number(form.arPBDamage[track]) + " of " +
+                              QString::number(kTrackBoxes) + " boxes";
+        if (gauge->accessibleDescription() != boxes) gauge->setAccessibleDescription(boxes);
     }
     counts_[0]->setText(FromBytes(form.lblPDam));
     counts_[1]->setText(FromBytes(form.lblSDam));

@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStackedWidget>
 #include <QStatusBar>
 #include <QStyledItemDelegate>
 #include <QTabBar>
@@ -95,6 +96,48 @@ public:
         if (metric == PM_TabBarTabHSpace) return 10;
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
+};
+
+// A tab widget lays out its bar and pages again, and paints itself whole, on every layout
+// request, and every new text of a label on a page sends one up. The request is dropped when
+// neither the pages' nor the bar's size hints moved since the last layout: the label's own
+// paint is all the change needs.
+class SteadyTabs : public QObject {
+public:
+    explicit SteadyTabs(QTabWidget* tabs) : QObject(tabs), tabs_(tabs) {
+        tabs->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != tabs_) return false;
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Show) {
+            known_ = false;  // laid out anew by the tab widget itself
+        } else if (event->type() == QEvent::LayoutRequest) {
+            const Hints now = Current();
+            if (known_ && now == last_) return true;
+            last_ = now;
+            known_ = true;
+        }
+        return false;
+    }
+
+private:
+    struct Hints {
+        QSize bar, barMin, pages, pagesMin;
+        bool operator==(const Hints&) const = default;
+    };
+    Hints Current() const {
+        const QWidget* bar = tabs_->tabBar();
+        const QWidget* pages =
+            bar->parentWidget()->findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        if (!pages) return {};
+        return {bar->sizeHint(), bar->minimumSizeHint(), pages->sizeHint(),
+                pages->minimumSizeHint()};
+    }
+    QTabWidget* tabs_;
+    Hints last_;
+    bool known_ = false;
 };
 
 }  // namespace
@@ -189,6 +232,7 @@ MainWindow::MainWindow(MainDesk& form, Prompter& prompter, QWidget* parent)
         if (rendering_) return;
         form_.Do({Act::PlayerPage, page});
     });
+    new SteadyTabs(tabPlayer_);
     right->addWidget(tabPlayer_, 1);
 
     tabInfo_ = new QTabWidget(central);
@@ -210,6 +254,7 @@ MainWindow::MainWindow(MainDesk& form, Prompter& prompter, QWidget* parent)
         if (rendering_) return;
         form_.Do({Act::InfoPage, page});
     });
+    new SteadyTabs(tabInfo_);
     right->addWidget(tabInfo_, 1);
     layout->addLayout(right, 1);
     setCentralWidget(central);

@@ -25,6 +25,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -74,6 +75,29 @@ void Type(QWidget* box, const QString& text) {
             QTest::keyClicks(box, QString(c));
         else
             QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+// The names of the widgets painted while it lives (an event filter on the application).
+class PaintRecorder : public QObject {
+public:
+    PaintRecorder() { qApp->installEventFilter(this); }
+    ~PaintRecorder() override { qApp->removeEventFilter(this); }
+    QSet<QString> painted;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !watched->objectName().isEmpty())
+            painted.insert(watched->objectName());
+        return false;
+    }
+};
+
+// Rounds of the event loop until none delivers a paint or a layout any more.
+void UntilPainted() {
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
     }
 }
 
@@ -673,6 +697,31 @@ private slots:
         // On the option's circle: the rest of its row is not the button.
         QTest::mouseClick(astral, Qt::LeftButton, {}, QPoint(8, astral->height() / 2));
         QCOMPARE(form->Current().roster.Players[2].CurInitMode, 1);
+    }
+
+    // A damage button repaints what it changed: the gauge, the box count and the condition of
+    // its track, not the rest of the page, the other track or the tab sets.
+    void aDamageButtonRepaintsItsTrackAlone() {
+        ImportTwo();
+        ClickRow(RowOf("Brekka Stone"));
+        ClickTab("TabInfo", 0);
+        UntilPainted();
+        const QStringList untouched = {"lblAttr_0",           "lblAttr_19", "lblName2",
+                                       "arPBDamage_1",        "lblSDam",    "lblStun",
+                                       "qt_tabwidget_tabbar", "lblName",    "pnlDate"};
+        // Light, then Moderate (a new condition), then heal completely.
+        for (const char* button : {"cmdLDam_0", "cmdMDam_0", "cmdDamZero_0"}) {
+            PaintRecorder recorder;
+            QTest::mouseClick(window->findChild<QPushButton*>(button), Qt::LeftButton);
+            UntilPainted();
+            for (const char* changed : {"arPBDamage_0", "lblPDam", "lblPhysical"})
+                QVERIFY2(recorder.painted.contains(changed),
+                         qPrintable(QString(button) + " did not paint " + changed));
+            for (const QString& name : untouched)
+                QVERIFY2(!recorder.painted.contains(name),
+                         qPrintable(QString(button) + " painted " + name));
+        }
+        QCOMPARE(form->Current().roster.Players[2].CurDamPhysical, 0);
     }
 
     void seriousOnThePhysicalTrackShowsInGaugeLabelsAndGrid() {
