@@ -94,7 +94,7 @@ struct Nothing {
 struct WithBoard : Nothing {
     tw::BoardWindow board;
     QPixmap canvas;
-    WithBoard(tw::MainForm& form) : board(form, form.settings) {
+    WithBoard(tw::MainForm& form) : board(form, form.Options()) {
         board.show();
         canvas = QPixmap(board.size());
     }
@@ -104,7 +104,7 @@ struct WithBoard : Nothing {
 struct WithNetBoard : Nothing {
     tw::BoardServer server;
     std::unique_ptr<Viewers> viewers;
-    WithNetBoard(tw::MainForm& form) : server(form, form.settings) {
+    WithNetBoard(tw::MainForm& form) : server(form, form.Options()) {
         server.Start(QHostAddress(QHostAddress::LocalHost), 0);
         viewers = std::make_unique<Viewers>(server, 10);
     }
@@ -132,7 +132,7 @@ BENCHMARK(BM_NextToPaint_With10NetViewers)->Unit(benchmark::kMillisecond);
 void BM_NextToAll10Viewers(benchmark::State& state) {
     PanesDesk desk;
     desk.table.RefreshGrid();
-    tw::BoardServer server(desk.desk, desk.desk.settings);
+    tw::BoardServer server(desk.desk, desk.desk.Options());
     server.Start(QHostAddress(QHostAddress::LocalHost), 0);
     Viewers viewers(server, 10);
     int sent = 1;

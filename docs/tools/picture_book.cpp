@@ -20,6 +20,7 @@
 #include "critters/critter_window.h"
 #include "desk/autosave.h"
 #include "desk/board_window.h"
+#include "desk/desk_insides.h"
 #include "desk/main_form.h"
 #include "desk/net_board_window.h"
 #include "import/loader_dialog.h"
@@ -140,10 +141,10 @@ int main(int argc, char** argv) {
     splash.close();
 
     MainForm form(prompter, dice, store);
-    form.settings.SR3Dir = JoinPath(demo, "sr3");
-    form.settings.DatDir = JoinPath(demo, "data");
+    form.Options().SR3Dir = JoinPath(demo, "sr3");
+    form.Options().DatDir = JoinPath(demo, "data");
     {
-        OptionsDialog options(form.settings, prompter);
+        OptionsDialog options(form.Options(), prompter);
         book.ShootPages(&options, "options");
     }
     MainWindow window(form, prompter);
@@ -152,7 +153,7 @@ int main(int argc, char** argv) {
     {
         FileDialogRequest request;
         request.title = kLoaderTitle;
-        request.startFolder = form.settings.SR3Dir;
+        request.startFolder = form.Options().SR3Dir;
         request.filter = "SR3 Files (*.sr3)|*.sr3";
         LoaderDialog loader(request, &window);
         book.Shoot(&loader, "loader");
@@ -160,7 +161,7 @@ int main(int argc, char** argv) {
     // The first fight of the guide: three characters and a creature, then two steps.
     for (const char* name :
          {"vesna_kroll.sr3", "brekka_stone.sr3", "jory_fenn.sr3", "Giant Spider.sr3"})
-        prompter.picks.push_back(JoinPath(form.settings.SR3Dir, name));
+        prompter.picks.push_back(JoinPath(form.Options().SR3Dir, name));
     window.RunCommand(MainCommand::FileOpen);
     book.ShootPages(&window, "main-imported");
     window.RunCommand(MainCommand::TurnNext);
@@ -189,8 +190,8 @@ int main(int argc, char** argv) {
         board->hide();
     }
     {
-        form.settings.NetBoardPort = 0;
-        NetBoardWindow net(form, form.settings, prompter, nullptr,
+        form.Options().NetBoardPort = 0;
+        NetBoardWindow net(form, form.Options(), prompter, nullptr,
                            QHostAddress(QHostAddress::LocalHost));
         net.Start();
         book.Shoot(&net, "net-board");
@@ -206,11 +207,11 @@ int main(int argc, char** argv) {
             if (rows[i].find("(HPist)") != std::string::npos)
                 form.Do(
                     {Act::SelectRow, static_cast<int>(SheetListId::Weapon), static_cast<int>(i)});
-        auto ask = form.onSkillLevel;
-        form.onSkillLevel = [](SkillLevelForm& dialog) { dialog.Select(1); };
-        form.combat.cmdSetPrim();
-        form.onSkillLevel = ask;
-        form.combat.cmdShots3(0);
+        auto ask = Insides(form).onSkillLevel;
+        Insides(form).onSkillLevel = [](SkillLevelForm& dialog) { dialog.Select(1); };
+        Insides(form).combat.cmdSetPrim();
+        Insides(form).onSkillLevel = ask;
+        Insides(form).combat.cmdShots3(0);
         form.Do({Act::InfoPage, 1});
         window.Render();
         window.Roller()->hide();

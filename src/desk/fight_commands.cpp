@@ -141,7 +141,7 @@ bool MainForm::LoadStateAsked(const std::string& path) {
     if (CountPlayers(fight_.roster) > 0) {
         switch (prompter_.AskChoice(kReplaceOrAdd, {"Replace", "Add", "Cancel"})) {
             case 0:
-                table.FileNew();
+                table_.FileNew();
                 break;
             case 1:
                 break;

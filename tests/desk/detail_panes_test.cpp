@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/paths.h"
+#include "desk/desk_insides.h"
 #include "desk/main_form.h"
 #include "initiative/initiative.h"
 #include "support/scripted_seams.h"
@@ -20,7 +21,7 @@ protected:
     void SetUp() override {
         // The demo's data folder: showing a combatant hands its recoil to the roller, which
         // reads its visibility table there.
-        desk.settings.DatDir = JoinPath(TARNWICK_EXAMPLES, "data");
+        desk.Options().DatDir = JoinPath(TARNWICK_EXAMPLES, "data");
         ash = Add("Ash", 12, 1);
         birch = Add("Birch", 8, 2);
         Fight f = desk.Current();
@@ -40,7 +41,7 @@ protected:
         p.RRSLT = static_cast<int16_t>(rolled);
         p.SheetIndex = static_cast<int16_t>(sheet);
         desk.Replace(f);
-        AddToOrder(desk.table.Order, slot);
+        AddToOrder(Insides(desk).table.Order, slot);
         return slot;
     }
     const Player& P(int slot) { return desk.Current().roster.Players[slot]; }
@@ -58,7 +59,7 @@ protected:
 };
 
 TEST_F(DetailPanesTest, PagesAreListedInTheOrderOfTheRecordTable) {
-    const std::vector<PageForm*> walk = desk.Pages();
+    const std::vector<PageForm*> walk = Insides(desk).Pages();
     const std::vector<const PageForm*> pages(walk.begin(), walk.end());
     std::vector<const PageForm*> expected = {&desk.Current().basePage,
                                              &desk.Current().damagePage,
@@ -97,7 +98,7 @@ TEST_F(DetailPanesTest, ShowingFillsEveryPageInOrder) {
     p.lastTab = 7;
     p.ArmorList = {"X:Vest\t8\t5\t3\t2"};
     desk.Replace(f);
-    desk.XFerPC(ash);
+    Insides(desk).XFerPC(ash);
     EXPECT_EQ(desk.Current().roster.CurrentPCpointer, ash);
     EXPECT_EQ(desk.Current().basePage.lblName, "Ash");
     EXPECT_EQ(desk.Current().initPage.lblName, "Ash");
@@ -127,7 +128,7 @@ TEST_F(DetailPanesTest, ShowingFillsEveryPageInOrder) {
 
 TEST_F(DetailPanesTest, StoreBackKeepsTypedPoolsButNotTheCombatPool) {
     EditP(ash, [](Player& p) { p.CP = 5; });
-    desk.XFerPC(ash);
+    Insides(desk).XFerPC(ash);
     Edit([](Fight& f) {
         f.basePage.pools = {"9", "4.5", "1", "3", "2"};
         f.basePage.weapons.lblSkill = "Blades 4";
@@ -135,7 +136,7 @@ TEST_F(DetailPanesTest, StoreBackKeepsTypedPoolsButNotTheCombatPool) {
         f.weaponModsPage.mods.chkTwoGuns = 1;
         f.notesPage.txtNotes = "new";
     });
-    ASSERT_TRUE(desk.StoreAll());
+    ASSERT_TRUE(Insides(desk).StoreAll());
     const Player& p = P(ash);
     EXPECT_EQ(p.CP, 5);
     EXPECT_EQ(p.SP, 4);  // halves to even
@@ -146,8 +147,8 @@ TEST_F(DetailPanesTest, StoreBackKeepsTypedPoolsButNotTheCombatPool) {
     EXPECT_EQ(p.RCPrim, "2");
     EXPECT_EQ(p.TwoGuns, 1);
     EXPECT_EQ(p.NotesText, "new");
-    desk.XFerPC(birch);
-    desk.XFerPC(ash);
+    Insides(desk).XFerPC(birch);
+    Insides(desk).XFerPC(ash);
     EXPECT_EQ(desk.Current().basePage.pools.CP, "5");
     EXPECT_EQ(desk.Current().basePage.pools.SP, "4");
 }
@@ -157,13 +158,13 @@ TEST_F(DetailPanesTest, ABoxPastSixteenBitsIsRefusedAndTheRestStored) {
         p.KP = 3;
         p.PainResistance = 1;
     });
-    desk.XFerPC(ash);
+    Insides(desk).XFerPC(ash);
     Edit([](Fight& f) {
         f.basePage.pools.KP = "40000";
         f.weaponModsPage.txtPainResistance = "-40000";
         f.basePage.pools.AS = "6";
     });
-    EXPECT_FALSE(desk.StoreAll());
+    EXPECT_FALSE(Insides(desk).StoreAll());
     EXPECT_EQ(P(ash).KP, 3);
     EXPECT_EQ(P(ash).PainResistance, 1);
     EXPECT_EQ(P(ash).AS, 6);
@@ -177,16 +178,16 @@ TEST_F(DetailPanesTest, ABoxPastSixteenBitsIsRefusedAndTheRestStored) {
 TEST_F(DetailPanesTest, ArmorListRebuiltAndInfoPageRemembered) {
     const std::string lace = " Cyber:Bone Lace" + std::string(25, ' ') + "\t-\t0\t2\t0";
     EditP(ash, [&](Player& p) { p.ArmorList = {lace, "X:Vest\t8\t5\t3\t2", "Coat\t8\t3\t1\t1"}; });
-    desk.XFerPC(ash);
+    Insides(desk).XFerPC(ash);
     desk.Do({Act::CheckRow, static_cast<int>(SheetListId::Armor), 2, "1"});
     EXPECT_EQ(P(ash).ArmorBAL, 7);
     desk.Do({Act::InfoPage, 4});
-    desk.StoreAll();
+    Insides(desk).StoreAll();
     EXPECT_EQ(P(ash).ArmorList,
               (std::vector<std::string>{lace, "X:Vest\t8\t5\t3\t2", "X:Coat\t8\t3\t1\t1"}));
-    desk.XFerPC(birch);
+    Insides(desk).XFerPC(birch);
     EXPECT_EQ(desk.Current().TabInfo, 0);
-    desk.XFerPC(ash);
+    Insides(desk).XFerPC(ash);
     EXPECT_EQ(desk.Current().TabInfo, 4);
     EXPECT_EQ(desk.Current().sheetPages.armor.lstArmor.checked,
               (std::vector<bool>{true, true, true}));
@@ -198,9 +199,9 @@ TEST_F(DetailPanesTest, RefusedArmorTotalsKeepTheShownCombatantsWeight) {
         p.ArmorList = {"X:A\t8\t30000\t0\t1", "X:B\t8\t30000\t0\t1"};
         p.LastWeight = "Wgt:7.00";
     });
-    desk.XFerPC(birch);
+    Insides(desk).XFerPC(birch);
     ASSERT_EQ(desk.Current().sheetPages.lblLWght, "Wgt:2.00");
-    desk.XFerPC(ash);
+    Insides(desk).XFerPC(ash);
     ASSERT_EQ(prompter.messages.size(), 1u);  // the totals leave 16 bits
     // The weight caption is the record's, not the one of the combatant shown before.
     EXPECT_EQ(desk.Current().sheetPages.lblLWght, "Wgt:7.00");
@@ -208,12 +209,12 @@ TEST_F(DetailPanesTest, RefusedArmorTotalsKeepTheShownCombatantsWeight) {
              "1"});  // refused again: the caption stays
     EXPECT_EQ(prompter.messages.size(), 2u);
     EXPECT_EQ(desk.Current().sheetPages.lblLWght, "Wgt:7.00");
-    desk.StoreAll();
+    Insides(desk).StoreAll();
     EXPECT_EQ(P(ash).LastWeight, "Wgt:7.00");
 }
 
 TEST_F(DetailPanesTest, DamageAndPoolCommandsReachTheRecordAtOnce) {
-    desk.XFerPC(ash);
+    Insides(desk).XFerPC(ash);
     desk.Do({Act::Damage, static_cast<int>(DamageButton::S), kPhysicalTrack});
     EXPECT_EQ(P(ash).CurDamPhysical, 6);
     EXPECT_EQ(desk.Current().damagePage.lblDamMod, "DamMod:+3");

@@ -24,8 +24,8 @@ using testing::Demo;
 class FightFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        form.settings.SR3Dir = JoinPath(TARNWICK_EXAMPLES, "sr3");
-        form.settings.DatDir = JoinPath(TARNWICK_EXAMPLES, "data");
+        form.Options().SR3Dir = JoinPath(TARNWICK_EXAMPLES, "sr3");
+        form.Options().DatDir = JoinPath(TARNWICK_EXAMPLES, "data");
         form.Load();
         form.Do({Act::Drop,
                  0,
@@ -206,7 +206,7 @@ TEST_F(FightFileTest, ACleanExitKeepsTheLastFightWhichReopenBringsBackAsOneStep)
     ASSERT_TRUE(KeepLastFight(autosave, LastFightPath(folder), last));
     EXPECT_FALSE(FileExists(autosave));
 
-    form.lastFightPath = LastFightPath(folder);
+    form.SetLastFightPath(LastFightPath(folder));
     form.Do({Act::Menu, static_cast<int>(MainCommand::FileNew)});
     ASSERT_FALSE(form.Current() == last);
     const Fight empty = form.Current();
@@ -217,7 +217,7 @@ TEST_F(FightFileTest, ACleanExitKeepsTheLastFightWhichReopenBringsBackAsOneStep)
     form.Do({Act::Menu, static_cast<int>(MainCommand::EditUndo)});
     EXPECT_TRUE(form.Current() == empty);
 
-    form.lastFightPath = JoinPath(folder, "none.fight");
+    form.SetLastFightPath(JoinPath(folder, "none.fight"));
     form.Do({Act::Menu, static_cast<int>(MainCommand::FileReopen)});
     EXPECT_EQ(prompter.messages, std::vector<std::string>{"There is no last fight to reopen."});
     EXPECT_TRUE(form.Current() == empty);

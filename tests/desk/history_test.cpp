@@ -11,6 +11,7 @@
 
 #include "core/paths.h"
 #include "core/random.h"
+#include "desk/desk_insides.h"
 #include "desk/main_form.h"
 #include "support/demo_desk.h"
 #include "support/scripted_seams.h"
@@ -25,10 +26,10 @@ Action Menu(MainCommand command) { return {Act::Menu, static_cast<int>(command)}
 class HistoryTest : public ::testing::Test {
 public:
     void SetUp() override {
-        form.settings.SR3Dir = JoinPath(TARNWICK_EXAMPLES, "sr3");
-        form.settings.DatDir = JoinPath(TARNWICK_EXAMPLES, "data");
+        form.Options().SR3Dir = JoinPath(TARNWICK_EXAMPLES, "sr3");
+        form.Options().DatDir = JoinPath(TARNWICK_EXAMPLES, "data");
         form.Load();
-        form.onSkillLevel = [](SkillLevelForm& dialog) { dialog.Select(1); };
+        Insides(form).onSkillLevel = [](SkillLevelForm& dialog) { dialog.Select(1); };
         form.Do({Act::Drop, 0, 0, "", {Demo("brekka_stone.sr3"), Demo("vesna_kroll.sr3")}});
         ASSERT_TRUE(prompter.messages.empty()) << prompter.messages.front();
         form.Steps().Clear();
@@ -43,8 +44,9 @@ public:
     }
     // The shown combatant holds the action.
     void ToOwnAction() {
-        for (int i = 0; i < 6 && !form.table.CanAct(); ++i) form.Do(Menu(MainCommand::TurnNext));
-        ASSERT_TRUE(form.table.CanAct());
+        for (int i = 0; i < 6 && !Insides(form).table.CanAct(); ++i)
+            form.Do(Menu(MainCommand::TurnNext));
+        ASSERT_TRUE(Insides(form).table.CanAct());
     }
 
     testing::ScriptedPrompter prompter;
@@ -134,7 +136,7 @@ TEST_F(HistoryTest, EveryKindOfStepIsUndoneAndRedoneFieldForField) {
         {"Weapon Mods: *", none, {Act::Aid, static_cast<int>(SightingAid::LaserSight), 0}},
         {"Skill: *",
          [](HistoryTest& t) {
-             const int row = t.form.combat.FindActiveSkill("Unarmed Combat");
+             const int row = Insides(t.form).combat.FindActiveSkill("Unarmed Combat");
              t.form.Do({Act::SelectRow, static_cast<int>(SheetListId::Active), row});
          },
          {Act::MeleeSkill}},
@@ -253,8 +255,8 @@ TEST_F(HistoryTest, ARunOfTypingInOneBoxIsOneStep) {
     form.Do({Act::TypePainResistance, 0, 0, "3"});
     EXPECT_EQ(form.Steps().UndoCount(), 3u);
     // So does showing another combatant, whose box is a run of its own.
-    form.Do({Act::GridClick, form.Current().roster.CurrentPCpointer == form.table.SlotAt(1) ? 2 : 1,
-             1});
+    form.Do({Act::GridClick,
+             form.Current().roster.CurrentPCpointer == Insides(form).table.SlotAt(1) ? 2 : 1, 1});
     const std::string other = form.Current().roster.Current().Name;
     ASSERT_NE(other, shown);
     form.Do({Act::TypePainResistance, 0, 0, "4"});
@@ -272,7 +274,7 @@ TEST_F(HistoryTest, ARunOfTypingInOneBoxIsOneStep) {
 
 TEST_F(HistoryTest, UndoAfterANewCombatTurnBringsBackTheOldTurnAndItsRolls) {
     int steps = 0;
-    while (form.table.lblPhase != "End of turn!" && steps < 50) {
+    while (Insides(form).table.lblPhase != "End of turn!" && steps < 50) {
         form.Do(Menu(MainCommand::TurnNext));
         ++steps;
     }
@@ -284,7 +286,7 @@ TEST_F(HistoryTest, UndoAfterANewCombatTurnBringsBackTheOldTurnAndItsRolls) {
     form.Do(Menu(MainCommand::EditUndo));
     form.Do(Menu(MainCommand::EditUndo));
     EXPECT_TRUE(form.Current() == endOfTurn);
-    EXPECT_EQ(form.table.lblPhase, endOfTurn.table.lblPhase);
+    EXPECT_EQ(Insides(form).table.lblPhase, endOfTurn.table.lblPhase);
     form.Do(Menu(MainCommand::EditRedo));  // no new dice: the same rolls again
     form.Do(Menu(MainCommand::EditRedo));
     EXPECT_TRUE(form.Current() == newTurn);

@@ -86,7 +86,7 @@ private slots:
             "vesna_kroll.sr3", "brekka_stone.sr3", "Bog Lurker.sr3", "jory_fenn.sr3"});
         form = &desk->form;
         QVERIFY2(desk->prompter.messages.empty(), desk->prompter.LastMessage().c_str());
-        window = std::make_unique<NetBoardWindow>(*form, form->settings, desk->prompter, nullptr,
+        window = std::make_unique<NetBoardWindow>(*form, form->Options(), desk->prompter, nullptr,
                                                   QHostAddress(QHostAddress::LocalHost));
     }
     void cleanup() {

@@ -84,7 +84,7 @@ private slots:
         prompter = &desk->prompter;
         QVERIFY2(prompter->messages.empty(), prompter->LastMessage().c_str());
         window =
-            std::make_unique<NetBoardWindow>(*form, form->settings, *prompter, nullptr, kLoopback);
+            std::make_unique<NetBoardWindow>(*form, form->Options(), *prompter, nullptr, kLoopback);
         window->show();
     }
     void cleanup() {
@@ -125,7 +125,7 @@ private slots:
     void aPortInUseSaysSo() {
         QTcpServer other;
         QVERIFY(other.listen(kLoopback, 0));
-        form->settings.NetBoardPort = other.serverPort();
+        form->Options().NetBoardPort = other.serverPort();
         window->findChild<QPushButton*>("cmdNetBoardStart")->click();
         QVERIFY(!Server().Running());
         QCOMPARE(prompter->messages.size(), size_t(1));
