@@ -179,7 +179,7 @@ void ArmorPageForm::Fill(const Player& p, const CharacterSheet* sheet) {
     FillMarked(lstArmor, p.ArmorList, true);
 }
 
-bool ArmorPageForm::Store(Player& player, Prompter&) {
+void ArmorPageForm::WriteWorn(Player& player) const {
     player.ArmorList.clear();
     player.ArmorList.reserve(lstArmor.rows.size());
     for (size_t i = 0; i < lstArmor.rows.size(); ++i) {
@@ -187,7 +187,6 @@ bool ArmorPageForm::Store(Player& player, Prompter&) {
         const bool worn = i < lstArmor.checked.size() && lstArmor.checked[i];
         player.ArmorList.push_back(worn && !Contains(line, "Bone Lace") ? "X:" + line : line);
     }
-    return true;
 }
 
 std::vector<PageForm*> SheetPages::All() {
@@ -231,6 +230,7 @@ void SheetPages::ClickArmor(int row, bool checked, Player& player, const Charact
     if (armor.lstArmor.HasSelection() && row == armor.lstArmor.selected &&
         Contains(armor.lstArmor.rows[row], "Bone Lace"))
         armor.lstArmor.checked[row] = true;
+    armor.WriteWorn(player);
     UpdateArmor(player, sheet, prompter);
 }
 

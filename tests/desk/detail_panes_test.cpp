@@ -193,6 +193,24 @@ TEST_F(DetailPanesTest, ArmorListRebuiltAndInfoPageRemembered) {
               (std::vector<bool>{true, true, true}));
 }
 
+TEST_F(DetailPanesTest, AWornMarkIsTheRecordsFromTheClickOnAndUndoTakesItBack) {
+    const std::vector<std::string> worn = {"X:Vest\t8\t5\t3\t2", "Coat\t8\t3\t1\t1"};
+    EditP(ash, [&](Player& p) { p.ArmorList = worn; });
+    Insides(desk).XFerPC(ash);
+    desk.Do({Act::CheckRow, static_cast<int>(SheetListId::Armor), 1, "1"});
+    // No store has run: the click itself wrote the mark, and the totals read it.
+    EXPECT_EQ(P(ash).ArmorList,
+              (std::vector<std::string>{"X:Vest\t8\t5\t3\t2", "X:Coat\t8\t3\t1\t1"}));
+    EXPECT_EQ(P(ash).ArmorBAL, 7);
+    desk.Do({Act::Menu, static_cast<int>(MainCommand::EditUndo)});
+    EXPECT_EQ(P(ash).ArmorList, worn);
+    EXPECT_EQ(desk.Current().sheetPages.armor.lstArmor.checked, (std::vector<bool>{true, false}));
+    // Showing another combatant and coming back leaves the list as the record holds it.
+    Insides(desk).XFerPC(birch);
+    Insides(desk).XFerPC(ash);
+    EXPECT_EQ(P(ash).ArmorList, worn);
+}
+
 TEST_F(DetailPanesTest, RefusedArmorTotalsKeepTheShownCombatantsWeight) {
     EditP(birch, [](Player& p) { p.ArmorList = {"X:Vest\t8\t5\t3\t2"}; });
     EditP(ash, [](Player& p) {
