@@ -189,7 +189,10 @@ void MainForm::SelectPlayerPage(int page) {
 }
 
 void MainForm::SelectInfoPage(int page) {
-    if (page >= 0 && page < static_cast<int>(InfoPages().size())) fight_.TabInfo = page;
+    if (page < 0 || page >= static_cast<int>(InfoPages().size())) return;
+    fight_.TabInfo = page;
+    // The shown combatant's record keeps the page it was last shown on.
+    if (SelectedCombatant()) fight_.roster.Current().lastTab = static_cast<int16_t>(page);
 }
 
 std::vector<std::string> MainForm::InformationText() const {
@@ -249,8 +252,6 @@ bool MainForm::StoreAll() {
     // A refused box has said so and kept its field; the other pages are stored all the same.
     bool ok = true;
     for (PageForm* page : Pages()) ok = page->Store(p, prompter_) && ok;
-    p.LastWeight = fight_.sheetPages.lblLWght;
-    p.lastTab = static_cast<int16_t>(fight_.TabInfo);
     return ok;
 }
 

@@ -220,6 +220,7 @@ bool SheetPages::UpdateArmor(Player& player, const CharacterSheet& sheet, Prompt
     gear.lblWeight = "Total Weight: " + weight;
     armor.lblWeight2 = gear.lblWeight;
     lblLWght = "Wgt:" + weight;
+    player.LastWeight = lblLWght;  // the record keeps the caption: the panes draw it from there
     return true;
 }
 

@@ -139,7 +139,8 @@ struct SheetPages {
                             Prompter& prompter);
     // The worn marks of the three lists on display.
     WornMarks Marks() const;
-    // UpdateArmor: the record's armor fields, the armor labels and both weights. Totals that
+    // UpdateArmor: the record's armor fields and carried weight (LastWeight, the caption
+    // lblLWght shows), the armor labels and both weights. Totals that
     // would leave 16 bits are refused with a message; record and labels keep their values.
     bool UpdateArmor(Player& player, const CharacterSheet& sheet, Prompter& prompter);
 

@@ -211,6 +211,26 @@ TEST_F(DetailPanesTest, AWornMarkIsTheRecordsFromTheClickOnAndUndoTakesItBack) {
     EXPECT_EQ(P(ash).ArmorList, worn);
 }
 
+TEST_F(DetailPanesTest, TheInfoPageTheWeightAndTheNameAreTheRecordsWithoutAStore) {
+    EditP(ash, [](Player& p) { p.ArmorList = {"X:Vest\t8\t5\t3\t2", "Coat\t8\t3\t1\t1"}; });
+    Insides(desk).XFerPC(ash);
+    desk.Do({Act::InfoPage, 4});
+    desk.Do({Act::CheckRow, static_cast<int>(SheetListId::Armor), 1, "1"});
+    EXPECT_EQ(P(ash).lastTab, 4);
+    EXPECT_EQ(P(ash).LastWeight, desk.Current().sheetPages.lblLWght);
+    EXPECT_EQ(P(ash).LastWeight, "Wgt:3.00");
+    // Showing another combatant straight away loses neither.
+    Insides(desk).XFerPC(birch);
+    EXPECT_EQ(P(ash).lastTab, 4);
+    EXPECT_EQ(P(ash).LastWeight, "Wgt:3.00");
+    // The name label is drawn from the record and never written back: a page that shows
+    // another name renames nobody.
+    Insides(desk).XFerPC(ash);
+    Edit([](Fight& f) { f.basePage.lblName = "Birch"; });
+    ASSERT_TRUE(Insides(desk).StoreAll());
+    EXPECT_EQ(P(ash).Name, "Ash");
+}
+
 TEST_F(DetailPanesTest, RefusedArmorTotalsKeepTheShownCombatantsWeight) {
     EditP(birch, [](Player& p) { p.ArmorList = {"X:Vest\t8\t5\t3\t2"}; });
     EditP(ash, [](Player& p) {
