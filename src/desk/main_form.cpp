@@ -237,7 +237,10 @@ void MainForm::XFerPC(int slot) {
     fight_.sheetPages.ShowCharacterSheet(p, *fight_.sheets, p.SheetIndex, prompter_);
     if (sheet && !sheet->Attacks.empty())
         fight_.basePage.weapons.slot[0].lblWeapon = sheet->Attacks;
-    fight_.basePage.lblRace2 = fight_.sheetPages.edgeRace.lblrace;
+    // The sheet's race where it names one; a combatant without one (no sheet, a sheet file
+    // gone missing) keeps the race its record holds, so the store does not wipe it.
+    if (!fight_.sheetPages.edgeRace.lblrace.empty())
+        fight_.basePage.lblRace2 = fight_.sheetPages.edgeRace.lblrace;
     int pages = static_cast<int>(InfoPages().size());
     fight_.TabInfo = p.lastTab >= 0 && p.lastTab < pages ? p.lastTab : 0;
 }

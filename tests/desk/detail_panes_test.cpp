@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "core/paths.h"
 #include "desk/desk_insides.h"
 #include "desk/main_form.h"
@@ -229,6 +231,26 @@ TEST_F(DetailPanesTest, TheInfoPageTheWeightAndTheNameAreTheRecordsWithoutAStore
     Edit([](Fight& f) { f.basePage.lblName = "Birch"; });
     ASSERT_TRUE(Insides(desk).StoreAll());
     EXPECT_EQ(P(ash).Name, "Ash");
+}
+
+TEST_F(DetailPanesTest, ACombatantWithoutASheetRaceKeepsTheRaceOfItsRecord) {
+    // Birch's sheet names no race, Ash's has none at all: showing and storing each keeps the
+    // race the record (a state file) holds; a sheet that names one still shows it.
+    Edit([&](Fight& f) {
+        f.sheets.Edit().Sheets[2].RaceName.clear();
+        f.roster.Players[birch].Race = "Dwarf";
+        f.roster.Players[ash].Race = "Troll";
+        f.roster.Players[ash].SheetIndex = 0;
+    });
+    for (const auto& [slot, race] : {std::pair{birch, "Dwarf"}, std::pair{ash, "Troll"}}) {
+        Insides(desk).XFerPC(slot);
+        EXPECT_EQ(desk.Current().basePage.lblRace2, race);
+        ASSERT_TRUE(Insides(desk).StoreAll());
+        EXPECT_EQ(P(slot).Race, race);
+    }
+    Edit([&](Fight& f) { f.sheets.Edit().Sheets[2].RaceName = "Dwarf (Gnome)"; });
+    Insides(desk).XFerPC(birch);
+    EXPECT_EQ(desk.Current().basePage.lblRace2, "Dwarf (Gnome)");
 }
 
 TEST_F(DetailPanesTest, RefusedArmorTotalsKeepTheShownCombatantsWeight) {
