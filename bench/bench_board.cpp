@@ -95,7 +95,7 @@ struct Nothing {
 struct WithBoard : Nothing {
     tw::BoardWindow board;
     QPixmap canvas;
-    WithBoard(tw::MainForm& form) : board(form, form.settings) {
+    WithBoard(tw::MainForm& form) : board(form, form.Options()) {
         board.show();
         canvas = QPixmap(board.size());
     }
@@ -105,7 +105,7 @@ struct WithBoard : Nothing {
 struct WithNetBoard : Nothing {
     tw::BoardServer server;
     std::unique_ptr<Viewers> viewers;
-    WithNetBoard(tw::MainForm& form) : server(form, form.settings, tw::BoardEngine()) {
+    WithNetBoard(tw::MainForm& form) : server(form, form.Options(), tw::BoardEngine()) {
         server.Start(QHostAddress(QHostAddress::LocalHost), 0);
         viewers = std::make_unique<Viewers>(server, 10);
     }
@@ -133,7 +133,7 @@ BENCHMARK(BM_NextToPaint_With10NetViewers)->Unit(benchmark::kMillisecond);
 void BM_NextToAll10Viewers(benchmark::State& state) {
     PanesDesk desk;
     desk.table.RefreshGrid();
-    tw::BoardServer server(desk.desk, desk.desk.settings, tw::BoardEngine());
+    tw::BoardServer server(desk.desk, desk.desk.Options(), tw::BoardEngine());
     server.Start(QHostAddress(QHostAddress::LocalHost), 0);
     Viewers viewers(server, 10);
     int sent = 1;

@@ -14,7 +14,7 @@ void BM_XFerPC(benchmark::State& state) {
     PanesDesk desk;
     int slot = 1;
     for (auto _ : state) {
-        desk.desk.XFerPC(slot);
+        Insides(desk.desk).XFerPC(slot);
         benchmark::DoNotOptimize(desk.desk.Current().sheetPages.gear.lblWeight.data());
         slot = slot % tw::kMaxSlot + 1;
     }
@@ -24,11 +24,11 @@ BENCHMARK(BM_XFerPC)->Unit(benchmark::kMicrosecond);
 // StorePC then XFerPC of the next combatant, as a click on another grid row does.
 void BM_StoreAndShow(benchmark::State& state) {
     PanesDesk desk;
-    desk.desk.XFerPC(1);
+    Insides(desk.desk).XFerPC(1);
     int slot = 2;
     for (auto _ : state) {
-        desk.desk.StorePC();
-        desk.desk.XFerPC(slot);
+        Insides(desk.desk).StorePC();
+        Insides(desk.desk).XFerPC(slot);
         slot = slot % tw::kMaxSlot + 1;
     }
 }
@@ -37,7 +37,7 @@ BENCHMARK(BM_StoreAndShow)->Unit(benchmark::kMicrosecond);
 // UpdateArmor after a click on a gear row.
 void BM_UpdateArmor(benchmark::State& state) {
     PanesDesk desk;
-    desk.desk.XFerPC(1);
+    Insides(desk.desk).XFerPC(1);
     bool on = false;
     // The row's handler: the click without the entry point's copy and comparison around it.
     const tw::ActionRow& check = *tw::RowOf(tw::Action(tw::Act::CheckRow));

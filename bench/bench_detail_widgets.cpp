@@ -27,7 +27,7 @@ using namespace tw::bench;
 
 void ShowAndPaint(benchmark::State& state, int infoPage) {
     PanesDesk desk;
-    desk.desk.XFerPC(1);
+    Insides(desk.desk).XFerPC(1);
     QTabWidget player, info;
     auto* base =
         new tw::BaseStatsWidget(desk.desk.Current().basePage, desk.desk.Current().damagePage,
@@ -44,8 +44,8 @@ void ShowAndPaint(benchmark::State& state, int infoPage) {
     QPixmap canvas(568, 230);
     int slot = 2;
     for (auto _ : state) {
-        desk.desk.StorePC();
-        desk.desk.XFerPC(slot);
+        Insides(desk.desk).StorePC();
+        Insides(desk.desk).XFerPC(slot);
         base->Render();
         weapons->Render();
         for (tw::SheetPageWidget* page : pages) page->Render();
@@ -67,12 +67,12 @@ void BM_ClickToPaintedMainWindow(benchmark::State& state) {
     desk.table.RefreshGrid();
     tw::MainWindow window(desk.desk, desk.prompter);
     window.show();
-    desk.desk.XFerPC(1);
+    Insides(desk.desk).XFerPC(1);
     window.Render();
     QPixmap canvas(window.size());
     int row = 2;
     for (auto _ : state) {
-        desk.desk.table.GridClick(row);
+        Insides(desk.desk).table.GridClick(row);
         window.Render();
         window.render(&canvas);
         row = row % tw::kMaxSlot + 1;
@@ -197,8 +197,8 @@ void BM_DoBurst(benchmark::State& state) {
         [](tw::MainForm& form, int) {
             // The actor shown again and armed (arming stores the panes, which may sort the
             // order anew).
-            for (int i = 0; i < 3 && !form.table.CanAct(); ++i) {
-                form.Do({tw::Act::GridClick, form.table.State.LTurn, 0});
+            for (int i = 0; i < 3 && !Insides(form).table.CanAct(); ++i) {
+                form.Do({tw::Act::GridClick, Insides(form).table.State.LTurn, 0});
                 ArmTheActor(form);
             }
             form.Do({tw::Act::Reload, 0});

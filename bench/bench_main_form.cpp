@@ -15,6 +15,7 @@
 #include "core/files.h"
 #include "core/paths.h"
 #include "core/random.h"
+#include "desk/desk_insides.h"
 #include "desk/fight_file.h"
 #include "desk/history.h"
 #include "desk/main_form.h"
@@ -61,7 +62,7 @@ void BM_WholeTurnOfNext(benchmark::State& state) {
     for (auto _ : state) {
         desk.form.Run(MainCommand::TurnReset);
         int steps = 0;
-        while (desk.form.table.lblPhase != "End of turn!" && steps < 1000) {
+        while (Insides(desk.form).table.lblPhase != "End of turn!" && steps < 1000) {
             desk.form.Run(MainCommand::TurnNext);
             ++steps;
         }
@@ -74,7 +75,8 @@ void BM_SingleNext(benchmark::State& state) {
     Desk desk;
     desk.form.Run(MainCommand::TurnReset);
     for (auto _ : state) {
-        if (desk.form.table.lblPhase == "End of turn!") desk.form.Run(MainCommand::TurnReset);
+        if (Insides(desk.form).table.lblPhase == "End of turn!")
+            desk.form.Run(MainCommand::TurnReset);
         desk.form.Run(MainCommand::TurnNext);
     }
 }
@@ -90,7 +92,7 @@ void BM_GridClick(benchmark::State& state) {
     Desk desk;
     int row = 1;
     for (auto _ : state) {
-        desk.form.table.GridClick(row);
+        Insides(desk.form).table.GridClick(row);
         row = row % kMaxSlot + 1;
     }
 }
@@ -100,11 +102,11 @@ void BM_MultiplyAndRemove(benchmark::State& state) {
     Desk desk;
     for (auto _ : state) {
         state.PauseTiming();
-        desk.form.table.GridClick(1);
+        Insides(desk.form).table.GridClick(1);
         state.ResumeTiming();
         desk.form.Run(MainCommand::PlayerRemove);  // frees a slot
         state.PauseTiming();
-        desk.form.table.GridClick(1);
+        Insides(desk.form).table.GridClick(1);
         state.ResumeTiming();
         desk.form.Run(MainCommand::PlayerMultiply);  // fills it again with one copy
     }
@@ -116,7 +118,7 @@ BENCHMARK(BM_MultiplyAndRemove)->Unit(benchmark::kMicrosecond);
 // comparison alone.
 void BM_DamageDirect(benchmark::State& state) {
     Desk desk;
-    desk.form.table.GridClick(1);
+    Insides(desk.form).table.GridClick(1);
     int k = 0;
     // The row's handler: the command without the entry point around it.
     const ActionRow& damage = *RowOf(Action(Act::Damage));
@@ -130,7 +132,7 @@ BENCHMARK(BM_DamageDirect)->Unit(benchmark::kMicrosecond);
 
 void BM_DamageThroughDo(benchmark::State& state) {
     Desk desk;
-    desk.form.table.GridClick(1);
+    Insides(desk.form).table.GridClick(1);
     int k = 0;
     for (auto _ : state) {
         const auto button = k++ % 2 ? DamageButton::Reduce : DamageButton::Increase;
@@ -141,7 +143,7 @@ BENCHMARK(BM_DamageThroughDo)->Unit(benchmark::kMicrosecond);
 
 void BM_CopyAndCompareTheFight(benchmark::State& state) {
     Desk desk;
-    desk.form.table.GridClick(1);
+    Insides(desk.form).table.GridClick(1);
     for (auto _ : state) {
         Fight copy = desk.form.Current();
         benchmark::DoNotOptimize(Compare(copy, desk.form.Current()));
@@ -155,7 +157,7 @@ BENCHMARK(BM_CopyAndCompareTheFight)->Unit(benchmark::kMicrosecond);
 // BM_CopyAndStep measures beyond it.
 void BM_CopyTheFight(benchmark::State& state) {
     Desk desk;
-    desk.form.table.GridClick(1);
+    Insides(desk.form).table.GridClick(1);
     for (auto _ : state) {
         Fight copy = desk.form.Current();
         benchmark::DoNotOptimize(copy);
@@ -167,7 +169,7 @@ BENCHMARK(BM_CopyTheFight)->Unit(benchmark::kMicrosecond);
 // (each record compared with the level below and shared when equal).
 void BM_CopyAndStep(benchmark::State& state) {
     Desk desk;
-    desk.form.table.GridClick(1);
+    Insides(desk.form).table.GridClick(1);
     History history;
     const Action damage{Act::Damage, static_cast<int>(DamageButton::L), kPhysicalTrack};
     Changes changes;
@@ -184,9 +186,9 @@ BENCHMARK(BM_CopyAndStep)->Unit(benchmark::kMicrosecond);
 // the records.
 void BM_IsStepOfAGridClick(benchmark::State& state) {
     Desk desk;
-    desk.form.table.GridClick(1);
+    Insides(desk.form).table.GridClick(1);
     const Fight before = desk.form.Current();
-    desk.form.table.GridClick(2);
+    Insides(desk.form).table.GridClick(2);
     const Fight& after = desk.form.Current();
     const Changes changes = Compare(before, after);
     const Action click{Act::GridClick, 2, 0};
@@ -196,7 +198,7 @@ BENCHMARK(BM_IsStepOfAGridClick)->Unit(benchmark::kMicrosecond);
 
 void BM_UndoAndRedo(benchmark::State& state) {
     Desk desk;
-    desk.form.table.GridClick(1);
+    Insides(desk.form).table.GridClick(1);
     desk.form.Do({Act::Damage, static_cast<int>(DamageButton::L), kPhysicalTrack});
     const Action undo{Act::Menu, static_cast<int>(MainCommand::EditUndo)};
     const Action redo{Act::Menu, static_cast<int>(MainCommand::EditRedo)};
@@ -212,7 +214,7 @@ BENCHMARK(BM_UndoAndRedo)->Unit(benchmark::kMicrosecond);
 void BM_HundredLevelsOfSteps(benchmark::State& state) {
     for (auto _ : state) {
         Desk desk;
-        desk.form.table.GridClick(1);
+        Insides(desk.form).table.GridClick(1);
         desk.form.Steps().Clear();
 #if defined(__GLIBC__)
         const size_t before = mallinfo2().uordblks;
@@ -235,7 +237,7 @@ BENCHMARK(BM_HundredLevelsOfSteps)->Unit(benchmark::kMillisecond)->Iterations(3)
 
 void BM_FightText(benchmark::State& state) {
     Desk desk;
-    desk.form.table.GridClick(1);
+    Insides(desk.form).table.GridClick(1);
     size_t bytes = 0;
     for (auto _ : state) bytes = FightText(desk.form.Current()).size();
     state.counters["file_bytes"] = static_cast<double>(bytes);
@@ -245,7 +247,7 @@ BENCHMARK(BM_FightText)->Unit(benchmark::kMillisecond);
 // What the autosave's timer runs, off the click's path: the text and its atomic write.
 void BM_WriteTheAutosave(benchmark::State& state) {
     Desk desk;
-    desk.form.table.GridClick(1);
+    Insides(desk.form).table.GridClick(1);
     const std::string path =
         (std::filesystem::temp_directory_path() / "tarnwick-bench-autosave.fight").string();
     for (auto _ : state) benchmark::DoNotOptimize(WriteFightFile(path, desk.form.Current()));
@@ -256,7 +258,7 @@ BENCHMARK(BM_WriteTheAutosave)->Unit(benchmark::kMillisecond);
 
 void BM_ReadTheAutosave(benchmark::State& state) {
     Desk desk;
-    desk.form.table.GridClick(1);
+    Insides(desk.form).table.GridClick(1);
     const std::string path =
         (std::filesystem::temp_directory_path() / "tarnwick-bench-read.fight").string();
     WriteFightFile(path, desk.form.Current());

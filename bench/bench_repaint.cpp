@@ -198,8 +198,8 @@ void BM_Burst(benchmark::State& state) {
         [](tw::MainForm& form, int) {
             // The actor shown again and armed (arming stores the panes, which may sort the
             // order anew).
-            for (int i = 0; i < 3 && !form.table.CanAct(); ++i) {
-                form.Do({tw::Act::GridClick, form.table.State.LTurn, 0});
+            for (int i = 0; i < 3 && !Insides(form).table.CanAct(); ++i) {
+                form.Do({tw::Act::GridClick, Insides(form).table.State.LTurn, 0});
                 ArmTheActor(form);
             }
             form.Do({tw::Act::Reload, 0});

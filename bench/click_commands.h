@@ -49,7 +49,7 @@ inline void StartTheTurn(PanesDesk& desk) {
     }
     desk.desk.Replace(f);
     // The sheets' weapons shoot: a pistol class for the firing commands.
-    tw::ConversionRow& pistols = desk.desk.tables.Conversions.Rows[0];
+    tw::ConversionRow& pistols = Insides(desk.desk).tables.Conversions.Rows[0];
     pistols.ConvResult = "HPist";
     pistols.ConvPatterns = "Weapon";
     Menu(desk.desk, tw::MainCommand::TurnReRoll);
@@ -60,7 +60,8 @@ inline void StartTheTurn(PanesDesk& desk) {
 
 // Next, from the top again once the turn is over.
 inline void NextAction(tw::MainForm& form) {
-    if (form.table.lblPhase.rfind("End of turn", 0) == 0) Menu(form, tw::MainCommand::TurnReset);
+    if (Insides(form).table.lblPhase.rfind("End of turn", 0) == 0)
+        Menu(form, tw::MainCommand::TurnReset);
     Menu(form, tw::MainCommand::TurnNext);
 }
 

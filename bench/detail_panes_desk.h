@@ -6,6 +6,7 @@
 
 #include "core/random.h"
 #include "core/settings.h"
+#include "desk/desk_insides.h"
 #include "desk/main_form.h"
 #include "import/character_sheet.h"
 #include "import/info_table.h"
@@ -43,7 +44,7 @@ struct PanesDesk {
     ClockUniformSource random{4321};
     NoStore store;
     MainForm desk{prompter, random, store};
-    CombatTable& table = desk.table;
+    CombatTable& table = Insides(desk).table;
     const Fight& Current() const { return desk.Current(); }
 
     PanesDesk() {

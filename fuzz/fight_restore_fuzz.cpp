@@ -51,8 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     tw::fuzz::FixedUniform random;
     NoSettings store;
     tw::MainForm form(prompter, random, store);
-    form.settings.SR3Dir = TARNWICK_EXAMPLES "/sr3";
-    form.settings.DatDir = TARNWICK_EXAMPLES "/data";
+    form.Options().SR3Dir = TARNWICK_EXAMPLES "/sr3";
+    form.Options().DatDir = TARNWICK_EXAMPLES "/data";
     form.Replace(left);
     using C = tw::MainCommand;
     for (C command : {C::TurnNext, C::TurnNext, C::TurnPrevious, C::TurnReRoll, C::TurnNext,

@@ -21,6 +21,7 @@
 #include "critters/critter_window.h"
 #include "desk/autosave.h"
 #include "desk/board_window.h"
+#include "desk/desk_insides.h"
 #include "desk/log_window.h"
 #include "desk/main_form.h"
 #include "desk/net_board_window.h"
@@ -143,10 +144,10 @@ int main(int argc, char** argv) {
     splash.close();
 
     MainForm form(prompter, dice, store);
-    form.settings.SR3Dir = JoinPath(demo, "sr3");
-    form.settings.DatDir = JoinPath(demo, "data");
+    form.Options().SR3Dir = JoinPath(demo, "sr3");
+    form.Options().DatDir = JoinPath(demo, "data");
     {
-        OptionsDialog options(form.settings, prompter);
+        OptionsDialog options(form.Options(), prompter);
         book.ShootPages(&options, "options");
     }
     MainWindow window(form, prompter);
@@ -155,7 +156,7 @@ int main(int argc, char** argv) {
     {
         FileDialogRequest request;
         request.title = kLoaderTitle;
-        request.startFolder = form.settings.SR3Dir;
+        request.startFolder = form.Options().SR3Dir;
         request.filter = "SR3 Files (*.sr3)|*.sr3";
         LoaderDialog loader(request, &window);
         book.Shoot(&loader, "loader");
@@ -163,7 +164,7 @@ int main(int argc, char** argv) {
     // The first fight of the guide: three characters and a creature, then two steps.
     for (const char* name :
          {"vesna_kroll.sr3", "brekka_stone.sr3", "jory_fenn.sr3", "Giant Spider.sr3"})
-        prompter.picks.push_back(JoinPath(form.settings.SR3Dir, name));
+        prompter.picks.push_back(JoinPath(form.Options().SR3Dir, name));
     window.RunCommand(MainCommand::FileOpen);
     book.ShootPages(&window, "main-imported");
     window.RunCommand(MainCommand::TurnNext);
@@ -192,8 +193,8 @@ int main(int argc, char** argv) {
         board->hide();
     }
     {
-        form.settings.NetBoardPort = 0;
-        NetBoardWindow net(form, form.settings, prompter, nullptr, "127.0.0.1", MakeBoardServer);
+        form.Options().NetBoardPort = 0;
+        NetBoardWindow net(form, form.Options(), prompter, nullptr, "127.0.0.1", MakeBoardServer);
         net.Start();
         book.Shoot(&net, "net-board");
         net.Stop();
@@ -208,11 +209,11 @@ int main(int argc, char** argv) {
             if (rows[i].find("(HPist)") != std::string::npos)
                 form.Do(
                     {Act::SelectRow, static_cast<int>(SheetListId::Weapon), static_cast<int>(i)});
-        auto ask = form.onSkillLevel;
-        form.onSkillLevel = [](SkillLevelForm& dialog) { dialog.Select(1); };
-        form.combat.cmdSetPrim();
-        form.onSkillLevel = ask;
-        form.combat.cmdShots3(0);
+        auto ask = Insides(form).onSkillLevel;
+        Insides(form).onSkillLevel = [](SkillLevelForm& dialog) { dialog.Select(1); };
+        Insides(form).combat.cmdSetPrim();
+        Insides(form).onSkillLevel = ask;
+        Insides(form).combat.cmdShots3(0);
         form.Do({Act::InfoPage, 1});
         window.Render();
         window.Roller()->hide();
@@ -235,15 +236,15 @@ int main(int argc, char** argv) {
         EffectForm stunned{"Stunned", "2", 0, true};
         EffectDialog dialog(stunned, &window);
         book.Shoot(&dialog, "effect");
-        auto ask = form.onEffectDialog;
+        auto ask = Insides(form).onEffectDialog;
         for (const EffectForm& effect : {stunned, EffectForm{"Smoke", "3", 1, false}}) {
-            form.onEffectDialog = [effect](EffectForm& f) {
+            Insides(form).onEffectDialog = [effect](EffectForm& f) {
                 f = effect;
                 return true;
             };
             window.RunCommand(MainCommand::PlayerAddEffect);
         }
-        form.onEffectDialog = ask;
+        Insides(form).onEffectDialog = ask;
         form.Do({Act::PlayerPage, 1});
         book.Shoot(&window, "main-effects");
         window.RunCommand(MainCommand::TurnNext);

@@ -88,10 +88,10 @@ int main(int argc, char** argv) {
         const tw::DeskFolders offer = tw::FirstStartOffer(
             folders.installed, tw::JoinPath(folders.dataDir, "demo"), userDemo, prompter);
         if (!offer.sr3.empty()) {
-            form.settings.SR3Dir = offer.sr3;
-            form.settings.DatDir = offer.data;
+            form.Options().SR3Dir = offer.sr3;
+            form.Options().DatDir = offer.data;
         }
-        tw::OptionsDialog options(form.settings, prompter);
+        tw::OptionsDialog options(form.Options(), prompter);
         options.exec();
         splash.show();
         app.processEvents();
@@ -107,7 +107,7 @@ int main(int argc, char** argv) {
     // The fight a run that did not exit cleanly left, then the autosave of this run.
     tw::DeskAutosave autosave(
         tw::PathFromQt(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)));
-    form.lastFightPath = autosave.LastFightFile();
+    form.SetLastFightPath(autosave.LastFightFile());
     const std::string offered = autosave.OfferedAutosave();
     if (!offered.empty()) {
         tw::Fight left;

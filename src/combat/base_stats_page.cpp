@@ -18,7 +18,6 @@ void BaseStatsPageForm::Fill(const Player& p, const CharacterSheet* sheet) {
 }
 
 bool BaseStatsPageForm::Store(Player& p, Prompter& prompter) {
-    p.Name = lblName;
     weapons.Store(p);
     firing.Store(p);
     p.Race = lblRace2;

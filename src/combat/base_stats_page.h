@@ -22,9 +22,10 @@ struct BaseStatsPageForm : PageForm {
 
     // XFerPC: every field of the page from the record.
     void Fill(const Player& player, const CharacterSheet* sheet) override;
-    // StorePC: captions and boxes back; the combat pool, the range option and lblTNMod are
-    // not read back. A pool box whose value would leave 16 bits is refused with a message
-    // naming it, and that field keeps its old value; returns whether every box was stored.
+    // StorePC: captions and boxes back; the name (drawn from the record), the combat pool,
+    // the range option and lblTNMod are not read back. A pool box whose value would leave 16 bits
+    // is refused with a message naming it, and that field keeps its old value; returns whether
+    // every box was stored.
     bool Store(Player& player, Prompter& prompter) override;
     // A "+" or "-" of the pool row on the shown combatant.
     bool Press(PoolButton button, Player& player, Prompter& prompter);

@@ -15,8 +15,8 @@ struct DeskCommands {
 
     // Menus and toolbar
     static void FileNew(MainForm& d, X) {
-        d.table.FileNew();
-        d.table.lblPhase = "Phase";  // an empty desk says what it said at start
+        d.table_.FileNew();
+        d.table_.lblPhase = "Phase";  // an empty desk says what it said at start
     }
     static void FileOpen(MainForm& d, X) { d.FileOpen(); }
     static void FileLoad(MainForm& d, X) { d.FileLoad(); }
@@ -41,60 +41,60 @@ struct DeskCommands {
         KeepNotes(back.gmLog, d.fight_.gmLog);
         d.fight_ = std::move(back);
     }
-    static void ShowRoller(MainForm& d, X) { d.combat.ShowRoller(); }
+    static void ShowRoller(MainForm& d, X) { d.combat_.ShowRoller(); }
     static void ViewStatusBar(MainForm& d, X) {
         d.fight_.mnuViewStatusBar = !d.fight_.mnuViewStatusBar;
     }
-    static void TurnReRoll(MainForm& d, X) { d.table.ReRollAll(); }
-    static void TurnReset(MainForm& d, X) { d.table.NewTurn(); }
-    static void TurnPrevious(MainForm& d, X) { d.table.Previous(); }
+    static void TurnReRoll(MainForm& d, X) { d.table_.ReRollAll(); }
+    static void TurnReset(MainForm& d, X) { d.table_.NewTurn(); }
+    static void TurnPrevious(MainForm& d, X) { d.table_.Previous(); }
     static void TurnNext(MainForm& d, X) {
-        d.combat.NextAction();  // the next combatant's action starts without recoil
-        d.table.Next();
+        d.combat_.NextAction();  // the next combatant's action starts without recoil
+        d.table_.Next();
     }
-    static void TurnClear(MainForm& d, X) { d.table.ClearAllEvents(); }
+    static void TurnClear(MainForm& d, X) { d.table_.ClearAllEvents(); }
     static void PlayerDelay(MainForm& d, X) {
-        d.fight_.mnuPDelay = d.table.Delay(d.fight_.mnuPDelay);
+        d.fight_.mnuPDelay = d.table_.Delay(d.fight_.mnuPDelay);
     }
-    static void PlayerGrenade(MainForm& d, X) { d.table.Grenade(); }
-    static void PlayerRocket(MainForm& d, X) { d.table.Rocket(); }
+    static void PlayerGrenade(MainForm& d, X) { d.table_.Grenade(); }
+    static void PlayerRocket(MainForm& d, X) { d.table_.Rocket(); }
     static void PlayerInactive(MainForm& d, X) {
-        d.fight_.mnuPInactive = d.table.Inactive(d.fight_.mnuPInactive);
+        d.fight_.mnuPInactive = d.table_.Inactive(d.fight_.mnuPInactive);
     }
     static void PlayerHideBoard(MainForm& d, X) { d.ToggleHideBoard(); }
     static void PlayerHideConditions(MainForm& d, X) { d.ToggleHideConditions(); }
     static void PlayerAddEffect(MainForm& d, X) { d.AddEffectCommand(); }
-    static void PlayerMultiply(MainForm& d, X) { d.table.Multiply(); }
-    static void PlayerRemove(MainForm& d, X) { d.table.Remove(); }
+    static void PlayerMultiply(MainForm& d, X) { d.table_.Multiply(); }
+    static void PlayerRemove(MainForm& d, X) { d.table_.Remove(); }
     static void HelpContents(MainForm& d, X) { d.HelpContents(); }
     static void BoardConditions(MainForm& d, X) { d.ToggleBoardConditions(); }
     static void OptionsApplied(MainForm& d, X) { d.UseSettings(true); }
-    static void GMAddNote(MainForm& d, X) { d.gm.AddNote(d.prompter_); }
-    static void GMPrint(MainForm& d, X) { d.gm.Print(d.prompter_); }
+    static void GMAddNote(MainForm& d, X) { d.gm_.AddNote(d.prompter_); }
+    static void GMPrint(MainForm& d, X) { d.gm_.Print(d.prompter_); }
     static void Drop(MainForm& d, X x) { d.DropFiles(x.paths); }
 
     // The grid and the tabs
     static void GridClick(MainForm& d, X x) {
-        d.table.SetCurrentCell(x.a, x.b);
-        d.table.GridClick(x.a);
+        d.table_.SetCurrentCell(x.a, x.b);
+        d.table_.GridClick(x.a);
     }
-    static void GridCell(MainForm& d, X x) { d.table.SetCurrentCell(x.a, x.b); }
-    static void GridKey(MainForm& d, X x) { d.table.GridKeyPress(x.a); }
-    static void GridArrow(MainForm& d, X x) { GridStep(d.table, x.a); }
+    static void GridCell(MainForm& d, X x) { d.table_.SetCurrentCell(x.a, x.b); }
+    static void GridKey(MainForm& d, X x) { d.table_.GridKeyPress(x.a); }
+    static void GridArrow(MainForm& d, X x) { GridStep(d.table_, x.a); }
     static void PlayerPage(MainForm& d, X x) { d.SelectPlayerPage(x.a); }
     static void InfoPage(MainForm& d, X x) { d.SelectInfoPage(x.a); }
 
     // "Base Stats"
     static void RangeSel(MainForm& d, X x) {
-        if (d.fight_.roster.CurrentPCpointer >= 1) d.combat.ClickRange(x.a);
+        if (d.fight_.roster.CurrentPCpointer >= 1) d.combat_.ClickRange(x.a);
     }
-    static void WeaponLabel(MainForm& d, X x) { d.combat.ClickWeaponLabel(x.a); }
-    static void TypeShots(MainForm& d, X x) { d.combat.SetShots(x.a, x.text); }
-    static void FireOne(MainForm& d, X x) { d.combat.cmdShots1(x.a); }
-    static void FireThree(MainForm& d, X x) { d.combat.cmdShots3(x.a); }
-    static void FireFull(MainForm& d, X x) { d.combat.cmdShotsFA(x.a); }
-    static void Reload(MainForm& d, X x) { d.combat.cmdShotsZ(x.a); }
-    static void Unarmed(MainForm& d, X) { d.combat.cmdUnarmed(); }
+    static void WeaponLabel(MainForm& d, X x) { d.combat_.ClickWeaponLabel(x.a); }
+    static void TypeShots(MainForm& d, X x) { d.combat_.SetShots(x.a, x.text); }
+    static void FireOne(MainForm& d, X x) { d.combat_.cmdShots1(x.a); }
+    static void FireThree(MainForm& d, X x) { d.combat_.cmdShots3(x.a); }
+    static void FireFull(MainForm& d, X x) { d.combat_.cmdShotsFA(x.a); }
+    static void Reload(MainForm& d, X x) { d.combat_.cmdShotsZ(x.a); }
+    static void Unarmed(MainForm& d, X) { d.combat_.cmdUnarmed(); }
     static void TypePool(MainForm& d, X x) {
         if (std::string* box = PoolText(d.fight_.basePage.pools, x.a)) *box = x.text;
     }
@@ -130,11 +130,11 @@ struct DeskCommands {
     static void LogSave(MainForm& d, X) { d.SaveLog(); }
 
     // "Weapon Mods"
-    static void TypeTBTT(MainForm& d, X x) { d.combat.SetTBTT(x.a, x.text); }
-    static void TypeRC(MainForm& d, X x) { d.combat.SetRC(x.a, x.text); }
-    static void TypeGyro(MainForm& d, X x) { d.combat.SetGyro(x.a, x.text); }
-    static void Aid(MainForm& d, X x) { d.combat.ClickAid(static_cast<SightingAid>(x.a), x.b); }
-    static void TwoGuns(MainForm& d, X) { d.combat.ClickTwoGuns(); }
+    static void TypeTBTT(MainForm& d, X x) { d.combat_.SetTBTT(x.a, x.text); }
+    static void TypeRC(MainForm& d, X x) { d.combat_.SetRC(x.a, x.text); }
+    static void TypeGyro(MainForm& d, X x) { d.combat_.SetGyro(x.a, x.text); }
+    static void Aid(MainForm& d, X x) { d.combat_.ClickAid(static_cast<SightingAid>(x.a), x.b); }
+    static void TwoGuns(MainForm& d, X) { d.combat_.ClickTwoGuns(); }
     static void TypePainResistance(MainForm& d, X x) { d.PainResistanceChanged(x.text); }
 
     // "Notes"
@@ -178,22 +178,22 @@ struct DeskCommands {
     }
     static void InfoButton(MainForm& d, X x) { d.InfoButton(static_cast<SheetListId>(x.a)); }
     static void Inventory(MainForm& d, X) { SheetPages::Inventory(d.prompter_); }
-    static void SetPrimary(MainForm& d, X) { d.combat.cmdSetPrim(); }
-    static void SetSecondary(MainForm& d, X) { d.combat.cmdSetSecond(); }
-    static void Disarm(MainForm& d, X) { d.combat.cmdDisarm(); }
-    static void SkillPrimary(MainForm& d, X) { d.combat.cmdSkillPrimary(); }
-    static void SkillSecondary(MainForm& d, X) { d.combat.cmdSkillSecondary(); }
-    static void MeleeSkill(MainForm& d, X) { d.combat.cmdMeleeSkill(); }
+    static void SetPrimary(MainForm& d, X) { d.combat_.cmdSetPrim(); }
+    static void SetSecondary(MainForm& d, X) { d.combat_.cmdSetSecond(); }
+    static void Disarm(MainForm& d, X) { d.combat_.cmdDisarm(); }
+    static void SkillPrimary(MainForm& d, X) { d.combat_.cmdSkillPrimary(); }
+    static void SkillSecondary(MainForm& d, X) { d.combat_.cmdSkillSecondary(); }
+    static void MeleeSkill(MainForm& d, X) { d.combat_.cmdMeleeSkill(); }
     static void ActiveSkillTest(MainForm& d, X x) {
         d.fight_.sheetPages.skills.lstActive.selected = x.a;
-        d.combat.ActiveDoubleClick();
+        d.combat_.ActiveDoubleClick();
     }
     static void OtherSkillTest(MainForm& d, X x) {
         d.fight_.sheetPages.skills.lstOther.selected = x.a;
-        d.combat.OtherClick();
+        d.combat_.OtherClick();
     }
-    static void BodyTest(MainForm& d, X) { d.combat.cmdBody(); }
-    static void PerceptionTest(MainForm& d, X) { d.combat.cmdPerception(); }
+    static void BodyTest(MainForm& d, X) { d.combat_.cmdBody(); }
+    static void PerceptionTest(MainForm& d, X) { d.combat_.cmdPerception(); }
 
     // The dice roller
     static void Roller(MainForm& d, X x) { RunRollerAction(d.RollerEngine(), x); }

@@ -356,9 +356,9 @@ void MainForm::ToggleHideConditions() {
 }
 
 void MainForm::ToggleBoardConditions() {
-    settings.BoardConditions = !settings.BoardConditions;
+    settings_.BoardConditions = !settings_.BoardConditions;
     // On for the run even when the file cannot keep it; the message has said so.
-    WriteSettingsKey("BoardConditions", FreeNumber(settings.BoardConditions ? 1 : 0), prompter_);
+    WriteSettingsKey("BoardConditions", FreeNumber(settings_.BoardConditions ? 1 : 0), prompter_);
 }
 
 }  // namespace tw

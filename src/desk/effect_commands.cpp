@@ -11,7 +11,7 @@ void MainForm::AddEffectCommand() {
         return;
     }
     EffectForm dialog;
-    if (!onEffectDialog || !onEffectDialog(dialog)) return;  // Cancel
+    if (!onEffectDialog_ || !onEffectDialog_(dialog)) return;  // Cancel
     if (AddEffect(dialog, fight_.roster.Current(), prompter_))
         fight_.initPage.ShowEffects(fight_.roster.Current());
 }

@@ -141,7 +141,7 @@ bool MainForm::LoadStateAsked(const std::string& path) {
     if (CountPlayers(fight_.roster) > 0) {
         switch (prompter_.AskChoice(kReplaceOrAdd, {"Replace", "Add", "Cancel"})) {
             case 0:
-                table.FileNew();
+                table_.FileNew();
                 break;
             case 1:
                 break;
@@ -153,19 +153,19 @@ bool MainForm::LoadStateAsked(const std::string& path) {
     // The grid shows each loaded combatant's damage code at once.
     desk.loaded = [](Player& p) { p.DamCode = DamageCodeOf(p); };
     // Added while a turn runs: the newcomers may join it.
-    const JoinAnswer join = table.AskJoin();
+    const JoinAnswer join = table_.AskJoin();
     if (join == JoinAnswer::Cancel) return false;
     if (join != JoinAnswer::Join) {
-        if (join == JoinAnswer::NewTurn) table.NewTurn();  // the turn in progress ends first
+        if (join == JoinAnswer::NewTurn) table_.NewTurn();  // the turn in progress ends first
         return LoadStateFile(desk, path).read;
     }
     // Join: the file's combatants come in, the desk's turn and its combatants stay as they
     // were (the load's own turn state and reset are undone for them).
     Roster& roster = fight_.roster;
     const Roster roster0 = roster;
-    const TurnState state0 = table.State;
-    const std::string phase0 = table.lblPhase;
-    const int actor = table.SlotAt(state0.LTurn);
+    const TurnState state0 = table_.State;
+    const std::string phase0 = table_.lblPhase;
+    const int actor = table_.SlotAt(state0.LTurn);
     const StateLoadResult result = LoadStateFile(desk, path);
     if (!result.read) return false;
     std::vector<int> newcomers;
@@ -178,11 +178,11 @@ bool MainForm::LoadStateAsked(const std::string& path) {
     roster.RoundCount = roster0.RoundCount;
     roster.EndOfTurnText = roster0.EndOfTurnText;
     roster.InitPhase = roster0.InitPhase;
-    table.State = state0;
-    table.lblPhase = phase0;
+    table_.State = state0;
+    table_.lblPhase = phase0;
     // The load sorted the order: the actor's place is found again before the join sorts.
-    table.State.LTurn = actor != 0 ? FindOrderPos(table.Order, actor) : int16_t{0};
-    table.Join(newcomers);
+    table_.State.LTurn = actor != 0 ? FindOrderPos(table_.Order, actor) : int16_t{0};
+    table_.Join(newcomers);
     return true;
 }
 

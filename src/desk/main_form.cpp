@@ -24,16 +24,16 @@ namespace tw {
 const char* const kLoaderTitle = "Load SR3 Files";
 
 MainForm::MainForm(Prompter& prompter, UniformSource& random, UserSettings& store)
-    : table(fight_.roster, prompter, random, settings, *this, &fight_.table),
-      combat(fight_.roster, fight_.sheets, tables, prompter, *this,
-             {fight_.basePage.weapons, fight_.basePage.firing, fight_.weaponModsPage.mods,
-              fight_.sheetPages.skills}),
+    : table_(fight_.roster, prompter, random, settings_, *this, &fight_.table),
+      combat_(fight_.roster, fight_.sheets, tables_, prompter, *this,
+              {fight_.basePage.weapons, fight_.basePage.firing, fight_.weaponModsPage.mods,
+               fight_.sheetPages.skills}),
       prompter_(prompter),
       random_(random),
       store_(store),
       roller_(*this, prompter, random, &fight_.roller) {
     // A note typed in the GM window is no command, but the autosave and the views follow it.
-    gm.noteAdded = [this] {
+    gm_.noteAdded = [this] {
         if (depth_ > 0) return;  // a command's own notice tells of it
         Changes changes;
         changes.gmLog = true;
@@ -42,15 +42,15 @@ MainForm::MainForm(Prompter& prompter, UniformSource& random, UserSettings& stor
 }
 
 void MainForm::LoadSettings(const std::function<void()>& openOptions) {
-    settings.SR3Dir = ReadSR3Dir();
+    settings_.SR3Dir = ReadSR3Dir();
     // First run: the dialog's Apply or OK sets SR3Dir in memory, and OK also writes the file
     // that the data folder and flags are read from next. The dialog shows what the file
     // already holds, so an OK there does not wipe a data folder that was set.
-    if (settings.SR3Dir.empty() && openOptions) {
-        LoadSettingsAfterSR3Dir(settings);
+    if (settings_.SR3Dir.empty() && openOptions) {
+        LoadSettingsAfterSR3Dir(settings_);
         openOptions();
     }
-    LoadSettingsAfterSR3Dir(settings);
+    LoadSettingsAfterSR3Dir(settings_);
 }
 
 Placement MainForm::Load() {
@@ -62,18 +62,18 @@ Placement MainForm::Load() {
     fight_.roster.InfoCnt = 0;
     fight_.roster.RoundCount = 1;
     UseSettings();
-    table.RefreshGrid();
-    table.lblPhase = "Phase";  // the label's caption until the first turn command
+    table_.RefreshGrid();
+    table_.lblPhase = "Phase";  // the label's caption until the first turn command
     // No command of the game master's: the observers hear of it all the same.
     Notify(Compare(before, fight_));
     return opening;
 }
 
 void MainForm::UseSettings(bool afterOptions) {
-    LoadReferenceTables(tables, settings.DatDir, prompter_,
+    LoadReferenceTables(tables_, settings_.DatDir, prompter_,
                         afterOptions ? TableWording::AfterOptions : TableWording::Startup);
-    info.Init(JoinPath(settings.DatDir, "info.dat"), prompter_);
-    SetDialogCharacterFolder(settings.SR3Dir);
+    info_.Init(JoinPath(settings_.DatDir, "info.dat"), prompter_);
+    SetDialogCharacterFolder(settings_.SR3Dir);
 }
 
 void MainForm::Close(const Placement& current, bool minimised) {
@@ -81,49 +81,45 @@ void MainForm::Close(const Placement& current, bool minimised) {
 }
 
 bool MainForm::Run(MainCommand command) {
-    const int shownBefore = ShownRow(table);
-    const int16_t slotBefore = fight_.roster.CurrentPCpointer;
     const ActionRow* row = RowOf(command);
-    const bool ran = row && row->run;
-    if (ran) row->run(*this, {Act::Menu, static_cast<int>(command)});
-    FollowWhenMoved(shownBefore, slotBefore);
-    return ran;
+    Do({Act::Menu, static_cast<int>(command)});
+    return row && row->run;
 }
 
 void MainForm::FollowWhenMoved(int shownRow, int16_t shownSlot) {
     // The grid's cursor goes with the combatant the panes show when a sort moved its row or
     // another combatant is shown; otherwise it stays where the keys put it (Enter's next row,
     // the name column).
-    if (ShownRow(table) != shownRow || fight_.roster.CurrentPCpointer != shownSlot)
-        FollowShown(table);
+    if (ShownRow(table_) != shownRow || fight_.roster.CurrentPCpointer != shownSlot)
+        FollowShown(table_);
 }
 
 void MainForm::FileOpen() {
     FileDialogRequest request;
     request.title = kLoaderTitle;
-    request.startFolder = NativePath(settings.SR3Dir);
+    request.startFolder = NativePath(settings_.SR3Dir);
     request.filter = "SR3 Files (*.sr3)|*.sr3";
     request.defaultExtension = "sr3";
     FilePick pick = prompter_.OpenFiles(request);
     // The folder on display becomes SR3Dir, also after Cancel, so the next loader opens there.
-    if (!pick.folder.empty()) settings.SR3Dir = pick.folder;
+    if (!pick.folder.empty()) settings_.SR3Dir = pick.folder;
     ImportFiles(pick.files);
 }
 
 void MainForm::ImportFiles(const std::vector<std::string>& paths) {
-    LoaderResult.clear();
-    for (const std::string& file : paths) LoaderResult += FileNamePart(file) + "|";  // bare names
+    loaderResult_.clear();
+    for (const std::string& file : paths) loaderResult_ += FileNamePart(file) + "|";  // bare names
     if (paths.empty()) return;
-    const JoinAnswer join = table.AskJoin();
+    const JoinAnswer join = table_.AskJoin();
     if (join == JoinAnswer::Cancel) return;
     int lastSlot = 0;
     std::vector<int> newcomers;
     for (const std::string& file : paths) {
         // The folder on display becomes SR3Dir; the import resolves the bare name against it.
         std::string folder = FolderPart(file);
-        if (!folder.empty()) settings.SR3Dir = folder;
-        int slot = ImportCharacter(fight_.roster, table.Order, fight_.sheets.Edit(), tables,
-                                   settings, FileNamePart(file), prompter_, random_);
+        if (!folder.empty()) settings_.SR3Dir = folder;
+        int slot = ImportCharacter(fight_.roster, table_.Order, fight_.sheets.Edit(), tables_,
+                                   settings_, FileNamePart(file), prompter_, random_);
         if (slot > 0) {
             lastSlot = slot;
             newcomers.push_back(slot);
@@ -131,15 +127,15 @@ void MainForm::ImportFiles(const std::vector<std::string>& paths) {
     }
     // A refused import has said so and changed nothing; with none imported the turn goes on.
     if (lastSlot == 0) return;
-    table.RefreshGrid();
+    table_.RefreshGrid();
     XFerPC(lastSlot);
     if (join == JoinAnswer::Join)
-        table.Join(newcomers);
+        table_.Join(newcomers);
     else if (join == JoinAnswer::NewTurn)
-        table.NewTurn();  // the turn in progress ends here
+        table_.NewTurn();  // the turn in progress ends here
     else
-        table.Reset();
-    FollowShown(table);
+        table_.Reset();
+    FollowShown(table_);
 }
 
 bool MainForm::DropFiles(const std::vector<std::string>& paths) {
@@ -154,10 +150,10 @@ bool MainForm::DropFiles(const std::vector<std::string>& paths) {
 
 StateDesk MainForm::State() {
     return StateDesk{fight_.roster,
-                     table,
+                     table_,
                      fight_.sheets,
-                     tables,
-                     settings,
+                     tables_,
+                     settings_,
                      prompter_,
                      random_,
                      [this] { StorePC(); },
@@ -187,14 +183,14 @@ bool MainForm::NoteLoad() {
 }
 
 bool MainForm::ReopenLastFight() {
-    if (lastFightPath.empty() || !FileExists(lastFightPath)) {
+    if (lastFightPath_.empty() || !FileExists(lastFightPath_)) {
         prompter_.Message("There is no last fight to reopen.");
         return false;
     }
     Fight last;
     std::string error;
-    if (!ReadFightFile(lastFightPath, last, &error)) {
-        prompter_.Message("The last fight " + lastFightPath + " cannot be read (" + error + ").");
+    if (!ReadFightFile(lastFightPath_, last, &error)) {
+        prompter_.Message("The last fight " + lastFightPath_ + " cannot be read (" + error + ").");
         return false;
     }
     fight_ = std::move(last);
@@ -204,8 +200,8 @@ bool MainForm::ReopenLastFight() {
 void MainForm::HelpContents() { ShowUserGuide(prompter_); }
 
 void MainForm::InitApply() {
-    fight_.initPage.Apply(fight_.roster.Current(), prompter_, table);
-    FollowShown(table);
+    fight_.initPage.Apply(fight_.roster.Current(), prompter_, table_);
+    FollowShown(table_);
 }
 
 void MainForm::SelectPlayerPage(int page) {
@@ -213,7 +209,10 @@ void MainForm::SelectPlayerPage(int page) {
 }
 
 void MainForm::SelectInfoPage(int page) {
-    if (page >= 0 && page < static_cast<int>(InfoPages().size())) fight_.TabInfo = page;
+    if (page < 0 || page >= static_cast<int>(InfoPages().size())) return;
+    fight_.TabInfo = page;
+    // The shown combatant's record keeps the page it was last shown on.
+    if (SelectedCombatant()) fight_.roster.Current().lastTab = static_cast<int16_t>(page);
 }
 
 std::vector<std::string> MainForm::InformationText() const {
@@ -242,11 +241,11 @@ void MainForm::XFerPC(int slot) {
         // The re-ordering without the grid: the command that shows draws it once after.
         if (page == &fight_.weaponModsPage) {
             fight_.damagePage.Update(p);
-            SortOrder(table.Order, fight_.roster);
+            SortOrder(table_.Order, fight_.roster);
         }
         page->Fill(p, sheet);
         // Step 4's boxes run their handlers: the modifiers of the combatant just shown.
-        if (page == &fight_.weaponModsPage) combat.CalcTNMods();
+        if (page == &fight_.weaponModsPage) combat_.CalcTNMods();
     }
     fight_.mnuPDelay = p.Delay;
     fight_.mnuPInactive = p.inactive;
@@ -258,7 +257,10 @@ void MainForm::XFerPC(int slot) {
     fight_.sheetPages.ShowCharacterSheet(p, *fight_.sheets, p.SheetIndex, prompter_);
     if (sheet && !sheet->Attacks.empty())
         fight_.basePage.weapons.slot[0].lblWeapon = sheet->Attacks;
-    fight_.basePage.lblRace2 = fight_.sheetPages.edgeRace.lblrace;
+    // The sheet's race where it names one; a combatant without one (no sheet, a sheet file
+    // gone missing) keeps the race its record holds, so the store does not wipe it.
+    if (!fight_.sheetPages.edgeRace.lblrace.empty())
+        fight_.basePage.lblRace2 = fight_.sheetPages.edgeRace.lblrace;
     int pages = static_cast<int>(InfoPages().size());
     fight_.TabInfo = p.lastTab >= 0 && p.lastTab < pages ? p.lastTab : 0;
 }
@@ -273,8 +275,6 @@ bool MainForm::StoreAll() {
     // A refused box has said so and kept its field; the other pages are stored all the same.
     bool ok = true;
     for (PageForm* page : Pages()) ok = page->Store(p, prompter_) && ok;
-    p.LastWeight = fight_.sheetPages.lblLWght;
-    p.lastTab = static_cast<int16_t>(fight_.TabInfo);
     return ok;
 }
 
@@ -282,12 +282,12 @@ bool MainForm::PressDamage(DamageButton button, int track) {
     if (fight_.roster.CurrentPCpointer < 1) return false;
     const int16_t roll = fight_.roster.Current().RRSLT;
     const bool changed =
-        fight_.damagePage.Press(button, track, fight_.roster.Current(), prompter_, table);
+        fight_.damagePage.Press(button, track, fight_.roster.Current(), prompter_, table_);
     // The update zeroes the roll of the unconscious and the dying; a typed roll it left alone
     // stays in its box.
     if (fight_.roster.Current().RRSLT != roll) fight_.initPage.ShowRoll(fight_.roster.Current());
     // The target number modifiers read the damage modifier the update has just set.
-    if (changed) combat.CalcTNMods();
+    if (changed) combat_.CalcTNMods();
     return changed;
 }
 
@@ -316,11 +316,11 @@ void MainForm::ClickWeapon(int row, bool checked) {
     fight_.sheetPages.ClickWeapon(row, checked, fight_.roster.Current(), ShownSheet(), prompter_);
 }
 
-void MainForm::AInfo() { fight_.sheetPages.AInfo(info, prompter_); }
-void MainForm::ArInfo() { fight_.sheetPages.ArInfo(info, prompter_); }
-void MainForm::GInfo() { fight_.sheetPages.GInfo(info, prompter_); }
-void MainForm::MInfo() { fight_.sheetPages.MInfo(info, prompter_); }
-void MainForm::EInfo() { fight_.sheetPages.EInfo(info, prompter_); }
+void MainForm::AInfo() { fight_.sheetPages.AInfo(info_, prompter_); }
+void MainForm::ArInfo() { fight_.sheetPages.ArInfo(info_, prompter_); }
+void MainForm::GInfo() { fight_.sheetPages.GInfo(info_, prompter_); }
+void MainForm::MInfo() { fight_.sheetPages.MInfo(info_, prompter_); }
+void MainForm::EInfo() { fight_.sheetPages.EInfo(info_, prompter_); }
 void MainForm::Inventory() { SheetPages::Inventory(prompter_); }
 
 const Player* MainForm::SelectedCombatant() {
@@ -341,10 +341,10 @@ std::string MainForm::SelectedBody() {
 
 void MainForm::RefreshPools() { ::tw::RefreshPools(fight_.roster, *fight_.sheets, prompter_); }
 
-void MainForm::AddLog(const std::string& line) { gm.AddLine(line); }
+void MainForm::AddLog(const std::string& line) { gm_.AddLine(line); }
 
 void MainForm::Log(const std::string& line) {
-    gm.AddNotice(line);
+    gm_.AddNotice(line);
     Changes changes;
     changes.gmLog = true;
     Notify(changes);
@@ -356,7 +356,7 @@ Roller& MainForm::RollerEngine() {
     // The roller window object is created the first time a command needs it.
     if (!rollerLoaded_) {
         rollerLoaded_ = true;
-        roller_.Load(settings.DatDir);
+        roller_.Load(settings_.DatDir);
     }
     return roller_;
 }
@@ -378,11 +378,11 @@ void MainForm::UpdateArmor() {
 }
 
 void MainForm::ShowRoller() {
-    if (onShowRoller) onShowRoller();
+    if (onShowRoller_) onShowRoller_();
 }
 
 void MainForm::ShowSkillLevel(SkillLevelForm& dialog) {
-    if (onSkillLevel) onSkillLevel(dialog);
+    if (onSkillLevel_) onSkillLevel_(dialog);
 }
 
 }  // namespace tw
@@ -436,9 +436,9 @@ void MainForm::Do(const Action& action) {
     }
     ++depth_;
     Fight before = fight_;
-    const bool logExisted = gm.Exists();
-    const size_t logBefore = LogLength(gm);
-    const int shownBefore = ShownRow(table);
+    const bool logExisted = gm_.Exists();
+    const size_t logBefore = LogLength(gm_);
+    const int shownBefore = ShownRow(table_);
     const long syncsBefore = fileSyncs_;
     const PendingSteps steps{history_.UndoName(), history_.RedoName()};
     Dispatch(action);
@@ -448,7 +448,7 @@ void MainForm::Do(const Action& action) {
     --depth_;
     ++commands_;
     Changes changes = Compare(before, fight_);
-    changes.gmLog = changes.gmLog || gm.Exists() != logExisted || LogLength(gm) != logBefore;
+    changes.gmLog = changes.gmLog || gm_.Exists() != logExisted || LogLength(gm_) != logBefore;
     changes.spoken = Announcement(action, before, fight_, steps);
     const bool step = IsStep(action, before, fight_, changes);
     // A step, or an undo or redo that moved the fight, is a change no fight file holds yet;

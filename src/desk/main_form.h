@@ -93,70 +93,47 @@ public:
     const CombatLog& Log() const override { return log_; }
     std::vector<CombatLog::Row> LogRows() const override { return log_.Rows(history_); }
     // Where a clean exit kept the last fight, for File, Reopen Last Fight ("": none).
-    std::string lastFightPath;
+    void SetLastFightPath(std::string path) { lastFightPath_ = std::move(path); }
+    // A menu item's or toolbar button's command, through Do; whether the table has a
+    // handler for it (the commands that open a window of their own are the window's).
+    bool Run(MainCommand command);
 
-    // The desk's configuration, beside the fight.
-    Settings settings;
-    Settings& Options() override { return settings; }
-    GMDesk& GMLog() override { return gm; }
-    void ConnectWindows(std::function<void()> showRoller,
-                        std::function<void(SkillLevelForm&)> skillLevel,
-                        std::function<bool(EffectForm&)> effect) override {
-        onShowRoller = std::move(showRoller);
-        onSkillLevel = std::move(skillLevel);
-        onEffectDialog = std::move(effect);
-    }
-    ReferenceTables tables;
-    Info info;
-
-    CombatTable table;
-
-    // Every page, in the order of the record table: the order XFerPC fills and StorePC
-    // stores them.
-    std::vector<PageForm*> Pages();
-
-    // The weapons, firing and skills commands of the pages, on the selected combatant. The
-    // desk works on basePage, weaponModsPage and the Skills page.
-    CombatDesk combat;
-    // The roller's engine (the srdr window renders it), loaded on first use.
-    Roller& RollerEngine() override;
-    // Set by the main window: show the roller window, run the Skill Level Select dialog
-    // modally (unset: the roller stays hidden, the dialog closes without a choice).
-    std::function<void()> onShowRoller;
-    std::function<void(SkillLevelForm&)> onSkillLevel;
-    // Set by the main window: runs frmEffect modally on the form; whether OK closed it
-    // (unset: the dialog closes without an effect).
-    std::function<bool(EffectForm&)> onEffectDialog;
-
-    GMDesk gm{fight_.gmLog};  // the GM window's log (lstGMinfo); the window is the main window's
-    // The loader's last answer: the picked names, each followed by "|". The loader's folder
-    // on display, also after Cancel, becomes settings.SR3Dir.
-    std::string LoaderResult;
     // A notice of the program's own outside any command (an autosave's failure), told at once;
     // undo keeps it, as it keeps the game master's notes.
     void Log(const std::string& line);
 
-    // Runs a command that the engine owns. Commands that open a window of their own
-    // (Options, About, GM Screens, Exit) are the window's and do nothing here; returns
-    // whether the command ran.
-    bool Run(MainCommand command);
+    // The desk's configuration, beside the fight.
+    Settings& Options() override { return settings_; }
+    GMDesk& GMLog() override { return gm_; }
+    void ConnectWindows(std::function<void()> showRoller,
+                        std::function<void(SkillLevelForm&)> skillLevel,
+                        std::function<bool(EffectForm&)> effect) override {
+        onShowRoller_ = std::move(showRoller);
+        onSkillLevel_ = std::move(skillLevel);
+        onEffectDialog_ = std::move(effect);
+    }
+    // The roller's engine (the srdr window renders it), loaded on first use.
+    Roller& RollerEngine() override;
+    // The Information window's lines (tarnwick.txt of the program folder).
+    std::vector<std::string> InformationText() const override;
 
+private:
+    friend class DeskInsides;  // what tests and benchmarks set up and look into
+
+    // Every page, in the order of the record table: the order XFerPC fills and StorePC
+    // stores them.
+    std::vector<PageForm*> Pages();
     // What a save or a load touches, with the panes' hooks.
     StateDesk State();
     // The Open command from its step 2 on, for files already picked (full paths): each file's
     // folder becomes SR3Dir before it is imported, as the loader's folder on display does.
     void ImportFiles(const std::vector<std::string>& paths);
-
-    // The Information window's lines (tarnwick.txt of the program folder).
-    std::vector<std::string> InformationText() const override;
-
-    // The turn hooks, public for the windows that show a combatant.
+    // The turn hooks: show a combatant, store the panes back.
     void XFerPC(int slot) override;
     void StorePC() override;
     // StorePC's answer: whether every box was stored (a refused box has said so).
     bool StoreAll();
 
-private:
     // The folders of the settings in use: the reference tables and the info table read from
     // DatDir again, the dialogs' character folder. The load runs it, and an Options OK.
     // (`afterOptions`: a table that cannot be read says so in the words of the dialog)
@@ -259,8 +236,8 @@ private:
     bool MayReplaceFight();
     void Notify(const Changes& changes);
     // The combat host.
-    bool CanAct() override { return table.CanAct(); }
-    bool DisableSRDR() override { return settings.DisableSRDR; }
+    bool CanAct() override { return table_.CanAct(); }
+    bool DisableSRDR() override { return settings_.DisableSRDR; }
     int16_t CurrentSheet() override { return fight_.sheetPages.CurrentSheet; }
     int SelectedWeapon() override;
     void MarkWeaponCarried(int position) override;
@@ -272,6 +249,27 @@ private:
     void ClearSheet(int sheetIndex) override;
     // The sheet on display, the empty sheet when the combatant has none.
     const CharacterSheet& ShownSheet() const;
+
+    // The desk's configuration and the engines beside the fight.
+    Settings settings_;
+    ReferenceTables tables_;
+    Info info_;
+    CombatTable table_;
+    // The weapons, firing and skills commands of the pages, on the selected combatant. The
+    // desk works on basePage, weaponModsPage and the Skills page.
+    CombatDesk combat_;
+    GMDesk gm_{fight_.gmLog};  // the GM window's log (lstGMinfo); the window is the main window's
+    // The loader's last answer: the picked names, each followed by "|". The loader's folder
+    // on display, also after Cancel, becomes settings_.SR3Dir.
+    std::string loaderResult_;
+    std::string lastFightPath_;
+    // Set by the main window: show the roller window, run the Skill Level Select dialog
+    // modally (unset: the roller stays hidden, the dialog closes without a choice).
+    std::function<void()> onShowRoller_;
+    std::function<void(SkillLevelForm&)> onSkillLevel_;
+    // Set by the main window: runs frmEffect modally on the form; whether OK closed it
+    // (unset: the dialog closes without an effect).
+    std::function<bool(EffectForm&)> onEffectDialog_;
 
     Prompter& prompter_;
     UniformSource& random_;

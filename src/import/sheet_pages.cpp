@@ -179,7 +179,7 @@ void ArmorPageForm::Fill(const Player& p, const CharacterSheet* sheet) {
     FillMarked(lstArmor, p.ArmorList, true);
 }
 
-bool ArmorPageForm::Store(Player& player, Prompter&) {
+void ArmorPageForm::WriteWorn(Player& player) const {
     player.ArmorList.clear();
     player.ArmorList.reserve(lstArmor.rows.size());
     for (size_t i = 0; i < lstArmor.rows.size(); ++i) {
@@ -187,7 +187,6 @@ bool ArmorPageForm::Store(Player& player, Prompter&) {
         const bool worn = i < lstArmor.checked.size() && lstArmor.checked[i];
         player.ArmorList.push_back(worn && !Contains(line, "Bone Lace") ? "X:" + line : line);
     }
-    return true;
 }
 
 std::vector<PageForm*> SheetPages::All() {
@@ -221,6 +220,7 @@ bool SheetPages::UpdateArmor(Player& player, const CharacterSheet& sheet, Prompt
     gear.lblWeight = "Total Weight: " + weight;
     armor.lblWeight2 = gear.lblWeight;
     lblLWght = "Wgt:" + weight;
+    player.LastWeight = lblLWght;  // the record keeps the caption: the panes draw it from there
     return true;
 }
 
@@ -231,6 +231,7 @@ void SheetPages::ClickArmor(int row, bool checked, Player& player, const Charact
     if (armor.lstArmor.HasSelection() && row == armor.lstArmor.selected &&
         Contains(armor.lstArmor.rows[row], "Bone Lace"))
         armor.lstArmor.checked[row] = true;
+    armor.WriteWorn(player);
     UpdateArmor(player, sheet, prompter);
 }
 

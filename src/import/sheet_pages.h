@@ -105,11 +105,13 @@ struct ArmorPageForm : PageForm {
     std::string lblBAL = "BAL=0", lblIMP = "IMP=0", lblCPmod, lblQCKmod;
     std::string lblWeight2 = "Total Weight: .00";
     // XFerPC: the four labels from the record's armor fields (UpdateArmor writes them again
-    // once the sheet is shown), the record's armor rows with their worn marks.
+    // once the sheet is shown), the record's armor rows with their worn marks. The worn marks
+    // live in the record's ArmorList: a click writes them there (WriteWorn), so StorePC has
+    // nothing of this page to store.
     void Fill(const Player& player, const CharacterSheet* sheet) override;
-    // StorePC: the record's ArmorList rebuilt from the lines, worn lines other than the bone
-    // lacing with "X:" in front.
-    bool Store(Player& player, Prompter& prompter) override;
+    // The record's ArmorList rebuilt from the lines, worn lines other than the bone lacing
+    // with "X:" in front.
+    void WriteWorn(Player& player) const;
     bool operator==(const ArmorPageForm&) const = default;
 };
 
@@ -137,11 +139,13 @@ struct SheetPages {
                             Prompter& prompter);
     // The worn marks of the three lists on display.
     WornMarks Marks() const;
-    // UpdateArmor: the record's armor fields, the armor labels and both weights. Totals that
+    // UpdateArmor: the record's armor fields and carried weight (LastWeight, the caption
+    // lblLWght shows), the armor labels and both weights. Totals that
     // would leave 16 bits are refused with a message; record and labels keep their values.
     bool UpdateArmor(Player& player, const CharacterSheet& sheet, Prompter& prompter);
 
-    // Clicks on a row of a check list, after the click has toggled its mark (`checked`).
+    // Clicks on a row of a check list, after the click has toggled its mark (`checked`); an
+    // armor click writes the worn marks into the record.
     void ClickArmor(int row, bool checked, Player& player, const CharacterSheet& sheet,
                     Prompter& prompter);
     void ClickGear(int row, bool checked, Player& player, const CharacterSheet& sheet,

@@ -51,8 +51,8 @@ private slots:
         folder = std::make_unique<QTemporaryDir>();
         random.PushFaces(200, 6);
         form = std::make_unique<MainForm>(prompter, random, store);
-        form->settings.SR3Dir = JoinPath(TARNWICK_EXAMPLES, "sr3");
-        form->settings.DatDir = JoinPath(TARNWICK_EXAMPLES, "data");
+        form->Options().SR3Dir = JoinPath(TARNWICK_EXAMPLES, "sr3");
+        form->Options().DatDir = JoinPath(TARNWICK_EXAMPLES, "data");
         form->Load();
     }
     void cleanup() {

@@ -19,6 +19,7 @@
 #include "combat/skill_level_dialog.h"
 #include "combat/weapon_mods_widget.h"
 #include "core/paths.h"
+#include "desk/desk_insides.h"
 #include "desk/main_form.h"
 #include "import/sheet_pages_widget.h"
 #include "support/scripted_seams.h"
@@ -37,16 +38,16 @@ struct Desk {
 
     Desk() {
         random.PushFaces(200, 6);
-        form.settings.SR3Dir = JoinPath(TARNWICK_EXAMPLES, "sr3");
-        form.settings.DatDir = JoinPath(TARNWICK_EXAMPLES, "data");
+        form.Options().SR3Dir = JoinPath(TARNWICK_EXAMPLES, "sr3");
+        form.Options().DatDir = JoinPath(TARNWICK_EXAMPLES, "data");
         form.Load();
-        form.onShowRoller = [this] { ++shown; };
-        form.onSkillLevel = [this](SkillLevelForm& dialog) {
+        Insides(form).onShowRoller = [this] { ++shown; };
+        Insides(form).onSkillLevel = [this](SkillLevelForm& dialog) {
             if (choices.empty()) return;
             dialog.Select(choices.front());
             choices.pop_front();
         };
-        form.ImportFiles({JoinPath(form.settings.SR3Dir, "vesna_kroll.sr3")});
+        Insides(form).ImportFiles({JoinPath(form.Options().SR3Dir, "vesna_kroll.sr3")});
         form.Run(MainCommand::TurnNext);
     }
     const Player& P() { return form.Current().roster.Current(); }
@@ -233,7 +234,7 @@ private slots:
         QTest::mouseClick(Find<QPushButton>("cmdShotsZ_0"), Qt::LeftButton);
         QCOMPARE(BoxText("txtShots_0"), QString("0"));
         QCOMPARE(
-            d->form.gm.Use().lstGMinfo.back(),
+            d->form.GMLog().Use().lstGMinfo.back(),
             "Reload:" + d->form.Current().basePage.weapons.slot[0].lblWeapon + "Shots fired:7");
 
         QTest::mouseClick(Find<QLabel>("lblPrimary"), Qt::LeftButton);

@@ -11,6 +11,7 @@
 
 #include "core/paths.h"
 #include "core/random.h"
+#include "desk/desk_insides.h"
 #include "desk/main_form.h"
 #include "initiative/fight_status.h"
 #include "support/demo_desk.h"
@@ -30,10 +31,10 @@ Action Damage(DamageButton button, int track) {
 class AnnouncementTest : public ::testing::Test {
 public:
     void SetUp() override {
-        form.settings.SR3Dir = JoinPath(TARNWICK_EXAMPLES, "sr3");
-        form.settings.DatDir = JoinPath(TARNWICK_EXAMPLES, "data");
+        form.Options().SR3Dir = JoinPath(TARNWICK_EXAMPLES, "sr3");
+        form.Options().DatDir = JoinPath(TARNWICK_EXAMPLES, "data");
         form.Load();
-        form.onSkillLevel = [](SkillLevelForm& dialog) { dialog.Select(1); };
+        Insides(form).onSkillLevel = [](SkillLevelForm& dialog) { dialog.Select(1); };
     }
     void ImportTwo() {
         form.Do({Act::Drop, 0, 0, "", {Demo("brekka_stone.sr3"), Demo("vesna_kroll.sr3")}});
@@ -47,8 +48,8 @@ public:
     std::string Other() const { return Shown() == "Brekka Stone" ? "Vesna Kroll" : "Brekka Stone"; }
     // The shown combatant holds the action.
     void ToOwnAction() {
-        for (int i = 0; i < 6 && !form.table.CanAct(); ++i) form.Do(Menu(C::TurnNext));
-        ASSERT_TRUE(form.table.CanAct());
+        for (int i = 0; i < 6 && !Insides(form).table.CanAct(); ++i) form.Do(Menu(C::TurnNext));
+        ASSERT_TRUE(Insides(form).table.CanAct());
     }
 
     testing::ScriptedPrompter prompter;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/paths.h"
+#include "desk/desk_insides.h"
 #include "desk/main_form.h"
 #include "support/scripted_seams.h"
 
@@ -24,13 +25,13 @@ struct BoardDesk {
 
     explicit BoardDesk(std::initializer_list<const char*> characters) {
         random.PushFaces(400, 4);
-        form.settings.SR3Dir = JoinPath(TARNWICK_EXAMPLES, "sr3");
-        form.settings.DatDir = JoinPath(TARNWICK_EXAMPLES, "data");
-        form.settings.NetBoardPort = 0;  // a free port, whichever
+        form.Options().SR3Dir = JoinPath(TARNWICK_EXAMPLES, "sr3");
+        form.Options().DatDir = JoinPath(TARNWICK_EXAMPLES, "data");
+        form.Options().NetBoardPort = 0;  // a free port, whichever
         form.Load();
         std::vector<std::string> paths;
         for (const char* c : characters) paths.push_back(DemoCharacter(c));
-        form.ImportFiles(paths);
+        Insides(form).ImportFiles(paths);
     }
 };
 

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "core/paths.h"
+#include "desk/desk_insides.h"
 #include "desk/main_form.h"
 #include "initiative/fight_status.h"
 #include "state/state_file.h"
@@ -22,20 +23,20 @@ class BoardTest : public ::testing::Test {
 protected:
     void SetUp() override {
         random.PushFaces(400, 4);
-        form.settings.SR3Dir = JoinPath(TARNWICK_EXAMPLES, "sr3");
-        form.settings.DatDir = JoinPath(TARNWICK_EXAMPLES, "data");
+        form.Options().SR3Dir = JoinPath(TARNWICK_EXAMPLES, "sr3");
+        form.Options().DatDir = JoinPath(TARNWICK_EXAMPLES, "data");
         form.Load();
-        form.ImportFiles(
+        Insides(form).ImportFiles(
             {Demo("vesna_kroll.sr3"), Demo("brekka_stone.sr3"), Demo("Bog Lurker.sr3")});
         ASSERT_TRUE(prompter.messages.empty()) << prompter.messages.front();
-        ASSERT_EQ(form.table.UsedCount(), 3);
+        ASSERT_EQ(Insides(form).table.UsedCount(), 3);
     }
     Board Now(bool conditions = true) const { return MakeBoard(form.Current(), conditions); }
     // The names in the order table's order, as the board must list them.
-    std::vector<std::string> OrderNames() const {
+    std::vector<std::string> OrderNames() {
         std::vector<std::string> names;
-        for (int p = 1; p <= form.table.UsedCount(); ++p)
-            names.push_back(form.Current().roster.Players[form.table.SlotAt(p)].Name);
+        for (int p = 1; p <= Insides(form).table.UsedCount(); ++p)
+            names.push_back(form.Current().roster.Players[Insides(form).table.SlotAt(p)].Name);
         return names;
     }
     static std::vector<std::string> Names(const Board& b) {
@@ -67,7 +68,8 @@ TEST_F(BoardTest, RowsInInitiativeOrderTheActingOneMarkedAndWhoComesNext) {
     EXPECT_EQ(b.pass, "Pass 1");
     EXPECT_EQ(BoardTurnText(b), "Combat Turn " + std::to_string(form.Current().roster.RoundCount) +
                                     " \xC2\xB7 Pass 1");
-    const Player& acting = form.Current().roster.Players[form.table.SlotAt(form.table.State.LTurn)];
+    const Player& acting =
+        form.Current().roster.Players[Insides(form).table.SlotAt(Insides(form).table.State.LTurn)];
     EXPECT_EQ(b.now, acting.Name);
     int marked = 0;
     for (const BoardRow& r : b.rows) {
@@ -290,10 +292,12 @@ TEST_F(BoardTest, HideConditionsKeepsTheRowWithoutItsConditionAsAStep) {
     Menu(MainCommand::PlayerInactive);
 
     // The check mark follows the combatant shown.
-    Select(FindOrderPos(form.table.Order, form.Current().roster.CurrentPCpointer) == 1 ? 3 : 1);
+    Select(FindOrderPos(Insides(form).table.Order, form.Current().roster.CurrentPCpointer) == 1
+               ? 3
+               : 1);
     EXPECT_FALSE(MenuChecked(form.Current(), MainCommand::PlayerHideConditions));
     for (int p = 1; p <= 3; ++p)
-        if (form.Current().roster.Players[form.table.SlotAt(p)].Name == name) Select(p);
+        if (form.Current().roster.Players[Insides(form).table.SlotAt(p)].Name == name) Select(p);
     EXPECT_TRUE(MenuChecked(form.Current(), MainCommand::PlayerHideConditions));
 
     // A step of the history: Undo shows the condition again, Redo hides it.
@@ -328,10 +332,10 @@ TEST_F(BoardTest, AHiddenCombatantHasNoRowAndIsNeverNamed) {
     EXPECT_EQ(BoardJson(b).find(acting), std::string::npos);
 
     // Hiding who comes next names the one after.
-    form.Do({Act::GridClick, FindOrderPos(form.table.Order, form.Current().roster.CurrentPCpointer),
-             1});
+    form.Do({Act::GridClick,
+             FindOrderPos(Insides(form).table.Order, form.Current().roster.CurrentPCpointer), 1});
     for (int p = 1; p <= 3; ++p)
-        if (form.Current().roster.Players[form.table.SlotAt(p)].Name == next) Select(p);
+        if (form.Current().roster.Players[Insides(form).table.SlotAt(p)].Name == next) Select(p);
     Menu(MainCommand::PlayerHideBoard);
     b = Now();
     EXPECT_EQ(b.rows.size(), 1u);
@@ -357,13 +361,13 @@ TEST_F(BoardTest, HideFromBoardWithNobodySelectedDoesNothing) {
 
 TEST_F(BoardTest, TheStateFileKeepsHideFromBoardInAKeyOlderReadersPassOver) {
     const std::string plain =
-        StateFileText(form.Current().roster, form.table, *form.Current().sheets);
+        StateFileText(form.Current().roster, Insides(form).table, *form.Current().sheets);
     EXPECT_EQ(plain.find("HideBoard"), std::string::npos);  // nobody hidden: the file as before
     Select(2);
     const std::string hidden = form.Current().roster.Current().Name;
     Menu(MainCommand::PlayerHideBoard);
     const std::string text =
-        StateFileText(form.Current().roster, form.table, *form.Current().sheets);
+        StateFileText(form.Current().roster, Insides(form).table, *form.Current().sheets);
     EXPECT_NE(text.find("HideBoard=1\r\n"), std::string::npos);
 
     testing::ScriptedPrompter prompter2;
@@ -371,12 +375,12 @@ TEST_F(BoardTest, TheStateFileKeepsHideFromBoardInAKeyOlderReadersPassOver) {
     random2.PushFaces(400, 4);
     testing::MemorySettings store2;
     MainForm other(prompter2, random2, store2);
-    other.settings = form.settings;
+    other.Options() = form.Options();
     other.Load();
     const std::string path = JoinPath(::testing::TempDir(), "board_hidden.srt");
-    StateDesk save = form.State();
+    StateDesk save = Insides(form).State();
     ASSERT_TRUE(SaveStateFile(save, path));
-    StateDesk load = other.State();
+    StateDesk load = Insides(other).State();
     ASSERT_TRUE(LoadStateFile(load, path).read);
     EXPECT_TRUE(prompter2.messages.empty());
     for (int slot : other.Current().roster.UsedSlots()) {
@@ -387,7 +391,7 @@ TEST_F(BoardTest, TheStateFileKeepsHideFromBoardInAKeyOlderReadersPassOver) {
 
 TEST_F(BoardTest, TheStateFileKeepsHiddenConditionsInAKeyOlderReadersPassOver) {
     const std::string plain =
-        StateFileText(form.Current().roster, form.table, *form.Current().sheets);
+        StateFileText(form.Current().roster, Insides(form).table, *form.Current().sheets);
     EXPECT_EQ(plain.find("HideConditions"), std::string::npos);
     // One combatant off the board, another on it without its condition.
     Select(1);
@@ -397,7 +401,7 @@ TEST_F(BoardTest, TheStateFileKeepsHiddenConditionsInAKeyOlderReadersPassOver) {
     const std::string quiet = form.Current().roster.Current().Name;
     Menu(MainCommand::PlayerHideConditions);
     const std::string text =
-        StateFileText(form.Current().roster, form.table, *form.Current().sheets);
+        StateFileText(form.Current().roster, Insides(form).table, *form.Current().sheets);
     EXPECT_NE(text.find("HideConditions=1\r\n"), std::string::npos);
     EXPECT_EQ(text.find("HideConditions=1\r\n"), text.rfind("HideConditions=1\r\n"));
 
@@ -406,12 +410,12 @@ TEST_F(BoardTest, TheStateFileKeepsHiddenConditionsInAKeyOlderReadersPassOver) {
     random2.PushFaces(400, 4);
     testing::MemorySettings store2;
     MainForm other(prompter2, random2, store2);
-    other.settings = form.settings;
+    other.Options() = form.Options();
     other.Load();
     const std::string path = JoinPath(::testing::TempDir(), "board_quiet.srt");
-    StateDesk save = form.State();
+    StateDesk save = Insides(form).State();
     ASSERT_TRUE(SaveStateFile(save, path));
-    StateDesk load = other.State();
+    StateDesk load = Insides(other).State();
     ASSERT_TRUE(LoadStateFile(load, path).read);
     EXPECT_TRUE(prompter2.messages.empty());
     for (int slot : other.Current().roster.UsedSlots()) {
@@ -518,7 +522,7 @@ TEST(BoardText, TheCodeTakesOneLetterPerRandomWord) {
 // a ReRoll or Reset before anyone acted adds none, File New counts from 1 again.
 TEST_F(BoardTest, OneTurnCounterForTheStatusLineAndTheBoard) {
     auto turns = [&] {
-        const std::string status = FightStatus(form.Current().roster, form.table.Data);
+        const std::string status = FightStatus(form.Current().roster, Insides(form).table.Data);
         const std::string board = BoardTurnText(Now());
         const std::string number = status.substr(5, status.find(' ', 5) - 5);
         EXPECT_EQ(board.rfind("Combat Turn " + number + " ", 0), 0u) << status << " | " << board;
@@ -536,14 +540,14 @@ TEST_F(BoardTest, OneTurnCounterForTheStatusLineAndTheBoard) {
     Menu(MainCommand::TurnReset);
     Menu(MainCommand::TurnReRoll);  // Reset To Top then ReRoll: one turn
     EXPECT_EQ(turns(), 3);
-    for (int i = 0; i < 40 && form.table.lblPhase != "End of turn!"; ++i)
+    for (int i = 0; i < 40 && Insides(form).table.lblPhase != "End of turn!"; ++i)
         Menu(MainCommand::TurnNext);
-    ASSERT_EQ(form.table.lblPhase, "End of turn!");
+    ASSERT_EQ(Insides(form).table.lblPhase, "End of turn!");
     EXPECT_EQ(turns(), 3);
     Menu(MainCommand::TurnReset);
     EXPECT_EQ(turns(), 4);
     Menu(MainCommand::FileNew);
-    form.ImportFiles({Demo("vesna_kroll.sr3")});
+    Insides(form).ImportFiles({Demo("vesna_kroll.sr3")});
     EXPECT_EQ(turns(), 1);
     Menu(MainCommand::TurnNext);
     EXPECT_EQ(turns(), 1);

@@ -119,8 +119,8 @@ private slots:
         random->PushFaces(200, 4);
         store = std::make_unique<testing::MemorySettings>();
         form = std::make_unique<MainForm>(*prompter, *random, *store);
-        form->settings.SR3Dir = JoinPath(TARNWICK_EXAMPLES, "sr3");
-        form->settings.DatDir = JoinPath(TARNWICK_EXAMPLES, "data");
+        form->Options().SR3Dir = JoinPath(TARNWICK_EXAMPLES, "sr3");
+        form->Options().DatDir = JoinPath(TARNWICK_EXAMPLES, "data");
         window = std::make_unique<MainWindow>(*form, *prompter);
         window->LoadWindow();
         window->show();
@@ -221,7 +221,7 @@ private slots:
         QVERIFY(conditions->isChecked());
         conditions->trigger();
         QVERIFY(!conditions->isChecked());
-        QVERIFY(!form->settings.BoardConditions);
+        QVERIFY(!form->Options().BoardConditions);
         QVERIFY(!Rows().join("\n").contains("Damage"));
         QCOMPARE(folder->Read("tarnwick.ini"),
                  std::string("[Tarnwick]\r\nBoardConditions= 0 \r\n"));

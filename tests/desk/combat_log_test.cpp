@@ -8,6 +8,7 @@
 
 #include "core/files.h"
 #include "core/paths.h"
+#include "desk/desk_insides.h"
 #include "desk/main_form.h"
 #include "support/demo_desk.h"
 #include "support/scripted_seams.h"
@@ -26,8 +27,8 @@ class CombatLogTest : public ::testing::Test {
 protected:
     void SetUp() override {
         random.PushFaces(4000, 4);
-        form.settings.SR3Dir = JoinPath(TARNWICK_EXAMPLES, "sr3");
-        form.settings.DatDir = JoinPath(TARNWICK_EXAMPLES, "data");
+        form.Options().SR3Dir = JoinPath(TARNWICK_EXAMPLES, "sr3");
+        form.Options().DatDir = JoinPath(TARNWICK_EXAMPLES, "data");
         form.Load();
         form.Do({Act::Drop, 0, 0, "", {Demo("vesna_kroll.sr3"), Demo("brekka_stone.sr3")}});
         ASSERT_TRUE(prompter.messages.empty()) << prompter.messages.front();
@@ -77,7 +78,7 @@ TEST_F(CombatLogTest, EveryStepIsALineStampedWithWhereTheFightStood) {
     // that ends is named too.
     form.Do(Menu(MainCommand::TurnReset));
     EffectForm stunned{"Stunned", "1", 1, false};
-    form.onEffectDialog = [&](EffectForm& dialog) {
+    Insides(form).onEffectDialog = [&](EffectForm& dialog) {
         dialog = stunned;
         return true;
     };
@@ -218,7 +219,7 @@ TEST_F(CombatLogTest, AJumpPutsTheFightBackAfterThatStepAsOneStep) {
 TEST_F(CombatLogTest, LinesBeyondTheHistoryStayAsTextAndCannotBeJumpedTo) {
     // 110 steps, each leaving a fight of its own: an effect more each time.
     int added = 0;
-    form.onEffectDialog = [&added](EffectForm& dialog) {
+    Insides(form).onEffectDialog = [&added](EffectForm& dialog) {
         dialog.txtEffectName = "Mark " + std::to_string(++added);
         return true;
     };

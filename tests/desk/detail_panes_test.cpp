@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "core/paths.h"
+#include "desk/desk_insides.h"
 #include "desk/main_form.h"
 #include "initiative/initiative.h"
 #include "support/scripted_seams.h"
@@ -20,7 +23,7 @@ protected:
     void SetUp() override {
         // The demo's data folder: showing a combatant hands its recoil to the roller, which
         // reads its visibility table there.
-        desk.settings.DatDir = JoinPath(TARNWICK_EXAMPLES, "data");
+        desk.Options().DatDir = JoinPath(TARNWICK_EXAMPLES, "data");
         ash = Add("Ash", 12, 1);
         birch = Add("Birch", 8, 2);
         Fight f = desk.Current();
@@ -40,7 +43,7 @@ protected:
         p.RRSLT = static_cast<int16_t>(rolled);
         p.SheetIndex = static_cast<int16_t>(sheet);
         desk.Replace(f);
-        AddToOrder(desk.table.Order, slot);
+        AddToOrder(Insides(desk).table.Order, slot);
         return slot;
     }
     const Player& P(int slot) { return desk.Current().roster.Players[slot]; }
@@ -58,7 +61,7 @@ protected:
 };
 
 TEST_F(DetailPanesTest, PagesAreListedInTheOrderOfTheRecordTable) {
-    const std::vector<PageForm*> walk = desk.Pages();
+    const std::vector<PageForm*> walk = Insides(desk).Pages();
     const std::vector<const PageForm*> pages(walk.begin(), walk.end());
     std::vector<const PageForm*> expected = {&desk.Current().basePage,
                                              &desk.Current().damagePage,
@@ -97,7 +100,7 @@ TEST_F(DetailPanesTest, ShowingFillsEveryPageInOrder) {
     p.lastTab = 7;
     p.ArmorList = {"X:Vest\t8\t5\t3\t2"};
     desk.Replace(f);
-    desk.XFerPC(ash);
+    Insides(desk).XFerPC(ash);
     EXPECT_EQ(desk.Current().roster.CurrentPCpointer, ash);
     EXPECT_EQ(desk.Current().basePage.lblName, "Ash");
     EXPECT_EQ(desk.Current().initPage.lblName, "Ash");
@@ -127,7 +130,7 @@ TEST_F(DetailPanesTest, ShowingFillsEveryPageInOrder) {
 
 TEST_F(DetailPanesTest, StoreBackKeepsTypedPoolsButNotTheCombatPool) {
     EditP(ash, [](Player& p) { p.CP = 5; });
-    desk.XFerPC(ash);
+    Insides(desk).XFerPC(ash);
     Edit([](Fight& f) {
         f.basePage.pools = {"9", "4.5", "1", "3", "2"};
         f.basePage.weapons.lblSkill = "Blades 4";
@@ -135,7 +138,7 @@ TEST_F(DetailPanesTest, StoreBackKeepsTypedPoolsButNotTheCombatPool) {
         f.weaponModsPage.mods.chkTwoGuns = 1;
         f.notesPage.txtNotes = "new";
     });
-    ASSERT_TRUE(desk.StoreAll());
+    ASSERT_TRUE(Insides(desk).StoreAll());
     const Player& p = P(ash);
     EXPECT_EQ(p.CP, 5);
     EXPECT_EQ(p.SP, 4);  // halves to even
@@ -146,8 +149,8 @@ TEST_F(DetailPanesTest, StoreBackKeepsTypedPoolsButNotTheCombatPool) {
     EXPECT_EQ(p.RCPrim, "2");
     EXPECT_EQ(p.TwoGuns, 1);
     EXPECT_EQ(p.NotesText, "new");
-    desk.XFerPC(birch);
-    desk.XFerPC(ash);
+    Insides(desk).XFerPC(birch);
+    Insides(desk).XFerPC(ash);
     EXPECT_EQ(desk.Current().basePage.pools.CP, "5");
     EXPECT_EQ(desk.Current().basePage.pools.SP, "4");
 }
@@ -157,13 +160,13 @@ TEST_F(DetailPanesTest, ABoxPastSixteenBitsIsRefusedAndTheRestStored) {
         p.KP = 3;
         p.PainResistance = 1;
     });
-    desk.XFerPC(ash);
+    Insides(desk).XFerPC(ash);
     Edit([](Fight& f) {
         f.basePage.pools.KP = "40000";
         f.weaponModsPage.txtPainResistance = "-40000";
         f.basePage.pools.AS = "6";
     });
-    EXPECT_FALSE(desk.StoreAll());
+    EXPECT_FALSE(Insides(desk).StoreAll());
     EXPECT_EQ(P(ash).KP, 3);
     EXPECT_EQ(P(ash).PainResistance, 1);
     EXPECT_EQ(P(ash).AS, 6);
@@ -177,19 +180,77 @@ TEST_F(DetailPanesTest, ABoxPastSixteenBitsIsRefusedAndTheRestStored) {
 TEST_F(DetailPanesTest, ArmorListRebuiltAndInfoPageRemembered) {
     const std::string lace = " Cyber:Bone Lace" + std::string(25, ' ') + "\t-\t0\t2\t0";
     EditP(ash, [&](Player& p) { p.ArmorList = {lace, "X:Vest\t8\t5\t3\t2", "Coat\t8\t3\t1\t1"}; });
-    desk.XFerPC(ash);
+    Insides(desk).XFerPC(ash);
     desk.Do({Act::CheckRow, static_cast<int>(SheetListId::Armor), 2, "1"});
     EXPECT_EQ(P(ash).ArmorBAL, 7);
     desk.Do({Act::InfoPage, 4});
-    desk.StoreAll();
+    Insides(desk).StoreAll();
     EXPECT_EQ(P(ash).ArmorList,
               (std::vector<std::string>{lace, "X:Vest\t8\t5\t3\t2", "X:Coat\t8\t3\t1\t1"}));
-    desk.XFerPC(birch);
+    Insides(desk).XFerPC(birch);
     EXPECT_EQ(desk.Current().TabInfo, 0);
-    desk.XFerPC(ash);
+    Insides(desk).XFerPC(ash);
     EXPECT_EQ(desk.Current().TabInfo, 4);
     EXPECT_EQ(desk.Current().sheetPages.armor.lstArmor.checked,
               (std::vector<bool>{true, true, true}));
+}
+
+TEST_F(DetailPanesTest, AWornMarkIsTheRecordsFromTheClickOnAndUndoTakesItBack) {
+    const std::vector<std::string> worn = {"X:Vest\t8\t5\t3\t2", "Coat\t8\t3\t1\t1"};
+    EditP(ash, [&](Player& p) { p.ArmorList = worn; });
+    Insides(desk).XFerPC(ash);
+    desk.Do({Act::CheckRow, static_cast<int>(SheetListId::Armor), 1, "1"});
+    // No store has run: the click itself wrote the mark, and the totals read it.
+    EXPECT_EQ(P(ash).ArmorList,
+              (std::vector<std::string>{"X:Vest\t8\t5\t3\t2", "X:Coat\t8\t3\t1\t1"}));
+    EXPECT_EQ(P(ash).ArmorBAL, 7);
+    desk.Do({Act::Menu, static_cast<int>(MainCommand::EditUndo)});
+    EXPECT_EQ(P(ash).ArmorList, worn);
+    EXPECT_EQ(desk.Current().sheetPages.armor.lstArmor.checked, (std::vector<bool>{true, false}));
+    // Showing another combatant and coming back leaves the list as the record holds it.
+    Insides(desk).XFerPC(birch);
+    Insides(desk).XFerPC(ash);
+    EXPECT_EQ(P(ash).ArmorList, worn);
+}
+
+TEST_F(DetailPanesTest, TheInfoPageTheWeightAndTheNameAreTheRecordsWithoutAStore) {
+    EditP(ash, [](Player& p) { p.ArmorList = {"X:Vest\t8\t5\t3\t2", "Coat\t8\t3\t1\t1"}; });
+    Insides(desk).XFerPC(ash);
+    desk.Do({Act::InfoPage, 4});
+    desk.Do({Act::CheckRow, static_cast<int>(SheetListId::Armor), 1, "1"});
+    EXPECT_EQ(P(ash).lastTab, 4);
+    EXPECT_EQ(P(ash).LastWeight, desk.Current().sheetPages.lblLWght);
+    EXPECT_EQ(P(ash).LastWeight, "Wgt:3.00");
+    // Showing another combatant straight away loses neither.
+    Insides(desk).XFerPC(birch);
+    EXPECT_EQ(P(ash).lastTab, 4);
+    EXPECT_EQ(P(ash).LastWeight, "Wgt:3.00");
+    // The name label is drawn from the record and never written back: a page that shows
+    // another name renames nobody.
+    Insides(desk).XFerPC(ash);
+    Edit([](Fight& f) { f.basePage.lblName = "Birch"; });
+    ASSERT_TRUE(Insides(desk).StoreAll());
+    EXPECT_EQ(P(ash).Name, "Ash");
+}
+
+TEST_F(DetailPanesTest, ACombatantWithoutASheetRaceKeepsTheRaceOfItsRecord) {
+    // Birch's sheet names no race, Ash's has none at all: showing and storing each keeps the
+    // race the record (a state file) holds; a sheet that names one still shows it.
+    Edit([&](Fight& f) {
+        f.sheets.Edit().Sheets[2].RaceName.clear();
+        f.roster.Players[birch].Race = "Dwarf";
+        f.roster.Players[ash].Race = "Troll";
+        f.roster.Players[ash].SheetIndex = 0;
+    });
+    for (const auto& [slot, race] : {std::pair{birch, "Dwarf"}, std::pair{ash, "Troll"}}) {
+        Insides(desk).XFerPC(slot);
+        EXPECT_EQ(desk.Current().basePage.lblRace2, race);
+        ASSERT_TRUE(Insides(desk).StoreAll());
+        EXPECT_EQ(P(slot).Race, race);
+    }
+    Edit([&](Fight& f) { f.sheets.Edit().Sheets[2].RaceName = "Dwarf (Gnome)"; });
+    Insides(desk).XFerPC(birch);
+    EXPECT_EQ(desk.Current().basePage.lblRace2, "Dwarf (Gnome)");
 }
 
 TEST_F(DetailPanesTest, RefusedArmorTotalsKeepTheShownCombatantsWeight) {
@@ -198,9 +259,9 @@ TEST_F(DetailPanesTest, RefusedArmorTotalsKeepTheShownCombatantsWeight) {
         p.ArmorList = {"X:A\t8\t30000\t0\t1", "X:B\t8\t30000\t0\t1"};
         p.LastWeight = "Wgt:7.00";
     });
-    desk.XFerPC(birch);
+    Insides(desk).XFerPC(birch);
     ASSERT_EQ(desk.Current().sheetPages.lblLWght, "Wgt:2.00");
-    desk.XFerPC(ash);
+    Insides(desk).XFerPC(ash);
     ASSERT_EQ(prompter.messages.size(), 1u);  // the totals leave 16 bits
     // The weight caption is the record's, not the one of the combatant shown before.
     EXPECT_EQ(desk.Current().sheetPages.lblLWght, "Wgt:7.00");
@@ -208,12 +269,12 @@ TEST_F(DetailPanesTest, RefusedArmorTotalsKeepTheShownCombatantsWeight) {
              "1"});  // refused again: the caption stays
     EXPECT_EQ(prompter.messages.size(), 2u);
     EXPECT_EQ(desk.Current().sheetPages.lblLWght, "Wgt:7.00");
-    desk.StoreAll();
+    Insides(desk).StoreAll();
     EXPECT_EQ(P(ash).LastWeight, "Wgt:7.00");
 }
 
 TEST_F(DetailPanesTest, DamageAndPoolCommandsReachTheRecordAtOnce) {
-    desk.XFerPC(ash);
+    Insides(desk).XFerPC(ash);
     desk.Do({Act::Damage, static_cast<int>(DamageButton::S), kPhysicalTrack});
     EXPECT_EQ(P(ash).CurDamPhysical, 6);
     EXPECT_EQ(desk.Current().damagePage.lblDamMod, "DamMod:+3");

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/paths.h"
+#include "desk/desk_insides.h"
 #include "desk/fight_file.h"
 #include "desk/main_form.h"
 #include "state/state_file.h"
@@ -22,12 +23,12 @@ class EffectsDeskTest : public ::testing::Test {
 protected:
     void SetUp() override {
         random.PushFaces(400, 4);
-        form.settings.SR3Dir = JoinPath(TARNWICK_EXAMPLES, "sr3");
-        form.settings.DatDir = JoinPath(TARNWICK_EXAMPLES, "data");
+        form.Options().SR3Dir = JoinPath(TARNWICK_EXAMPLES, "sr3");
+        form.Options().DatDir = JoinPath(TARNWICK_EXAMPLES, "data");
         form.Load();
-        form.ImportFiles({Demo("vesna_kroll.sr3"), Demo("brekka_stone.sr3")});
+        Insides(form).ImportFiles({Demo("vesna_kroll.sr3"), Demo("brekka_stone.sr3")});
         ASSERT_TRUE(prompter.messages.empty()) << prompter.messages.front();
-        form.onEffectDialog = [this](EffectForm& dialog) {
+        Insides(form).onEffectDialog = [this](EffectForm& dialog) {
             if (!answer) return false;
             dialog = *answer;
             return true;
@@ -61,7 +62,7 @@ TEST_F(EffectsDeskTest, AddEffectIsOneStepThePageListsAndTheRosterMarks) {
     EXPECT_EQ(Shown().Effects[0], (Effect{"Stunned", 2, false, true}));
     EXPECT_EQ(form.Current().initPage.lstEffects, std::vector<std::string>{"Stunned, 2 passes"});
     EXPECT_TRUE(form.LastChanges().panes[kPaneInitiative]);
-    const int row = FindOrderPos(form.table.Order, form.Current().roster.CurrentPCpointer);
+    const int row = FindOrderPos(Insides(form).table.Order, form.Current().roster.CurrentPCpointer);
     EXPECT_NE(
         std::find(form.LastChanges().gridRows.begin(), form.LastChanges().gridRows.end(), row),
         form.LastChanges().gridRows.end())
@@ -106,7 +107,7 @@ TEST_F(EffectsDeskTest, WithNobodySelectedTheDialogDoesNotOpen) {
     f.roster.CurrentPCpointer = 0;
     form.Replace(f);
     bool opened = false;
-    form.onEffectDialog = [&](EffectForm&) { return opened = true; };
+    Insides(form).onEffectDialog = [&](EffectForm&) { return opened = true; };
     form.Do(Menu(MainCommand::PlayerAddEffect));
     EXPECT_FALSE(opened);
     EXPECT_EQ(prompter.messages, std::vector<std::string>{"Must click on PC first"});
@@ -125,8 +126,8 @@ TEST_F(EffectsDeskTest, AnEffectThatEndsIsInTheGmLogAndUndoBringsItBack) {
         if (form.Current().roster.Players[slot].Name == first)
             found = form.Current().roster.Players[slot].Effects.empty();
     EXPECT_TRUE(found) << "the effect ended";
-    ASSERT_TRUE(form.gm.Exists());
-    const std::vector<std::string>& log = form.gm.Use().lstGMinfo;
+    ASSERT_TRUE(form.GMLog().Exists());
+    const std::vector<std::string>& log = form.GMLog().Use().lstGMinfo;
     EXPECT_NE(std::find(log.begin(), log.end(), first + ": Stunned ends"), log.end());
     EXPECT_EQ(form.Current().table.Ended, std::vector<std::string>{first + ": Stunned ends"});
     EXPECT_TRUE(form.LastChanges().gmLog);
@@ -156,15 +157,15 @@ TEST_F(EffectsDeskTest, MultiplyCopiesTheEffects) {
 }
 
 TEST_F(EffectsDeskTest, TheStateFileKeepsEffectsInKeysOlderReadersPassOver) {
-    EXPECT_EQ(
-        StateFileText(form.Current().roster, form.table, *form.Current().sheets).find("Effect"),
-        std::string::npos)
+    EXPECT_EQ(StateFileText(form.Current().roster, Insides(form).table, *form.Current().sheets)
+                  .find("Effect"),
+              std::string::npos)
         << "no effects: the file as before";
     AddEffect("Stunned = bad; \"really\"", "2", 0, true);
     AddEffect("Smoke", "3", 1, false);
     const std::string name = Shown().Name;
     const std::string text =
-        StateFileText(form.Current().roster, form.table, *form.Current().sheets);
+        StateFileText(form.Current().roster, Insides(form).table, *form.Current().sheets);
     EXPECT_NE(text.find("Effects=2\r\n"), std::string::npos);
     EXPECT_NE(text.find("Effect2Count=3\r\n"), std::string::npos);
     EXPECT_NE(text.find("Effect2Turns=1\r\n"), std::string::npos);
@@ -174,12 +175,12 @@ TEST_F(EffectsDeskTest, TheStateFileKeepsEffectsInKeysOlderReadersPassOver) {
     random2.PushFaces(400, 4);
     testing::MemorySettings store2;
     MainForm other(prompter2, random2, store2);
-    other.settings = form.settings;
+    other.Options() = form.Options();
     other.Load();
     const std::string path = JoinPath(::testing::TempDir(), "effects.srt");
-    StateDesk save = form.State();
+    StateDesk save = Insides(form).State();
     ASSERT_TRUE(SaveStateFile(save, path));
-    StateDesk load = other.State();
+    StateDesk load = Insides(other).State();
     ASSERT_TRUE(LoadStateFile(load, path).read);
     EXPECT_TRUE(prompter2.messages.empty());
     for (int slot : other.Current().roster.UsedSlots()) {

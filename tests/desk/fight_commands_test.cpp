@@ -11,6 +11,7 @@
 #include "core/files.h"
 #include "core/paths.h"
 #include "core/random.h"
+#include "desk/desk_insides.h"
 #include "desk/fight_file.h"
 #include "desk/main_form.h"
 #include "support/demo_desk.h"
@@ -27,8 +28,8 @@ class FightCommandsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ForgetDialogFolders();
-        form.settings.SR3Dir = JoinPath(TARNWICK_EXAMPLES, "sr3");
-        form.settings.DatDir = JoinPath(TARNWICK_EXAMPLES, "data");
+        form.Options().SR3Dir = JoinPath(TARNWICK_EXAMPLES, "sr3");
+        form.Options().DatDir = JoinPath(TARNWICK_EXAMPLES, "data");
         form.Load();
         form.Do({Act::Drop,
                  0,
@@ -94,7 +95,7 @@ TEST_F(FightCommandsTest, AMidTurnFightWithNotesComesBackFieldForField) {
     EXPECT_EQ(prompter.dialogs.back().startFolder, dir.Path()) << "where it was saved";
     EXPECT_EQ(Lines(form.Current()), Lines(saved));
     EXPECT_TRUE(form.Current() == saved);
-    EXPECT_EQ(form.table.lblPhase, saved.table.lblPhase);
+    EXPECT_EQ(Insides(form).table.lblPhase, saved.table.lblPhase);
     EXPECT_EQ(form.WindowTitle(), Title("Ambush at the Docks", false));
     EXPECT_FALSE(form.FightModified());
 
@@ -163,7 +164,7 @@ TEST_F(FightCommandsTest, TheSaveFirstQuestionCancelsOrSavesBeforeOpening) {
     Menu(C::FileSaveFightAs);
     const Fight first = form.Current();
     Menu(C::FileNew);
-    form.ImportFiles({Demo("brekka_stone.sr3")});
+    Insides(form).ImportFiles({Demo("brekka_stone.sr3")});
     const Fight second = form.Current();
     ASSERT_EQ(second.roster.UsedSlots().size(), 1u);
 

@@ -24,8 +24,8 @@ using testing::Demo;
 class FightFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        form.settings.SR3Dir = JoinPath(TARNWICK_EXAMPLES, "sr3");
-        form.settings.DatDir = JoinPath(TARNWICK_EXAMPLES, "data");
+        form.Options().SR3Dir = JoinPath(TARNWICK_EXAMPLES, "sr3");
+        form.Options().DatDir = JoinPath(TARNWICK_EXAMPLES, "data");
         form.Load();
         form.Do({Act::Drop,
                  0,
@@ -258,36 +258,36 @@ TEST_F(FightFileTest, ACleanExitKeepsTheLastFightWhichReopenBringsBackAsOneStep)
     const std::string autosave = AutosavePath(folder, 2);
     EXPECT_EQ(autosave, JoinPath(folder, "autosave-2.fight"));
     EXPECT_EQ(AutosaveLockPath(folder, 1), JoinPath(folder, "tarnwick.lock"));
-    form.gm.AddLine("Reload:Kestrel\t9M");
+    form.GMLog().AddLine("Reload:Kestrel\t9M");
     prompter.inputs = {"The docks"};
-    form.gm.AddNote(prompter);
+    form.GMLog().AddNote(prompter);
     ASSERT_TRUE(WriteFightFile(autosave, form.Current()));
     const Fight last = form.Current();
     ASSERT_TRUE(KeepLastFight(autosave, LastFightPath(folder), last));
     EXPECT_FALSE(FileExists(autosave));
 
-    form.lastFightPath = LastFightPath(folder);
+    form.SetLastFightPath(LastFightPath(folder));
     form.Do({Act::Menu, static_cast<int>(MainCommand::FileNew)});
     ASSERT_FALSE(form.Current() == last);
     prompter.inputs = {"A new fight"};
-    form.gm.AddNote(prompter);
+    form.GMLog().AddNote(prompter);
     const Fight empty = form.Current();
     form.Do({Act::Menu, static_cast<int>(MainCommand::FileReopen)});
     EXPECT_TRUE(form.Current() == last);
     // The log comes back with the fight, the note still the game master's.
-    const std::vector<std::string>& log = form.gm.Use().lstGMinfo;
+    const std::vector<std::string>& log = form.GMLog().Use().lstGMinfo;
     ASSERT_GE(log.size(), 2u);
     EXPECT_EQ(std::vector<std::string>(log.end() - 2, log.end()),
               (std::vector<std::string>{"Reload:Kestrel\t9M", "The docks"}));
-    EXPECT_EQ(form.gm.Use().kept.back(), true);
-    EXPECT_EQ(form.gm.Use().kept[log.size() - 2], false);
+    EXPECT_EQ(form.GMLog().Use().kept.back(), true);
+    EXPECT_EQ(form.GMLog().Use().kept[log.size() - 2], false);
     EXPECT_TRUE(form.LastChanges().gmLog);
     EXPECT_TRUE(prompter.messages.empty());
     EXPECT_EQ(form.Steps().UndoName(), "Reopen Last Fight");
     form.Do({Act::Menu, static_cast<int>(MainCommand::EditUndo)});
     EXPECT_TRUE(form.Current() == empty);
 
-    form.lastFightPath = JoinPath(folder, "none.fight");
+    form.SetLastFightPath(JoinPath(folder, "none.fight"));
     form.Do({Act::Menu, static_cast<int>(MainCommand::FileReopen)});
     EXPECT_EQ(prompter.messages, std::vector<std::string>{"There is no last fight to reopen."});
     EXPECT_TRUE(form.Current() == empty);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/paths.h"
+#include "desk/desk_insides.h"
 #include "desk/main_form.h"
 #include "support/demo_desk.h"
 #include "support/scripted_seams.h"
@@ -17,13 +18,13 @@ class FightTest : public ::testing::Test {
 protected:
     void SetUp() override {
         random.PushFaces(400, 4);
-        form.settings.SR3Dir = JoinPath(TARNWICK_EXAMPLES, "sr3");
-        form.settings.DatDir = JoinPath(TARNWICK_EXAMPLES, "data");
+        form.Options().SR3Dir = JoinPath(TARNWICK_EXAMPLES, "sr3");
+        form.Options().DatDir = JoinPath(TARNWICK_EXAMPLES, "data");
         form.Load();
-        form.ImportFiles(
+        Insides(form).ImportFiles(
             {Demo("vesna_kroll.sr3"), Demo("brekka_stone.sr3"), Demo("Bog Lurker.sr3")});
         ASSERT_TRUE(prompter.messages.empty()) << prompter.messages.front();
-        ASSERT_EQ(form.table.UsedCount(), 3);
+        ASSERT_EQ(Insides(form).table.UsedCount(), 3);
         key = form.Observe([this](const Changes& c) { told.push_back(c); });
     }
     void TearDown() override { form.Unobserve(key); }
@@ -53,7 +54,7 @@ TEST_F(FightTest, ACopyIsEqualSharesItsSheetsAndKeepsThemWhenTheDeskImportsAgain
     // Put back, the earlier fight is the desk's again, field for field.
     form.Replace(copy);
     EXPECT_TRUE(form.Current() == copy);
-    EXPECT_EQ(form.table.UsedCount(), 3);
+    EXPECT_EQ(Insides(form).table.UsedCount(), 3);
 }
 
 TEST_F(FightTest, EachCommandIsToldOnceWithWhatItChanged) {
@@ -71,7 +72,7 @@ TEST_F(FightTest, EachCommandIsToldOnceWithWhatItChanged) {
     EXPECT_FALSE(damage.roller);
     EXPECT_FALSE(damage.sheets);
     // The damage code of the row shows in the grid.
-    const int row = FindOrderPos(form.table.Order, shown);
+    const int row = FindOrderPos(Insides(form).table.Order, shown);
     EXPECT_NE(std::find(damage.gridRows.begin(), damage.gridRows.end(), row),
               damage.gridRows.end());
 
@@ -101,9 +102,9 @@ TEST_F(FightTest, TheLoadTheOptionsAndTheGMNotesTellTheObservers) {
     EXPECT_EQ(form.CommandCount(), commands + 1);  // the load is no command
     ASSERT_EQ(told.size(), 2u);
     EXPECT_TRUE(told.back().phase);  // "Phase" again, as at start
-    EXPECT_EQ(form.table.lblPhase, "Phase");
+    EXPECT_EQ(Insides(form).table.lblPhase, "Phase");
 
-    form.settings.DatDir = JoinPath(TARNWICK_FIXTURES, "nowhere");
+    form.Options().DatDir = JoinPath(TARNWICK_FIXTURES, "nowhere");
     form.Do({Act::OptionsApplied});
     EXPECT_EQ(told.size(), 3u);
     EXPECT_FALSE(prompter.messages.empty());  // the tables are read from the new folder
@@ -114,7 +115,7 @@ TEST_F(FightTest, TheLoadTheOptionsAndTheGMNotesTellTheObservers) {
     form.Do({Act::GMAddNote});
     ASSERT_EQ(told.size(), 4u);
     EXPECT_TRUE(told.back().gmLog);
-    EXPECT_EQ(form.gm.Use().lstGMinfo.back(), "Watch the bridge");
+    EXPECT_EQ(form.GMLog().Use().lstGMinfo.back(), "Watch the bridge");
     EXPECT_EQ(form.Steps().UndoCount(), levels);  // the log keeps its lines whatever is undone
 }
 
@@ -126,9 +127,9 @@ TEST_F(FightTest, ANextAClickAndInactiveDrawTheGridOnce) {
                               {Act::GridClick, 3, 1},
                               {Act::Menu, static_cast<int>(MainCommand::PlayerInactive)}};
     for (const Action& action : actions) {
-        const long before = form.table.RefreshCount();
+        const long before = Insides(form).table.RefreshCount();
         form.Do(action);
-        EXPECT_EQ(form.table.RefreshCount() - before, 1) << static_cast<int>(action.act);
+        EXPECT_EQ(Insides(form).table.RefreshCount() - before, 1) << static_cast<int>(action.act);
     }
 }
 

@@ -12,6 +12,7 @@
 
 #include "core/paths.h"
 #include "core/random.h"
+#include "desk/desk_insides.h"
 #include "desk/fight_file.h"
 #include "desk/main_form.h"
 #include "support/demo_desk.h"
@@ -27,10 +28,10 @@ Action Menu(MainCommand command) { return {Act::Menu, static_cast<int>(command)}
 class HistoryTest : public ::testing::Test {
 public:
     void SetUp() override {
-        form.settings.SR3Dir = JoinPath(TARNWICK_EXAMPLES, "sr3");
-        form.settings.DatDir = JoinPath(TARNWICK_EXAMPLES, "data");
+        form.Options().SR3Dir = JoinPath(TARNWICK_EXAMPLES, "sr3");
+        form.Options().DatDir = JoinPath(TARNWICK_EXAMPLES, "data");
         form.Load();
-        form.onSkillLevel = [](SkillLevelForm& dialog) { dialog.Select(1); };
+        Insides(form).onSkillLevel = [](SkillLevelForm& dialog) { dialog.Select(1); };
         form.Do({Act::Drop, 0, 0, "", {Demo("brekka_stone.sr3"), Demo("vesna_kroll.sr3")}});
         ASSERT_TRUE(prompter.messages.empty()) << prompter.messages.front();
         form.Steps().Clear();
@@ -45,8 +46,9 @@ public:
     }
     // The shown combatant holds the action.
     void ToOwnAction() {
-        for (int i = 0; i < 6 && !form.table.CanAct(); ++i) form.Do(Menu(MainCommand::TurnNext));
-        ASSERT_TRUE(form.table.CanAct());
+        for (int i = 0; i < 6 && !Insides(form).table.CanAct(); ++i)
+            form.Do(Menu(MainCommand::TurnNext));
+        ASSERT_TRUE(Insides(form).table.CanAct());
     }
 
     testing::ScriptedPrompter prompter;
@@ -136,7 +138,7 @@ TEST_F(HistoryTest, EveryKindOfStepIsUndoneAndRedoneFieldForField) {
         {"Weapon Mods: *", none, {Act::Aid, static_cast<int>(SightingAid::LaserSight), 0}},
         {"Skill: *",
          [](HistoryTest& t) {
-             const int row = t.form.combat.FindActiveSkill("Unarmed Combat");
+             const int row = Insides(t.form).combat.FindActiveSkill("Unarmed Combat");
              t.form.Do({Act::SelectRow, static_cast<int>(SheetListId::Active), row});
          },
          {Act::MeleeSkill}},
@@ -255,8 +257,8 @@ TEST_F(HistoryTest, ARunOfTypingInOneBoxIsOneStep) {
     form.Do({Act::TypePainResistance, 0, 0, "3"});
     EXPECT_EQ(form.Steps().UndoCount(), 3u);
     // So does showing another combatant, whose box is a run of its own.
-    form.Do({Act::GridClick, form.Current().roster.CurrentPCpointer == form.table.SlotAt(1) ? 2 : 1,
-             1});
+    form.Do({Act::GridClick,
+             form.Current().roster.CurrentPCpointer == Insides(form).table.SlotAt(1) ? 2 : 1, 1});
     const std::string other = form.Current().roster.Current().Name;
     ASSERT_NE(other, shown);
     form.Do({Act::TypePainResistance, 0, 0, "4"});
@@ -274,7 +276,7 @@ TEST_F(HistoryTest, ARunOfTypingInOneBoxIsOneStep) {
 
 TEST_F(HistoryTest, UndoAfterANewCombatTurnBringsBackTheOldTurnAndItsRolls) {
     int steps = 0;
-    while (form.table.lblPhase != "End of turn!" && steps < 50) {
+    while (Insides(form).table.lblPhase != "End of turn!" && steps < 50) {
         form.Do(Menu(MainCommand::TurnNext));
         ++steps;
     }
@@ -286,7 +288,7 @@ TEST_F(HistoryTest, UndoAfterANewCombatTurnBringsBackTheOldTurnAndItsRolls) {
     form.Do(Menu(MainCommand::EditUndo));
     form.Do(Menu(MainCommand::EditUndo));
     EXPECT_TRUE(form.Current() == endOfTurn);
-    EXPECT_EQ(form.table.lblPhase, endOfTurn.table.lblPhase);
+    EXPECT_EQ(Insides(form).table.lblPhase, endOfTurn.table.lblPhase);
     form.Do(Menu(MainCommand::EditRedo));  // no new dice: the same rolls again
     form.Do(Menu(MainCommand::EditRedo));
     EXPECT_TRUE(form.Current() == newTurn);
@@ -378,7 +380,7 @@ TEST_F(HistoryTest, LevelsShareTheRecordsThatDidNotChange) {
 TEST_F(HistoryTest, UndoTakesBackTheProgramsLogLinesAndKeepsTheNotesTyped) {
     using C = MainCommand;
     prompter.inputs = {"Ambush at the docks", "Brekka is bleeding", "Brekka is bleeding"};
-    form.gm.AddNote(prompter);  // typed before the step
+    form.GMLog().AddNote(prompter);  // typed before the step
     form.Do(Menu(C::TurnNext));
     ToOwnAction();
     form.Steps().Clear();
@@ -386,8 +388,8 @@ TEST_F(HistoryTest, UndoTakesBackTheProgramsLogLinesAndKeepsTheNotesTyped) {
     form.Do(Menu(C::PlayerGrenade));
     ASSERT_EQ(form.Steps().UndoName(), "Grenade: " + actor);
     const std::string grenade = actor + " expended a grenade.";
-    form.gm.AddNote(prompter);  // typed after it, twice the same words
-    form.gm.AddNote(prompter);
+    form.GMLog().AddNote(prompter);  // typed after it, twice the same words
+    form.GMLog().AddNote(prompter);
     const std::vector<std::string> all = {"Ambush at the docks", grenade, "Brekka is bleeding",
                                           "Brekka is bleeding"};
     EXPECT_EQ(form.Current().gmLog.lstGMinfo, all);
@@ -404,7 +406,7 @@ TEST_F(HistoryTest, UndoTakesBackTheProgramsLogLinesAndKeepsTheNotesTyped) {
     // A note typed while the step is undone stays through the redo, after the step's lines.
     form.Do(Menu(C::EditUndo));
     prompter.inputs = {"Smoke on the pier"};
-    form.gm.AddNote(prompter);
+    form.GMLog().AddNote(prompter);
     form.Do(Menu(C::EditRedo));
     std::vector<std::string> later = all;
     later.push_back("Smoke on the pier");
@@ -430,7 +432,7 @@ TEST_F(HistoryTest, ANoteTypedIsToldAndIsNoStep) {
     int told = 0;
     const int key = form.Observe([&](const Changes& changes) { told += changes.gmLog; });
     prompter.inputs = {"Round one"};
-    form.gm.AddNote(prompter);
+    form.GMLog().AddNote(prompter);
     form.Unobserve(key);
     EXPECT_EQ(told, 1);
     EXPECT_FALSE(form.Steps().CanUndo());

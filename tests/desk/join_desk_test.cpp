@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/paths.h"
+#include "desk/desk_insides.h"
 #include "desk/main_form.h"
 #include "state/state_file.h"
 #include "support/demo_desk.h"
@@ -23,8 +24,8 @@ class JoinDeskTest : public ::testing::Test {
 protected:
     void SetUp() override {
         random.PushFaces(2000, 4);
-        form.settings.SR3Dir = JoinPath(TARNWICK_EXAMPLES, "sr3");
-        form.settings.DatDir = JoinPath(TARNWICK_EXAMPLES, "data");
+        form.Options().SR3Dir = JoinPath(TARNWICK_EXAMPLES, "sr3");
+        form.Options().DatDir = JoinPath(TARNWICK_EXAMPLES, "data");
         form.Load();
         form.Do({Act::Drop, 0, 0, "", {Demo("vesna_kroll.sr3"), Demo("brekka_stone.sr3")}});
         ASSERT_TRUE(prompter.messages.empty()) << prompter.messages.front();
@@ -49,14 +50,14 @@ protected:
 
 TEST_F(JoinDeskTest, JoinKeepsTheTurnAndUndoTakesItBackWhole) {
     const Fight before = form.Current();
-    const std::string status = form.table.lblPhase;
+    const std::string status = Insides(form).table.lblPhase;
     Open({Demo("Bog Lurker.sr3")}, 0);
     EXPECT_EQ(prompter.questions, std::vector<std::string>{kQuestion});
-    EXPECT_EQ(form.table.UsedCount(), 3);
+    EXPECT_EQ(Insides(form).table.UsedCount(), 3);
     EXPECT_EQ(form.Current().roster.RoundCount, before.roster.RoundCount);
-    EXPECT_EQ(form.table.State.SeqNum, before.table.State.SeqNum);
-    EXPECT_EQ(form.table.lblPhase, status);
-    EXPECT_EQ(form.table.SlotAt(form.table.State.LTurn), actor);
+    EXPECT_EQ(Insides(form).table.State.SeqNum, before.table.State.SeqNum);
+    EXPECT_EQ(Insides(form).table.lblPhase, status);
+    EXPECT_EQ(Insides(form).table.SlotAt(Insides(form).table.State.LTurn), actor);
     EXPECT_TRUE(form.Current().roster.Players[actor].TurnDone);
     EXPECT_EQ(form.Steps().UndoCount(), 1u);
     EXPECT_EQ(form.Steps().UndoName(), "Import");
@@ -73,10 +74,10 @@ TEST_F(JoinDeskTest, NewTurnIsTheImportsResetAndCancelImportsNothing) {
     EXPECT_TRUE(form.Current() == before);
 
     Open({Demo("Bog Lurker.sr3")}, 1);  // New Turn
-    EXPECT_EQ(form.table.UsedCount(), 3);
+    EXPECT_EQ(Insides(form).table.UsedCount(), 3);
     EXPECT_EQ(form.Current().roster.RoundCount, before.roster.RoundCount + 1);
-    EXPECT_EQ(form.table.State.SeqNum, 0);
-    EXPECT_EQ(form.table.lblPhase, "Beginning of turn: Phase 0");
+    EXPECT_EQ(Insides(form).table.State.SeqNum, 0);
+    EXPECT_EQ(Insides(form).table.lblPhase, "Beginning of turn: Phase 0");
     EXPECT_EQ(prompter.questions.size(), 3u);
 }
 
@@ -88,8 +89,8 @@ TEST_F(JoinDeskTest, ADropAsksTheSameAndARefusedDropAsksNothing) {
     prompter.choices.push_back(0);
     form.Do({Act::Drop, 0, 0, "", {Demo("Bog Lurker.sr3")}});
     EXPECT_EQ(prompter.questions, std::vector<std::string>{kQuestion});
-    EXPECT_EQ(form.table.UsedCount(), 3);
-    EXPECT_EQ(form.table.State.SeqNum, before.table.State.SeqNum);
+    EXPECT_EQ(Insides(form).table.UsedCount(), 3);
+    EXPECT_EQ(Insides(form).table.State.SeqNum, before.table.State.SeqNum);
 }
 
 TEST_F(JoinDeskTest, LoadStateFileJoinsTheFilesCombatantsToTheDesksTurn) {
@@ -99,12 +100,12 @@ TEST_F(JoinDeskTest, LoadStateFileJoinsTheFilesCombatantsToTheDesksTurn) {
     random2.PushFaces(400, 4);
     testing::MemorySettings store2;
     MainForm other(prompter2, random2, store2);
-    other.settings = form.settings;
+    other.Options() = form.Options();
     other.Load();
-    other.ImportFiles({Demo("Bog Lurker.sr3")});
+    Insides(other).ImportFiles({Demo("Bog Lurker.sr3")});
     other.Do(Menu(MainCommand::TurnNext));
     const std::string path = JoinPath(::testing::TempDir(), "join.srt");
-    StateDesk save = other.State();
+    StateDesk save = Insides(other).State();
     ASSERT_TRUE(SaveStateFile(save, path));
 
     const Fight before = form.Current();
@@ -123,12 +124,12 @@ TEST_F(JoinDeskTest, LoadStateFileJoinsTheFilesCombatantsToTheDesksTurn) {
     EXPECT_EQ(prompter.questions.size(), 4u);
     EXPECT_EQ(prompter.questions.back(), kQuestion);
     EXPECT_TRUE(prompter.messages.empty()) << prompter.LastMessage();
-    EXPECT_EQ(form.table.UsedCount(), 3);
+    EXPECT_EQ(Insides(form).table.UsedCount(), 3);
     EXPECT_EQ(form.Current().roster.RoundCount, before.roster.RoundCount);
-    EXPECT_EQ(form.table.State.SeqNum, before.table.State.SeqNum);
-    EXPECT_EQ(form.table.State.Turn, before.table.State.Turn);
-    EXPECT_EQ(form.table.lblPhase, before.table.lblPhase);
-    EXPECT_EQ(form.table.SlotAt(form.table.State.LTurn), actor);
+    EXPECT_EQ(Insides(form).table.State.SeqNum, before.table.State.SeqNum);
+    EXPECT_EQ(Insides(form).table.State.Turn, before.table.State.Turn);
+    EXPECT_EQ(Insides(form).table.lblPhase, before.table.lblPhase);
+    EXPECT_EQ(Insides(form).table.SlotAt(Insides(form).table.State.LTurn), actor);
     for (int slot : before.roster.UsedSlots()) {
         EXPECT_EQ(form.Current().roster.Players[slot].TurnDone,
                   before.roster.Players[slot].TurnDone);
@@ -148,7 +149,7 @@ TEST_F(JoinDeskTest, LoadStateFileJoinsTheFilesCombatantsToTheDesksTurn) {
     form.Do(Menu(MainCommand::FileLoad));
     EXPECT_EQ(prompter.questions.size(), 5u);
     EXPECT_EQ(prompter.questions.back(), replaceOrAdd);
-    EXPECT_EQ(form.table.UsedCount(), 1);
+    EXPECT_EQ(Insides(form).table.UsedCount(), 1);
     EXPECT_TRUE(prompter.messages.empty()) << prompter.LastMessage();
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/paths.h"
+#include "desk/desk_insides.h"
 #include "desk/main_form.h"
 #include "support/demo_desk.h"
 #include "support/scripted_seams.h"
@@ -16,11 +17,11 @@ class MainFormCombatTest : public ::testing::Test {
 protected:
     void SetUp() override {
         random.PushFaces(200, 6);
-        form.settings.SR3Dir = JoinPath(TARNWICK_EXAMPLES, "sr3");
-        form.settings.DatDir = JoinPath(TARNWICK_EXAMPLES, "data");
+        form.Options().SR3Dir = JoinPath(TARNWICK_EXAMPLES, "sr3");
+        form.Options().DatDir = JoinPath(TARNWICK_EXAMPLES, "data");
         form.Load();
-        form.onShowRoller = [this] { ++shown; };
-        form.onSkillLevel = [this](SkillLevelForm& dialog) {
+        Insides(form).onShowRoller = [this] { ++shown; };
+        Insides(form).onSkillLevel = [this](SkillLevelForm& dialog) {
             asked.push_back(dialog.cmdSkillSelect[0] + "|" + dialog.cmdSkillSelect[1]);
             dialog.Select(1);
         };
@@ -28,7 +29,7 @@ protected:
         form.Run(MainCommand::FileOpen);
         ASSERT_TRUE(prompter.messages.empty()) << prompter.messages.front();
         form.Run(MainCommand::TurnNext);  // Vesna's action
-        ASSERT_TRUE(form.table.CanAct());
+        ASSERT_TRUE(Insides(form).table.CanAct());
     }
     const Player& Shown() { return form.Current().roster.Current(); }
     const WeaponSlotForm& Slot(int s) { return form.Current().basePage.weapons.slot[s]; }
@@ -43,9 +44,9 @@ protected:
         armed = row;
         form.Do({Act::SelectRow, static_cast<int>(SheetListId::Weapon), row});
         if (slot == 0)
-            form.combat.cmdSetPrim();
+            Insides(form).combat.cmdSetPrim();
         else
-            form.combat.cmdSetSecond();
+            Insides(form).combat.cmdSetSecond();
     }
     Roller& Roll() { return form.RollerEngine(); }
 
@@ -75,7 +76,7 @@ TEST_F(MainFormCombatTest, TheSmartlinkedPistolIsSetFiredInTwoBurstsAndReloaded)
     EXPECT_EQ(Shown().PrimHand, Slot(0).lblWeapon);
     EXPECT_EQ(Shown().SmLPrim, 1);
 
-    form.combat.cmdShots3(0);
+    Insides(form).combat.cmdShots3(0);
     EXPECT_EQ(form.Current().basePage.firing.txtShots[0], "3");
     EXPECT_EQ(Row(0).txtTBTT, "3");
     EXPECT_EQ(Row(0).txtURC, "3");  // three rounds with the burst flag
@@ -88,12 +89,12 @@ TEST_F(MainFormCombatTest, TheSmartlinkedPistolIsSetFiredInTwoBurstsAndReloaded)
     EXPECT_TRUE(Shown().Fired);
     EXPECT_EQ(Shown().SkillWeapType, 1);
 
-    form.combat.cmdShots3(0);  // the same action: recoil builds up
+    Insides(form).combat.cmdShots3(0);  // the same action: recoil builds up
     EXPECT_EQ(Row(0).txtTBTT, "6");
     EXPECT_EQ(form.Current().basePage.firing.txtShots[0], "6");
 
-    form.combat.cmdShotsZ(0);
-    const std::vector<std::string>& log = form.gm.Use().lstGMinfo;  // the GM window's log
+    Insides(form).combat.cmdShotsZ(0);
+    const std::vector<std::string>& log = form.GMLog().Use().lstGMinfo;  // the GM window's log
     ASSERT_GE(log.size(), 2u);
     EXPECT_EQ(log[log.size() - 2], "Vesna Kroll");
     EXPECT_EQ(log.back(), "Reload:" + Slot(0).lblWeapon + "Shots fired:6");
@@ -108,7 +109,7 @@ TEST_F(MainFormCombatTest, TheDemoKnifeIsMeleeAndTheSmgReadsItsCompensation) {
     Arm(1, "(Knife)");           // Tessel Combat Knife: the demo table gives the class code EDG
     EXPECT_TRUE(asked.empty());  // EDG names no active skill: the skill stays as it was
     const std::string shotsBefore = form.Current().basePage.firing.txtShots[1];
-    form.combat.cmdShots1(1);
+    Insides(form).combat.cmdShots1(1);
     EXPECT_EQ(form.Current().basePage.firing.txtShots[1], shotsBefore);  // no rounds counted
     EXPECT_EQ(Roll().Form().tabTest, kMeleeTab);
     EXPECT_EQ(Roll().BulletCount(), 0);
@@ -118,10 +119,10 @@ TEST_F(MainFormCombatTest, TheDemoKnifeIsMeleeAndTheSmgReadsItsCompensation) {
     EXPECT_EQ(Row(0).txtRC, "2");
     EXPECT_EQ(form.Current().basePage.weapons.lblTNMod, "Mod:+0/+0");
     prompter.inputs = {"19", "5"};
-    form.combat.cmdShotsFA(0);
+    Insides(form).combat.cmdShotsFA(0);
     EXPECT_EQ(prompter.LastMessage(), kFullAutoRange);
     EXPECT_EQ(prompter.prompts.back(), kFullAutoPrompt);
-    form.combat.cmdShotsFA(0);
+    Insides(form).combat.cmdShotsFA(0);
     EXPECT_EQ(form.Current().basePage.firing.txtShots[0], "5");
     EXPECT_EQ(Row(0).txtURC, "3");  // 5 rounds less compensation 2
     EXPECT_EQ(form.Current().weaponModsPage.mods.lblWPrim, "+3");
@@ -136,7 +137,7 @@ TEST_F(MainFormCombatTest, ShowingACombatantRunsTheModifierHandlersWithItsAmbide
     p.TBTTPrim = "3";
     p.SecHand = "Tessel Combat Knife (Knife)";
     form.Replace(armed);
-    form.XFerPC(form.Current().roster.CurrentPCpointer);
+    Insides(form).XFerPC(form.Current().roster.CurrentPCpointer);
     const WeaponModsForm& mods = form.Current().weaponModsPage.mods;
     EXPECT_FALSE(mods.sightingEnabled);  // two guns: the aids disabled, their checks kept
     EXPECT_EQ(mods.row[0].chk[0], 1);
@@ -148,21 +149,21 @@ TEST_F(MainFormCombatTest, ShowingACombatantRunsTheModifierHandlersWithItsAmbide
 }
 
 TEST_F(MainFormCombatTest, SkillsTestsAndTheRollerCommands) {
-    int unarmed = form.combat.FindActiveSkill("Unarmed Combat");
+    int unarmed = Insides(form).combat.FindActiveSkill("Unarmed Combat");
     ASSERT_GE(unarmed, 0);
     form.Do({Act::SelectRow, static_cast<int>(SheetListId::Active), unarmed});
-    form.combat.cmdMeleeSkill();
+    Insides(form).combat.cmdMeleeSkill();
     EXPECT_EQ(Shown().SkillUnarmedValue, 4);
-    form.combat.cmdUnarmed();
+    Insides(form).combat.cmdUnarmed();
     EXPECT_EQ(Roll().Form().tabTest, kMeleeTab);
     EXPECT_EQ(Roll().vNumDice(), 4);
 
-    form.combat.cmdBody();  // her own action
+    Insides(form).combat.cmdBody();  // her own action
     EXPECT_EQ(prompter.LastMessage(), kNoDodgeOnOwnTurn);
 
     form.Do({Act::SelectRow, static_cast<int>(SheetListId::Other),
              0});  // a click in the other list tests the skill
-    form.combat.OtherClick();
+    Insides(form).combat.OtherClick();
     EXPECT_EQ(Roll().Form().tabTest, kSkillTab);
     EXPECT_EQ(Shown().SkillLastValue, 3);
 
@@ -179,7 +180,7 @@ TEST_F(MainFormCombatTest, EachTestLoadsItsOwnTargetAndPool) {
     random.PushFaces(400, 3);  // the import's rolls and the tests'
     auto skillTest = [&] {
         form.Do({Act::SelectRow, static_cast<int>(SheetListId::Active), 0});
-        form.combat.ActiveDoubleClick();
+        Insides(form).combat.ActiveDoubleClick();
         ASSERT_EQ(Roll().Form().tabTest, kSkillTab);
     };
     Roll().TypeText(RollerText::TargetNum, "9");  // what an earlier test left
@@ -201,7 +202,7 @@ TEST_F(MainFormCombatTest, EachTestLoadsItsOwnTargetAndPool) {
     EXPECT_EQ(Roll().Form().txtCPx, std::to_string(vesnaPool - 1));
 
     prompter.choices.push_back(1);  // a turn is in progress: New Turn, the import's reset
-    form.ImportFiles({testing::Demo("brekka_stone.sr3")});
+    Insides(form).ImportFiles({testing::Demo("brekka_stone.sr3")});
     ASSERT_TRUE(prompter.messages.empty()) << prompter.messages.front();
     const int brekka = form.Current().roster.CurrentPCpointer;
     ASSERT_NE(brekka, vesna);
@@ -209,7 +210,7 @@ TEST_F(MainFormCombatTest, EachTestLoadsItsOwnTargetAndPool) {
     // a pool the first one's cannot pass for
     pooled.roster.Players[brekka].CP = static_cast<int16_t>(vesnaPool + 2);
     form.Replace(pooled);
-    form.XFerPC(brekka);
+    Insides(form).XFerPC(brekka);
     skillTest();
     EXPECT_EQ(Roll().Form().lblName, "Brekka Stone");
     EXPECT_EQ(Roll().Form().txtCPx, std::to_string(vesnaPool + 2));
@@ -221,8 +222,8 @@ TEST_F(MainFormCombatTest, EachTestLoadsItsOwnTargetAndPool) {
     // The grid moved on to another combatant before the roll: that one's pool stays.
     skillTest();
     Roll().PressCPplusMinus(0);
-    form.StorePC();
-    form.XFerPC(vesna);
+    Insides(form).StorePC();
+    Insides(form).XFerPC(vesna);
     Roll().PressRoll();
     EXPECT_EQ(form.Current().roster.Players[vesna].CP, vesnaPool);
 }
@@ -232,13 +233,13 @@ TEST_F(MainFormCombatTest, SkillUsedStaysTheWeaponsSkillAfterASkillTest) {
     Arm(0, "(HPist)");
     const std::string weaponSkill = Shown().SkillPrimaryName;
     ASSERT_EQ(form.Current().basePage.weapons.lblSkill, weaponSkill);
-    const int athletics = form.combat.FindActiveSkill("Athletics");
+    const int athletics = Insides(form).combat.FindActiveSkill("Athletics");
     ASSERT_GE(athletics, 0);
     form.Do({Act::SelectRow, static_cast<int>(SheetListId::Active), athletics});
-    form.combat.ActiveDoubleClick();
+    Insides(form).combat.ActiveDoubleClick();
     ASSERT_NE(Shown().SkillLastName, weaponSkill);
     EXPECT_EQ(form.Current().basePage.weapons.lblSkill, weaponSkill);
-    form.combat.cmdShots1(0);
+    Insides(form).combat.cmdShots1(0);
     EXPECT_EQ(Roll().Form().lblSkill, form.Current().basePage.weapons.lblSkill);
 }
 

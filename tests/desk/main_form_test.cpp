@@ -8,6 +8,7 @@
 #include "core/profile.h"
 #include "core/program_start.h"
 #include "core/user_guide.h"
+#include "desk/desk_insides.h"
 #include "desk/main_placement.h"
 #include "desk/options_form.h"
 #include "support/demo_desk.h"
@@ -32,8 +33,8 @@ protected:
     void TearDown() override { ClearProfileCache(); }
     // The demo desk loaded as the main window's load does.
     void LoadDemoDesk() {
-        form.settings.SR3Dir = JoinPath(TARNWICK_EXAMPLES, "sr3");
-        form.settings.DatDir = JoinPath(TARNWICK_EXAMPLES, "data");
+        form.Options().SR3Dir = JoinPath(TARNWICK_EXAMPLES, "sr3");
+        form.Options().DatDir = JoinPath(TARNWICK_EXAMPLES, "data");
         form.Load();
         ASSERT_TRUE(prompter.messages.empty()) << prompter.messages.front();
     }
@@ -41,7 +42,7 @@ protected:
         prompter.fileLists.push_back(std::move(files));
         form.Run(MainCommand::FileOpen);
     }
-    std::string GridName(int row) const { return form.table.Grid.Text(row, 0); }
+    std::string GridName(int row) { return Insides(form).table.Grid.Text(row, 0); }
     // A toolbar button by its key: the command it sends, run; false for a key not on the bar.
     bool ToolbarClick(const std::string& key) {
         const std::optional<MainCommand> command = ToolbarCommand(key);
@@ -62,7 +63,7 @@ TEST_F(MainFormTest, StartUpWithoutSettingsFileOpensOptionsAndUsesTheChosenFolde
     int opened = 0;
     form.LoadSettings([&] {
         ++opened;
-        OptionsForm options(form.settings, prompter);
+        OptionsForm options(form.Options(), prompter);
         options.Load();
         EXPECT_EQ(options.DirListLocate, "");
         options.SetSR3Folder(kRoot + "/desk/sr3");
@@ -76,10 +77,10 @@ TEST_F(MainFormTest, StartUpWithoutSettingsFileOpensOptionsAndUsesTheChosenFolde
                                             "/desk/data\r\nCloneInit= 1 \r\n"
                                             "DisableSRDR= 0 \r\n");
     // The data folder and the flags are read after the dialog, from the file it wrote.
-    EXPECT_EQ(form.settings.SR3Dir, kRoot + "/desk/sr3");
-    EXPECT_EQ(form.settings.DatDir, kRoot + "/desk/data");
-    EXPECT_TRUE(form.settings.CloneInit);
-    EXPECT_FALSE(form.settings.DisableSRDR);
+    EXPECT_EQ(form.Options().SR3Dir, kRoot + "/desk/sr3");
+    EXPECT_EQ(form.Options().DatDir, kRoot + "/desk/data");
+    EXPECT_TRUE(form.Options().CloneInit);
+    EXPECT_FALSE(form.Options().DisableSRDR);
 }
 
 TEST_F(MainFormTest, StartUpWithAFolderSetSkipsTheDialogAndReadsTheCommandLineFile) {
@@ -89,16 +90,16 @@ TEST_F(MainFormTest, StartUpWithAFolderSetSkipsTheDialogAndReadsTheCommandLineFi
     bool opened = false;
     form.LoadSettings([&] { opened = true; });
     EXPECT_FALSE(opened);
-    EXPECT_EQ(form.settings.SR3Dir, kRoot + "/c");
-    EXPECT_EQ(form.settings.DatDir, GeneratorFolder("DATA"));
-    EXPECT_TRUE(form.settings.CloneInit);
+    EXPECT_EQ(form.Options().SR3Dir, kRoot + "/c");
+    EXPECT_EQ(form.Options().DatDir, GeneratorFolder("DATA"));
+    EXPECT_TRUE(form.Options().CloneInit);
 }
 
 TEST_F(MainFormTest, FirstStartDialogShowsTheDataFolderAndFlagsTheFileHolds) {
     dir.Write("tarnwick.ini",
               "[Tarnwick]\r\nSR3Dir=\r\nDatDir=" + kRoot + "/kept data\r\nDisableSRDR= 1 \r\n");
     form.LoadSettings([&] {
-        OptionsForm options(form.settings, prompter);
+        OptionsForm options(form.Options(), prompter);
         options.Load();
         EXPECT_EQ(options.DirListLocate, "");
         EXPECT_EQ(options.Dir2List, kRoot + "/kept data");
@@ -110,8 +111,8 @@ TEST_F(MainFormTest, FirstStartDialogShowsTheDataFolderAndFlagsTheFileHolds) {
                                             "/desk/sr3\r\nDatDir=" + kRoot +
                                             "/kept data\r\nCloneInit= 0 \r\n"
                                             "DisableSRDR= 1 \r\n");
-    EXPECT_EQ(form.settings.DatDir, kRoot + "/kept data");
-    EXPECT_TRUE(form.settings.DisableSRDR);
+    EXPECT_EQ(form.Options().DatDir, kRoot + "/kept data");
+    EXPECT_TRUE(form.Options().DisableSRDR);
 }
 
 // After an Options OK the tables are read again at once: a folder without them is named, with
@@ -135,11 +136,11 @@ TEST_F(MainFormTest, AReloadAfterOptionsSaysWhatIsWrongAndWhereToSetIt) {
 
 TEST_F(MainFormTest, CancelledFirstStartLeavesTheFolderEmpty) {
     form.LoadSettings([&] {
-        OptionsForm options(form.settings, prompter);
+        OptionsForm options(form.Options(), prompter);
         options.Load();
         options.SetSR3Folder(kRoot + "/typed but cancelled");
     });
-    EXPECT_EQ(form.settings.SR3Dir, "");
+    EXPECT_EQ(form.Options().SR3Dir, "");
     EXPECT_FALSE(FileExists(dir.File("tarnwick.ini")));
 }
 
@@ -148,7 +149,7 @@ TEST_F(MainFormTest, LoadResetsTheCountersAndAWrongDataFolderGivesFourMessages) 
     counted.roster.RoundCount = 9;
     counted.roster.NumPlayers = 4;
     form.Replace(counted);
-    form.settings.DatDir = dir.File("nowhere");
+    form.Options().DatDir = dir.File("nowhere");
     form.Load();
     EXPECT_EQ(form.Current().roster.RoundCount, 1);
     EXPECT_EQ(form.Current().roster.NumPlayers, -1);
@@ -158,8 +159,8 @@ TEST_F(MainFormTest, LoadResetsTheCountersAndAWrongDataFolderGivesFourMessages) 
     EXPECT_NE(prompter.messages[1].find("Range.dat"), std::string::npos);
     EXPECT_NE(prompter.messages[2].find("Skillconv.dat"), std::string::npos);
     EXPECT_EQ(prompter.messages[3], "Error opening: Info.dat");
-    EXPECT_EQ(form.table.lblPhase, "Phase");
-    EXPECT_EQ(form.table.Grid.Text(0, 0), "Name");
+    EXPECT_EQ(Insides(form).table.lblPhase, "Phase");
+    EXPECT_EQ(Insides(form).table.Grid.Text(0, 0), "Name");
 }
 
 TEST_F(MainFormTest, StatusBarToggleAndHelpOpensTheGuide) {
@@ -211,19 +212,19 @@ TEST_F(MainFormTest, OpenImportsThePickedFilesAndPlaysAWholeTurn) {
     ASSERT_TRUE(prompter.messages.empty()) << prompter.messages.front();
     ASSERT_EQ(prompter.dialogs.size(), 1u);
     EXPECT_EQ(prompter.dialogs[0].title, "Load SR3 Files");
-    EXPECT_EQ(form.LoaderResult, "vesna_kroll.sr3|brekka_stone.sr3|cadmus_reel.sr3|");
-    EXPECT_EQ(form.settings.SR3Dir, JoinPath(TARNWICK_EXAMPLES, "sr3"));
+    EXPECT_EQ(Insides(form).LoaderResult, "vesna_kroll.sr3|brekka_stone.sr3|cadmus_reel.sr3|");
+    EXPECT_EQ(form.Options().SR3Dir, JoinPath(TARNWICK_EXAMPLES, "sr3"));
     // All dice show 6: Vesna 7 + 3 x 6, Brekka 6 + 2 x 6, Cadmus 5 + 6.
     EXPECT_EQ(GridName(1), "Vesna Kroll");
-    EXPECT_EQ(form.table.Grid.Text(1, 1), "25");
+    EXPECT_EQ(Insides(form).table.Grid.Text(1, 1), "25");
     EXPECT_EQ(GridName(2), "Brekka Stone");
-    EXPECT_EQ(form.table.Grid.Text(2, 1), "18");
+    EXPECT_EQ(Insides(form).table.Grid.Text(2, 1), "18");
     EXPECT_EQ(GridName(3), "Cadmus Reel");
-    EXPECT_EQ(form.table.Grid.Text(3, 1), "11");
+    EXPECT_EQ(Insides(form).table.Grid.Text(3, 1), "11");
     // The last import is shown, the turn reset.
     EXPECT_EQ(form.Current().basePage.lblName, "Cadmus Reel");
     EXPECT_EQ(form.Current().initPage.txtRRSLT, "11");
-    EXPECT_EQ(form.table.lblPhase, "Beginning of turn: Phase 0");
+    EXPECT_EQ(Insides(form).table.lblPhase, "Beginning of turn: Phase 0");
     EXPECT_EQ(form.Current().roster.RoundCount,
               1);  // an import before anyone acted starts no new turn
 
@@ -239,26 +240,26 @@ TEST_F(MainFormTest, OpenImportsThePickedFilesAndPlaysAWholeTurn) {
     };
     for (const Step& step : steps) {
         ToolbarClick("Next");
-        EXPECT_EQ(form.table.lblPhase, step.phase);
+        EXPECT_EQ(Insides(form).table.lblPhase, step.phase);
         EXPECT_EQ(form.Current().basePage.lblName, step.actor) << step.phase;
     }
     EXPECT_EQ(prompter.beeps, 0);
     // Previous browses the history.
     form.Run(MainCommand::TurnPrevious);
-    EXPECT_EQ(form.table.lblPhase, "History-Phase: 2");
+    EXPECT_EQ(Insides(form).table.lblPhase, "History-Phase: 2");
 }
 
 TEST_F(MainFormTest, OpenCancelledOrRefusedChangesNothing) {
     LoadDemoDesk();
     Open({});
-    EXPECT_EQ(form.LoaderResult, "");
+    EXPECT_EQ(Insides(form).LoaderResult, "");
     EXPECT_EQ(form.Current().roster.RoundCount, 1);
     std::string bad = dir.Write("broken.sr3", "[General]\r\nCharName=Nobody\r\n");
     Open({bad});
     EXPECT_EQ(prompter.messages.size(), 1u);  // the import names the file and the fault
     EXPECT_EQ(CountPlayers(form.Current().roster), 0);
     EXPECT_EQ(form.Current().roster.RoundCount, 1);  // no turn reset for nothing imported
-    EXPECT_EQ(form.table.lblPhase, "Phase");
+    EXPECT_EQ(Insides(form).table.lblPhase, "Phase");
 }
 
 TEST_F(MainFormTest, TheLoadersFolderOnDisplayBecomesSR3DirAlsoAfterCancel) {
@@ -267,8 +268,8 @@ TEST_F(MainFormTest, TheLoadersFolderOnDisplayBecomesSR3DirAlsoAfterCancel) {
     // Cancel in another folder: nothing imported, but the next loader opens there.
     prompter.pickFolders.push_back(party);
     Open({});
-    EXPECT_EQ(form.settings.SR3Dir, party);
-    EXPECT_EQ(form.LoaderResult, "");
+    EXPECT_EQ(form.Options().SR3Dir, party);
+    EXPECT_EQ(Insides(form).LoaderResult, "");
     EXPECT_EQ(CountPlayers(form.Current().roster), 0);
     EXPECT_TRUE(prompter.messages.empty());
     // Load: the folder on display wins over the folder of the picked files.
@@ -276,24 +277,24 @@ TEST_F(MainFormTest, TheLoadersFolderOnDisplayBecomesSR3DirAlsoAfterCancel) {
     Open({Demo("vesna_kroll.sr3")});
     ASSERT_EQ(prompter.dialogs.size(), 2u);
     EXPECT_EQ(prompter.dialogs[1].startFolder, NativePath(party));
-    EXPECT_EQ(form.settings.SR3Dir, JoinPath(TARNWICK_EXAMPLES, "sr3"));
+    EXPECT_EQ(form.Options().SR3Dir, JoinPath(TARNWICK_EXAMPLES, "sr3"));
     EXPECT_EQ(CountPlayers(form.Current().roster), 1);
     // A prompter that cannot tell the folder leaves the one of the picked files.
-    form.settings.SR3Dir = party;
+    form.Options().SR3Dir = party;
     Open({Demo("brekka_stone.sr3")});
-    EXPECT_EQ(form.settings.SR3Dir, JoinPath(TARNWICK_EXAMPLES, "sr3"));
+    EXPECT_EQ(form.Options().SR3Dir, JoinPath(TARNWICK_EXAMPLES, "sr3"));
 }
 
 TEST_F(MainFormTest, GridClickStoresThePanesAndShowsTheRow) {
     LoadDemoDesk();
     Open({Demo("vesna_kroll.sr3"), Demo("brekka_stone.sr3")});
-    form.table.GridClick(1);
+    Insides(form).table.GridClick(1);
     EXPECT_EQ(form.Current().basePage.lblName, "Vesna Kroll");
     EXPECT_EQ(form.Current().initPage.txtReac[1], "7");
     form.Do({Act::InfoPage, 3});
     form.Do({Act::TypeRRSLT, 0, 0, "40000"});  // outside 16 bits: refused when stored
     form.Do({Act::TypeReac, 1, 0, "9"});
-    form.table.GridClick(2);
+    Insides(form).table.GridClick(2);
     EXPECT_EQ(form.Current().basePage.lblName, "Brekka Stone");
     EXPECT_EQ(form.Current().TabInfo, 0);
     ASSERT_EQ(prompter.messages.size(), 1u);
@@ -301,7 +302,7 @@ TEST_F(MainFormTest, GridClickStoresThePanesAndShowsTheRow) {
     const Player& vesna = form.Current().roster.Players[1];
     EXPECT_EQ(vesna.RRSLT, 25);
     EXPECT_EQ(vesna.CurReactAugmented, 9);
-    form.table.GridClick(1);
+    Insides(form).table.GridClick(1);
     EXPECT_EQ(form.Current().TabInfo, 3);  // reopens on the page last stored
     EXPECT_EQ(form.Current().initPage.txtReac[1], "9");
 }
@@ -309,10 +310,10 @@ TEST_F(MainFormTest, GridClickStoresThePanesAndShowsTheRow) {
 TEST_F(MainFormTest, XFerPCFillsEveryPageAndStorePCStoresThemAll) {
     LoadDemoDesk();
     Open({Demo("vesna_kroll.sr3"), Demo("brekka_stone.sr3")});
-    form.table.GridClick(1);
-    ASSERT_EQ(form.Pages().size(),
+    Insides(form).table.GridClick(1);
+    ASSERT_EQ(Insides(form).Pages().size(),
               13u);  // four TabPlayer pages, the damage monitors, eight TabInfo pages
-    for (PageForm* page : form.Pages()) EXPECT_EQ(page->lblName, "Vesna Kroll");
+    for (PageForm* page : Insides(form).Pages()) EXPECT_EQ(page->lblName, "Vesna Kroll");
     // The roller's write-back lands in the base page's pool box.
     static_cast<RollerHost&>(form).CP(3);
     EXPECT_EQ(form.Current().basePage.pools.CP, "3");
@@ -320,7 +321,7 @@ TEST_F(MainFormTest, XFerPCFillsEveryPageAndStorePCStoresThemAll) {
     const int16_t natural = form.Current().roster.Players[1].CurReactNatural;
     form.Do({Act::TypeReac, 0, 0, "70000"});
     form.Do({Act::TypeInit, 1, 0, "4"});
-    form.table.GridClick(2);
+    Insides(form).table.GridClick(2);
     EXPECT_EQ(prompter.messages,
               (std::vector<std::string>{"Natural Reaction: 70000 is outside -32768 to 32767; the "
                                         "old value " +
@@ -329,7 +330,7 @@ TEST_F(MainFormTest, XFerPCFillsEveryPageAndStorePCStoresThemAll) {
     EXPECT_EQ(vesna.CurReactNatural, natural);
     EXPECT_EQ(vesna.CurInitAugmented, 4);
     EXPECT_EQ(vesna.Name, "Vesna Kroll");
-    for (PageForm* page : form.Pages()) EXPECT_EQ(page->lblName, "Brekka Stone");
+    for (PageForm* page : Insides(form).Pages()) EXPECT_EQ(page->lblName, "Brekka Stone");
 }
 
 // The state file and the Notes page's buttons run from the desk; the GM log keeps its lines.
@@ -345,7 +346,8 @@ TEST_F(MainFormTest, StateFileAndNoteCommandsRunFromTheDesk) {
     EXPECT_EQ(dir.Read("vesna.txt"), "Keep^`low\r\n");
     EXPECT_EQ(form.Current().roster.Players[1].NoteFileName, dir.File("vesna.txt"));
     form.Run(MainCommand::PlayerGrenade);
-    EXPECT_EQ(form.gm.Use().lstGMinfo, std::vector<std::string>{"Vesna Kroll expended a grenade."});
+    EXPECT_EQ(form.GMLog().Use().lstGMinfo,
+              std::vector<std::string>{"Vesna Kroll expended a grenade."});
 
     prompter.files = {dir.File("fight.srt")};
     EXPECT_TRUE(form.Run(MainCommand::FileSave));
@@ -359,12 +361,13 @@ TEST_F(MainFormTest, StateFileAndNoteCommandsRunFromTheDesk) {
     EXPECT_EQ(prompter.dialogs[1].title, "Save State File");
     EXPECT_EQ(prompter.dialogs[2].title, "Open State File");
     EXPECT_EQ(CountPlayers(form.Current().roster), 2);
-    EXPECT_EQ(form.table.lblPhase, "Beginning of turn: Phase 0");
-    for (PageForm* page : form.Pages()) EXPECT_EQ(page->lblName, "Brekka Stone");
-    form.table.GridClick(1);
+    EXPECT_EQ(Insides(form).table.lblPhase, "Beginning of turn: Phase 0");
+    for (PageForm* page : Insides(form).Pages()) EXPECT_EQ(page->lblName, "Brekka Stone");
+    Insides(form).table.GridClick(1);
     EXPECT_EQ(form.Current().notesPage.lblName, "Vesna Kroll");
     EXPECT_EQ(form.Current().notesPage.txtNotes, "Keep\r\nlow");  // from her note file
-    EXPECT_EQ(form.gm.Use().lstGMinfo, std::vector<std::string>{"Vesna Kroll expended a grenade."});
+    EXPECT_EQ(form.GMLog().Use().lstGMinfo,
+              std::vector<std::string>{"Vesna Kroll expended a grenade."});
     EXPECT_TRUE(prompter.messages.empty());
 }
 
@@ -383,7 +386,7 @@ TEST_F(MainFormTest, InactiveMidTurnShowsTheZeroAndNeverActsAgain) {
     EXPECT_EQ(form.Current().initPage.txtReac[1], "8");
     const Player& vesna = form.Current().roster.Players[1];
     std::vector<std::string> actors;
-    for (int i = 0; i < 10 && form.table.lblPhase != "End of turn!"; ++i) {
+    for (int i = 0; i < 10 && Insides(form).table.lblPhase != "End of turn!"; ++i) {
         form.Run(MainCommand::TurnNext);
         actors.push_back(form.Current().basePage.lblName);
         EXPECT_EQ(vesna.RRSLT, 0);
@@ -391,7 +394,7 @@ TEST_F(MainFormTest, InactiveMidTurnShowsTheZeroAndNeverActsAgain) {
     EXPECT_EQ(actors, (std::vector<std::string>{"Brekka Stone", "Brekka Stone", "Brekka Stone"}));
     EXPECT_EQ(vesna.CurReactAugmented, 8);
     // Active again: a fresh roll, shown at once and kept by the next store-back.
-    form.table.GridClick(FindOrderPos(form.table.Order, 1));
+    Insides(form).table.GridClick(FindOrderPos(Insides(form).table.Order, 1));
     form.Run(MainCommand::PlayerInactive);
     EXPECT_FALSE(form.Current().mnuPInactive);
     EXPECT_EQ(form.Current().initPage.txtRRSLT, PlainDecimal(vesna.RRSLT));
@@ -401,19 +404,19 @@ TEST_F(MainFormTest, InactiveMidTurnShowsTheZeroAndNeverActsAgain) {
 TEST_F(MainFormTest, PlayerCommandsFollowTheSelectedCombatant) {
     LoadDemoDesk();
     Open({Demo("vesna_kroll.sr3"), Demo("brekka_stone.sr3")});
-    form.Run(MainCommand::TurnNext);  // Vesna acts
-    form.table.GridClick(2);          // Brekka shown, not acting
+    form.Run(MainCommand::TurnNext);   // Vesna acts
+    Insides(form).table.GridClick(2);  // Brekka shown, not acting
     form.Run(MainCommand::PlayerDelay);
     EXPECT_FALSE(form.Current().mnuPDelay);
     EXPECT_EQ(prompter.LastMessage(), "Can only delay on that player's turn");
     form.Run(MainCommand::PlayerInactive);
     EXPECT_TRUE(form.Current().mnuPInactive);
-    EXPECT_EQ(form.table.Grid.Colour(2), kRed);
-    form.table.GridClick(1);
+    EXPECT_EQ(Insides(form).table.Grid.Colour(2), kRed);
+    Insides(form).table.GridClick(1);
     EXPECT_FALSE(form.Current().mnuPInactive);
     form.Run(MainCommand::PlayerDelay);  // Vesna holds the action
     EXPECT_TRUE(form.Current().mnuPDelay);
-    EXPECT_EQ(form.table.Grid.Colour(1), kYellow);
+    EXPECT_EQ(Insides(form).table.Grid.Colour(1), kYellow);
 
     prompter.inputs.push_back("2");
     prompter.choices.push_back(0);  // the copies join the turn in progress
@@ -439,7 +442,7 @@ TEST_F(MainFormTest, ToolbarKeysAndDisabledCommands) {
     EXPECT_FALSE(ToolbarClick("Bogus"));
     EXPECT_FALSE(ToolbarClick("next"));  // keys match exactly
     EXPECT_TRUE(ToolbarClick("Reset"));
-    EXPECT_EQ(form.table.lblPhase, "Beginning of turn: Phase 0");
+    EXPECT_EQ(Insides(form).table.lblPhase, "Beginning of turn: Phase 0");
     // GM Screens opens a window: the window's own command.
     EXPECT_FALSE(form.Run(MainCommand::ViewGM));
     // Every toolbar key reaches a command.

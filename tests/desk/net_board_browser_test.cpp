@@ -90,7 +90,7 @@ private slots:
             "vesna_kroll.sr3", "brekka_stone.sr3", "Bog Lurker.sr3", "jory_fenn.sr3"});
         form = &desk->form;
         QVERIFY2(desk->prompter.messages.empty(), desk->prompter.LastMessage().c_str());
-        window = std::make_unique<NetBoardWindow>(*form, form->settings, desk->prompter, nullptr,
+        window = std::make_unique<NetBoardWindow>(*form, form->Options(), desk->prompter, nullptr,
                                                   "127.0.0.1", MakeBoardServer);
     }
     void cleanup() {
@@ -193,7 +193,7 @@ private slots:
         QVERIFY(fourth != third);
         QTest::qWait(2500);  // the page has tried again while the board was stopped
         QCOMPARE(Evaluate(status), QString("The game master has paused the board"));
-        form->settings.NetBoardPort = port;
+        form->Options().NetBoardPort = port;
         window->findChild<QPushButton*>("cmdNetBoardStart")->click();
         QVERIFY(window->Server().Running());
         QTRY_COMPARE_WITH_TIMEOUT(window->Server().Viewers(), 1, 10000);

@@ -214,7 +214,7 @@ private slots:
         form = &desk->form;
         prompter = &desk->prompter;
         QVERIFY2(prompter->messages.empty(), prompter->LastMessage().c_str());
-        window = std::make_unique<NetBoardWindow>(*form, form->settings, *prompter, nullptr,
+        window = std::make_unique<NetBoardWindow>(*form, form->Options(), *prompter, nullptr,
                                                   kLoopback.toString(), MakeBoardServer);
         window->show();
     }
@@ -262,7 +262,7 @@ private slots:
     void aPortInUseSaysSo() {
         QTcpServer other;
         QVERIFY(other.listen(kLoopback, 0));
-        form->settings.NetBoardPort = other.serverPort();
+        form->Options().NetBoardPort = other.serverPort();
         bool heard = false;
         window->onAnnounce = [&heard](const QString&) { heard = true; };
         window->findChild<QPushButton*>("cmdNetBoardStart")->click();
@@ -646,7 +646,7 @@ private slots:
             QVERIFY2(BoardPeerAllowed(QHostAddress(p.address)) == p.allowed, p.address);
 
         // Shown on 127.0.0.2: it listens there and on the loopback address, nowhere else.
-        window = std::make_unique<NetBoardWindow>(*form, form->settings, *prompter, nullptr,
+        window = std::make_unique<NetBoardWindow>(*form, form->Options(), *prompter, nullptr,
                                                   Loopback(2).toString(), MakeBoardServer);
         window->show();
         Start();
@@ -674,7 +674,7 @@ private slots:
         QTRY_COMPARE(before.Texts(), 1);
         window->findChild<QPushButton*>("cmdNetBoardStop")->click();
         QTRY_COMPARE(before.CloseCode(), 4000);  // the page says the board is paused
-        form->settings.NetBoardPort = port;
+        form->Options().NetBoardPort = port;
         Start();
         QCOMPARE(Server().Code(), code);
         RawViewer after;
@@ -725,7 +725,7 @@ private slots:
     void theServerComesFromItsOwnLibrary() {
         QString error;
         std::unique_ptr<NetBoardService> loaded =
-            LoadNetBoardService(*form, form->settings, &error, {TARNWICK_NETBOARD_DIR});
+            LoadNetBoardService(*form, form->Options(), &error, {TARNWICK_NETBOARD_DIR});
         QVERIFY2(loaded, qPrintable(error));
         QVERIFY2(loaded->Start("127.0.0.1", 0, &error), qPrintable(error));
         const QByteArray state = QByteArray("/board/") + loaded->Code().c_str() + "/state";
@@ -737,9 +737,9 @@ private slots:
 
         // Without the library, Start says why and nothing else changes.
         QTemporaryDir empty;
-        QVERIFY(!LoadNetBoardService(*form, form->settings, &error, {empty.path()}));
+        QVERIFY(!LoadNetBoardService(*form, form->Options(), &error, {empty.path()}));
         QVERIFY(!error.isEmpty());
-        NetBoardWindow lost(*form, form->settings, *prompter, nullptr, "127.0.0.1",
+        NetBoardWindow lost(*form, form->Options(), *prompter, nullptr, "127.0.0.1",
                             [](DeskEntry&, const Settings&, const NetBoardEngine&) {
                                 return std::unique_ptr<NetBoardService>();
                             });

@@ -8,6 +8,7 @@
 
 #include "core/numbers.h"
 #include "core/paths.h"
+#include "desk/desk_insides.h"
 #include "desk/main_form.h"
 #include "roller/roller_form.h"
 #include "support/demo_desk.h"
@@ -26,18 +27,18 @@ class ShownValuesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         random.PushFaces(600, 4);
-        form.settings.SR3Dir = JoinPath(TARNWICK_EXAMPLES, "sr3");
-        form.settings.DatDir = JoinPath(TARNWICK_EXAMPLES, "data");
+        form.Options().SR3Dir = JoinPath(TARNWICK_EXAMPLES, "sr3");
+        form.Options().DatDir = JoinPath(TARNWICK_EXAMPLES, "data");
         form.Load();
-        form.ImportFiles({Demo("vesna_kroll.sr3"), Demo("brekka_stone.sr3"), Demo("jory_fenn.sr3"),
-                          Demo("Bog Lurker.sr3")});
+        Insides(form).ImportFiles({Demo("vesna_kroll.sr3"), Demo("brekka_stone.sr3"),
+                                   Demo("jory_fenn.sr3"), Demo("Bog Lurker.sr3")});
         ASSERT_TRUE(prompter.messages.empty()) << prompter.messages.front();
-        ASSERT_EQ(form.table.UsedCount(), 4);
+        ASSERT_EQ(Insides(form).table.UsedCount(), 4);
     }
 
-    int RowOf(const std::string& name) const {
-        for (int row = 1; row < form.table.Grid.RowCount(); ++row)
-            if (form.table.Grid.Text(row, 0) == name) return row;
+    int RowOf(const std::string& name) {
+        for (int row = 1; row < Insides(form).table.Grid.RowCount(); ++row)
+            if (Insides(form).table.Grid.Text(row, 0) == name) return row;
         return 0;
     }
     // A click on the combatant's row: the panes are stored back, the combatant is shown.
@@ -102,7 +103,7 @@ TEST_F(ShownValuesTest, ARollTheDamageUpdateZeroesShowsInItsBoxAndStaysZero) {
         const Player& again = Show(c.name);
         EXPECT_EQ(again.RRSLT, 0);
         EXPECT_EQ(form.Current().initPage.txtRRSLT, "0");
-        EXPECT_EQ(form.table.Grid.Text(RowOf(c.name), 1), "0");
+        EXPECT_EQ(Insides(form).table.Grid.Text(RowOf(c.name), 1), "0");
     }
 }
 
@@ -155,22 +156,24 @@ TEST_F(ShownValuesTest, ALoadedFightShowsEveryDamageCodeAndFileNewLeavesNone) {
     Damage(DamageButton::L, kPhysicalTrack);
     const std::map<std::string, std::string> codes = {
         {"Vesna Kroll", "0M"}, {"Brekka Stone", "S0"}, {kJory, "LL"}, {"Bog Lurker", "00"}};
-    for (const auto& [name, code] : codes) ASSERT_EQ(form.table.Grid.Text(RowOf(name), 2), code);
+    for (const auto& [name, code] : codes)
+        ASSERT_EQ(Insides(form).table.Grid.Text(RowOf(name), 2), code);
     prompter.files.push_back(dir.File("fight.srt"));
     form.Do({Act::Menu, static_cast<int>(MainCommand::FileSave)});
 
     form.Do({Act::Menu, static_cast<int>(MainCommand::FileNew)});
-    EXPECT_EQ(form.table.UsedCount(), 0);
+    EXPECT_EQ(Insides(form).table.UsedCount(), 0);
     for (int row = 1; row <= 4; ++row)
         for (int col = 0; col < 3; ++col)
-            EXPECT_EQ(form.table.Grid.Text(row, col), "") << "row " << row << " column " << col;
+            EXPECT_EQ(Insides(form).table.Grid.Text(row, col), "")
+                << "row " << row << " column " << col;
 
     prompter.files.push_back(dir.File("fight.srt"));
     form.Do({Act::Menu, static_cast<int>(MainCommand::FileLoad)});
     ASSERT_TRUE(prompter.messages.empty()) << prompter.messages.front();
-    ASSERT_EQ(form.table.UsedCount(), 4);
+    ASSERT_EQ(Insides(form).table.UsedCount(), 4);
     for (const auto& [name, code] : codes) {
-        EXPECT_EQ(form.table.Grid.Text(RowOf(name), 2), code) << name;
+        EXPECT_EQ(Insides(form).table.Grid.Text(RowOf(name), 2), code) << name;
         for (int slot : form.Current().roster.UsedSlots()) {
             if (form.Current().roster.Players[slot].Name == name) {
                 EXPECT_EQ(form.Current().roster.Players[slot].DamCode, code) << name;
@@ -181,7 +184,7 @@ TEST_F(ShownValuesTest, ALoadedFightShowsEveryDamageCodeAndFileNewLeavesNone) {
     // Remove empties the last row of the grid whole.
     Show("Bog Lurker");
     form.Do({Act::Menu, static_cast<int>(MainCommand::PlayerRemove)});
-    for (int col = 0; col < 3; ++col) EXPECT_EQ(form.table.Grid.Text(4, col), "") << col;
+    for (int col = 0; col < 3; ++col) EXPECT_EQ(Insides(form).table.Grid.Text(4, col), "") << col;
 }
 
 // The pages after a damage step, a load and a File New are what showing the combatant again
@@ -190,8 +193,8 @@ TEST_F(ShownValuesTest, PagesAfterADamageStepALoadAndFileNewAreWhatShowingAgainG
     auto showingAgain = [this](const char* what) {
         SCOPED_TRACE(what);
         const Fight now = form.Current();
-        form.StorePC();
-        form.XFerPC(form.Current().roster.CurrentPCpointer);
+        Insides(form).StorePC();
+        Insides(form).XFerPC(form.Current().roster.CurrentPCpointer);
         const Fight again = form.Current();
         EXPECT_EQ(now.basePage.weapons.lblTNMod, again.basePage.weapons.lblTNMod);
         EXPECT_TRUE(now.basePage == again.basePage);
@@ -217,9 +220,9 @@ TEST_F(ShownValuesTest, PagesAfterADamageStepALoadAndFileNewAreWhatShowingAgainG
     showingAgain("loaded");
 
     for (int i = 0; i < 3; ++i) form.Do({Act::Menu, static_cast<int>(MainCommand::TurnNext)});
-    ASSERT_NE(form.table.lblPhase, "Phase");
+    ASSERT_NE(Insides(form).table.lblPhase, "Phase");
     form.Do({Act::Menu, static_cast<int>(MainCommand::FileNew)});
-    EXPECT_EQ(form.table.lblPhase, "Phase");  // as the empty desk said at start
+    EXPECT_EQ(Insides(form).table.lblPhase, "Phase");  // as the empty desk said at start
 }
 
 TEST_F(ShownValuesTest, TheGearTitleAndTheNoteFileAreTheShownCombatantsOwn) {

@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "core/paths.h"
+#include "desk/desk_insides.h"
 #include "desk/main_form.h"
 #include "qt/qt_paths.h"
 #include "support/scripted_seams.h"
@@ -29,14 +30,14 @@ private slots:
         MainForm form(prompter, random, store);
         // Showing a combatant hands its recoil to the roller, which reads its visibility
         // table from the data folder.
-        form.settings.DatDir = JoinPath(TARNWICK_EXAMPLES, "data");
+        form.Options().DatDir = JoinPath(TARNWICK_EXAMPLES, "data");
         Fight two = form.Current();
         two.roster.Players[1].Name = "Vesna Kroll";
         two.roster.Players[1].NotesText = "Notes";
         two.roster.Players[2].Name = "Brekka Stone";
         form.Replace(two);
         const Player& p = form.Current().roster.Players[1];
-        form.XFerPC(1);
+        Insides(form).XFerPC(1);
         NotesWidget page(form.Current().notesPage, form);
         page.show();
         QCOMPARE(page.findChild<QLabel*>("lblNameZ")->text(), QString("Vesna Kroll"));
@@ -70,16 +71,16 @@ private slots:
         QCOMPARE(p.NoteFileName, dir.File("n\xC3\xB6te.txt"));
         // The panes store the box into the record; the file name box shows each combatant's own
         // note file, labelled as such.
-        form.StorePC();
+        Insides(form).StorePC();
         QCOMPARE(p.NotesText, std::string("Line one\r\nLine two"));
-        form.XFerPC(2);
+        Insides(form).XFerPC(2);
         page.Render();
         QCOMPARE(page.findChild<QLabel*>("lblNameZ")->text(), QString("Brekka Stone"));
         QCOMPARE(box->text(), QString());
         auto* label = page.findChild<QLabel*>("lblNoteFileName");
         QVERIFY(label && !label->text().isEmpty());
         QCOMPARE(label->buddy(), static_cast<QWidget*>(box));
-        form.XFerPC(1);
+        Insides(form).XFerPC(1);
         page.Render();
         QCOMPARE(box->text(), PathToQt(dir.File("n\xC3\xB6te.txt")));
     }

@@ -50,8 +50,8 @@ struct EveryWindow {
     void Load() {
         for (int i = 0; i < 400; ++i) random.Push(0.5f);
         form = std::make_unique<MainForm>(prompter, random, store);
-        form->settings.SR3Dir = JoinPath(TARNWICK_EXAMPLES, "sr3");
-        form->settings.DatDir = JoinPath(TARNWICK_EXAMPLES, "data");
+        form->Options().SR3Dir = JoinPath(TARNWICK_EXAMPLES, "sr3");
+        form->Options().DatDir = JoinPath(TARNWICK_EXAMPLES, "data");
         main = std::make_unique<MainWindow>(*form, prompter);
         main->LoadWindow();
         main->show();
@@ -81,12 +81,12 @@ struct EveryWindow {
             board->hide();
         }
 
-        OptionsDialog options(form->settings, prompter, main.get());
+        OptionsDialog options(form->Options(), prompter, main.get());
         ShowAndVisit(&options, visit);
 
         FileDialogRequest request;
         request.title = "Open";
-        request.startFolder = form->settings.SR3Dir;
+        request.startFolder = form->Options().SR3Dir;
         request.filter = "Character Files (*.sr3)|*.sr3";
         LoaderDialog loader(request, main.get());
         ShowAndVisit(&loader, visit);
@@ -105,7 +105,7 @@ struct EveryWindow {
         SplashWindow splash;
         ShowAndVisit(&splash, visit);
 
-        CritterWindow critters(Settings{form->settings.SR3Dir, form->settings.DatDir}, prompter,
+        CritterWindow critters(Settings{form->Options().SR3Dir, form->Options().DatDir}, prompter,
                                store);
         ShowAndVisit(&critters, visit);
     }

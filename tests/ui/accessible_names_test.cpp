@@ -194,13 +194,13 @@ private slots:
         random->PushFaces(200, 6);
         store = std::make_unique<testing::MemorySettings>();
         form = std::make_unique<MainForm>(*prompter, *random, *store);
-        form->settings.SR3Dir = JoinPath(TARNWICK_EXAMPLES, "sr3");
-        form->settings.DatDir = JoinPath(TARNWICK_EXAMPLES, "data");
+        form->Options().SR3Dir = JoinPath(TARNWICK_EXAMPLES, "sr3");
+        form->Options().DatDir = JoinPath(TARNWICK_EXAMPLES, "data");
         window = std::make_unique<MainWindow>(*form, *prompter);
         window->LoadWindow();
         Show(window.get());
-        prompter->fileLists.push_back({JoinPath(form->settings.SR3Dir, "vesna_kroll.sr3"),
-                                       JoinPath(form->settings.SR3Dir, "brekka_stone.sr3")});
+        prompter->fileLists.push_back({JoinPath(form->Options().SR3Dir, "vesna_kroll.sr3"),
+                                       JoinPath(form->Options().SR3Dir, "brekka_stone.sr3")});
         window->findChild<QAction*>("mnuFileOpen")->trigger();
     }
     void cleanup() {
@@ -287,7 +287,7 @@ private slots:
     }
 
     void optionsNamesEveryControlOnEveryTab() {
-        OptionsDialog options(form->settings, *prompter, window.get());
+        OptionsDialog options(form->Options(), *prompter, window.get());
         Show(&options);
         Reading r;
         r.WalkEveryPage(&options);
@@ -316,7 +316,7 @@ private slots:
     void loaderInformationAndAboutNameEveryControl() {
         FileDialogRequest request;
         request.title = "Open";
-        request.startFolder = form->settings.SR3Dir;
+        request.startFolder = form->Options().SR3Dir;
         request.filter = "Character Files (*.sr3)|*.sr3";
         LoaderDialog loader(request, window.get());
         DisplayDialog display({"Line one", "Line two"}, window.get());

@@ -19,6 +19,7 @@
 #include "core/numbers.h"
 #include "core/paths.h"
 #include "core/settings.h"
+#include "desk/desk_insides.h"
 #include "desk/main_form.h"
 #include "import/character_file.h"
 #include "import/info_table.h"
@@ -38,21 +39,21 @@ struct Desk {
     testing::ScriptedUniform random;
     testing::MemorySettings store;
     MainForm desk{prompter, random, store};
-    Info& info = desk.info;
+    Info& info = Insides(desk).info;
     int slot = 0;
 
     explicit Desk(const char* file) {
         const std::string data = JoinPath(TARNWICK_EXAMPLES, "data");
-        desk.settings.DatDir = data;  // the roller reads its visibility table there
-        LoadReferenceTables(desk.tables, data, prompter);
+        desk.Options().DatDir = data;  // the roller reads its visibility table there
+        LoadReferenceTables(Insides(desk).tables, data, prompter);
         info.Init(JoinPath(data, "info.dat"), prompter);
         for (int i = 0; i < 64; ++i) random.Push(0.5f);
         const std::string path = JoinPath(JoinPath(TARNWICK_EXAMPLES, "sr3"), file);
         Fight f = desk.Current();
-        slot = ImportCharacter(f.roster, f.table.Order, f.sheets.Edit(), desk.tables, desk.settings,
-                               path, prompter, random);
+        slot = ImportCharacter(f.roster, f.table.Order, f.sheets.Edit(), Insides(desk).tables,
+                               desk.Options(), path, prompter, random);
         desk.Replace(f);
-        desk.XFerPC(slot);
+        Insides(desk).XFerPC(slot);
     }
 };
 
@@ -211,7 +212,7 @@ private slots:
         kp->clear();
         QTest::keyClicks(kp, "4.5");
         QCOMPARE(desk.desk.Current().basePage.pools.KP, std::string("4.5"));
-        QVERIFY(desk.desk.StoreAll());
+        QVERIFY(Insides(desk.desk).StoreAll());
         QCOMPARE(desk.desk.Current().roster.Players[desk.slot].KP, static_cast<int16_t>(4));
         QCOMPARE(Find<QLabel>(&base, "lblName")->text(),
                  FromBytes(desk.desk.Current().roster.Players[desk.slot].Name));

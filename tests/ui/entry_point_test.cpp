@@ -18,6 +18,7 @@
 
 #include "core/paths.h"
 #include "core/profile.h"
+#include "desk/desk_insides.h"
 #include "desk/main_form.h"
 #include "roller/roller_window.h"
 #include "support/demo_desk.h"
@@ -177,14 +178,14 @@ private slots:
         random = std::make_unique<testing::ScriptedUniform>();
         random->PushFaces(2000, 5);
         form = std::make_unique<MainForm>(prompter, *random, store);
-        form->settings.SR3Dir = JoinPath(TARNWICK_EXAMPLES, "sr3");
-        form->settings.DatDir = JoinPath(TARNWICK_EXAMPLES, "data");
+        form->Options().SR3Dir = JoinPath(TARNWICK_EXAMPLES, "sr3");
+        form->Options().DatDir = JoinPath(TARNWICK_EXAMPLES, "data");
         window = std::make_unique<MainWindow>(*form, prompter);
         window->LoadWindow();
         // The modal Skill Level Select closes without a choice here.
-        form->onSkillLevel = [](SkillLevelForm&) {};
+        Insides(*form).onSkillLevel = [](SkillLevelForm&) {};
         window->show();
-        form->ImportFiles(
+        Insides(*form).ImportFiles(
             {Demo("vesna_kroll.sr3"), Demo("brekka_stone.sr3"), Demo("Bog Lurker.sr3")});
         form->Run(MainCommand::TurnNext);  // someone acts: the firing buttons do something
         window->Render();

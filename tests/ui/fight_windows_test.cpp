@@ -92,8 +92,8 @@ private slots:
         random->PushFaces(400, 6);
         store = std::make_unique<testing::MemorySettings>();
         form = std::make_unique<MainForm>(*prompter, *random, *store);
-        form->settings.SR3Dir = JoinPath(TARNWICK_EXAMPLES, "sr3");
-        form->settings.DatDir = JoinPath(TARNWICK_EXAMPLES, "data");
+        form->Options().SR3Dir = JoinPath(TARNWICK_EXAMPLES, "sr3");
+        form->Options().DatDir = JoinPath(TARNWICK_EXAMPLES, "data");
         window = std::make_unique<MainWindow>(*form, *prompter);
         window->LoadWindow();
         window->show();

@@ -78,12 +78,12 @@ private slots:
         for (int i = 0; i < 200; ++i) random.Push(0.5f);
         testing::MemorySettings store;
         MainForm form(prompter, random, store);
-        form.settings.SR3Dir = JoinPath(TARNWICK_EXAMPLES, "sr3");
-        form.settings.DatDir = JoinPath(TARNWICK_EXAMPLES, "data");
+        form.Options().SR3Dir = JoinPath(TARNWICK_EXAMPLES, "sr3");
+        form.Options().DatDir = JoinPath(TARNWICK_EXAMPLES, "data");
         MainWindow window(form, prompter);
         window.LoadWindow();
         Settle(&window);
-        prompter.fileLists.push_back({JoinPath(form.settings.SR3Dir, "vesna_kroll.sr3")});
+        prompter.fileLists.push_back({JoinPath(form.Options().SR3Dir, "vesna_kroll.sr3")});
         window.RunCommand(MainCommand::FileOpen);
         QStringList cut = Clipped(&window);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join("\n")));
@@ -96,7 +96,7 @@ private slots:
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join("\n")));
         window.Roller()->hide();
 
-        OptionsDialog options(form.settings, prompter, &window);
+        OptionsDialog options(form.Options(), prompter, &window);
         Settle(&options);
         cut = Clipped(&options);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join("\n")));

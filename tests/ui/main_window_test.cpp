@@ -48,6 +48,7 @@
 #include "core/profile.h"
 #include "core/program_start.h"
 #include "core/user_guide.h"
+#include "desk/desk_insides.h"
 #include "desk/main_form.h"
 #include "import/loader_dialog.h"
 #include "qt/qt_paths.h"
@@ -193,8 +194,8 @@ private slots:
         random->PushFaces(200, 6);  // every die shows 6
         store = std::make_unique<testing::MemorySettings>();
         form = std::make_unique<MainForm>(*prompter, *random, *store);
-        form->settings.SR3Dir = JoinPath(TARNWICK_EXAMPLES, "sr3");
-        form->settings.DatDir = JoinPath(TARNWICK_EXAMPLES, "data");
+        form->Options().SR3Dir = JoinPath(TARNWICK_EXAMPLES, "sr3");
+        form->Options().DatDir = JoinPath(TARNWICK_EXAMPLES, "data");
         window = std::make_unique<MainWindow>(*form, *prompter);
         window->LoadWindow();
         window->show();
@@ -531,7 +532,7 @@ private slots:
 
     void gmScreensShowsTheLogAndAddNoteAddsToIt() {
         // The log exists from the start; its window is built at the first GM Screens.
-        QVERIFY(form->gm.Exists());
+        QVERIFY(form->GMLog().Exists());
         QVERIFY(!window->GM().Window());
         auto rows = [](GMWindow* w) {
             QStringList list;
@@ -546,7 +547,7 @@ private slots:
         Press(Qt::Key_F8);
         Action("mnuPGrenade")->trigger();
         QVERIFY(!window->GM().Window());
-        QCOMPARE(form->gm.Use().lstGMinfo,
+        QCOMPARE(form->GMLog().Use().lstGMinfo,
                  std::vector<std::string>{"Vesna Kroll expended a grenade."});
 
         Press(Qt::Key_G, Qt::ControlModifier);
@@ -573,7 +574,7 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(!gm.isNull());
         QVERIFY(!gm->isVisible());
-        QVERIFY(form->gm.Exists());
+        QVERIFY(form->GMLog().Exists());
         Action("mnuViewGM")->trigger();
         QCOMPARE(window->GM().Window(), gm.data());
         QVERIFY(gm->isVisible());
@@ -593,8 +594,8 @@ private slots:
     void theRealLoaderImportsAndNextPaintsTheActorGreen() {
         RecordingLoaderPrompter loaderPrompter("Tarnwick");
         MainForm desk(loaderPrompter, *random, *store);
-        desk.settings.SR3Dir = JoinPath(TARNWICK_EXAMPLES, "sr3");
-        desk.settings.DatDir = JoinPath(TARNWICK_EXAMPLES, "data");
+        desk.Options().SR3Dir = JoinPath(TARNWICK_EXAMPLES, "sr3");
+        desk.Options().DatDir = JoinPath(TARNWICK_EXAMPLES, "data");
         MainWindow main(desk, loaderPrompter);
         loaderPrompter.SetParent(&main);
         main.LoadWindow();
@@ -932,7 +933,7 @@ private slots:
         std::string info = ReadAll(JoinPath(data, "info.dat")).value_or("");
         info = info.substr(0, info.rfind('\n', info.size() - 2) + 1);
         QVERIFY(WriteAllAtomic(JoinPath(data, "info.dat"), info));
-        const int entries = form->info.EntryCount();
+        const int entries = Insides(*form).info.EntryCount();
         testing::TempDir settingsFolder;
         testing::ScopedProgramFolder writable(settingsFolder.Path(), "");
         QTimer::singleShot(0, [&] {
@@ -945,9 +946,9 @@ private slots:
         });
         Action("mnuViewOptions")->trigger();
         QVERIFY2(prompter->messages.empty(), prompter->LastMessage().c_str());
-        QCOMPARE(form->settings.DatDir, data);
-        QCOMPARE(form->info.Path(), JoinPath(data, "info.dat"));
-        QCOMPARE(form->info.EntryCount(), int16_t(entries - 1));
+        QCOMPARE(form->Options().DatDir, data);
+        QCOMPARE(Insides(*form).info.Path(), JoinPath(data, "info.dat"));
+        QCOMPARE(Insides(*form).info.EntryCount(), int16_t(entries - 1));
     }
 
     void modalWindowsOpenAndClose() {
@@ -1003,22 +1004,22 @@ private slots:
         QCOMPARE(Grid()->item(1, 0)->text(), QString("Brekka Stone"));
         QCOMPARE(Shown(), QString("Brekka Stone"));
         QCOMPARE(Phase()->text(), QString("Beginning of turn: Phase 0"));
-        QCOMPARE(form->settings.SR3Dir, JoinPath(TARNWICK_EXAMPLES, "sr3"));
-        QCOMPARE(form->LoaderResult, std::string("vesna_kroll.sr3|brekka_stone.sr3|"));
+        QCOMPARE(form->Options().SR3Dir, JoinPath(TARNWICK_EXAMPLES, "sr3"));
+        QCOMPARE(Insides(*form).LoaderResult, std::string("vesna_kroll.sr3|brekka_stone.sr3|"));
     }
 
     void aDropHoldingOtherFilesIsRefusedWhole() {
         testing::TempDir dir;
         std::string other = dir.Write("notes.txt", "x");
         std::string sr3 = dir.Write("copy.sr3", ReadAll(Demo("jory_fenn.sr3")).value_or(""));
-        std::string before = form->settings.SR3Dir;
+        std::string before = form->Options().SR3Dir;
         QVERIFY(Drop({QString::fromStdString(sr3), QString::fromStdString(other)}));
         QCOMPARE(prompter->messages.size(), size_t(1));
         QVERIFY2(prompter->LastMessage().find("notes.txt") != std::string::npos,
                  prompter->LastMessage().c_str());
         QVERIFY(prompter->LastMessage().find("copy.sr3") == std::string::npos);
         QCOMPARE(Grid()->item(0, 0)->text(), QString(""));
-        QCOMPARE(form->settings.SR3Dir, before);
+        QCOMPARE(form->Options().SR3Dir, before);
         QCOMPARE(Phase()->text(), QString("Phase"));
         // A drag of no local file is not taken at all.
         QMimeData mime;
@@ -1153,8 +1154,8 @@ private slots:
     // item and the button leave the same fight behind.
     void combatMenuItemsDoWhatTheirButtonsDo() {
         ImportTwo();
-        for (int i = 0; i < 6 && !form->table.CanAct(); ++i) Action("mnuTNext")->trigger();
-        QVERIFY(form->table.CanAct());
+        for (int i = 0; i < 6 && !Insides(*form).table.CanAct(); ++i) Action("mnuTNext")->trigger();
+        QVERIFY(Insides(*form).table.CanAct());
         QVERIFY(window->findChild<QMenu*>("mnuCombat"));
         const struct {
             const char* item;
@@ -1280,7 +1281,7 @@ private slots:
                                             .arg(Grid()->currentRow())
                                             .arg(RowOf(shownName))
                                             .arg(shownName)
-                                            .arg(form->table.Grid.CurrentRow)));
+                                            .arg(Insides(*form).table.Grid.CurrentRow)));
             const int acting = said.indexOf("Acting: ");
             if (acting >= 0 && !said.contains(", "))
                 QVERIFY2(said.mid(acting + 8) == shownName, qPrintable(where + " / " + shownName));

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <map>
 
+#include "desk/desk_insides.h"
 #include "initiative/grid_marks.h"
 #include "initiative/grid_model.h"
 #include "support/every_window.h"
@@ -125,8 +126,8 @@ private slots:
         auto* grid = main.findChild<QTableWidget*>("GridX");
         QVERIFY(grid);
 
-        const GridModel& model = windows.form->table.Grid;
-        const int shown = ShownRow(windows.form->table);
+        const GridModel& model = Insides(*windows.form).table.Grid;
+        const int shown = ShownRow(Insides(*windows.form).table);
         QVERIFY(shown > 0);
         std::map<std::string, int> kinds;
         for (int row = 1; row <= 4; ++row) ++kinds[KindOf(model.Colour(row))];

@@ -18,6 +18,7 @@
 #include <optional>
 
 #include "core/paths.h"
+#include "desk/desk_insides.h"
 #include "desk/main_form.h"
 #include "import/info_table.h"
 #include "import/sheet_pages.h"
@@ -95,8 +96,8 @@ private slots:
         random->PushFaces(400, 5);
         store = std::make_unique<testing::MemorySettings>();
         form = std::make_unique<MainForm>(*prompter, *random, *store);
-        form->settings.SR3Dir = JoinPath(TARNWICK_EXAMPLES, "sr3");
-        form->settings.DatDir = JoinPath(TARNWICK_EXAMPLES, "data");
+        form->Options().SR3Dir = JoinPath(TARNWICK_EXAMPLES, "sr3");
+        form->Options().DatDir = JoinPath(TARNWICK_EXAMPLES, "data");
         window = std::make_unique<MainWindow>(*form, *prompter);
         window->LoadWindow();
         window->show();
@@ -158,7 +159,7 @@ private slots:
         QCOMPARE(StatusText(), Status("Turn 1", "Beginning of turn"));
         QTest::keyClick(Grid(), Qt::Key_F8);
         QCOMPARE(StatusText(), Status("Turn 1", "Pass 1", Shown() + " acts"));
-        for (int i = 0; i < 40 && form->table.lblPhase != "End of turn!"; ++i)
+        for (int i = 0; i < 40 && Insides(*form).table.lblPhase != "End of turn!"; ++i)
             QTest::keyClick(Grid(), Qt::Key_F8);
         QCOMPARE(StatusText(), Status("Turn 1", "End of turn"));
         QTest::keyClick(Grid(), Qt::Key_F6);
@@ -265,7 +266,7 @@ private slots:
                     list->setCurrentRow(row);
                     ClickTab("TabInfo", b.buttonPage);
                     testing::ScriptedPrompter oracle;
-                    b.ask(form->Current().sheetPages, form->info, oracle);
+                    b.ask(form->Current().sheetPages, Insides(*form).info, oracle);
                     prompter->messages.clear();
                     const long commands = form->CommandCount();
                     QTest::mouseClick(Find<QPushButton>(b.button), Qt::LeftButton);

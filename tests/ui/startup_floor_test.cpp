@@ -73,8 +73,8 @@ private slots:
         testing::ScriptedUniform random;
         testing::MemorySettings store;
         MainForm form(prompter, random, store);
-        form.settings.SR3Dir = JoinPath(TARNWICK_EXAMPLES, "sr3");
-        form.settings.DatDir = JoinPath(TARNWICK_EXAMPLES, "data");
+        form.Options().SR3Dir = JoinPath(TARNWICK_EXAMPLES, "sr3");
+        form.Options().DatDir = JoinPath(TARNWICK_EXAMPLES, "data");
         auto window = std::make_unique<MainWindow>(form, prompter);
         window->LoadWindow();
         window->show();

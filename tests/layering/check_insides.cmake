@@ -1,0 +1,17 @@
+# The desk's insides are for tests and benchmarks: no file of the program includes them, so a
+# window reaches the desk only through its interface and Do.
+file(GLOB_RECURSE sources ${ROOT}/*.h ${ROOT}/*.cpp)
+set(bad "")
+foreach(f ${sources})
+    file(RELATIVE_PATH rel ${ROOT} ${f})
+    if(rel STREQUAL "desk/desk_insides.h")
+        continue()
+    endif()
+    file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"desk/desk_insides\\.h\"")
+    if(lines)
+        list(APPEND bad ${rel})
+    endif()
+endforeach()
+if(bad)
+    message(FATAL_ERROR "The desk's insides included by the program: ${bad}")
+endif()
