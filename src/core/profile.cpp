@@ -30,7 +30,11 @@ char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + '
 size_t NameHash(uint32_t section, std::string_view name) {
     size_t h = 1469598103934665603ull ^ section;
     for (char c : name) h = (h ^ static_cast<unsigned char>(Lower(c))) * 1099511628211ull;
-    return h ^ (h >> 32);
+    // FNV leaves its low bits to the low bits of the input, and the table is indexed by them:
+    // mixed, names of the many like sections do not crowd the same slots.
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdull;
+    return h ^ (h >> 33);
 }
 
 bool SameName(std::string_view a, std::string_view b) {
@@ -158,6 +162,36 @@ std::string ProfileFile::Get(std::string_view section, std::string_view key) con
     return k ? std::string(k->value) : std::string();
 }
 
+ProfileFile::SectionReader ProfileFile::Section(std::string_view section) const {
+    SectionReader r;
+    r.file_ = this;
+    if (const Entry* s = Find(0, section, NameHash(0, section))) {
+        r.number_ = s->number;
+        r.next_ = static_cast<size_t>(s - entries_.data()) + 1;
+    }
+    return r;
+}
+
+const ProfileFile::Entry* ProfileFile::SectionReader::Look(std::string_view key) {
+    if (number_ == 0) return nullptr;
+    // A section's keys follow its own entry in the file's order, each name once.
+    const std::vector<Entry>& entries = file_->entries_;
+    if (next_ < entries.size() && entries[next_].section == number_ &&
+        SameName(entries[next_].name, key))
+        return &entries[next_++];
+    if (next_ > 0 && entries[next_ - 1].section == number_ &&
+        SameName(entries[next_ - 1].name, key))
+        return &entries[next_ - 1];
+    const Entry* e = file_->Find(number_, key, NameHash(number_, key));
+    if (e) next_ = static_cast<size_t>(e - entries.data()) + 1;
+    return e;
+}
+
+std::string_view ProfileFile::SectionReader::Get(std::string_view key) {
+    const Entry* e = Look(key);
+    return e ? e->value : std::string_view();
+}
+
 bool ProfileFile::Has(std::string_view section, std::string_view key) const {
     const Entry* s = Find(0, section, NameHash(0, section));
     return s && Find(s->number, key, NameHash(s->number, key));
@@ -197,26 +231,55 @@ std::unordered_map<std::string, CacheEntry>& Cache() {
     static std::unordered_map<std::string, CacheEntry> cache;
     return cache;
 }
-}  // namespace
 
-std::shared_ptr<const ProfileFile> OpenProfile(const std::string& path) {
+const std::shared_ptr<const ProfileFile>& EmptyProfile() {
     static const auto empty = std::make_shared<const ProfileFile>();
-    const std::string native = NativePath(path);
-    Stamp stamp;
-    if (!StampOf(native, stamp)) {
-        Cache().erase(path);
-        return empty;
-    }
+    return empty;
+}
+
+// The cached or freshly read file for a path whose stamp was just taken.
+std::shared_ptr<const ProfileFile> Opened(const std::string& path, const std::string& native,
+                                          const Stamp& stamp) {
     auto& entry = Cache()[path];
     if (entry.file && entry.stamp == stamp) return entry.file;
     auto bytes = ReadAll(native);
     if (!bytes) {
         Cache().erase(path);
-        return empty;
+        return EmptyProfile();
     }
     entry.stamp = stamp;
     entry.file = std::make_shared<const ProfileFile>(ProfileFile::ParseOwned(std::move(*bytes)));
     return entry.file;
+}
+}  // namespace
+
+std::shared_ptr<const ProfileFile> OpenProfile(const std::string& path) {
+    const std::string native = NativePath(path);
+    Stamp stamp;
+    if (!StampOf(native, stamp)) {
+        Cache().erase(path);
+        return EmptyProfile();
+    }
+    return Opened(path, native, stamp);
+}
+
+std::shared_ptr<const ProfileFile> OpenProfileIfFile(const std::string& path) {
+#ifndef _WIN32
+    // The kind and the stamp in one look.
+    const std::string native = NativePath(path);
+    struct stat st {};
+    if (::stat(native.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        Cache().erase(path);
+        return nullptr;
+    }
+    Stamp stamp;
+    stamp.size = static_cast<uintmax_t>(st.st_size);
+    stamp.seconds = st.st_mtim.tv_sec;
+    stamp.nanoseconds = st.st_mtim.tv_nsec;
+    return Opened(path, native, stamp);
+#else
+    return FileExists(path) ? OpenProfile(path) : nullptr;
+#endif
 }
 
 std::string ReadProfileString(const std::string& path, std::string_view section,

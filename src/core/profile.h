@@ -26,6 +26,28 @@ public:
     bool Has(std::string_view section, std::string_view key) const;
 
 private:
+    struct Entry;
+
+public:
+    // One section's keys for a reader that asks for them mostly in the order of the file: a
+    // key is looked for just after the last one found (or at it again) before the section is
+    // searched. The answers are those of Get and Has; it lives no longer than the file.
+    class SectionReader {
+    public:
+        bool Has(std::string_view key) { return Look(key) != nullptr; }
+        // The value, empty when the key is missing; a view into the file's text.
+        std::string_view Get(std::string_view key);
+
+    private:
+        friend class ProfileFile;
+        const Entry* Look(std::string_view key);
+        const ProfileFile* file_ = nullptr;
+        uint32_t number_ = 0;  // 0: no such section
+        size_t next_ = 0;      // index of the entry after the last one found
+    };
+    SectionReader Section(std::string_view section) const;
+
+private:
     struct Entry {
         size_t hash;
         uint32_t section;  // 1.. for a key, 0 for a section's own entry
@@ -51,6 +73,9 @@ std::string ReadProfileString(const std::string& path, std::string_view section,
                               std::string_view key);
 // The parsed file itself (shared, never null; empty when the file cannot be read).
 std::shared_ptr<const ProfileFile> OpenProfile(const std::string& path);
+// The same for a path that must name a regular file: nullptr when it names none (missing, a
+// folder, anything else), told by the one look that also tells whether the file changed.
+std::shared_ptr<const ProfileFile> OpenProfileIfFile(const std::string& path);
 // Forgets every cached file.
 void ClearProfileCache();
 

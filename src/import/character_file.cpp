@@ -388,6 +388,15 @@ int16_t ImportCharacter(Roster& roster, OrderTable& order, SheetTable& sheets,
                         const ReferenceTables& tables, const Settings& settings,
                         const std::string& fileName, Prompter& prompter, UniformSource& random) {
     const std::string path = CharacterPath(settings.SR3Dir, fileName);
+    const auto profile = OpenProfileIfFile(path);
+    return ImportOpenedCharacter(roster, order, sheets, tables, path, profile.get(), prompter,
+                                 random);
+}
+
+int16_t ImportOpenedCharacter(Roster& roster, OrderTable& order, SheetTable& sheets,
+                              const ReferenceTables& tables, const std::string& path,
+                              const ProfileFile* opened, Prompter& prompter,
+                              UniformSource& random) {
     auto refuse = [&](const std::string& why) -> int16_t {
         prompter.Message("Cannot import " + MessageText(path) + ": " + why + ".");
         return 0;
@@ -399,9 +408,8 @@ int16_t ImportCharacter(Roster& roster, OrderTable& order, SheetTable& sheets,
     // Everything is read and checked before the roster, the order table or the sheets
     // change, so a refused file leaves them exactly as they were.
     std::string error;
-    if (!FileExists(path)) return refuse("the file cannot be read");
-    auto profile = OpenProfile(path);
-    const ProfileFile& file = *profile;
+    if (!opened) return refuse("the file cannot be read");
+    const ProfileFile& file = *opened;
     auto initiative = Sums(file, "Initiative", &error);
     if (!initiative) return refuse(error);
     auto reaction = Sums(file, "Reaction", &error);
