@@ -3,6 +3,7 @@
 // a new combatant of the roster.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -56,7 +57,8 @@ int16_t ImportCharacter(Roster& roster, OrderTable& order, SheetTable& sheets,
 // (nullptr: the path names no regular file).
 int16_t ImportOpenedCharacter(Roster& roster, OrderTable& order, SheetTable& sheets,
                               const ReferenceTables& tables, const std::string& path,
-                              const ProfileFile* opened, Prompter& prompter, UniformSource& random);
+                              const std::shared_ptr<const ProfileFile>& opened, Prompter& prompter,
+                              UniformSource& random);
 
 // A combatant whose character file is missing: an empty sheet that keeps the path, the
 // record blank but for `name` and Filename, in the first free slot, in the order table and

@@ -488,7 +488,7 @@ StateLoadResult LoadStateFile(StateDesk& desk, const std::string& path) {
         }
         const int16_t slot =
             !picked ? ImportOpenedCharacter(roster, table.Order, desk.sheets.Edit(), desk.tables,
-                                            missing, character->second.get(), collect, desk.random)
+                                            missing, character->second, collect, desk.random)
                     : ImportCharacter(roster, table.Order, desk.sheets.Edit(), desk.tables,
                                       desk.settings, source, collect, desk.random);
         if (slot == 0) {
