@@ -24,12 +24,37 @@ std::string_view TrimView(std::string_view s) {
     return s;
 }
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+// ASCII lower case by table: names are hashed and compared a character at a time.
+struct LowerTable {
+    unsigned char to[256];
+    constexpr LowerTable() : to() {
+        for (int c = 0; c < 256; ++c)
+            to[c] = static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    }
+};
+constexpr LowerTable kLower;
+unsigned char Lower(char c) { return kLower.to[static_cast<unsigned char>(c)]; }
+
+// The first CR or LF at or after `pos`, else the size. Eight bytes at a time: a line of these
+// files is mostly plain text.
+size_t LineEnd(std::string_view text, size_t pos) {
+    constexpr uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
+    while (pos + 8 <= text.size()) {
+        uint64_t word;
+        std::memcpy(&word, text.data() + pos, 8);
+        const uint64_t cr = word ^ (ones * '\r'), lf = word ^ (ones * '\n');
+        // A byte of either is zero exactly where the word holds a CR or an LF.
+        if (((cr - ones) & ~cr & highs) | ((lf - ones) & ~lf & highs)) break;
+        pos += 8;
+    }
+    while (pos < text.size() && text[pos] != '\r' && text[pos] != '\n') ++pos;
+    return pos;
+}
 
 // Names match without regard to ASCII case.
 size_t NameHash(uint32_t section, std::string_view name) {
     size_t h = 1469598103934665603ull ^ section;
-    for (char c : name) h = (h ^ static_cast<unsigned char>(Lower(c))) * 1099511628211ull;
+    for (char c : name) h = (h ^ Lower(c)) * 1099511628211ull;
     // FNV leaves its low bits to the low bits of the input, and the table is indexed by them:
     // mixed, names of the many like sections do not crowd the same slots.
     h ^= h >> 33;
@@ -111,9 +136,7 @@ ProfileFile ProfileFile::ParseOwned(std::string&& owned) {
     size_t pos = 0;
     while (pos <= text.size()) {
         // CR LF, LF or a lone CR ends a line.
-        // A plain scan: find_first_of searches its set once for every character.
-        size_t nl = pos;
-        while (nl < text.size() && text[nl] != '\r' && text[nl] != '\n') ++nl;
+        size_t nl = LineEnd(text, pos);
         if (nl == text.size()) nl = std::string_view::npos;
         std::string_view line =
             text.substr(pos, nl == std::string_view::npos ? text.size() - pos : nl - pos);
@@ -157,9 +180,13 @@ std::string QuotedProfileValue(std::string_view value) {
 }
 
 std::string ProfileFile::Get(std::string_view section, std::string_view key) const {
+    return std::string(View(section, key));
+}
+
+std::string_view ProfileFile::View(std::string_view section, std::string_view key) const {
     const Entry* s = Find(0, section, NameHash(0, section));
     const Entry* k = s ? Find(s->number, key, NameHash(s->number, key)) : nullptr;
-    return k ? std::string(k->value) : std::string();
+    return k ? k->value : std::string_view();
 }
 
 ProfileFile::SectionReader ProfileFile::Section(std::string_view section) const {

@@ -24,6 +24,8 @@ public:
     // The value, or the empty text when the section or key is missing.
     std::string Get(std::string_view section, std::string_view key) const;
     bool Has(std::string_view section, std::string_view key) const;
+    // The same value as a view into the file's text.
+    std::string_view View(std::string_view section, std::string_view key) const;
 
 private:
     struct Entry;

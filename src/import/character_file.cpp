@@ -52,7 +52,8 @@ bool CheckAttribute(const ProfileFile& file, const char* key, std::string* error
         *error = std::string("attribute ") + key + " is missing";
         return false;
     }
-    if (SplitAt(file.Get("Attributes", key), '|').size() < 4) {
+    const std::string_view value = file.View("Attributes", key);
+    if (std::count(value.begin(), value.end(), '|') < 3) {
         *error = std::string("attribute ") + key + " has fewer than four fields";
         return false;
     }
@@ -61,7 +62,14 @@ bool CheckAttribute(const ProfileFile& file, const char* key, std::string* error
 
 std::optional<AttributeSums> Sums(const ProfileFile& file, const char* key, std::string* error) {
     if (!CheckAttribute(file, key, error)) return std::nullopt;
-    auto fields = SplitAt(file.Get("Attributes", key), '|');
+    // The first four fields; CheckAttribute saw at least four.
+    std::array<std::string_view, 4> fields;
+    std::string_view rest = file.View("Attributes", key);
+    for (std::string_view& field : fields) {
+        const size_t bar = rest.find('|');
+        field = rest.substr(0, bar);
+        rest = bar == std::string_view::npos ? std::string_view() : rest.substr(bar + 1);
+    }
     double natural = LeadingNumber(fields[0]) + LeadingNumber(fields[1]) + LeadingNumber(fields[2]);
     auto n = ToInt16(natural);
     auto a = ToInt16(natural + LeadingNumber(fields[3]));

@@ -31,6 +31,20 @@ TEST(Profile, CaseBlanksFirstOccurrenceAndLineEnds) {
     EXPECT_EQ(f.Get("Missing", "Name"), "");
 }
 
+// Line ends found anywhere in a long line, whichever of CR LF, LF or a lone CR ends it.
+TEST(Profile, LineEndsAtEveryPositionOfALongLine) {
+    for (const char* end : {"\r\n", "\n", "\r"}) {
+        for (size_t length = 0; length < 20; ++length) {
+            const std::string value(length, 'v');
+            auto f = ProfileFile::Parse(std::string("[Section]") + end + "Key=" + value + end +
+                                        "Next=" + value + "x" + end + "Last=1");
+            EXPECT_EQ(f.Get("Section", "Key"), value) << length;
+            EXPECT_EQ(f.Get("Section", "Next"), value + "x") << length;
+            EXPECT_EQ(f.Get("Section", "Last"), "1") << length;
+        }
+    }
+}
+
 // The section reader answers as Get and Has do, whatever order the keys are asked in.
 TEST(Profile, SectionReaderAnswersAsGetInAnyOrder) {
     auto f = ProfileFile::Parse(
