@@ -1,6 +1,7 @@
 #include "core/profile.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <filesystem>
 
@@ -35,35 +36,57 @@ struct LowerTable {
 constexpr LowerTable kLower;
 unsigned char Lower(char c) { return kLower.to[static_cast<unsigned char>(c)]; }
 
+constexpr uint64_t kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
+
+// The high bit of each byte of `word` that is zero (and maybe of some after the first).
+uint64_t ZeroBytes(uint64_t word) { return (word - kOnes) & ~word & kHighs; }
+
 // The first CR or LF at or after `pos`, else the size. Eight bytes at a time: a line of these
 // files is mostly plain text.
 size_t LineEnd(std::string_view text, size_t pos) {
-    constexpr uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
     while (pos + 8 <= text.size()) {
         uint64_t word;
         std::memcpy(&word, text.data() + pos, 8);
-        const uint64_t cr = word ^ (ones * '\r'), lf = word ^ (ones * '\n');
-        // A byte of either is zero exactly where the word holds a CR or an LF.
-        if (((cr - ones) & ~cr & highs) | ((lf - ones) & ~lf & highs)) break;
+        const uint64_t ends = ZeroBytes(word ^ (kOnes * '\r')) | ZeroBytes(word ^ (kOnes * '\n'));
+        if (ends) {
+            // The lowest mark is exact: only bytes after a true one can be marked wrongly.
+            if constexpr (std::endian::native == std::endian::little)
+                return pos + static_cast<size_t>(std::countr_zero(ends)) / 8;
+            break;
+        }
         pos += 8;
     }
     while (pos < text.size() && text[pos] != '\r' && text[pos] != '\n') ++pos;
     return pos;
 }
 
-// Names match without regard to ASCII case.
+// Up to eight bytes of a name, ASCII capitals as small letters.
+uint64_t FoldedWord(const char* bytes, size_t count) {
+    uint64_t word = 0;
+    std::memcpy(&word, bytes, count);
+    const uint64_t low7 = word & ~kHighs;
+    const uint64_t atLeastA = low7 + kOnes * (0x80 - 'A');
+    const uint64_t pastZ = low7 + kOnes * (0x80 - 'Z' - 1);
+    const uint64_t capitals = atLeastA & ~pastZ & ~word & kHighs;
+    return word | (capitals >> 2);  // 0x80 >> 2 is the bit between a capital and its small letter
+}
+
+// Names match without regard to ASCII case; hashed eight bytes at a time.
 size_t NameHash(uint32_t section, std::string_view name) {
-    size_t h = 1469598103934665603ull ^ section;
-    for (char c : name) h = (h ^ Lower(c)) * 1099511628211ull;
-    // FNV leaves its low bits to the low bits of the input, and the table is indexed by them:
-    // mixed, names of the many like sections do not crowd the same slots.
+    uint64_t h = 1469598103934665603ull ^ section ^ (static_cast<uint64_t>(name.size()) << 40);
+    for (size_t i = 0; i < name.size(); i += 8) {
+        h = (h ^ FoldedWord(name.data() + i, std::min<size_t>(8, name.size() - i))) *
+            0x9e3779b97f4a7c15ull;
+        h ^= h >> 29;
+    }
     h ^= h >> 33;
     h *= 0xff51afd7ed558ccdull;
-    return h ^ (h >> 33);
+    return static_cast<size_t>(h ^ (h >> 33));
 }
 
 bool SameName(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
+    if (a == b) return true;  // most often written as asked for
     for (size_t i = 0; i < a.size(); ++i)
         if (Lower(a[i]) != Lower(b[i])) return false;
     return true;
