@@ -49,10 +49,11 @@ TEST(Profile, LineEndsAtEveryPositionOfALongLine) {
 TEST(Profile, SectionReaderAnswersAsGetInAnyOrder) {
     auto f = ProfileFile::Parse(
         "[A]\nOne=1\nTwo=2\n[S]\nFirst=a\nsecond= b \nfirst=dup\nThird=\"c\"\n"
-        "Fourth=\n[Z]\nLast=z\n[s]\nLate=1\n");
+        "Fourth=\nA Longer Key Of Its Own=9\n[Z]\nLast=z\n[s]\nLate=1\n");
     const std::vector<std::vector<std::string>> orders = {
         {"First", "second", "Third", "Fourth", "Last", "Late", "One"},
-        {"Fourth", "Third", "second", "First", "First", "One", "Missing"},
+        {"Fourth", "Third", "second", "First", "First", "One", "Missing",
+         "a longer KEY of its own"},
         {"SECOND", "second", "Fourth", "fourth", "first", "Third", "Two"},
     };
     for (const auto& order : orders) {
@@ -63,6 +64,8 @@ TEST(Profile, SectionReaderAnswersAsGetInAnyOrder) {
         }
     }
     EXPECT_EQ(f.Section("S").Get("first"), "a");  // the first occurrence
+    EXPECT_EQ(f.Get("S", "A LONGER KEY OF ITS OWN"), "9");
+    EXPECT_EQ(f.Get("S", "A Longer Key Of Its Owm"), "");
     ProfileFile::SectionReader none = f.Section("Missing");
     EXPECT_FALSE(none.Has("A"));  // not the section entry of that name
     EXPECT_EQ(none.Get("One"), "");
