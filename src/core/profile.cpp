@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 
 #include "core/files.h"
 #include "core/fs_path.h"
@@ -63,7 +64,11 @@ size_t LineEnd(std::string_view text, size_t pos) {
 // Up to eight bytes of a name, ASCII capitals as small letters.
 uint64_t FoldedWord(const char* bytes, size_t count) {
     uint64_t word = 0;
-    std::memcpy(&word, bytes, count);
+    if (count == 8)
+        std::memcpy(&word, bytes, 8);
+    else  // the tail of a name, a byte at a time rather than through a call
+        for (size_t k = 0; k < count; ++k)
+            word |= static_cast<uint64_t>(static_cast<unsigned char>(bytes[k])) << (8 * k);
     const uint64_t low7 = word & ~kHighs;
     const uint64_t atLeastA = low7 + kOnes * (0x80 - 'A');
     const uint64_t pastZ = low7 + kOnes * (0x80 - 'Z' - 1);
@@ -102,6 +107,21 @@ uint64_t SlotOf(uint32_t index, size_t hash) {
 bool SameTag(uint64_t slot, size_t hash) { return (slot >> 32) == (hash >> 32); }
 }  // namespace
 
+ProfileFile::Entry ProfileFile::EntryOf(size_t hash, uint32_t section, uint32_t number,
+                                        std::string_view name, std::string_view value) const {
+    const char* base = text_->data();
+    auto at = [base](std::string_view part) {
+        return part.empty() ? 0u : static_cast<uint32_t>(part.data() - base);
+    };
+    return {static_cast<uint32_t>(hash >> 32),
+            section,
+            number,
+            at(name),
+            static_cast<uint32_t>(name.size()),
+            at(value),
+            static_cast<uint32_t>(value.size())};
+}
+
 const ProfileFile::Entry* ProfileFile::Find(uint32_t section, std::string_view name,
                                             size_t hash) const {
     if (slots_.empty()) return nullptr;
@@ -111,33 +131,34 @@ const ProfileFile::Entry* ProfileFile::Find(uint32_t section, std::string_view n
         if (slot == 0) return nullptr;
         if (!SameTag(slot, hash)) continue;
         const Entry& e = entries_[static_cast<uint32_t>(slot) - 1];
-        if (e.hash == hash && e.section == section && SameName(e.name, name)) return &e;
+        if (e.section == section && SameName(NameOf(e), name)) return &e;
     }
 }
 
-bool ProfileFile::Add(const Entry& entry) {
-    // Kept at most half full, so a search ends at a free slot soon.
-    if ((entries_.size() + 1) * 2 > slots_.size()) {
+bool ProfileFile::Add(const Entry& entry, size_t hash) {
+    // Kept at most three quarters full, so a search ends at a free slot soon.
+    if ((entries_.size() + 1) * 4 > slots_.size() * 3) {
         std::vector<uint64_t> grown(std::max<size_t>(64, slots_.size() * 2), 0);
         const size_t mask = grown.size() - 1;
         for (uint32_t k = 0; k < entries_.size(); ++k) {
-            size_t i = entries_[k].hash & mask;
+            const size_t h = NameHash(entries_[k].section, NameOf(entries_[k]));
+            size_t i = h & mask;
             while (grown[i]) i = (i + 1) & mask;
-            grown[i] = SlotOf(k, entries_[k].hash);
+            grown[i] = SlotOf(k, h);
         }
         slots_ = std::move(grown);
     }
     // One search: the name already there, or the free slot that takes it.
     const size_t mask = slots_.size() - 1;
-    size_t i = entry.hash & mask;
+    size_t i = hash & mask;
+    const std::string_view name = NameOf(entry);
     for (; slots_[i]; i = (i + 1) & mask) {
-        if (!SameTag(slots_[i], entry.hash)) continue;
+        if (!SameTag(slots_[i], hash)) continue;
         const Entry& e = entries_[static_cast<uint32_t>(slots_[i]) - 1];
-        if (e.hash == entry.hash && e.section == entry.section && SameName(e.name, entry.name))
-            return false;
+        if (e.section == entry.section && SameName(NameOf(e), name)) return false;
     }
     entries_.push_back(entry);
-    slots_[i] = SlotOf(static_cast<uint32_t>(entries_.size() - 1), entry.hash);
+    slots_[i] = SlotOf(static_cast<uint32_t>(entries_.size() - 1), hash);
     return true;
 }
 
@@ -146,13 +167,15 @@ ProfileFile ProfileFile::Parse(std::string_view text) { return ParseOwned(std::s
 ProfileFile ProfileFile::ParseOwned(std::string&& owned) {
     ProfileFile file;
     file.text_ = std::make_shared<const std::string>(std::move(owned));
-    const std::string_view text = *file.text_;
+    // Places in the text are 32-bit: a text past 4 GiB is read up to there.
+    const std::string_view text =
+        std::string_view(*file.text_).substr(0, std::numeric_limits<uint32_t>::max());
     // Room for about a name a line (a line of these files is rarely shorter than 12 bytes), so
     // the table is laid out once.
     const size_t lines = text.size() / 12 + 8;
     file.entries_.reserve(lines);
     size_t slots = 64;
-    while (slots < lines * 2) slots *= 2;
+    while (slots * 3 < lines * 4) slots *= 2;
     file.slots_.assign(slots, 0);
     uint32_t sections = 0;
     uint32_t current = 0;  // the section the lines belong to, 0 before any (or a repeated one)
@@ -173,7 +196,8 @@ ProfileFile ProfileFile::ParseOwned(std::string&& owned) {
                 line.substr(1, close == std::string_view::npos ? line.size() - 1 : close - 1));
             const size_t hash = NameHash(0, name);
             // A repeated section adds nothing: the first one answers.
-            current = file.Add({hash, 0, sections + 1, name, {}}) ? ++sections : 0;
+            current =
+                file.Add(file.EntryOf(hash, 0, sections + 1, name, {}), hash) ? ++sections : 0;
         } else if (current && !line.empty() && line.front() != ';') {
             size_t eq = line.find('=');
             if (eq != std::string_view::npos) {
@@ -184,7 +208,7 @@ ProfileFile ProfileFile::ParseOwned(std::string&& owned) {
                     value = value.substr(1, value.size() - 2);
                 if (value.size() > kProfileValueLimit) value = value.substr(0, kProfileValueLimit);
                 const size_t hash = NameHash(current, key);
-                file.Add({hash, current, 0, key, value});  // the first one answers
+                file.Add(file.EntryOf(hash, current, 0, key, value), hash);  // the first answers
             }
         }
         if (nl == std::string_view::npos) break;
@@ -209,7 +233,7 @@ std::string ProfileFile::Get(std::string_view section, std::string_view key) con
 std::string_view ProfileFile::View(std::string_view section, std::string_view key) const {
     const Entry* s = Find(0, section, NameHash(0, section));
     const Entry* k = s ? Find(s->number, key, NameHash(s->number, key)) : nullptr;
-    return k ? k->value : std::string_view();
+    return k ? ValueOf(*k) : std::string_view();
 }
 
 ProfileFile::SectionReader ProfileFile::Section(std::string_view section) const {
@@ -227,10 +251,10 @@ const ProfileFile::Entry* ProfileFile::SectionReader::Look(std::string_view key)
     // A section's keys follow its own entry in the file's order, each name once.
     const std::vector<Entry>& entries = file_->entries_;
     if (next_ < entries.size() && entries[next_].section == number_ &&
-        SameName(entries[next_].name, key))
+        SameName(file_->NameOf(entries[next_]), key))
         return &entries[next_++];
     if (next_ > 0 && entries[next_ - 1].section == number_ &&
-        SameName(entries[next_ - 1].name, key))
+        SameName(file_->NameOf(entries[next_ - 1]), key))
         return &entries[next_ - 1];
     const Entry* e = file_->Find(number_, key, NameHash(number_, key));
     if (e) next_ = static_cast<size_t>(e - entries.data()) + 1;
@@ -239,7 +263,7 @@ const ProfileFile::Entry* ProfileFile::SectionReader::Look(std::string_view key)
 
 std::string_view ProfileFile::SectionReader::Get(std::string_view key) {
     const Entry* e = Look(key);
-    return e ? e->value : std::string_view();
+    return e ? file_->ValueOf(*e) : std::string_view();
 }
 
 bool ProfileFile::Has(std::string_view section, std::string_view key) const {

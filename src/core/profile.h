@@ -50,16 +50,25 @@ public:
     SectionReader Section(std::string_view section) const;
 
 private:
+    // Small, as a file of many sections holds thousands: its name and value as places in
+    // the text.
     struct Entry {
-        size_t hash;
+        uint32_t tag;      // the high half of the name's hash
         uint32_t section;  // 1.. for a key, 0 for a section's own entry
         uint32_t number;   // a section's own entry: the section its keys name
-        std::string_view name, value;
+        uint32_t nameAt, nameSize, valueAt, valueSize;
     };
+    std::string_view NameOf(const Entry& e) const { return {text_->data() + e.nameAt, e.nameSize}; }
+    std::string_view ValueOf(const Entry& e) const {
+        return {text_->data() + e.valueAt, e.valueSize};
+    }
+    // An entry of the text's `name` and `value`.
+    Entry EntryOf(size_t hash, uint32_t section, uint32_t number, std::string_view name,
+                  std::string_view value) const;
     // The entry of `name` in `section` (0: the section itself), nullptr when there is none.
     const Entry* Find(uint32_t section, std::string_view name, size_t hash) const;
     // Adds the entry unless its name is there already; whether it did.
-    bool Add(const Entry& entry);
+    bool Add(const Entry& entry, size_t hash);
 
     std::shared_ptr<const std::string> text_;
     std::vector<Entry> entries_;

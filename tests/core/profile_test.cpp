@@ -45,6 +45,17 @@ TEST(Profile, LineEndsAtEveryPositionOfALongLine) {
     }
 }
 
+// Lines shorter than the parse expects make its table grow; every key is still found.
+TEST(Profile, ManyShortLinesAreAllFound) {
+    std::string text = "[S]\n";
+    for (int i = 0; i < 3000; ++i)
+        text += "k" + std::to_string(i) + "=" + std::to_string(i % 7) + "\n";
+    auto f = ProfileFile::Parse(text);
+    for (int i = 0; i < 3000; ++i)
+        ASSERT_EQ(f.Get("s", "K" + std::to_string(i)), std::to_string(i % 7)) << i;
+    EXPECT_FALSE(f.Has("S", "k3000"));
+}
+
 // The section reader answers as Get and Has do, whatever order the keys are asked in.
 TEST(Profile, SectionReaderAnswersAsGetInAnyOrder) {
     auto f = ProfileFile::Parse(
