@@ -261,6 +261,12 @@ const ProfileFile::Entry* ProfileFile::SectionReader::Look(std::string_view key)
     return e;
 }
 
+std::optional<std::string_view> ProfileFile::SectionReader::Find(std::string_view key) {
+    const Entry* e = Look(key);
+    if (!e) return std::nullopt;
+    return file_->ValueOf(*e);
+}
+
 std::string_view ProfileFile::SectionReader::Get(std::string_view key) {
     const Entry* e = Look(key);
     return e ? file_->ValueOf(*e) : std::string_view();

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,8 @@ public:
     class SectionReader {
     public:
         bool Has(std::string_view key) { return Look(key) != nullptr; }
+        // The value when the key is there: Has and Get in one look.
+        std::optional<std::string_view> Find(std::string_view key);
         // The value, empty when the key is missing; a view into the file's text.
         std::string_view Get(std::string_view key);
 

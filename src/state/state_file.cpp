@@ -224,8 +224,9 @@ public:
     }
     // A strict number: missing or not a number is a read error; the field keeps its value.
     void Strict(const char* key, int16_t& field) const {
-        if (!keys_.Has(key)) return Problem(key, "is missing");
-        const std::string_view v = Raw(key);
+        const std::optional<std::string_view> found = keys_.Find(key);
+        if (!found) return Problem(key, "is missing");
+        const std::string_view v = *found;
         if (!IsNumeric(v)) return Problem(key, "is not a number (" + Trim(v) + ")");
         if (auto n = ToInt16(LeadingNumber(v)))
             field = *n;
