@@ -112,7 +112,8 @@ namespace {
 
 // Opens a regular file for reading; a folder, a pipe or a device is never opened, so a read
 // can neither throw nor wait for a writer.
-std::FILE* OpenRegular(const std::string& path, ReadFailure* failure) {
+std::FILE* OpenRegular(const std::string& path, ReadFailure* failure,
+                       std::uintmax_t* measured = nullptr) {
     auto fail = [&](ReadFailure why) -> std::FILE* {
         if (failure) *failure = why;
         return nullptr;
@@ -136,6 +137,7 @@ std::FILE* OpenRegular(const std::string& path, ReadFailure* failure) {
     if (ec) return fail(ReadFailure::Unreadable);
 #endif
     if (size > kMaxDataFileBytes) return fail(ReadFailure::TooLarge);
+    if (measured) *measured = size;
     std::FILE* opened = OpenPath(file, "rb");
     if (!opened) return fail(ReadFailure::Unreadable);
     return opened;
@@ -143,9 +145,11 @@ std::FILE* OpenRegular(const std::string& path, ReadFailure* failure) {
 
 // Hands the bytes of a regular file within the bound to `chunk`, block by block, until it
 // answers false. False (and `failure` set) when the file cannot be read.
+// `measured`, when given, learns the size the file had when it was opened, before any chunk.
 bool ForEachChunk(const std::string& path, ReadFailure* failure,
-                  const std::function<bool(std::string_view bytes)>& chunk) {
-    std::FILE* file = OpenRegular(path, failure);
+                  const std::function<bool(std::string_view bytes)>& chunk,
+                  std::uintmax_t* measured = nullptr) {
+    std::FILE* file = OpenRegular(path, failure, measured);
     if (!file) return false;
     std::uintmax_t total = 0;
     bool go = true;
@@ -219,11 +223,14 @@ std::optional<std::vector<std::string>> ReadLines(const std::string& path, ReadF
 
 std::optional<std::string> ReadAll(const std::string& path, ReadFailure* failure) {
     std::string bytes;
+    std::uintmax_t measured = 0;
     auto append = [&](std::string_view chunk) {
+        // Laid out once for the size measured (a file that grew since still reads whole).
+        if (bytes.empty()) bytes.reserve(static_cast<size_t>(measured));
         bytes.append(chunk);
         return true;
     };
-    if (!ForEachChunk(path, failure, append)) return std::nullopt;
+    if (!ForEachChunk(path, failure, append, &measured)) return std::nullopt;
     return bytes;
 }
 

@@ -1,8 +1,10 @@
 #include "core/profile.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 
 #include "core/files.h"
 #include "core/fs_path.h"
@@ -24,17 +26,72 @@ std::string_view TrimView(std::string_view s) {
     return s;
 }
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+// ASCII lower case by table: names are hashed and compared a character at a time.
+struct LowerTable {
+    unsigned char to[256];
+    constexpr LowerTable() : to() {
+        for (int c = 0; c < 256; ++c)
+            to[c] = static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    }
+};
+constexpr LowerTable kLower;
+unsigned char Lower(char c) { return kLower.to[static_cast<unsigned char>(c)]; }
 
-// Names match without regard to ASCII case.
+constexpr uint64_t kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
+
+// The high bit of each byte of `word` that is zero (and maybe of some after the first).
+uint64_t ZeroBytes(uint64_t word) { return (word - kOnes) & ~word & kHighs; }
+
+// The first CR or LF at or after `pos`, else the size. Eight bytes at a time: a line of these
+// files is mostly plain text.
+size_t LineEnd(std::string_view text, size_t pos) {
+    while (pos + 8 <= text.size()) {
+        uint64_t word;
+        std::memcpy(&word, text.data() + pos, 8);
+        const uint64_t ends = ZeroBytes(word ^ (kOnes * '\r')) | ZeroBytes(word ^ (kOnes * '\n'));
+        if (ends) {
+            // The lowest mark is exact: only bytes after a true one can be marked wrongly.
+            if constexpr (std::endian::native == std::endian::little)
+                return pos + static_cast<size_t>(std::countr_zero(ends)) / 8;
+            break;
+        }
+        pos += 8;
+    }
+    while (pos < text.size() && text[pos] != '\r' && text[pos] != '\n') ++pos;
+    return pos;
+}
+
+// Up to eight bytes of a name, ASCII capitals as small letters.
+uint64_t FoldedWord(const char* bytes, size_t count) {
+    uint64_t word = 0;
+    if (count == 8)
+        std::memcpy(&word, bytes, 8);
+    else  // the tail of a name, a byte at a time rather than through a call
+        for (size_t k = 0; k < count; ++k)
+            word |= static_cast<uint64_t>(static_cast<unsigned char>(bytes[k])) << (8 * k);
+    const uint64_t low7 = word & ~kHighs;
+    const uint64_t atLeastA = low7 + kOnes * (0x80 - 'A');
+    const uint64_t pastZ = low7 + kOnes * (0x80 - 'Z' - 1);
+    const uint64_t capitals = atLeastA & ~pastZ & ~word & kHighs;
+    return word | (capitals >> 2);  // 0x80 >> 2 is the bit between a capital and its small letter
+}
+
+// Names match without regard to ASCII case; hashed eight bytes at a time.
 size_t NameHash(uint32_t section, std::string_view name) {
-    size_t h = 1469598103934665603ull ^ section;
-    for (char c : name) h = (h ^ static_cast<unsigned char>(Lower(c))) * 1099511628211ull;
-    return h ^ (h >> 32);
+    uint64_t h = 1469598103934665603ull ^ section ^ (static_cast<uint64_t>(name.size()) << 40);
+    for (size_t i = 0; i < name.size(); i += 8) {
+        h = (h ^ FoldedWord(name.data() + i, std::min<size_t>(8, name.size() - i))) *
+            0x9e3779b97f4a7c15ull;
+        h ^= h >> 29;
+    }
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdull;
+    return static_cast<size_t>(h ^ (h >> 33));
 }
 
 bool SameName(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
+    if (a == b) return true;  // most often written as asked for
     for (size_t i = 0; i < a.size(); ++i)
         if (Lower(a[i]) != Lower(b[i])) return false;
     return true;
@@ -50,6 +107,21 @@ uint64_t SlotOf(uint32_t index, size_t hash) {
 bool SameTag(uint64_t slot, size_t hash) { return (slot >> 32) == (hash >> 32); }
 }  // namespace
 
+ProfileFile::Entry ProfileFile::EntryOf(size_t hash, uint32_t section, uint32_t number,
+                                        std::string_view name, std::string_view value) const {
+    const char* base = text_->data();
+    auto at = [base](std::string_view part) {
+        return part.empty() ? 0u : static_cast<uint32_t>(part.data() - base);
+    };
+    return {static_cast<uint32_t>(hash >> 32),
+            section,
+            number,
+            at(name),
+            static_cast<uint32_t>(name.size()),
+            at(value),
+            static_cast<uint32_t>(value.size())};
+}
+
 const ProfileFile::Entry* ProfileFile::Find(uint32_t section, std::string_view name,
                                             size_t hash) const {
     if (slots_.empty()) return nullptr;
@@ -59,33 +131,34 @@ const ProfileFile::Entry* ProfileFile::Find(uint32_t section, std::string_view n
         if (slot == 0) return nullptr;
         if (!SameTag(slot, hash)) continue;
         const Entry& e = entries_[static_cast<uint32_t>(slot) - 1];
-        if (e.hash == hash && e.section == section && SameName(e.name, name)) return &e;
+        if (e.section == section && SameName(NameOf(e), name)) return &e;
     }
 }
 
-bool ProfileFile::Add(const Entry& entry) {
-    // Kept at most half full, so a search ends at a free slot soon.
-    if ((entries_.size() + 1) * 2 > slots_.size()) {
+bool ProfileFile::Add(const Entry& entry, size_t hash) {
+    // Kept at most three quarters full, so a search ends at a free slot soon.
+    if ((entries_.size() + 1) * 4 > slots_.size() * 3) {
         std::vector<uint64_t> grown(std::max<size_t>(64, slots_.size() * 2), 0);
         const size_t mask = grown.size() - 1;
         for (uint32_t k = 0; k < entries_.size(); ++k) {
-            size_t i = entries_[k].hash & mask;
+            const size_t h = NameHash(entries_[k].section, NameOf(entries_[k]));
+            size_t i = h & mask;
             while (grown[i]) i = (i + 1) & mask;
-            grown[i] = SlotOf(k, entries_[k].hash);
+            grown[i] = SlotOf(k, h);
         }
         slots_ = std::move(grown);
     }
     // One search: the name already there, or the free slot that takes it.
     const size_t mask = slots_.size() - 1;
-    size_t i = entry.hash & mask;
+    size_t i = hash & mask;
+    const std::string_view name = NameOf(entry);
     for (; slots_[i]; i = (i + 1) & mask) {
-        if (!SameTag(slots_[i], entry.hash)) continue;
+        if (!SameTag(slots_[i], hash)) continue;
         const Entry& e = entries_[static_cast<uint32_t>(slots_[i]) - 1];
-        if (e.hash == entry.hash && e.section == entry.section && SameName(e.name, entry.name))
-            return false;
+        if (e.section == entry.section && SameName(NameOf(e), name)) return false;
     }
     entries_.push_back(entry);
-    slots_[i] = SlotOf(static_cast<uint32_t>(entries_.size() - 1), entry.hash);
+    slots_[i] = SlotOf(static_cast<uint32_t>(entries_.size() - 1), hash);
     return true;
 }
 
@@ -94,22 +167,22 @@ ProfileFile ProfileFile::Parse(std::string_view text) { return ParseOwned(std::s
 ProfileFile ProfileFile::ParseOwned(std::string&& owned) {
     ProfileFile file;
     file.text_ = std::make_shared<const std::string>(std::move(owned));
-    const std::string_view text = *file.text_;
+    // Places in the text are 32-bit: a text past 4 GiB is read up to there.
+    const std::string_view text =
+        std::string_view(*file.text_).substr(0, std::numeric_limits<uint32_t>::max());
     // Room for about a name a line (a line of these files is rarely shorter than 12 bytes), so
     // the table is laid out once.
     const size_t lines = text.size() / 12 + 8;
     file.entries_.reserve(lines);
     size_t slots = 64;
-    while (slots < lines * 2) slots *= 2;
+    while (slots * 3 < lines * 4) slots *= 2;
     file.slots_.assign(slots, 0);
     uint32_t sections = 0;
     uint32_t current = 0;  // the section the lines belong to, 0 before any (or a repeated one)
     size_t pos = 0;
     while (pos <= text.size()) {
         // CR LF, LF or a lone CR ends a line.
-        // A plain scan: find_first_of searches its set once for every character.
-        size_t nl = pos;
-        while (nl < text.size() && text[nl] != '\r' && text[nl] != '\n') ++nl;
+        size_t nl = LineEnd(text, pos);
         if (nl == text.size()) nl = std::string_view::npos;
         std::string_view line =
             text.substr(pos, nl == std::string_view::npos ? text.size() - pos : nl - pos);
@@ -123,7 +196,8 @@ ProfileFile ProfileFile::ParseOwned(std::string&& owned) {
                 line.substr(1, close == std::string_view::npos ? line.size() - 1 : close - 1));
             const size_t hash = NameHash(0, name);
             // A repeated section adds nothing: the first one answers.
-            current = file.Add({hash, 0, sections + 1, name, {}}) ? ++sections : 0;
+            current =
+                file.Add(file.EntryOf(hash, 0, sections + 1, name, {}), hash) ? ++sections : 0;
         } else if (current && !line.empty() && line.front() != ';') {
             size_t eq = line.find('=');
             if (eq != std::string_view::npos) {
@@ -134,7 +208,7 @@ ProfileFile ProfileFile::ParseOwned(std::string&& owned) {
                     value = value.substr(1, value.size() - 2);
                 if (value.size() > kProfileValueLimit) value = value.substr(0, kProfileValueLimit);
                 const size_t hash = NameHash(current, key);
-                file.Add({hash, current, 0, key, value});  // the first one answers
+                file.Add(file.EntryOf(hash, current, 0, key, value), hash);  // the first answers
             }
         }
         if (nl == std::string_view::npos) break;
@@ -153,9 +227,49 @@ std::string QuotedProfileValue(std::string_view value) {
 }
 
 std::string ProfileFile::Get(std::string_view section, std::string_view key) const {
+    return std::string(View(section, key));
+}
+
+std::string_view ProfileFile::View(std::string_view section, std::string_view key) const {
     const Entry* s = Find(0, section, NameHash(0, section));
     const Entry* k = s ? Find(s->number, key, NameHash(s->number, key)) : nullptr;
-    return k ? std::string(k->value) : std::string();
+    return k ? ValueOf(*k) : std::string_view();
+}
+
+ProfileFile::SectionReader ProfileFile::Section(std::string_view section) const {
+    SectionReader r;
+    r.file_ = this;
+    if (const Entry* s = Find(0, section, NameHash(0, section))) {
+        r.number_ = s->number;
+        r.next_ = static_cast<size_t>(s - entries_.data()) + 1;
+    }
+    return r;
+}
+
+const ProfileFile::Entry* ProfileFile::SectionReader::Look(std::string_view key) {
+    if (number_ == 0) return nullptr;
+    // A section's keys follow its own entry in the file's order, each name once.
+    const std::vector<Entry>& entries = file_->entries_;
+    if (next_ < entries.size() && entries[next_].section == number_ &&
+        SameName(file_->NameOf(entries[next_]), key))
+        return &entries[next_++];
+    if (next_ > 0 && entries[next_ - 1].section == number_ &&
+        SameName(file_->NameOf(entries[next_ - 1]), key))
+        return &entries[next_ - 1];
+    const Entry* e = file_->Find(number_, key, NameHash(number_, key));
+    if (e) next_ = static_cast<size_t>(e - entries.data()) + 1;
+    return e;
+}
+
+std::optional<std::string_view> ProfileFile::SectionReader::Find(std::string_view key) {
+    const Entry* e = Look(key);
+    if (!e) return std::nullopt;
+    return file_->ValueOf(*e);
+}
+
+std::string_view ProfileFile::SectionReader::Get(std::string_view key) {
+    const Entry* e = Look(key);
+    return e ? file_->ValueOf(*e) : std::string_view();
 }
 
 bool ProfileFile::Has(std::string_view section, std::string_view key) const {
@@ -197,26 +311,55 @@ std::unordered_map<std::string, CacheEntry>& Cache() {
     static std::unordered_map<std::string, CacheEntry> cache;
     return cache;
 }
-}  // namespace
 
-std::shared_ptr<const ProfileFile> OpenProfile(const std::string& path) {
+const std::shared_ptr<const ProfileFile>& EmptyProfile() {
     static const auto empty = std::make_shared<const ProfileFile>();
-    const std::string native = NativePath(path);
-    Stamp stamp;
-    if (!StampOf(native, stamp)) {
-        Cache().erase(path);
-        return empty;
-    }
+    return empty;
+}
+
+// The cached or freshly read file for a path whose stamp was just taken.
+std::shared_ptr<const ProfileFile> Opened(const std::string& path, const std::string& native,
+                                          const Stamp& stamp) {
     auto& entry = Cache()[path];
     if (entry.file && entry.stamp == stamp) return entry.file;
     auto bytes = ReadAll(native);
     if (!bytes) {
         Cache().erase(path);
-        return empty;
+        return EmptyProfile();
     }
     entry.stamp = stamp;
     entry.file = std::make_shared<const ProfileFile>(ProfileFile::ParseOwned(std::move(*bytes)));
     return entry.file;
+}
+}  // namespace
+
+std::shared_ptr<const ProfileFile> OpenProfile(const std::string& path) {
+    const std::string native = NativePath(path);
+    Stamp stamp;
+    if (!StampOf(native, stamp)) {
+        Cache().erase(path);
+        return EmptyProfile();
+    }
+    return Opened(path, native, stamp);
+}
+
+std::shared_ptr<const ProfileFile> OpenProfileIfFile(const std::string& path) {
+#ifndef _WIN32
+    // The kind and the stamp in one look.
+    const std::string native = NativePath(path);
+    struct stat st {};
+    if (::stat(native.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        Cache().erase(path);
+        return nullptr;
+    }
+    Stamp stamp;
+    stamp.size = static_cast<uintmax_t>(st.st_size);
+    stamp.seconds = st.st_mtim.tv_sec;
+    stamp.nanoseconds = st.st_mtim.tv_nsec;
+    return Opened(path, native, stamp);
+#else
+    return FileExists(path) ? OpenProfile(path) : nullptr;
+#endif
 }
 
 std::string ReadProfileString(const std::string& path, std::string_view section,

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,18 +25,53 @@ public:
     // The value, or the empty text when the section or key is missing.
     std::string Get(std::string_view section, std::string_view key) const;
     bool Has(std::string_view section, std::string_view key) const;
+    // The same value as a view into the file's text.
+    std::string_view View(std::string_view section, std::string_view key) const;
 
 private:
+    struct Entry;
+
+public:
+    // One section's keys for a reader that asks for them mostly in the order of the file: a
+    // key is looked for just after the last one found (or at it again) before the section is
+    // searched. The answers are those of Get and Has; it lives no longer than the file.
+    class SectionReader {
+    public:
+        bool Has(std::string_view key) { return Look(key) != nullptr; }
+        // The value when the key is there: Has and Get in one look.
+        std::optional<std::string_view> Find(std::string_view key);
+        // The value, empty when the key is missing; a view into the file's text.
+        std::string_view Get(std::string_view key);
+
+    private:
+        friend class ProfileFile;
+        const Entry* Look(std::string_view key);
+        const ProfileFile* file_ = nullptr;
+        uint32_t number_ = 0;  // 0: no such section
+        size_t next_ = 0;      // index of the entry after the last one found
+    };
+    SectionReader Section(std::string_view section) const;
+
+private:
+    // Small, as a file of many sections holds thousands: its name and value as places in
+    // the text.
     struct Entry {
-        size_t hash;
+        uint32_t tag;      // the high half of the name's hash
         uint32_t section;  // 1.. for a key, 0 for a section's own entry
         uint32_t number;   // a section's own entry: the section its keys name
-        std::string_view name, value;
+        uint32_t nameAt, nameSize, valueAt, valueSize;
     };
+    std::string_view NameOf(const Entry& e) const { return {text_->data() + e.nameAt, e.nameSize}; }
+    std::string_view ValueOf(const Entry& e) const {
+        return {text_->data() + e.valueAt, e.valueSize};
+    }
+    // An entry of the text's `name` and `value`.
+    Entry EntryOf(size_t hash, uint32_t section, uint32_t number, std::string_view name,
+                  std::string_view value) const;
     // The entry of `name` in `section` (0: the section itself), nullptr when there is none.
     const Entry* Find(uint32_t section, std::string_view name, size_t hash) const;
     // Adds the entry unless its name is there already; whether it did.
-    bool Add(const Entry& entry);
+    bool Add(const Entry& entry, size_t hash);
 
     std::shared_ptr<const std::string> text_;
     std::vector<Entry> entries_;
@@ -51,6 +87,9 @@ std::string ReadProfileString(const std::string& path, std::string_view section,
                               std::string_view key);
 // The parsed file itself (shared, never null; empty when the file cannot be read).
 std::shared_ptr<const ProfileFile> OpenProfile(const std::string& path);
+// The same for a path that must name a regular file: nullptr when it names none (missing, a
+// folder, anything else), told by the one look that also tells whether the file changed.
+std::shared_ptr<const ProfileFile> OpenProfileIfFile(const std::string& path);
 // Forgets every cached file.
 void ClearProfileCache();
 

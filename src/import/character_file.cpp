@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
+#include <memory>
+#include <unordered_map>
 
 #include "core/escaping.h"
 #include "core/files.h"
@@ -30,8 +33,9 @@ bool Contains(std::string_view text, std::string_view part) {
 std::vector<std::string> ReadList(const ProfileFile& file, std::string_view section,
                                   const std::string& prefix, int first) {
     std::vector<std::string> entries;
+    ProfileFile::SectionReader keys = file.Section(section);  // the list is written in order
     for (int n = first;; ++n) {
-        std::string value = DecodeSR3(file.Get(section, prefix + std::to_string(n)));
+        std::string value = DecodeSR3(keys.Get(prefix + std::to_string(n)));
         if (value.empty()) return entries;
         entries.push_back(std::move(value));
     }
@@ -48,7 +52,8 @@ bool CheckAttribute(const ProfileFile& file, const char* key, std::string* error
         *error = std::string("attribute ") + key + " is missing";
         return false;
     }
-    if (SplitAt(file.Get("Attributes", key), '|').size() < 4) {
+    const std::string_view value = file.View("Attributes", key);
+    if (std::count(value.begin(), value.end(), '|') < 3) {
         *error = std::string("attribute ") + key + " has fewer than four fields";
         return false;
     }
@@ -57,7 +62,14 @@ bool CheckAttribute(const ProfileFile& file, const char* key, std::string* error
 
 std::optional<AttributeSums> Sums(const ProfileFile& file, const char* key, std::string* error) {
     if (!CheckAttribute(file, key, error)) return std::nullopt;
-    auto fields = SplitAt(file.Get("Attributes", key), '|');
+    // The first four fields; CheckAttribute saw at least four.
+    std::array<std::string_view, 4> fields;
+    std::string_view rest = file.View("Attributes", key);
+    for (std::string_view& field : fields) {
+        const size_t bar = rest.find('|');
+        field = rest.substr(0, bar);
+        rest = bar == std::string_view::npos ? std::string_view() : rest.substr(bar + 1);
+    }
     double natural = LeadingNumber(fields[0]) + LeadingNumber(fields[1]) + LeadingNumber(fields[2]);
     auto n = ToInt16(natural);
     auto a = ToInt16(natural + LeadingNumber(fields[3]));
@@ -68,9 +80,26 @@ std::optional<AttributeSums> Sums(const ProfileFile& file, const char* key, std:
     return AttributeSums{*n, *a};
 }
 
-std::string Column(const GearTypeTable& gear, int type, const std::string& entry,
-                   std::string_view name) {
-    return FieldValue(entry, ColumnIndex(gear, type, name));
+// The gear table as one read sees it: the columns it looked up are kept, so that a later
+// read of the same file can tell whether the table still answers the same.
+struct GearColumns {
+    struct Used {
+        int type;
+        std::string_view name;  // one of the read's own column names
+        int16_t index;
+    };
+    const GearTypeTable& gear;
+    std::vector<Used> used;
+
+    int16_t Index(int type, std::string_view name) {
+        const int16_t index = ColumnIndex(gear, type, name);
+        used.push_back({type, name, index});
+        return index;
+    }
+};
+
+std::string Column(GearColumns& gear, int type, const std::string& entry, std::string_view name) {
+    return FieldValue(entry, gear.Index(type, name));
 }
 
 std::string Pad(std::string text, size_t width) {
@@ -78,19 +107,28 @@ std::string Pad(std::string text, size_t width) {
     return text;  // a longer name is kept whole
 }
 
-std::string Join(const std::vector<std::string>& fields) {
+// The fields of a row between TABs, laid out in one piece.
+template <class Fields>
+std::string JoinFields(const Fields& fields) {
+    size_t size = 0;
+    for (const auto& f : fields) size += f.size() + 1;
     std::string row;
-    for (size_t i = 0; i < fields.size(); ++i) {
-        if (i) row += '\t';
-        row += fields[i];
+    row.reserve(size);
+    bool first = true;
+    for (const auto& f : fields) {
+        if (!first) row += '\t';
+        first = false;
+        row += f;
     }
     return row;
 }
+std::string Join(const std::vector<std::string>& fields) { return JoinFields(fields); }
+std::string Join(std::initializer_list<std::string_view> fields) { return JoinFields(fields); }
 
 const std::string kBlanks80(80, ' ');
 
 // One gear entry into its row; false with `error` set for an entry of no known form.
-bool AddGear(CharacterRead& read, const GearTypeTable& gear, const std::string& entry, int number,
+bool AddGear(CharacterRead& read, GearColumns& gear, const std::string& entry, int number,
              std::string* error) {
     size_t tab = entry.find('\t');
     if (tab == std::string::npos) {
@@ -172,7 +210,7 @@ bool CheckPool(const std::string& text, const char* name, std::string* error) {
 
 // The whole read of one parsed file; the import hands in the file it has already opened.
 std::optional<CharacterRead> ReadFromProfile(const ProfileFile& file, const std::string& path,
-                                             const GearTypeTable& gear, std::string* error) {
+                                             GearColumns& gear, std::string* error) {
     CharacterRead read;
     CharacterSheet& sheet = read.Sheet;
     sheet.Path = path;
@@ -296,7 +334,8 @@ std::optional<CharacterRead> ReadCharacterFile(const std::string& path, const Ge
         *error = "the file cannot be read";
         return std::nullopt;
     }
-    return ReadFromProfile(*OpenProfile(path), path, gear, error);
+    GearColumns columns{gear, {}};
+    return ReadFromProfile(*OpenProfile(path), path, columns, error);
 }
 
 std::string CharacterPath(const std::string& sr3Dir, const std::string& fileName) {
@@ -347,8 +386,39 @@ struct SheetStep {
     }
 };
 
+// The last good read of each file, while the cache keeps the same parse of it: a fight that
+// is loaded again copies its sheets instead of reading them again.
+struct ReadMemo {
+    std::weak_ptr<const ProfileFile> file;
+    std::vector<GearColumns::Used> columns;
+    CharacterRead read;
+};
+std::unordered_map<std::string, ReadMemo>& Memos() {
+    static std::unordered_map<std::string, ReadMemo> memos;
+    return memos;
+}
+
+// A read of an opened file: the memo's when it was read from this very parse and the gear
+// table still gives every column it used.
+std::optional<CharacterRead> ReadOpened(const std::shared_ptr<const ProfileFile>& file,
+                                        const std::string& path, const GearTypeTable& gear,
+                                        std::string* error) {
+    auto memo = Memos().find(path);
+    if (memo != Memos().end() && memo->second.file.lock() == file) {
+        bool same = true;
+        for (const GearColumns::Used& u : memo->second.columns)
+            if (ColumnIndex(gear, u.type, u.name) != u.index) same = false;
+        if (same) return memo->second.read;
+    }
+    GearColumns columns{gear, {}};
+    auto read = ReadFromProfile(*file, path, columns, error);
+    if (read) Memos()[path] = ReadMemo{file, std::move(columns.used), *read};
+    return read;
+}
+
 std::optional<SheetStep> ReadSheet(const SheetTable& sheets, const GearTypeTable& gear,
-                                   const std::string& path, const ProfileFile* file,
+                                   const std::string& path,
+                                   const std::shared_ptr<const ProfileFile>& file,
                                    std::string* error) {
     SheetStep step;
     step.found = FindSheet(sheets, path);
@@ -357,8 +427,7 @@ std::optional<SheetStep> ReadSheet(const SheetTable& sheets, const GearTypeTable
         *error = kSheetsFull;
         return std::nullopt;
     }
-    step.read =
-        file ? ReadFromProfile(*file, path, gear, error) : ReadCharacterFile(path, gear, error);
+    step.read = file ? ReadOpened(file, path, gear, error) : ReadCharacterFile(path, gear, error);
     if (!step.read) return std::nullopt;
     return step;
 }
@@ -388,6 +457,14 @@ int16_t ImportCharacter(Roster& roster, OrderTable& order, SheetTable& sheets,
                         const ReferenceTables& tables, const Settings& settings,
                         const std::string& fileName, Prompter& prompter, UniformSource& random) {
     const std::string path = CharacterPath(settings.SR3Dir, fileName);
+    const auto profile = OpenProfileIfFile(path);
+    return ImportOpenedCharacter(roster, order, sheets, tables, path, profile, prompter, random);
+}
+
+int16_t ImportOpenedCharacter(Roster& roster, OrderTable& order, SheetTable& sheets,
+                              const ReferenceTables& tables, const std::string& path,
+                              const std::shared_ptr<const ProfileFile>& opened, Prompter& prompter,
+                              UniformSource& random) {
     auto refuse = [&](const std::string& why) -> int16_t {
         prompter.Message("Cannot import " + MessageText(path) + ": " + why + ".");
         return 0;
@@ -399,15 +476,14 @@ int16_t ImportCharacter(Roster& roster, OrderTable& order, SheetTable& sheets,
     // Everything is read and checked before the roster, the order table or the sheets
     // change, so a refused file leaves them exactly as they were.
     std::string error;
-    if (!FileExists(path)) return refuse("the file cannot be read");
-    auto profile = OpenProfile(path);
-    const ProfileFile& file = *profile;
+    if (!opened) return refuse("the file cannot be read");
+    const ProfileFile& file = *opened;
     auto initiative = Sums(file, "Initiative", &error);
     if (!initiative) return refuse(error);
     auto reaction = Sums(file, "Reaction", &error);
     if (!reaction) return refuse(error);
 
-    auto step = ReadSheet(sheets, tables.Gear, path, &file, &error);
+    auto step = ReadSheet(sheets, tables.Gear, path, opened, &error);
     if (!step) return refuse(error);
     const CharacterSheet& sheet = step->Sheet(sheets);
 

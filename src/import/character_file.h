@@ -3,6 +3,7 @@
 // a new combatant of the roster.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -13,6 +14,7 @@
 namespace tw {
 
 class Prompter;
+class ProfileFile;
 class UniformSource;
 struct OrderTable;
 struct Settings;
@@ -50,6 +52,13 @@ int16_t ParseCharacter(SheetTable& sheets, const GearTypeTable& gear, const std:
 int16_t ImportCharacter(Roster& roster, OrderTable& order, SheetTable& sheets,
                         const ReferenceTables& tables, const Settings& settings,
                         const std::string& fileName, Prompter& prompter, UniformSource& random);
+
+// The same for the full path of a file the caller has opened through the profile cache
+// (nullptr: the path names no regular file).
+int16_t ImportOpenedCharacter(Roster& roster, OrderTable& order, SheetTable& sheets,
+                              const ReferenceTables& tables, const std::string& path,
+                              const std::shared_ptr<const ProfileFile>& opened, Prompter& prompter,
+                              UniformSource& random);
 
 // A combatant whose character file is missing: an empty sheet that keeps the path, the
 // record blank but for `name` and Filename, in the first free slot, in the order table and

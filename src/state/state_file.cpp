@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <memory>
+#include <unordered_map>
 
 #include "core/dialog_folders.h"
 #include "core/escaping.h"
@@ -192,18 +194,20 @@ void WriteSlot(Writer& w, const Player& p) {
 class SlotReader {
 public:
     SlotReader(const ProfileFile& file, std::string section, std::vector<std::string>& problems)
-        : file_(file), section_(std::move(section)), problems_(problems) {}
+        : keys_(file.Section(section)), section_(std::move(section)), problems_(problems) {}
 
-    std::string Raw(const char* key) const { return file_.Get(section_, key); }
+    // The keys are asked for in the order they are written, so each is found where the last
+    // one ended.
+    std::string_view Raw(const char* key) const { return keys_.Get(key); }
     void Text(const char* key, std::string& field) const { field = Raw(key); }
     void Escaped(const char* key, std::string& field) const { field = DecodeSR3(Raw(key)); }
     void Flag(const char* key, bool& field) const {
-        std::string v = Raw(key);
+        const std::string_view v = Raw(key);
         field = IsNumeric(v) && LeadingNumber(v) == 1.0;
     }
     // A leading number (0 when none); a value beyond the field keeps the old one.
     void Number(const char* key, int16_t& field) const {
-        std::string v = Raw(key);
+        const std::string_view v = Raw(key);
         if (auto n = ToInt16(LeadingNumber(v))) {
             field = *n;
         } else {
@@ -211,7 +215,7 @@ public:
         }
     }
     void Number(const char* key, int32_t& field) const {
-        std::string v = Raw(key);
+        const std::string_view v = Raw(key);
         double n = RoundHalfEven(LeadingNumber(v));
         if (n < std::numeric_limits<int32_t>::min() || n > std::numeric_limits<int32_t>::max())
             Problem(key, "is out of range (" + Trim(v) + ")");
@@ -220,8 +224,9 @@ public:
     }
     // A strict number: missing or not a number is a read error; the field keeps its value.
     void Strict(const char* key, int16_t& field) const {
-        if (!file_.Has(section_, key)) return Problem(key, "is missing");
-        std::string v = Raw(key);
+        const std::optional<std::string_view> found = keys_.Find(key);
+        if (!found) return Problem(key, "is missing");
+        const std::string_view v = *found;
         if (!IsNumeric(v)) return Problem(key, "is not a number (" + Trim(v) + ")");
         if (auto n = ToInt16(LeadingNumber(v)))
             field = *n;
@@ -233,14 +238,14 @@ public:
     }
 
 private:
-    const ProfileFile& file_;
+    mutable ProfileFile::SectionReader keys_;
     std::string section_;
     std::vector<std::string>& problems_;
 };
 
 // The effects a section holds; one that cannot be read is reported and left out.
 void ReadEffects(const SlotReader& r, Player& p) {
-    const std::string countText = r.Raw("Effects");
+    const std::string countText(r.Raw("Effects"));
     if (Trim(countText).empty()) return;
     const double n = LeadingNumber(countText);
     if (!IsNumeric(Trim(countText)) || n < 0 || n > 99) {
@@ -252,7 +257,7 @@ void ReadEffects(const SlotReader& r, Player& p) {
         const std::string key = "Effect" + std::to_string(i);
         Effect e;
         r.Escaped((key + "Name").c_str(), e.Name);
-        const std::string count = r.Raw((key + "Count").c_str());
+        const std::string count(r.Raw((key + "Count").c_str()));
         const double c = LeadingNumber(count);
         if (e.Name.empty() || !IsNumeric(Trim(count)) || c < 1 || c > 99) {
             r.Problem(key.c_str(), "cannot be read; left out");
@@ -266,7 +271,7 @@ void ReadEffects(const SlotReader& r, Player& p) {
 }
 
 void ReadSlot(const SlotReader& r, Player& p) {
-    std::string name = NameFromFile(r.Raw("Name"));
+    std::string name = NameFromFile(std::string(r.Raw("Name")));
     // An empty name would make the slot look free while it holds a sheet.
     if (name.empty())
         r.Problem("Name", "is empty");
@@ -415,7 +420,7 @@ StateLoadResult LoadStateFile(StateDesk& desk, const std::string& path) {
                               ReadFailureText(failure) + "); the roster is unchanged.");
         return result;
     }
-    const ProfileFile file = ProfileFile::Parse(*bytes);
+    const ProfileFile file = ProfileFile::ParseOwned(std::move(*bytes));
     const std::string numText = file.Get(kSystem, "NumPlayers");
     if (!IsNumeric(numText)) {
         desk.prompter.Message(MessageText(path) +
@@ -437,6 +442,7 @@ StateLoadResult LoadStateFile(StateDesk& desk, const std::string& path) {
     result.slotOf.assign(n, 0);
 
     CollectingPrompter collect(desk.prompter);
+    std::unordered_map<std::string, std::shared_ptr<const ProfileFile>> opened;
     for (int k = 1; k <= n; ++k) {
         const std::string section = "Slot" + std::to_string(k);
         const std::string filename = file.Get(section, "Filename");
@@ -448,8 +454,13 @@ StateLoadResult LoadStateFile(StateDesk& desk, const std::string& path) {
         }
         collect.messages.clear();
         std::string source = filename;
+        bool picked = false;  // read from the file picked in place of a missing one
         const std::string missing = CharacterPath(desk.settings.SR3Dir, filename);
-        if (!FileExists(missing) && !DirectoryExists(missing)) {
+        // One look at each character file per load: combatants of the same file share it.
+        auto character = opened.find(missing);
+        if (character == opened.end())
+            character = opened.emplace(missing, OpenProfileIfFile(missing)).first;
+        if (!character->second && !DirectoryExists(missing)) {
             source = desk.prompter.OpenFile(MissingCharacterDialog(desk.settings, missing));
             if (source.empty()) {
                 std::string error;
@@ -474,9 +485,13 @@ StateLoadResult LoadStateFile(StateDesk& desk, const std::string& path) {
             result.problems.push_back(section + ": the character file " + MessageText(missing) +
                                       " is missing; read from " + MessageText(source) +
                                       " instead.");
+            picked = true;
         }
-        const int16_t slot = ImportCharacter(roster, table.Order, desk.sheets.Edit(), desk.tables,
-                                             desk.settings, source, collect, desk.random);
+        const int16_t slot =
+            !picked ? ImportOpenedCharacter(roster, table.Order, desk.sheets.Edit(), desk.tables,
+                                            missing, character->second, collect, desk.random)
+                    : ImportCharacter(roster, table.Order, desk.sheets.Edit(), desk.tables,
+                                      desk.settings, source, collect, desk.random);
         if (slot == 0) {
             std::string why = collect.messages.empty()
                                   ? "Cannot import " + MessageText(filename) + "."

@@ -758,6 +758,35 @@ TEST_F(ImportTest, AFreedSheetIsReadAgainIntoANewEntry) {
     EXPECT_EQ(Imported("back.sr3").SheetIndex, 2);
 }
 
+// A sheet read again comes from the file and the gear table as they are now: the same as
+// before while neither changed, the new columns or values once one did.
+TEST_F(ImportTest, ASheetReadAgainFollowsTheFileAndTheGearTable) {
+    auto kit = [](const std::string& coat) {
+        return CharacterBuilder().List("Gear", "Gear", 0, {coat, "Star\t5|8|(STR)L|.25"});
+    };
+    Write("kit.sr3", kit("Long Coat\t8|8|4|2|2|700"));
+    const Player& first = Imported("kit.sr3");
+    const CharacterSheet firstSheet = SheetOf(first);
+    const std::vector<std::string> firstArmor = first.ArmorList;
+    ClearSheet(sheets, first.SheetIndex);
+    const Player& again = Imported("kit.sr3");
+    EXPECT_EQ(SheetOf(again), firstSheet);
+    EXPECT_EQ(again.ArmorList, firstArmor);
+
+    // Thrown weapons: damage and weight trade places in the table.
+    GearType& thrown = tables.Gear.Types[5];
+    std::swap(thrown.ColumnName[2], thrown.ColumnName[3]);
+    ClearSheet(sheets, again.SheetIndex);
+    const Player& swapped = Imported("kit.sr3");
+    EXPECT_EQ(SheetOf(swapped).WeaponList.back(), "Star" + kBlanks80 + "\t.25\t8\t\t\t(STR)L");
+    EXPECT_EQ(swapped.ArmorList, firstArmor);
+
+    Write("kit.sr3", kit("Long Coat\t8|8|6|2|2|700"));
+    ClearSheet(sheets, swapped.SheetIndex);
+    EXPECT_EQ(Imported("kit.sr3").ArmorList,
+              (std::vector<std::string>{"Long Coat" + std::string(28, ' ') + "\t8\t6\t2\t2"}));
+}
+
 TEST_F(ImportTest, EveryDemoCharacterImportsWithoutMessage) {
     ScriptedPrompter quiet;
     ASSERT_TRUE(LoadGearTypes(tables.Gear, TARNWICK_EXAMPLES "/data", quiet));
