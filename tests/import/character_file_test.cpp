@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <set>
 
@@ -781,7 +782,11 @@ TEST_F(ImportTest, ASheetReadAgainFollowsTheFileAndTheGearTable) {
     EXPECT_EQ(SheetOf(swapped).WeaponList.back(), "Star" + kBlanks80 + "\t.25\t8\t\t\t(STR)L");
     EXPECT_EQ(swapped.ArmorList, firstArmor);
 
-    Write("kit.sr3", kit("Long Coat\t8|8|6|2|2|700"));
+    // The same size as before: a file system with coarse times (as on Windows) could give the
+    // same time too, so the change is dated a little later, as a later save would be.
+    const std::string changed = Write("kit.sr3", kit("Long Coat\t8|8|6|2|2|700"));
+    std::filesystem::last_write_time(
+        changed, std::filesystem::last_write_time(changed) + std::chrono::seconds(2));
     ClearSheet(sheets, swapped.SheetIndex);
     EXPECT_EQ(Imported("kit.sr3").ArmorList,
               (std::vector<std::string>{"Long Coat" + std::string(28, ' ') + "\t8\t6\t2\t2"}));
