@@ -6,6 +6,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "app/desk_autosave.h"
@@ -110,10 +111,11 @@ int main(int argc, char** argv) {
     form.lastFightPath = autosave.LastFightFile();
     const std::string offered = autosave.OfferedAutosave();
     if (!offered.empty()) {
-        tw::Fight left;
-        if (tw::OfferRestore(offered, tw::KeepAsideStamp(), prompter, left) ==
+        // On the heap: in main's frame it would take stack pages for the whole run.
+        const auto left = std::make_unique<tw::Fight>();
+        if (tw::OfferRestore(offered, tw::KeepAsideStamp(), prompter, *left) ==
             tw::Restore::Restored) {
-            form.Replace(left);
+            form.Replace(*left);
             autosave.Restored();
         }
     }
