@@ -15,14 +15,11 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 "$root/scripts/demo-settings.sh" "$work"
-for folder in XDG_CONFIG_HOME XDG_STATE_HOME XDG_CACHE_HOME; do
+# Fresh per-user folders, the autosave's among them, as a first start of the benchmark has them.
+for folder in XDG_CONFIG_HOME XDG_DATA_HOME XDG_STATE_HOME XDG_CACHE_HOME; do
     mkdir -p "$work/user/$folder"
     export "$folder=$work/user/$folder"
 done
-# A file where the autosave folder would be: the slow run under callgrind starts no autosave.
-mkdir -p "$work/user/data"
-echo "not a folder" >"$work/user/data/Tarnwick"
-export XDG_DATA_HOME="$work/user/data"
 export QT_QPA_PLATFORM=offscreen TARNWICK_QUIT_AT_FIRST_PAINT=1
 
 (cd "$root/examples" && valgrind --tool=callgrind --demangle=no \
