@@ -73,14 +73,16 @@ int main(int argc, char** argv) {
     tw::ClockUniformSource random;  // the one seeding of every die of the run
     tw::QtUserSettings store;
 
-    tw::SplashWindow splash;
-    splash.show();
+    // Held until the main window is built, then destroyed: a splash only closed would keep its
+    // window's pixels for the whole run.
+    auto splash = std::make_unique<tw::SplashWindow>();
+    splash->show();
     app.processEvents();
 
     tw::MainForm form(prompter, random, store);
     form.LoadSettings([&] {
         // The splash would hide the first-run dialog.
-        splash.hide();
+        splash->hide();
         // Installed without the generator: the demo desk, copied into the user's own folder.
         const std::string userDemo =
             tw::JoinPath(tw::PathFromQt(QDir::toNativeSeparators(
@@ -94,14 +96,15 @@ int main(int argc, char** argv) {
         }
         tw::OptionsDialog options(form.settings, prompter);
         options.exec();
-        splash.show();
+        splash->show();
         app.processEvents();
     });
 
     tw::MainWindow window(form, prompter);
     shownPrompter.SetParent(&window);
     window.LoadWindow();
-    splash.close();
+    splash->close();
+    splash.reset();
     tw::QuitAtFirstPaintIfAsked(window);
     window.show();
 
