@@ -51,7 +51,7 @@ awk -v program="/$name" '
             print n
         }
     }
-' "$work/callgrind.out" >"$work/order"
+' "$work/callgrind.out" | LC_ALL=C sort >"$work/order"  # sorted: a stable file to compare
 [ -s "$work/order" ] || { echo "no function of $name ran" >&2; exit 1; }
 mv "$work/order" "$root/src/app/tarnwick.order"
 echo "$(wc -l <"$root/src/app/tarnwick.order") functions in src/app/tarnwick.order"
