@@ -6,7 +6,7 @@
 set -euo pipefail
 # With "test", also what the test command's package and Windows checks need.
 packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgtest-dev libgmock-dev
-          libbenchmark-dev libgl-dev qt6-svg-dev
+          libbenchmark-dev libgl-dev qt6-svg-dev lld
           qt6-httpserver-dev qt6-websockets-dev libqrencode-dev pkg-config)
 # The number tests run under a comma-decimal locale as well.
 test_locale=de_DE.UTF-8

@@ -6,6 +6,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "app/desk_autosave.h"
@@ -72,14 +73,16 @@ int main(int argc, char** argv) {
     tw::ClockUniformSource random;  // the one seeding of every die of the run
     tw::QtUserSettings store;
 
-    tw::SplashWindow splash;
-    splash.show();
+    // Held until the main window is built, then destroyed: a splash only closed would keep its
+    // window's pixels for the whole run.
+    auto splash = std::make_unique<tw::SplashWindow>();
+    splash->show();
     app.processEvents();
 
     tw::MainForm form(prompter, random, store);
     form.LoadSettings([&] {
         // The splash would hide the first-run dialog.
-        splash.hide();
+        splash->hide();
         // Installed without the generator: the demo desk, copied into the user's own folder.
         const std::string userDemo =
             tw::JoinPath(tw::PathFromQt(QDir::toNativeSeparators(
@@ -93,14 +96,15 @@ int main(int argc, char** argv) {
         }
         tw::OptionsDialog options(form.Options(), prompter);
         options.exec();
-        splash.show();
+        splash->show();
         app.processEvents();
     });
 
     tw::MainWindow window(form, prompter);
     shownPrompter.SetParent(&window);
     window.LoadWindow();
-    splash.close();
+    splash->close();
+    splash.reset();
     tw::QuitAtFirstPaintIfAsked(window);
     window.show();
 
@@ -110,10 +114,11 @@ int main(int argc, char** argv) {
     form.SetLastFightPath(autosave.LastFightFile());
     const std::string offered = autosave.OfferedAutosave();
     if (!offered.empty()) {
-        tw::Fight left;
-        if (tw::OfferRestore(offered, tw::KeepAsideStamp(), prompter, left) ==
+        // On the heap: in main's frame it would take stack pages for the whole run.
+        const auto left = std::make_unique<tw::Fight>();
+        if (tw::OfferRestore(offered, tw::KeepAsideStamp(), prompter, *left) ==
             tw::Restore::Restored) {
-            form.Replace(left);
+            form.Replace(*left);
             autosave.Restored();
         }
     }

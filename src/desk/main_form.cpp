@@ -1,6 +1,7 @@
 #include "desk/main_form.h"
 
 #include <algorithm>
+#include <memory>
 #include <string_view>
 
 #include "combat/pools.h"
@@ -54,7 +55,8 @@ void MainForm::LoadSettings(const std::function<void()>& openOptions) {
 }
 
 Placement MainForm::Load() {
-    const Fight before = fight_;
+    // On the heap: a copy on the stack would stay resident for the whole run.
+    const auto before = std::make_unique<const Fight>(fight_);
     Placement opening = OpeningPlacement(store_);
     fight_.TabPlayer = 0;
     fight_.TabInfo = 0;
@@ -65,7 +67,7 @@ Placement MainForm::Load() {
     table_.RefreshGrid();
     table_.lblPhase = "Phase";  // the label's caption until the first turn command
     // No command of the game master's: the observers hear of it all the same.
-    Notify(Compare(before, fight_));
+    Notify(Compare(*before, fight_));
     return opening;
 }
 

@@ -1,5 +1,7 @@
 #include "import/reference_tables.h"
 
+#include <algorithm>
+
 #include "core/files.h"
 #include "core/numbers.h"
 #include "core/paths.h"
@@ -47,7 +49,9 @@ int16_t ColumnIndex(const GearTypeTable& table, int type, std::string_view colum
     if (type == 0) return 0;
     if (type < 0 || type > kMaxGearType) return -1;
     const GearType& gear = table.Types[type];
-    for (int j = 1; j <= gear.ColumnCount && j <= kMaxGearColumns; ++j)
+    const int columns =
+        std::min<int>(gear.ColumnCount, static_cast<int>(gear.ColumnName.size()) - 1);
+    for (int j = 1; j <= columns; ++j)
         if (gear.ColumnName[j] == columnName) return static_cast<int16_t>(j);
     return -1;
 }
@@ -70,7 +74,9 @@ bool LoadGearTypes(GearTypeTable& table, const std::string& datDir, Prompter& pr
         gear.TypeName = fields[1];
         gear.ColumnCount = static_cast<int16_t>(count);
         // Columns of an earlier header past the new count stay, but no longer count.
-        for (int j = 1; j <= count; ++j) gear.ColumnName[j] = fields[j + 2];
+        if (gear.ColumnName.size() < static_cast<size_t>(count) + 1)
+            gear.ColumnName.resize(static_cast<size_t>(count) + 1);
+        for (int j = 1; j <= count; ++j) gear.ColumnName[static_cast<size_t>(j)] = fields[j + 2];
         return true;
     });
     if (!read || !good) return Fail(prompter, kGearLoadMessage, wording, datDir, "Gear.DAT");

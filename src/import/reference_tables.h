@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tw {
 
@@ -19,7 +20,9 @@ constexpr int kConversionRows = 65;
 struct GearType {
     std::string TypeName;
     int16_t ColumnCount = 0;
-    std::array<std::string, kMaxGearColumns + 1> ColumnName{};  // 1..30; 0 not used
+    // 1..ColumnCount (at most 30, and any an earlier header of the type left); 0 not used.
+    // Sized by the headers read: most of the 65 types are never declared.
+    std::vector<std::string> ColumnName;
 };
 
 // Gear types 0..64.

@@ -177,6 +177,28 @@ TEST(GearTypes, HeadersSetColumnsAndItemLinesAreSkipped) {
     EXPECT_EQ(ColumnIndex(table, 65, "Weight"), -1);
 }
 
+// The columns are as many as the headers of a type name: none, then more, then all thirty.
+TEST(GearTypes, ALaterHeaderWithMoreColumnsCountsThemAll) {
+    std::string thirty = "0-12|Full|30";
+    for (int j = 1; j <= 30; ++j) thirty += "|c" + std::to_string(j);
+    TempDir dir;
+    dir.Write("gear.dat",
+              "0-7|Armour|0\r\n"
+              "0-7|Armour|3|Ballistic|Impact|Weight\r\n"
+              "0-8|Empty|0\r\n" +
+                  thirty + "\r\n");
+    ScriptedPrompter prompter;
+    GearTypeTable table;
+    ASSERT_TRUE(LoadGearTypes(table, dir.Path(), prompter));
+    EXPECT_TRUE(prompter.messages.empty());
+    EXPECT_EQ(ColumnIndex(table, 7, "Ballistic"), 1);
+    EXPECT_EQ(ColumnIndex(table, 7, "Weight"), 3);
+    EXPECT_EQ(ColumnIndex(table, 8, ""), -1);  // no column, not even an empty name
+    EXPECT_EQ(ColumnIndex(table, 12, "c1"), 1);
+    EXPECT_EQ(ColumnIndex(table, 12, "c30"), 30);
+    EXPECT_EQ(ColumnIndex(table, 11, ""), -1);  // never declared
+}
+
 TEST(GearTypes, DemoCatalogueLoads) {
     ScriptedPrompter prompter;
     GearTypeTable table;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "initiative/grid_marks.h"
 #include "table_fixture.h"
 
@@ -249,6 +251,37 @@ TEST(GridColours, EveryRowColourSetsATextColourThatReads) {
     EXPECT_EQ(TextColourOn(Rgb{0, 128, 0}), kWhite);
     EXPECT_EQ(TextColourOn(Rgb{0, 0, 160}), kWhite);
     EXPECT_EQ(TextColourOn(Rgb{200, 200, 200}), kBlack);
+}
+
+// The luminance of every level of every channel against the sRGB transfer function, each
+// channel with its own weight: a wrong entry of the written-out table shows here.
+TEST(GridColours, LuminanceOfEveryChannelLevelFollowsTheTransferFunction) {
+    const struct {
+        Rgb (*colour)(uint8_t);
+        double weight;
+    } channels[] = {{[](uint8_t v) {
+                         return Rgb{v, 0, 0};
+                     },
+                     0.2126},
+                    {[](uint8_t v) {
+                         return Rgb{0, v, 0};
+                     },
+                     0.7152},
+                    {[](uint8_t v) {
+                         return Rgb{0, 0, v};
+                     },
+                     0.0722}};
+    for (const auto& ch : channels) {
+        for (int level = 0; level <= 255; ++level) {
+            const double c = level / 255.0;
+            const double linear = c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+            EXPECT_NEAR(RelativeLuminance(ch.colour(static_cast<uint8_t>(level))),
+                        ch.weight * linear, 1e-15)
+                << ch.weight << " " << level;
+        }
+    }
+    EXPECT_DOUBLE_EQ(RelativeLuminance(kWhite), 1.0);
+    EXPECT_DOUBLE_EQ(RelativeLuminance(kBlack), 0.0);
 }
 
 TEST_F(GridTest, PaintRowLeavesTheHeaderAloneAndGreenIsRemembered) {
