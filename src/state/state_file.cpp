@@ -190,6 +190,23 @@ void WriteSlot(Writer& w, const Player& p) {
     }
 }
 
+// A whole number of one to four digits, maybe after a "-", and nothing else: most values of
+// the file. The general rules read it the same (a number as a whole, its leading number), so
+// it is read without them.
+bool PlainWhole(std::string_view v, int& out) {
+    const bool negative = !v.empty() && v.front() == '-';
+    const size_t digits = v.size() - (negative ? 1 : 0);
+    if (digits == 0 || digits > 4) return false;
+    int n = 0;
+    for (size_t i = negative ? 1 : 0; i < v.size(); ++i) {
+        const unsigned d = static_cast<unsigned char>(v[i]) - unsigned{'0'};
+        if (d > 9) return false;
+        n = n * 10 + static_cast<int>(d);
+    }
+    out = negative ? -n : n;
+    return true;
+}
+
 // Reads one section's keys into a record, collecting what could not be read.
 class SlotReader {
 public:
@@ -199,16 +216,20 @@ public:
     // The keys are asked for in the order they are written, so each is found where the last
     // one ended.
     std::string_view Raw(const char* key) const { return keys_.Get(key); }
-    void Text(const char* key, std::string& field) const { field = Raw(key); }
-    void Escaped(const char* key, std::string& field) const { field = DecodeSR3(Raw(key)); }
+    void Text(const char* key, std::string& field) const { field.assign(Raw(key)); }
+    void Escaped(const char* key, std::string& field) const { DecodeSR3Into(Raw(key), field); }
     void Flag(const char* key, bool& field) const {
         const std::string_view v = Raw(key);
-        field = IsNumeric(v) && LeadingNumber(v) == 1.0;
+        int n = 0;
+        field = PlainWhole(v, n) ? n == 1 : IsNumeric(v) && LeadingNumber(v) == 1.0;
     }
     // A leading number (0 when none); a value beyond the field keeps the old one.
     void Number(const char* key, int16_t& field) const {
         const std::string_view v = Raw(key);
-        if (auto n = ToInt16(LeadingNumber(v))) {
+        int plain = 0;
+        if (PlainWhole(v, plain)) {
+            field = static_cast<int16_t>(plain);
+        } else if (auto n = ToInt16(LeadingNumber(v))) {
             field = *n;
         } else {
             Problem(key, "is outside -32768..32767 (" + Trim(v) + ")");
@@ -216,6 +237,11 @@ public:
     }
     void Number(const char* key, int32_t& field) const {
         const std::string_view v = Raw(key);
+        int plain = 0;
+        if (PlainWhole(v, plain)) {
+            field = plain;
+            return;
+        }
         double n = RoundHalfEven(LeadingNumber(v));
         if (n < std::numeric_limits<int32_t>::min() || n > std::numeric_limits<int32_t>::max())
             Problem(key, "is out of range (" + Trim(v) + ")");
@@ -227,6 +253,11 @@ public:
         const std::optional<std::string_view> found = keys_.Find(key);
         if (!found) return Problem(key, "is missing");
         const std::string_view v = *found;
+        int plain = 0;
+        if (PlainWhole(v, plain)) {
+            field = static_cast<int16_t>(plain);
+            return;
+        }
         if (!IsNumeric(v)) return Problem(key, "is not a number (" + Trim(v) + ")");
         if (auto n = ToInt16(LeadingNumber(v)))
             field = *n;
