@@ -207,11 +207,238 @@ bool PlainWhole(std::string_view v, int& out) {
     return true;
 }
 
+// The key names a combatant's section carries after Name and Filename, in the file's order.
+struct KeyNames {
+    std::vector<std::string_view> names;
+    template <class T>
+    void Note(const char* key, const T&) {
+        names.emplace_back(key);
+    }
+    template <class T>
+    void Flag(const char* key, const T& v) {
+        Note(key, v);
+    }
+    template <class T>
+    void Number(const char* key, const T& v) {
+        Note(key, v);
+    }
+    template <class T>
+    void Strict(const char* key, const T& v) {
+        Note(key, v);
+    }
+    template <class T>
+    void Text(const char* key, const T& v) {
+        Note(key, v);
+    }
+    template <class T>
+    void Escaped(const char* key, const T& v) {
+        Note(key, v);
+    }
+};
+const std::vector<std::string_view>& SlotKeyNames() {
+    static const std::vector<std::string_view> names = [] {
+        KeyNames k;
+        const Player blank;
+        SlotKeys(k, blank);
+        return k.names;
+    }();
+    return names;
+}
+
+bool SameNameFolded(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        char x = a[i], y = b[i];
+        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
+        if (x != y) return false;
+    }
+    return true;
+}
+
+// The state file's text, answered as the general profile reader answers it. A file laid out
+// as this program writes it ([SystemState], then [Slot1], [Slot2], ... each with its keys in
+// the written order, so no name is there twice) is read in one pass over the text into its
+// keys in file order; any other layout goes through the general reader.
+class StateText {
+public:
+    struct Pair {
+        std::string_view name, value;
+    };
+    struct Section {
+        std::string_view name;
+        size_t begin, end;  // its keys in pairs_
+    };
+
+    explicit StateText(std::string&& bytes) : text_(std::move(bytes)) {
+        if (!ReadLaidOut()) {
+            sections_.clear();
+            pairs_.clear();
+            general_.emplace(ProfileFile::ParseOwned(std::move(text_)));
+        }
+    }
+
+    // One section's keys, asked for mostly in the file's order.
+    class Keys {
+    public:
+        std::optional<std::string_view> Find(std::string_view key) {
+            if (general_) return general_->Find(key);
+            if (next_ < end_ && next_->name == key) return (next_++)->value;
+            for (const Pair* p = begin_; p < end_; ++p)
+                if (SameNameFolded(p->name, key)) {
+                    next_ = p + 1;
+                    return p->value;
+                }
+            return std::nullopt;
+        }
+        std::string_view Get(std::string_view key) {
+            return Find(key).value_or(std::string_view());
+        }
+
+    private:
+        friend class StateText;
+        std::optional<ProfileFile::SectionReader> general_;
+        const Pair *begin_ = nullptr, *end_ = nullptr, *next_ = nullptr;
+    };
+
+    Keys SectionKeys(std::string_view section) const {
+        Keys k;
+        if (general_) {
+            k.general_.emplace(general_->Section(section));
+        } else if (const Section* s = Find(section)) {
+            k.begin_ = k.next_ = pairs_.data() + s->begin;
+            k.end_ = pairs_.data() + s->end;
+        }
+        return k;
+    }
+    std::string_view View(std::string_view section, std::string_view key) const {
+        return SectionKeys(section).Get(key);
+    }
+    std::string Get(std::string_view section, std::string_view key) const {
+        return std::string(View(section, key));
+    }
+    bool Has(std::string_view section, std::string_view key) const {
+        return SectionKeys(section).Find(key).has_value();
+    }
+
+private:
+    // The sections are asked for in the file's order too.
+    const Section* Find(std::string_view name) const {
+        for (size_t i : {hint_, hint_ + 1})
+            if (i < sections_.size() && sections_[i].name == name) return &sections_[(hint_ = i)];
+        for (size_t i = 0; i < sections_.size(); ++i)
+            if (SameNameFolded(sections_[i].name, name)) return &sections_[(hint_ = i)];
+        return nullptr;
+    }
+
+    // The text a line at a time, each line matched against the one the writer puts there.
+    struct Scan {
+        std::string_view text;
+        size_t pos = 0;
+        bool AtEnd() const { return pos == text.size(); }
+        // Past the line's end: CR LF, or the end of the text.
+        bool EndLine(size_t end) {
+            if (end == text.size()) {
+                pos = end;
+                return true;
+            }
+            if (text[end] != '\r' || end + 1 == text.size() || text[end + 1] != '\n') return false;
+            pos = end + 2;
+            return true;
+        }
+        // "[name]" as the whole line; `name` is how the general reader names it.
+        bool Header(std::string_view bracketed, std::string_view& name) {
+            if (text.substr(pos, bracketed.size()) != bracketed) return false;
+            name = text.substr(pos + 1, bracketed.size() - 2);
+            return EndLine(pos + bracketed.size());
+        }
+        // "key=value" with the key written so: the key and the value as the general reader
+        // gives them (blanks and enclosing quotes dropped, cut to 4,095).
+        bool Key(std::string_view keyEquals, Pair& pair) {
+            if (text.substr(pos, keyEquals.size()) != keyEquals) return false;
+            size_t end = pos + keyEquals.size();
+            while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
+            std::string_view value =
+                text.substr(pos + keyEquals.size(), end - pos - keyEquals.size());
+            auto blank = [](char c) { return c == ' ' || c == '\t'; };
+            while (!value.empty() && blank(value.front())) value.remove_prefix(1);
+            while (!value.empty() && blank(value.back())) value.remove_suffix(1);
+            if (value.size() >= 2 && ((value.front() == '"' && value.back() == '"') ||
+                                      (value.front() == '\'' && value.back() == '\'')))
+                value = value.substr(1, value.size() - 2);
+            if (value.size() > kProfileValueLimit) value = value.substr(0, kProfileValueLimit);
+            pair = {text.substr(pos, keyEquals.size() - 1), value};
+            return EndLine(end);
+        }
+    };
+
+    // Whether the text is laid out as written, each name once; its keys are read meanwhile.
+    bool ReadLaidOut() {
+        static const std::vector<std::string> systemKeys = [] {
+            std::vector<std::string> keys;
+            for (const char* key :
+                 {"NumPlayers", "InfoCnt", "InitPhase", "RoundCount", "CurrentPCpointer",
+                  "PhaseCnt", "SeqNum", "TurnNum", "LTurn", "grenadeCnt"})
+                keys.push_back(std::string(key) + "=");
+            return keys;
+        }();
+        static const std::vector<std::string> slotKeys = [] {
+            std::vector<std::string> keys{"Name=", "Filename="};
+            for (std::string_view key : SlotKeyNames()) keys.push_back(std::string(key) + "=");
+            return keys;
+        }();
+        pairs_.reserve(text_.size() / 16 + 16);
+        Scan scan{text_};
+        Pair pair;
+        auto take = [&](std::string_view keyEquals) {
+            if (!scan.Key(keyEquals, pair)) return false;
+            pairs_.push_back(pair);
+            return true;
+        };
+        std::string_view name;
+        if (!scan.Header("[SystemState]", name)) return false;
+        sections_.push_back({name, 0, 0});
+        for (const std::string& key : systemKeys)
+            if (!take(key)) return false;
+        for (int i = 0; i <= kHistoryLast; ++i) {
+            const std::string turn = "Turn" + std::to_string(i) + "=";
+            if (!take(turn)) break;
+            if (!take("2" + turn)) return false;
+        }
+        if (!take("CurGreen=") || !take("lastGreen=")) return false;
+        sections_.back().end = pairs_.size();
+        for (size_t k = 1; !scan.AtEnd(); ++k) {
+            if (!scan.Header("[Slot" + std::to_string(k) + "]", name)) return false;
+            sections_.push_back({name, pairs_.size(), 0});
+            for (const std::string& key : slotKeys)
+                if (!take(key)) return false;
+            take("HideBoard=");
+            take("HideConditions=");
+            if (take("Effects="))
+                for (int i = 1; !scan.AtEnd() && scan.text[scan.pos] != '['; ++i) {
+                    const std::string key = "Effect" + std::to_string(i);
+                    if (!take(key + "Name=") || !take(key + "Count=") || !take(key + "Turns=") ||
+                        !take(key + "Board="))
+                        return false;
+                }
+            sections_.back().end = pairs_.size();
+            if (!scan.AtEnd() && scan.text[scan.pos] != '[') return false;
+        }
+        return true;
+    }
+
+    std::string text_;
+    std::vector<Section> sections_;
+    std::vector<Pair> pairs_;
+    mutable size_t hint_ = 0;
+    std::optional<ProfileFile> general_;
+};
+
 // Reads one section's keys into a record, collecting what could not be read.
 class SlotReader {
 public:
-    SlotReader(const ProfileFile& file, std::string section, std::vector<std::string>& problems)
-        : keys_(file.Section(section)), section_(std::move(section)), problems_(problems) {}
+    SlotReader(const StateText& file, std::string section, std::vector<std::string>& problems)
+        : keys_(file.SectionKeys(section)), section_(std::move(section)), problems_(problems) {}
 
     // The keys are asked for in the order they are written, so each is found where the last
     // one ended.
@@ -269,7 +496,7 @@ public:
     }
 
 private:
-    mutable ProfileFile::SectionReader keys_;
+    mutable StateText::Keys keys_;
     std::string section_;
     std::vector<std::string>& problems_;
 };
@@ -359,7 +586,7 @@ private:
     Prompter& inner_;
 };
 
-int16_t SystemNumber(const ProfileFile& file, const char* key) {
+int16_t SystemNumber(const StateText& file, const char* key) {
     return TextToInt16Clamped(file.Get(kSystem, key));
 }
 
@@ -451,7 +678,7 @@ StateLoadResult LoadStateFile(StateDesk& desk, const std::string& path) {
                               ReadFailureText(failure) + "); the roster is unchanged.");
         return result;
     }
-    const ProfileFile file = ProfileFile::ParseOwned(std::move(*bytes));
+    const StateText file(std::move(*bytes));
     const std::string numText = file.Get(kSystem, "NumPlayers");
     if (!IsNumeric(numText)) {
         desk.prompter.Message(MessageText(path) +
