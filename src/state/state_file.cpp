@@ -1,6 +1,7 @@
 #include "state/state_file.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <map>
 #include <memory>
@@ -348,14 +349,31 @@ private:
         }
         // "[name]" as the whole line; `name` is how the general reader names it.
         bool Header(std::string_view bracketed, std::string_view& name) {
-            if (text.substr(pos, bracketed.size()) != bracketed) return false;
+            if (!At(bracketed)) return false;
             name = text.substr(pos + 1, bracketed.size() - 2);
             return EndLine(pos + bracketed.size());
         }
         // "key=value" with the key written so: the key and the value as the general reader
         // gives them (blanks and enclosing quotes dropped, cut to 4,095).
+        // Whether the text at `pos` starts with `part`; eight bytes at a time, as the names are
+        // short.
+        bool At(std::string_view part) const {
+            if (text.size() - pos < part.size()) return false;
+            const char* a = text.data() + pos;
+            const char* b = part.data();
+            size_t n = part.size();
+            for (; n >= 8; n -= 8, a += 8, b += 8) {
+                uint64_t x, y;
+                std::memcpy(&x, a, 8);
+                std::memcpy(&y, b, 8);
+                if (x != y) return false;
+            }
+            for (; n > 0; --n)
+                if (*a++ != *b++) return false;
+            return true;
+        }
         bool Key(std::string_view keyEquals, Pair& pair) {
-            if (text.substr(pos, keyEquals.size()) != keyEquals) return false;
+            if (!At(keyEquals)) return false;
             size_t end = pos + keyEquals.size();
             while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
             std::string_view value =
