@@ -355,21 +355,27 @@ private:
         }
         // "key=value" with the key written so: the key and the value as the general reader
         // gives them (blanks and enclosing quotes dropped, cut to 4,095).
-        // Whether the text at `pos` starts with `part`; eight bytes at a time, as the names are
-        // short.
+        // Whether the text at `pos` starts with `part`; a word at a time, the last word laid
+        // over the one before, as the names are short.
         bool At(std::string_view part) const {
-            if (text.size() - pos < part.size()) return false;
+            const size_t n = part.size();
+            if (text.size() - pos < n) return false;
             const char* a = text.data() + pos;
             const char* b = part.data();
-            size_t n = part.size();
-            for (; n >= 8; n -= 8, a += 8, b += 8) {
-                uint64_t x, y;
-                std::memcpy(&x, a, 8);
-                std::memcpy(&y, b, 8);
-                if (x != y) return false;
+            auto same = [&](size_t at, auto word) {
+                decltype(word) x, y;
+                std::memcpy(&x, a + at, sizeof x);
+                std::memcpy(&y, b + at, sizeof y);
+                return x == y;
+            };
+            if (n >= 8) {
+                for (size_t at = 0; at + 8 < n; at += 8)
+                    if (!same(at, uint64_t{})) return false;
+                return same(n - 8, uint64_t{});
             }
-            for (; n > 0; --n)
-                if (*a++ != *b++) return false;
+            if (n >= 4) return same(0, uint32_t{}) && same(n - 4, uint32_t{});
+            for (size_t i = 0; i < n; ++i)
+                if (a[i] != b[i]) return false;
             return true;
         }
         bool Key(std::string_view keyEquals, Pair& pair) {
@@ -460,16 +466,16 @@ public:
 
     // The keys are asked for in the order they are written, so each is found where the last
     // one ended.
-    std::string_view Raw(const char* key) const { return keys_.Get(key); }
-    void Text(const char* key, std::string& field) const { field.assign(Raw(key)); }
-    void Escaped(const char* key, std::string& field) const { DecodeSR3Into(Raw(key), field); }
-    void Flag(const char* key, bool& field) const {
+    std::string_view Raw(std::string_view key) const { return keys_.Get(key); }
+    void Text(std::string_view key, std::string& field) const { field.assign(Raw(key)); }
+    void Escaped(std::string_view key, std::string& field) const { DecodeSR3Into(Raw(key), field); }
+    void Flag(std::string_view key, bool& field) const {
         const std::string_view v = Raw(key);
         int n = 0;
         field = PlainWhole(v, n) ? n == 1 : IsNumeric(v) && LeadingNumber(v) == 1.0;
     }
     // A leading number (0 when none); a value beyond the field keeps the old one.
-    void Number(const char* key, int16_t& field) const {
+    void Number(std::string_view key, int16_t& field) const {
         const std::string_view v = Raw(key);
         int plain = 0;
         if (PlainWhole(v, plain)) {
@@ -480,7 +486,7 @@ public:
             Problem(key, "is outside -32768..32767 (" + Trim(v) + ")");
         }
     }
-    void Number(const char* key, int32_t& field) const {
+    void Number(std::string_view key, int32_t& field) const {
         const std::string_view v = Raw(key);
         int plain = 0;
         if (PlainWhole(v, plain)) {
@@ -494,7 +500,7 @@ public:
             field = static_cast<int32_t>(n);
     }
     // A strict number: missing or not a number is a read error; the field keeps its value.
-    void Strict(const char* key, int16_t& field) const {
+    void Strict(std::string_view key, int16_t& field) const {
         const std::optional<std::string_view> found = keys_.Find(key);
         if (!found) return Problem(key, "is missing");
         const std::string_view v = *found;
@@ -509,8 +515,9 @@ public:
         else
             Problem(key, "is outside -32768..32767 (" + Trim(v) + ")");
     }
-    void Problem(const char* key, const std::string& what) const {
-        problems_.push_back(section_ + ": " + key + " " + what + "; the imported value is kept.");
+    void Problem(std::string_view key, const std::string& what) const {
+        problems_.push_back(section_ + ": " + std::string(key) + " " + what +
+                            "; the imported value is kept.");
     }
 
 private:
@@ -532,16 +539,16 @@ void ReadEffects(const SlotReader& r, Player& p) {
     for (int i = 1; i <= static_cast<int>(n); ++i) {
         const std::string key = "Effect" + std::to_string(i);
         Effect e;
-        r.Escaped((key + "Name").c_str(), e.Name);
-        const std::string count(r.Raw((key + "Count").c_str()));
+        r.Escaped(key + "Name", e.Name);
+        const std::string count(r.Raw(key + "Count"));
         const double c = LeadingNumber(count);
         if (e.Name.empty() || !IsNumeric(Trim(count)) || c < 1 || c > 99) {
-            r.Problem(key.c_str(), "cannot be read; left out");
+            r.Problem(key, "cannot be read; left out");
             continue;
         }
         e.Count = static_cast<int16_t>(c);
-        r.Flag((key + "Turns").c_str(), e.Turns);
-        r.Flag((key + "Board").c_str(), e.Board);
+        r.Flag(key + "Turns", e.Turns);
+        r.Flag(key + "Board", e.Board);
         p.Effects.push_back(std::move(e));
     }
 }
