@@ -12,9 +12,13 @@ struct CharMap {
         for (int i = 0; i < 4; ++i) to[static_cast<unsigned char>(from[i])] = into[i];
     }
     std::string operator()(std::string_view text) const {
-        std::string s(text);
-        for (char& c : s) c = to[static_cast<unsigned char>(c)];
+        std::string s;
+        Into(text, s);
         return s;
+    }
+    void Into(std::string_view text, std::string& out) const {
+        out.assign(text);
+        for (char& c : out) c = to[static_cast<unsigned char>(c)];
     }
 };
 constexpr CharMap kEncode(" \t\r\n", "_~^`");
@@ -24,6 +28,7 @@ constexpr CharMap kDecode("_~^`", " \t\r\n");
 std::string EncodeSR3(std::string_view text) { return kEncode(text); }
 
 std::string DecodeSR3(std::string_view text) { return kDecode(text); }
+void DecodeSR3Into(std::string_view text, std::string& out) { kDecode.Into(text, out); }
 
 std::string FieldValue(std::string_view line, int position) {
     if (position < 0) return {};

@@ -1,5 +1,6 @@
 #include "core/files.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -222,15 +223,29 @@ std::optional<std::vector<std::string>> ReadLines(const std::string& path, ReadF
 }
 
 std::optional<std::string> ReadAll(const std::string& path, ReadFailure* failure) {
-    std::string bytes;
     std::uintmax_t measured = 0;
-    auto append = [&](std::string_view chunk) {
-        // Laid out once for the size measured (a file that grew since still reads whole).
-        if (bytes.empty()) bytes.reserve(static_cast<size_t>(measured));
-        bytes.append(chunk);
-        return true;
-    };
-    if (!ForEachChunk(path, failure, append, &measured)) return std::nullopt;
+    std::FILE* file = OpenRegular(path, failure, &measured);
+    if (!file) return std::nullopt;
+    // Straight into the text, laid out once for the size measured; one byte more tells that
+    // the file ends there (a file that grew since still reads whole, within the bound).
+    std::string bytes(static_cast<size_t>(measured) + 1, '\0');
+    size_t total = std::fread(bytes.data(), 1, bytes.size(), file);
+    while (total == bytes.size() && !std::ferror(file)) {
+        if (total > kMaxDataFileBytes) {
+            std::fclose(file);
+            if (failure) *failure = ReadFailure::TooLarge;
+            return std::nullopt;
+        }
+        bytes.resize(std::min<size_t>(bytes.size() * 2, kMaxDataFileBytes + 1));
+        total += std::fread(bytes.data() + total, 1, bytes.size() - total, file);
+    }
+    const bool bad = std::ferror(file) != 0;
+    std::fclose(file);
+    if (bad) {
+        if (failure) *failure = ReadFailure::Unreadable;
+        return std::nullopt;
+    }
+    bytes.resize(total);
     return bytes;
 }
 

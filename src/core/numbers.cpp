@@ -59,7 +59,11 @@ int16_t TextToInt16Clamped(std::string_view text) {
 }
 
 bool IsNumeric(std::string_view text) {
-    std::string t = Trim(text);
+    // Blanks around are trimmed in place: no copy of the text.
+    size_t b = 0, e = text.size();
+    while (b < e && text[b] == ' ') ++b;
+    while (e > b && text[e - 1] == ' ') --e;
+    const std::string_view t = text.substr(b, e - b);
     if (t.empty()) return false;
     size_t i = 0;
     if (t[i] == '+' || t[i] == '-') ++i;

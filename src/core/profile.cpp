@@ -162,6 +162,41 @@ bool ProfileFile::Add(const Entry& entry, size_t hash) {
     return true;
 }
 
+bool ProfileLines::Next(ProfileLine& out) {
+    if (done_) return false;
+    const std::string_view text = text_;
+    const size_t pos = pos_;
+    // CR LF, LF or a lone CR ends a line.
+    size_t nl = LineEnd(text, pos);
+    std::string_view line = TrimView(text.substr(pos, nl - pos));
+    if (nl == text.size()) {
+        done_ = true;
+    } else {
+        if (text[nl] == '\r' && nl + 1 < text.size() && text[nl + 1] == '\n') ++nl;
+        pos_ = nl + 1;
+    }
+    out.kind = ProfileLine::Other;
+    if (line.empty() || line.front() == ';') return true;
+    if (line.front() == '[') {
+        const size_t close = line.find(']');
+        out.kind = ProfileLine::Section;
+        out.name =
+            TrimView(line.substr(1, close == std::string_view::npos ? line.size() - 1 : close - 1));
+        return true;
+    }
+    const size_t eq = line.find('=');
+    if (eq == std::string_view::npos) return true;
+    std::string_view value = TrimView(line.substr(eq + 1));
+    if (value.size() >= 2 && ((value.front() == '"' && value.back() == '"') ||
+                              (value.front() == '\'' && value.back() == '\'')))
+        value = value.substr(1, value.size() - 2);
+    if (value.size() > kProfileValueLimit) value = value.substr(0, kProfileValueLimit);
+    out.kind = ProfileLine::Key;
+    out.name = TrimView(line.substr(0, eq));
+    out.value = value;
+    return true;
+}
+
 ProfileFile ProfileFile::Parse(std::string_view text) { return ParseOwned(std::string(text)); }
 
 ProfileFile ProfileFile::ParseOwned(std::string&& owned) {
@@ -179,40 +214,19 @@ ProfileFile ProfileFile::ParseOwned(std::string&& owned) {
     file.slots_.assign(slots, 0);
     uint32_t sections = 0;
     uint32_t current = 0;  // the section the lines belong to, 0 before any (or a repeated one)
-    size_t pos = 0;
-    while (pos <= text.size()) {
-        // CR LF, LF or a lone CR ends a line.
-        size_t nl = LineEnd(text, pos);
-        if (nl == text.size()) nl = std::string_view::npos;
-        std::string_view line =
-            text.substr(pos, nl == std::string_view::npos ? text.size() - pos : nl - pos);
-        if (nl != std::string_view::npos && text[nl] == '\r' && nl + 1 < text.size() &&
-            text[nl + 1] == '\n')
-            ++nl;
-        line = TrimView(line);
-        if (!line.empty() && line.front() == '[') {
-            size_t close = line.find(']');
-            const std::string_view name = TrimView(
-                line.substr(1, close == std::string_view::npos ? line.size() - 1 : close - 1));
-            const size_t hash = NameHash(0, name);
+    ProfileLines reader(text);
+    ProfileLine line;
+    while (reader.Next(line)) {
+        if (line.kind == ProfileLine::Section) {
+            const size_t hash = NameHash(0, line.name);
             // A repeated section adds nothing: the first one answers.
             current =
-                file.Add(file.EntryOf(hash, 0, sections + 1, name, {}), hash) ? ++sections : 0;
-        } else if (current && !line.empty() && line.front() != ';') {
-            size_t eq = line.find('=');
-            if (eq != std::string_view::npos) {
-                const std::string_view key = TrimView(line.substr(0, eq));
-                std::string_view value = TrimView(line.substr(eq + 1));
-                if (value.size() >= 2 && ((value.front() == '"' && value.back() == '"') ||
-                                          (value.front() == '\'' && value.back() == '\'')))
-                    value = value.substr(1, value.size() - 2);
-                if (value.size() > kProfileValueLimit) value = value.substr(0, kProfileValueLimit);
-                const size_t hash = NameHash(current, key);
-                file.Add(file.EntryOf(hash, current, 0, key, value), hash);  // the first answers
-            }
+                file.Add(file.EntryOf(hash, 0, sections + 1, line.name, {}), hash) ? ++sections : 0;
+        } else if (current && line.kind == ProfileLine::Key) {
+            // A repeated key adds nothing either.
+            const size_t hash = NameHash(current, line.name);
+            file.Add(file.EntryOf(hash, current, 0, line.name, line.value), hash);
         }
-        if (nl == std::string_view::npos) break;
-        pos = nl + 1;
     }
     return file;
 }

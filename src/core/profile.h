@@ -78,6 +78,24 @@ private:
     std::vector<uint64_t> slots_;  // open addressing; 0 for a free slot
 };
 
+// The lines of such a text one at a time, read as Parse reads them: a section's name, a key
+// and its value (blanks and enclosing quotes dropped, cut to 4,095), or neither.
+struct ProfileLine {
+    enum Kind { Other, Section, Key } kind = Other;
+    std::string_view name, value;
+};
+class ProfileLines {
+public:
+    explicit ProfileLines(std::string_view text) : text_(text) {}
+    // The next line; false past the last.
+    bool Next(ProfileLine& line);
+
+private:
+    std::string_view text_;
+    size_t pos_ = 0;
+    bool done_ = false;
+};
+
 // A value as a line of such a file carries it: inside a pair of quotes of its own when the
 // reader would otherwise drop its outer blanks or its enclosing quotes.
 std::string QuotedProfileValue(std::string_view value);

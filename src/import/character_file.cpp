@@ -392,6 +392,7 @@ struct ReadMemo {
     std::weak_ptr<const ProfileFile> file;
     std::vector<GearColumns::Used> columns;
     CharacterRead read;
+    AttributeSums initiative, reaction;  // the good read checked them
 };
 std::unordered_map<std::string, ReadMemo>& Memos() {
     static std::unordered_map<std::string, ReadMemo> memos;
@@ -412,8 +413,28 @@ std::optional<CharacterRead> ReadOpened(const std::shared_ptr<const ProfileFile>
     }
     GearColumns columns{gear, {}};
     auto read = ReadFromProfile(*file, path, columns, error);
-    if (read) Memos()[path] = ReadMemo{file, std::move(columns.used), *read};
+    if (read)
+        Memos()[path] =
+            ReadMemo{file, std::move(columns.used), *read, *Sums(*file, "Initiative", error),
+                     *Sums(*file, "Reaction", error)};
     return read;
+}
+
+// The initiative and reaction sums of an opened file: the memo's when it holds a good read of
+// this very parse, which checked them.
+struct InitiativeSums {
+    AttributeSums initiative, reaction;
+};
+std::optional<InitiativeSums> OpenedSums(const std::shared_ptr<const ProfileFile>& file,
+                                         const std::string& path, std::string* error) {
+    auto memo = Memos().find(path);
+    if (memo != Memos().end() && memo->second.file.lock() == file)
+        return InitiativeSums{memo->second.initiative, memo->second.reaction};
+    auto initiative = Sums(*file, "Initiative", error);
+    if (!initiative) return std::nullopt;
+    auto reaction = Sums(*file, "Reaction", error);
+    if (!reaction) return std::nullopt;
+    return InitiativeSums{*initiative, *reaction};
 }
 
 std::optional<SheetStep> ReadSheet(const SheetTable& sheets, const GearTypeTable& gear,
@@ -478,10 +499,10 @@ int16_t ImportOpenedCharacter(Roster& roster, OrderTable& order, SheetTable& she
     std::string error;
     if (!opened) return refuse("the file cannot be read");
     const ProfileFile& file = *opened;
-    auto initiative = Sums(file, "Initiative", &error);
-    if (!initiative) return refuse(error);
-    auto reaction = Sums(file, "Reaction", &error);
-    if (!reaction) return refuse(error);
+    auto sums = OpenedSums(opened, path, &error);
+    if (!sums) return refuse(error);
+    const AttributeSums* initiative = &sums->initiative;
+    const AttributeSums* reaction = &sums->reaction;
 
     auto step = ReadSheet(sheets, tables.Gear, path, opened, &error);
     if (!step) return refuse(error);

@@ -1,6 +1,7 @@
 #include "state/state_file.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <map>
 #include <memory>
@@ -190,32 +191,308 @@ void WriteSlot(Writer& w, const Player& p) {
     }
 }
 
+// A whole number of one to four digits, maybe after a "-", and nothing else: most values of
+// the file. The general rules read it the same (a number as a whole, its leading number), so
+// it is read without them.
+bool PlainWhole(std::string_view v, int& out) {
+    const bool negative = !v.empty() && v.front() == '-';
+    const size_t digits = v.size() - (negative ? 1 : 0);
+    if (digits == 0 || digits > 4) return false;
+    int n = 0;
+    for (size_t i = negative ? 1 : 0; i < v.size(); ++i) {
+        const unsigned d = static_cast<unsigned char>(v[i]) - unsigned{'0'};
+        if (d > 9) return false;
+        n = n * 10 + static_cast<int>(d);
+    }
+    out = negative ? -n : n;
+    return true;
+}
+
+// The key names a combatant's section carries after Name and Filename, in the file's order.
+struct KeyNames {
+    std::vector<std::string_view> names;
+    template <class T>
+    void Note(const char* key, const T&) {
+        names.emplace_back(key);
+    }
+    template <class T>
+    void Flag(const char* key, const T& v) {
+        Note(key, v);
+    }
+    template <class T>
+    void Number(const char* key, const T& v) {
+        Note(key, v);
+    }
+    template <class T>
+    void Strict(const char* key, const T& v) {
+        Note(key, v);
+    }
+    template <class T>
+    void Text(const char* key, const T& v) {
+        Note(key, v);
+    }
+    template <class T>
+    void Escaped(const char* key, const T& v) {
+        Note(key, v);
+    }
+};
+const std::vector<std::string_view>& SlotKeyNames() {
+    static const std::vector<std::string_view> names = [] {
+        KeyNames k;
+        const Player blank;
+        SlotKeys(k, blank);
+        return k.names;
+    }();
+    return names;
+}
+
+bool SameNameFolded(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        char x = a[i], y = b[i];
+        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
+        if (x != y) return false;
+    }
+    return true;
+}
+
+// The state file's text, answered as the general profile reader answers it. A file laid out
+// as this program writes it ([SystemState], then [Slot1], [Slot2], ... each with its keys in
+// the written order, so no name is there twice) is read in one pass over the text into its
+// keys in file order; any other layout goes through the general reader.
+class StateText {
+public:
+    struct Pair {
+        std::string_view name, value;
+    };
+    struct Section {
+        std::string_view name;
+        size_t begin, end;  // its keys in pairs_
+    };
+
+    explicit StateText(std::string&& bytes) : text_(std::move(bytes)) {
+        if (!ReadLaidOut()) {
+            sections_.clear();
+            pairs_.clear();
+            general_.emplace(ProfileFile::ParseOwned(std::move(text_)));
+        }
+    }
+
+    // One section's keys, asked for mostly in the file's order.
+    class Keys {
+    public:
+        std::optional<std::string_view> Find(std::string_view key) {
+            if (general_) return general_->Find(key);
+            if (next_ < end_ && next_->name == key) return (next_++)->value;
+            for (const Pair* p = begin_; p < end_; ++p)
+                if (SameNameFolded(p->name, key)) {
+                    next_ = p + 1;
+                    return p->value;
+                }
+            return std::nullopt;
+        }
+        std::string_view Get(std::string_view key) {
+            return Find(key).value_or(std::string_view());
+        }
+
+    private:
+        friend class StateText;
+        std::optional<ProfileFile::SectionReader> general_;
+        const Pair *begin_ = nullptr, *end_ = nullptr, *next_ = nullptr;
+    };
+
+    Keys SectionKeys(std::string_view section) const {
+        Keys k;
+        if (general_) {
+            k.general_.emplace(general_->Section(section));
+        } else if (const Section* s = Find(section)) {
+            k.begin_ = k.next_ = pairs_.data() + s->begin;
+            k.end_ = pairs_.data() + s->end;
+        }
+        return k;
+    }
+    std::string_view View(std::string_view section, std::string_view key) const {
+        return SectionKeys(section).Get(key);
+    }
+    std::string Get(std::string_view section, std::string_view key) const {
+        return std::string(View(section, key));
+    }
+    bool Has(std::string_view section, std::string_view key) const {
+        return SectionKeys(section).Find(key).has_value();
+    }
+
+private:
+    // The sections are asked for in the file's order too.
+    const Section* Find(std::string_view name) const {
+        for (size_t i : {hint_, hint_ + 1})
+            if (i < sections_.size() && sections_[i].name == name) return &sections_[(hint_ = i)];
+        for (size_t i = 0; i < sections_.size(); ++i)
+            if (SameNameFolded(sections_[i].name, name)) return &sections_[(hint_ = i)];
+        return nullptr;
+    }
+
+    // The text a line at a time, each line matched against the one the writer puts there.
+    struct Scan {
+        std::string_view text;
+        size_t pos = 0;
+        bool AtEnd() const { return pos == text.size(); }
+        // Past the line's end: CR LF, or the end of the text.
+        bool EndLine(size_t end) {
+            if (end == text.size()) {
+                pos = end;
+                return true;
+            }
+            if (text[end] != '\r' || end + 1 == text.size() || text[end + 1] != '\n') return false;
+            pos = end + 2;
+            return true;
+        }
+        // "[name]" as the whole line; `name` is how the general reader names it.
+        bool Header(std::string_view bracketed, std::string_view& name) {
+            if (!At(bracketed)) return false;
+            name = text.substr(pos + 1, bracketed.size() - 2);
+            return EndLine(pos + bracketed.size());
+        }
+        // "key=value" with the key written so: the key and the value as the general reader
+        // gives them (blanks and enclosing quotes dropped, cut to 4,095).
+        // Whether the text at `pos` starts with `part`; a word at a time, the last word laid
+        // over the one before, as the names are short.
+        bool At(std::string_view part) const {
+            const size_t n = part.size();
+            if (text.size() - pos < n) return false;
+            const char* a = text.data() + pos;
+            const char* b = part.data();
+            auto same = [&](size_t at, auto word) {
+                decltype(word) x, y;
+                std::memcpy(&x, a + at, sizeof x);
+                std::memcpy(&y, b + at, sizeof y);
+                return x == y;
+            };
+            if (n >= 8) {
+                for (size_t at = 0; at + 8 < n; at += 8)
+                    if (!same(at, uint64_t{})) return false;
+                return same(n - 8, uint64_t{});
+            }
+            if (n >= 4) return same(0, uint32_t{}) && same(n - 4, uint32_t{});
+            for (size_t i = 0; i < n; ++i)
+                if (a[i] != b[i]) return false;
+            return true;
+        }
+        bool Key(std::string_view keyEquals, Pair& pair) {
+            if (!At(keyEquals)) return false;
+            size_t end = pos + keyEquals.size();
+            while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
+            std::string_view value =
+                text.substr(pos + keyEquals.size(), end - pos - keyEquals.size());
+            auto blank = [](char c) { return c == ' ' || c == '\t'; };
+            while (!value.empty() && blank(value.front())) value.remove_prefix(1);
+            while (!value.empty() && blank(value.back())) value.remove_suffix(1);
+            if (value.size() >= 2 && ((value.front() == '"' && value.back() == '"') ||
+                                      (value.front() == '\'' && value.back() == '\'')))
+                value = value.substr(1, value.size() - 2);
+            if (value.size() > kProfileValueLimit) value = value.substr(0, kProfileValueLimit);
+            pair = {text.substr(pos, keyEquals.size() - 1), value};
+            return EndLine(end);
+        }
+    };
+
+    // Whether the text is laid out as written, each name once; its keys are read meanwhile.
+    bool ReadLaidOut() {
+        static const std::vector<std::string> systemKeys = [] {
+            std::vector<std::string> keys;
+            for (const char* key :
+                 {"NumPlayers", "InfoCnt", "InitPhase", "RoundCount", "CurrentPCpointer",
+                  "PhaseCnt", "SeqNum", "TurnNum", "LTurn", "grenadeCnt"})
+                keys.push_back(std::string(key) + "=");
+            return keys;
+        }();
+        static const std::vector<std::string> slotKeys = [] {
+            std::vector<std::string> keys{"Name=", "Filename="};
+            for (std::string_view key : SlotKeyNames()) keys.push_back(std::string(key) + "=");
+            return keys;
+        }();
+        pairs_.reserve(text_.size() / 16 + 16);
+        Scan scan{text_};
+        Pair pair;
+        auto take = [&](std::string_view keyEquals) {
+            if (!scan.Key(keyEquals, pair)) return false;
+            pairs_.push_back(pair);
+            return true;
+        };
+        std::string_view name;
+        if (!scan.Header("[SystemState]", name)) return false;
+        sections_.push_back({name, 0, 0});
+        for (const std::string& key : systemKeys)
+            if (!take(key)) return false;
+        for (int i = 0; i <= kHistoryLast; ++i) {
+            const std::string turn = "Turn" + std::to_string(i) + "=";
+            if (!take(turn)) break;
+            if (!take("2" + turn)) return false;
+        }
+        if (!take("CurGreen=") || !take("lastGreen=")) return false;
+        sections_.back().end = pairs_.size();
+        for (size_t k = 1; !scan.AtEnd(); ++k) {
+            if (!scan.Header("[Slot" + std::to_string(k) + "]", name)) return false;
+            sections_.push_back({name, pairs_.size(), 0});
+            for (const std::string& key : slotKeys)
+                if (!take(key)) return false;
+            take("HideBoard=");
+            take("HideConditions=");
+            if (take("Effects="))
+                for (int i = 1; !scan.AtEnd() && scan.text[scan.pos] != '['; ++i) {
+                    const std::string key = "Effect" + std::to_string(i);
+                    if (!take(key + "Name=") || !take(key + "Count=") || !take(key + "Turns=") ||
+                        !take(key + "Board="))
+                        return false;
+                }
+            sections_.back().end = pairs_.size();
+            if (!scan.AtEnd() && scan.text[scan.pos] != '[') return false;
+        }
+        return true;
+    }
+
+    std::string text_;
+    std::vector<Section> sections_;
+    std::vector<Pair> pairs_;
+    mutable size_t hint_ = 0;
+    std::optional<ProfileFile> general_;
+};
+
 // Reads one section's keys into a record, collecting what could not be read.
 class SlotReader {
 public:
-    SlotReader(const ProfileFile& file, std::string section, std::vector<std::string>& problems)
-        : keys_(file.Section(section)), section_(std::move(section)), problems_(problems) {}
+    SlotReader(const StateText& file, std::string section, std::vector<std::string>& problems)
+        : keys_(file.SectionKeys(section)), section_(std::move(section)), problems_(problems) {}
 
     // The keys are asked for in the order they are written, so each is found where the last
     // one ended.
-    std::string_view Raw(const char* key) const { return keys_.Get(key); }
-    void Text(const char* key, std::string& field) const { field = Raw(key); }
-    void Escaped(const char* key, std::string& field) const { field = DecodeSR3(Raw(key)); }
-    void Flag(const char* key, bool& field) const {
+    std::string_view Raw(std::string_view key) const { return keys_.Get(key); }
+    void Text(std::string_view key, std::string& field) const { field.assign(Raw(key)); }
+    void Escaped(std::string_view key, std::string& field) const { DecodeSR3Into(Raw(key), field); }
+    void Flag(std::string_view key, bool& field) const {
         const std::string_view v = Raw(key);
-        field = IsNumeric(v) && LeadingNumber(v) == 1.0;
+        int n = 0;
+        field = PlainWhole(v, n) ? n == 1 : IsNumeric(v) && LeadingNumber(v) == 1.0;
     }
     // A leading number (0 when none); a value beyond the field keeps the old one.
-    void Number(const char* key, int16_t& field) const {
+    void Number(std::string_view key, int16_t& field) const {
         const std::string_view v = Raw(key);
-        if (auto n = ToInt16(LeadingNumber(v))) {
+        int plain = 0;
+        if (PlainWhole(v, plain)) {
+            field = static_cast<int16_t>(plain);
+        } else if (auto n = ToInt16(LeadingNumber(v))) {
             field = *n;
         } else {
             Problem(key, "is outside -32768..32767 (" + Trim(v) + ")");
         }
     }
-    void Number(const char* key, int32_t& field) const {
+    void Number(std::string_view key, int32_t& field) const {
         const std::string_view v = Raw(key);
+        int plain = 0;
+        if (PlainWhole(v, plain)) {
+            field = plain;
+            return;
+        }
         double n = RoundHalfEven(LeadingNumber(v));
         if (n < std::numeric_limits<int32_t>::min() || n > std::numeric_limits<int32_t>::max())
             Problem(key, "is out of range (" + Trim(v) + ")");
@@ -223,22 +500,28 @@ public:
             field = static_cast<int32_t>(n);
     }
     // A strict number: missing or not a number is a read error; the field keeps its value.
-    void Strict(const char* key, int16_t& field) const {
+    void Strict(std::string_view key, int16_t& field) const {
         const std::optional<std::string_view> found = keys_.Find(key);
         if (!found) return Problem(key, "is missing");
         const std::string_view v = *found;
+        int plain = 0;
+        if (PlainWhole(v, plain)) {
+            field = static_cast<int16_t>(plain);
+            return;
+        }
         if (!IsNumeric(v)) return Problem(key, "is not a number (" + Trim(v) + ")");
         if (auto n = ToInt16(LeadingNumber(v)))
             field = *n;
         else
             Problem(key, "is outside -32768..32767 (" + Trim(v) + ")");
     }
-    void Problem(const char* key, const std::string& what) const {
-        problems_.push_back(section_ + ": " + key + " " + what + "; the imported value is kept.");
+    void Problem(std::string_view key, const std::string& what) const {
+        problems_.push_back(section_ + ": " + std::string(key) + " " + what +
+                            "; the imported value is kept.");
     }
 
 private:
-    mutable ProfileFile::SectionReader keys_;
+    mutable StateText::Keys keys_;
     std::string section_;
     std::vector<std::string>& problems_;
 };
@@ -256,16 +539,16 @@ void ReadEffects(const SlotReader& r, Player& p) {
     for (int i = 1; i <= static_cast<int>(n); ++i) {
         const std::string key = "Effect" + std::to_string(i);
         Effect e;
-        r.Escaped((key + "Name").c_str(), e.Name);
-        const std::string count(r.Raw((key + "Count").c_str()));
+        r.Escaped(key + "Name", e.Name);
+        const std::string count(r.Raw(key + "Count"));
         const double c = LeadingNumber(count);
         if (e.Name.empty() || !IsNumeric(Trim(count)) || c < 1 || c > 99) {
-            r.Problem(key.c_str(), "cannot be read; left out");
+            r.Problem(key, "cannot be read; left out");
             continue;
         }
         e.Count = static_cast<int16_t>(c);
-        r.Flag((key + "Turns").c_str(), e.Turns);
-        r.Flag((key + "Board").c_str(), e.Board);
+        r.Flag(key + "Turns", e.Turns);
+        r.Flag(key + "Board", e.Board);
         p.Effects.push_back(std::move(e));
     }
 }
@@ -328,7 +611,7 @@ private:
     Prompter& inner_;
 };
 
-int16_t SystemNumber(const ProfileFile& file, const char* key) {
+int16_t SystemNumber(const StateText& file, const char* key) {
     return TextToInt16Clamped(file.Get(kSystem, key));
 }
 
@@ -420,7 +703,7 @@ StateLoadResult LoadStateFile(StateDesk& desk, const std::string& path) {
                               ReadFailureText(failure) + "); the roster is unchanged.");
         return result;
     }
-    const ProfileFile file = ProfileFile::ParseOwned(std::move(*bytes));
+    const StateText file(std::move(*bytes));
     const std::string numText = file.Get(kSystem, "NumPlayers");
     if (!IsNumeric(numText)) {
         desk.prompter.Message(MessageText(path) +

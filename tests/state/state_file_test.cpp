@@ -504,6 +504,63 @@ TEST_F(StateFileTest, ReaderRulesForFlagsNumbersNamesAndCase) {
         << d.prompter.messages[0];
 }
 
+// A file as the program writes it is read in one pass; laid out any other way (edited by
+// hand, other line ends, a key twice, other case) it goes through the general reader, which
+// must give the same fight.
+TEST_F(StateFileTest, AnyLayoutOfTheSameKeysGivesTheSameFight) {
+    Desk saver(folder.path);
+    BuildFight(saver, Path("notes/writer.txt"));
+    const std::vector<int> used = saver.roster.UsedSlots();
+    ASSERT_GE(used.size(), 3u);
+    saver.P(used[0]).Effects = {{"Blinded", 3, true, false}, {"Stunned", 1, false, true}};
+    saver.P(used[1]).HideBoard = true;
+    saver.P(used[2]).HideConditions = true;
+    saver.P(used[2]).Effects = {{"Burning", 2, false, false}};
+    const std::string written = StateFileText(saver.roster, saver.table, *saver.sheets);
+
+    // The fight a text loads into a fresh desk, as written again.
+    auto loaded = [&](const std::string& text) {
+        EXPECT_TRUE(WriteAllAtomic(Path("variant.srt"), text));
+        Desk d(folder.path);
+        StateLoadResult r = LoadStateFile(d.state, Path("variant.srt"));
+        EXPECT_TRUE(r.read);
+        EXPECT_TRUE(r.problems.empty()) << r.problems.front();
+        EXPECT_TRUE(SaveStateFile(d.state, Path("again.srt")));
+        return ReadFile(Path("again.srt"));
+    };
+    const std::string fight = loaded(written);
+    ASSERT_NE(fight.find("Effect2Name=Stunned"), std::string::npos);
+    ASSERT_NE(fight.find("HideBoard=1"), std::string::npos);
+    ASSERT_NE(fight.find("HideConditions=1"), std::string::npos);
+
+    auto before = [&](const std::string& line, const std::string& insert) {
+        std::string text = written;
+        const size_t at = text.find(line);
+        EXPECT_NE(at, std::string::npos) << line;
+        return text.insert(at, insert);
+    };
+    const std::pair<const char*, std::string> variants[] = {
+        {"a comment on top", "; saved by hand\r\n" + written},
+        {"LF line ends", ReplaceAll(written, "\r\n", "\n")},
+        {"blanks around a key", ReplaceAll(written, "\r\nCurDamStun=", "\r\n  CurDamStun = ")},
+        {"a key twice, the first counts", before("[Slot2]", "CurDamPhysical= 9 \r\n")},
+        {"a section twice, the first counts", written + "[Slot1]\r\nCurDamPhysical= 9 \r\n"},
+        {"a key in other case", ReplaceAll(written, "CurDamPhysical=", "curdamphysical=")},
+        {"an empty line", before("[Slot3]", "\r\n")},
+        {"a key of no meaning", before("[Slot2]", "Remark=kept out\r\n")},
+    };
+    for (const auto& [what, text] : variants) {
+        SCOPED_TRACE(what);
+        EXPECT_EQ(loaded(text), fight);
+    }
+
+    // The values themselves, read back the same both ways.
+    const std::string changed = ReplaceAll(written, "CurDamPhysical= 0 ", "CurDamPhysical= 4 ");
+    ASSERT_NE(changed, written);
+    EXPECT_EQ(loaded("\r\n" + changed), loaded(changed));
+    EXPECT_NE(loaded(changed), fight);
+}
+
 // Names as the game master typed them: none adds a line or a key, each comes back as it was
 // shown, and the save says which it had to change.
 struct NameCase {
