@@ -246,17 +246,6 @@ const std::vector<std::string_view>& SlotKeyNames() {
     return names;
 }
 
-bool SameNameFolded(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-        if (x != y) return false;
-    }
-    return true;
-}
-
 // The state file's text, answered as the general profile reader answers it. A file laid out
 // as this program writes it ([SystemState], then [Slot1], [Slot2], ... each with its keys in
 // the written order, so no name is there twice) is read in one pass over the text into its
@@ -286,7 +275,7 @@ public:
             if (general_) return general_->Find(key);
             if (next_ < end_ && next_->name == key) return (next_++)->value;
             for (const Pair* p = begin_; p < end_; ++p)
-                if (SameNameFolded(p->name, key)) {
+                if (IEquals(p->name, key)) {
                     next_ = p + 1;
                     return p->value;
                 }
@@ -328,7 +317,7 @@ private:
         for (size_t i : {hint_, hint_ + 1})
             if (i < sections_.size() && sections_[i].name == name) return &sections_[(hint_ = i)];
         for (size_t i = 0; i < sections_.size(); ++i)
-            if (SameNameFolded(sections_[i].name, name)) return &sections_[(hint_ = i)];
+            if (IEquals(sections_[i].name, name)) return &sections_[(hint_ = i)];
         return nullptr;
     }
 
