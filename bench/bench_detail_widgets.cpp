@@ -88,13 +88,6 @@ BENCHMARK(BM_ClickToPaintedMainWindow)->Unit(benchmark::kMillisecond);
 //   x_engine the command over its engine-only figure
 // `prepare` runs before each timed command, untimed (a reload before a burst).
 
-// Never inlined nor folded together (clang has no noipa).
-#if defined(__clang__)
-#define NoInline __attribute__((noinline, optnone))
-#else
-#define NoInline [[gnu::noipa]]
-#endif
-
 // One call each, apart, so that a profile (callgrind's inclusive cost per call) splits the
 // command, the floor and the engine-only figure.
 NoInline double TimedCommand(const std::function<void()>& f) { return Seconds(f); }
@@ -160,76 +153,14 @@ void ThroughTheEntryPoint(benchmark::State& state, const Step& step, const Step&
 void BM_PaintOnly(benchmark::State& state) {
     ThroughTheEntryPoint(state, [](tw::MainForm&, int) {});
 }
-void BM_DoNext(benchmark::State& state) {
-    ThroughTheEntryPoint(state, [](tw::MainForm& f, int) { NextAction(f); });
-}
-void BM_DoPrevious(benchmark::State& state) {
-    ThroughTheEntryPoint(
-        state, [](tw::MainForm& f, int) { Menu(f, tw::MainCommand::TurnPrevious); },
-        [](tw::MainForm& f, int) { NextAction(f); });
-}
-void BM_DoReroll(benchmark::State& state) {
-    ThroughTheEntryPoint(state, [](tw::MainForm& f, int) { Menu(f, tw::MainCommand::TurnReRoll); });
-}
-void BM_DoGridClick(benchmark::State& state) {
-    ThroughTheEntryPoint(state, [](tw::MainForm& form, int k) {
-        form.Do({tw::Act::GridClick, 1 + (k + 1) % tw::kMaxSlot, 1});
-    });
-}
-void BM_DoDamage(benchmark::State& state) {
-    ThroughTheEntryPoint(state, [](tw::MainForm& form, int k) {
-        const auto button = k % 2 ? tw::DamageButton::Reduce : tw::DamageButton::Increase;
-        form.Do({tw::Act::Damage, static_cast<int>(button), tw::kPhysicalTrack});
-    });
-}
-void BM_DoPool(benchmark::State& state) {
-    ThroughTheEntryPoint(state, [](tw::MainForm& form, int k) {
-        const auto button = k % 2 ? tw::PoolButton::CPnegative : tw::PoolButton::CPplus;
-        form.Do({tw::Act::Pool, static_cast<int>(button)});
-    });
-}
-void BM_DoBurst(benchmark::State& state) {
-    ThroughTheEntryPoint(
-        state,
-        [](tw::MainForm& form, int) {
-            form.Do({tw::Act::FireThree, 0});
-        },
-        [](tw::MainForm& form, int) {
-            // The actor shown again and armed (arming stores the panes, which may sort the
-            // order anew).
-            for (int i = 0; i < 3 && !Insides(form).table.CanAct(); ++i) {
-                form.Do({tw::Act::GridClick, Insides(form).table.State.LTurn, 0});
-                ArmTheActor(form);
-            }
-            form.Do({tw::Act::Reload, 0});
-        });
-}
-void BM_DoHealCompletely(benchmark::State& state) {
-    ThroughTheEntryPoint(
-        state,
-        [](tw::MainForm& form, int) {
-            form.Do(
-                {tw::Act::Damage, static_cast<int>(tw::DamageButton::Zero), tw::kPhysicalTrack});
-        },
-        [](tw::MainForm& form, int) {
-            form.Do({tw::Act::Damage, static_cast<int>(tw::DamageButton::M), tw::kPhysicalTrack});
-        });
-}
 BENCHMARK(BM_PaintOnly)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DoNext)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DoPrevious)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DoReroll)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DoGridClick)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DoDamage)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DoPool)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DoBurst)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DoHealCompletely)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    tw::bench::RegisterClickCommands("BM_Do", ThroughTheEntryPoint);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -66,13 +66,6 @@ std::string WidgetName(QObject* o) {
     return name;
 }
 
-// Never inlined nor folded together (clang has no noipa).
-#if defined(__clang__)
-#define NoInline __attribute__((noinline, optnone))
-#else
-#define NoInline [[gnu::noipa]]
-#endif
-
 // One call each, apart, so that a profile (callgrind's inclusive cost per call) splits the
 // command and the floor.
 NoInline double TimedCommand(const std::function<void()>& f) { return Seconds(f); }
@@ -161,75 +154,12 @@ void ThroughTheLoop(benchmark::State& state, const Step& step, const Step& prepa
         benchmark::Counter(floorPainted, benchmark::Counter::kAvgIterations);
 }
 
-void BM_Next(benchmark::State& state) {
-    ThroughTheLoop(state, [](tw::MainForm& f, int) { NextAction(f); });
-}
-void BM_Previous(benchmark::State& state) {
-    ThroughTheLoop(
-        state, [](tw::MainForm& f, int) { Menu(f, tw::MainCommand::TurnPrevious); },
-        [](tw::MainForm& f, int) { NextAction(f); });
-}
-void BM_Reroll(benchmark::State& state) {
-    ThroughTheLoop(state, [](tw::MainForm& f, int) { Menu(f, tw::MainCommand::TurnReRoll); });
-}
-void BM_GridClick(benchmark::State& state) {
-    ThroughTheLoop(state, [](tw::MainForm& form, int k) {
-        form.Do({tw::Act::GridClick, 1 + (k + 1) % tw::kMaxSlot, 1});
-    });
-}
-void BM_Damage(benchmark::State& state) {
-    ThroughTheLoop(state, [](tw::MainForm& form, int k) {
-        const auto button = k % 2 ? tw::DamageButton::Reduce : tw::DamageButton::Increase;
-        form.Do({tw::Act::Damage, static_cast<int>(button), tw::kPhysicalTrack});
-    });
-}
-void BM_Pool(benchmark::State& state) {
-    ThroughTheLoop(state, [](tw::MainForm& form, int k) {
-        const auto button = k % 2 ? tw::PoolButton::CPnegative : tw::PoolButton::CPplus;
-        form.Do({tw::Act::Pool, static_cast<int>(button)});
-    });
-}
-void BM_Burst(benchmark::State& state) {
-    ThroughTheLoop(
-        state,
-        [](tw::MainForm& form, int) {
-            form.Do({tw::Act::FireThree, 0});
-        },
-        [](tw::MainForm& form, int) {
-            // The actor shown again and armed (arming stores the panes, which may sort the
-            // order anew).
-            for (int i = 0; i < 3 && !Insides(form).table.CanAct(); ++i) {
-                form.Do({tw::Act::GridClick, Insides(form).table.State.LTurn, 0});
-                ArmTheActor(form);
-            }
-            form.Do({tw::Act::Reload, 0});
-        });
-}
-void BM_HealCompletely(benchmark::State& state) {
-    ThroughTheLoop(
-        state,
-        [](tw::MainForm& form, int) {
-            form.Do(
-                {tw::Act::Damage, static_cast<int>(tw::DamageButton::Zero), tw::kPhysicalTrack});
-        },
-        [](tw::MainForm& form, int) {
-            form.Do({tw::Act::Damage, static_cast<int>(tw::DamageButton::M), tw::kPhysicalTrack});
-        });
-}
-BENCHMARK(BM_Next)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Previous)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Reroll)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GridClick)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Damage)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Pool)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Burst)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_HealCompletely)->UseManualTime()->Unit(benchmark::kMillisecond);
-
 }  // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    tw::bench::RegisterClickCommands("BM_", ThroughTheLoop);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
