@@ -21,6 +21,7 @@
 #include "desk/fight_file.h"
 #include "desk/history.h"
 #include "desk/main_form.h"
+#include "full_fight.h"
 #include "quiet_prompter.h"
 
 namespace {
@@ -35,27 +36,12 @@ struct Desk {
 
     Desk() {
         Fight f = form.Current();
+        tw::bench::FillFullFight(f);
         for (int slot = 1; slot <= kMaxSlot; ++slot) {
             Player& p = f.roster.Players[slot];
-            p.Name = "Fighter " + std::to_string(slot);
-            p.SheetIndex = static_cast<int16_t>((slot - 1) % kMaxSheet + 1);
-            p.CurReactNatural = static_cast<int16_t>(3 + slot % 4);
-            p.CurReactAugmented = static_cast<int16_t>(p.CurReactNatural + slot % 3);
-            p.CurInitNatural = 1;
-            p.CurInitAugmented = static_cast<int16_t>(1 + slot % 3);
-            p.DamCode = "00";
             p.ArmorList = {"Armor Jacket", "Secure Helmet"};
             p.NotesText = "Street samurai; owes Brekka a favour.";
-            AddToOrder(f.table.Order, slot);
         }
-        for (int s = 1; s <= kMaxSheet; ++s) {
-            CharacterSheet& sheet = f.sheets.Edit().Sheets[s];
-            sheet.Path = "sheet" + std::to_string(s);
-            sheet.CombatPool = "6";
-            sheet.SpellPool = "2";
-            sheet.EdgeList = {"Toughness", "Ambidexterity-4"};
-        }
-        f.sheets.Edit().SheetCount = kMaxSheet;
         form.Replace(f);
         form.Do({Act::Menu, static_cast<int>(MainCommand::TurnReRoll)});
         form.Do({Act::GridClick, 1, 0});

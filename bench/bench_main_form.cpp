@@ -19,6 +19,7 @@
 #include "desk/fight_file.h"
 #include "desk/history.h"
 #include "desk/main_form.h"
+#include "full_fight.h"
 #include "quiet_prompter.h"
 
 namespace {
@@ -33,25 +34,7 @@ struct Desk {
 
     Desk() {
         Fight f = form.Current();
-        for (int slot = 1; slot <= kMaxSlot; ++slot) {
-            Player& p = f.roster.Players[slot];
-            p.Name = "Fighter " + std::to_string(slot);
-            p.SheetIndex = static_cast<int16_t>((slot - 1) % kMaxSheet + 1);
-            p.CurReactNatural = static_cast<int16_t>(3 + slot % 4);
-            p.CurReactAugmented = static_cast<int16_t>(p.CurReactNatural + slot % 3);
-            p.CurInitNatural = 1;
-            p.CurInitAugmented = static_cast<int16_t>(1 + slot % 3);
-            p.DamCode = "00";
-            AddToOrder(f.table.Order, slot);
-        }
-        for (int s = 1; s <= kMaxSheet; ++s) {
-            CharacterSheet& sheet = f.sheets.Edit().Sheets[s];
-            sheet.Path = "sheet" + std::to_string(s);
-            sheet.CombatPool = "6";
-            sheet.SpellPool = "2";
-            sheet.EdgeList = {"Toughness", "Ambidexterity-4"};
-        }
-        f.sheets.Edit().SheetCount = kMaxSheet;
+        tw::bench::FillFullFight(f);
         form.Replace(f);
         form.Run(MainCommand::TurnReRoll);
     }
