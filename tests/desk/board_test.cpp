@@ -13,6 +13,7 @@
 #include "state/state_file.h"
 #include "support/demo_desk.h"
 #include "support/scripted_seams.h"
+#include "support/state_round_trip.h"
 
 namespace tw {
 namespace {
@@ -370,19 +371,10 @@ TEST_F(BoardTest, TheStateFileKeepsHideFromBoardInAKeyOlderReadersPassOver) {
         StateFileText(form.Current().roster, Insides(form).table, *form.Current().sheets);
     EXPECT_NE(text.find("HideBoard=1\r\n"), std::string::npos);
 
-    testing::ScriptedPrompter prompter2;
-    testing::ScriptedUniform random2;
-    random2.PushFaces(400, 4);
-    testing::MemorySettings store2;
-    MainForm other(prompter2, random2, store2);
-    other.Options() = form.Options();
-    other.Load();
-    const std::string path = JoinPath(::testing::TempDir(), "board_hidden.srt");
-    StateDesk save = Insides(form).State();
-    ASSERT_TRUE(SaveStateFile(save, path));
-    StateDesk load = Insides(other).State();
-    ASSERT_TRUE(LoadStateFile(load, path).read);
-    EXPECT_TRUE(prompter2.messages.empty());
+    testing::StateRoundTrip second(form);
+    MainForm& other = second.desk;
+    ASSERT_TRUE(second.LoadFrom(form, "board_hidden.srt"));
+    EXPECT_TRUE(second.prompter.messages.empty());
     for (int slot : other.Current().roster.UsedSlots()) {
         const Player& p = other.Current().roster.Players[slot];
         EXPECT_EQ(p.HideBoard, p.Name == hidden) << p.Name;
@@ -405,19 +397,10 @@ TEST_F(BoardTest, TheStateFileKeepsHiddenConditionsInAKeyOlderReadersPassOver) {
     EXPECT_NE(text.find("HideConditions=1\r\n"), std::string::npos);
     EXPECT_EQ(text.find("HideConditions=1\r\n"), text.rfind("HideConditions=1\r\n"));
 
-    testing::ScriptedPrompter prompter2;
-    testing::ScriptedUniform random2;
-    random2.PushFaces(400, 4);
-    testing::MemorySettings store2;
-    MainForm other(prompter2, random2, store2);
-    other.Options() = form.Options();
-    other.Load();
-    const std::string path = JoinPath(::testing::TempDir(), "board_quiet.srt");
-    StateDesk save = Insides(form).State();
-    ASSERT_TRUE(SaveStateFile(save, path));
-    StateDesk load = Insides(other).State();
-    ASSERT_TRUE(LoadStateFile(load, path).read);
-    EXPECT_TRUE(prompter2.messages.empty());
+    testing::StateRoundTrip second(form);
+    MainForm& other = second.desk;
+    ASSERT_TRUE(second.LoadFrom(form, "board_quiet.srt"));
+    EXPECT_TRUE(second.prompter.messages.empty());
     for (int slot : other.Current().roster.UsedSlots()) {
         const Player& p = other.Current().roster.Players[slot];
         EXPECT_EQ(p.HideBoard, p.Name == offBoard) << p.Name;

@@ -11,6 +11,7 @@
 #include "state/state_file.h"
 #include "support/demo_desk.h"
 #include "support/scripted_seams.h"
+#include "support/state_round_trip.h"
 
 namespace tw {
 namespace {
@@ -170,19 +171,10 @@ TEST_F(EffectsDeskTest, TheStateFileKeepsEffectsInKeysOlderReadersPassOver) {
     EXPECT_NE(text.find("Effect2Count=3\r\n"), std::string::npos);
     EXPECT_NE(text.find("Effect2Turns=1\r\n"), std::string::npos);
 
-    testing::ScriptedPrompter prompter2;
-    testing::ScriptedUniform random2;
-    random2.PushFaces(400, 4);
-    testing::MemorySettings store2;
-    MainForm other(prompter2, random2, store2);
-    other.Options() = form.Options();
-    other.Load();
-    const std::string path = JoinPath(::testing::TempDir(), "effects.srt");
-    StateDesk save = Insides(form).State();
-    ASSERT_TRUE(SaveStateFile(save, path));
-    StateDesk load = Insides(other).State();
-    ASSERT_TRUE(LoadStateFile(load, path).read);
-    EXPECT_TRUE(prompter2.messages.empty());
+    testing::StateRoundTrip second(form);
+    MainForm& other = second.desk;
+    ASSERT_TRUE(second.LoadFrom(form, "effects.srt"));
+    EXPECT_TRUE(second.prompter.messages.empty());
     for (int slot : other.Current().roster.UsedSlots()) {
         const Player& p = other.Current().roster.Players[slot];
         if (p.Name == name)

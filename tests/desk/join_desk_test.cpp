@@ -10,6 +10,7 @@
 #include "state/state_file.h"
 #include "support/demo_desk.h"
 #include "support/scripted_seams.h"
+#include "support/state_round_trip.h"
 
 namespace tw {
 namespace {
@@ -95,13 +96,8 @@ TEST_F(JoinDeskTest, ADropAsksTheSameAndARefusedDropAsksNothing) {
 
 TEST_F(JoinDeskTest, LoadStateFileJoinsTheFilesCombatantsToTheDesksTurn) {
     // A state file of one combatant, written by another desk.
-    testing::ScriptedPrompter prompter2;
-    testing::ScriptedUniform random2;
-    random2.PushFaces(400, 4);
-    testing::MemorySettings store2;
-    MainForm other(prompter2, random2, store2);
-    other.Options() = form.Options();
-    other.Load();
+    testing::StateRoundTrip second(form);
+    MainForm& other = second.desk;
     Insides(other).ImportFiles({Demo("Bog Lurker.sr3")});
     other.Do(Menu(MainCommand::TurnNext));
     const std::string path = JoinPath(::testing::TempDir(), "join.srt");
