@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/desk_autosave.h"
@@ -105,52 +106,62 @@ int main(int argc, char** argv) {
     window.LoadWindow();
     splash->close();
     splash.reset();
-    tw::QuitAtFirstPaintIfAsked(window);
+    const bool quitAtFirstPaint = tw::QuitAtFirstPaintIfAsked(window);
     window.show();
 
-    // The fight a run that did not exit cleanly left, then the autosave of this run.
-    tw::DeskAutosave autosave(
-        tw::PathFromQt(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)));
-    form.SetLastFightPath(autosave.LastFightFile());
-    const std::string offered = autosave.OfferedAutosave();
-    if (!offered.empty()) {
-        // On the heap: in main's frame it would take stack pages for the whole run.
-        const auto left = std::make_unique<tw::Fight>();
-        if (tw::OfferRestore(offered, tw::KeepAsideStamp(), prompter, *left) ==
-            tw::Restore::Restored) {
-            form.Replace(*left);
-            autosave.Restored();
+    // None of the rest is on the first screen, so it waits for that screen to be painted: the
+    // autosave's lock (a synced write), the restore question, which then comes over the shown
+    // window, and the files the command line named. A run the benchmarks end at its first
+    // paint asks nothing, so it runs none of it.
+    std::optional<tw::DeskAutosave> autosave;
+    const auto afterFirstPaint = [&] {
+        // The fight a run that did not exit cleanly left, then the autosave of this run.
+        autosave.emplace(
+            tw::PathFromQt(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)));
+        form.SetLastFightPath(autosave->LastFightFile());
+        const std::string offered = autosave->OfferedAutosave();
+        if (!offered.empty()) {
+            // On the heap: in main's frame it would take stack pages for the whole run.
+            const auto left = std::make_unique<tw::Fight>();
+            if (tw::OfferRestore(offered, tw::KeepAsideStamp(), prompter, *left) ==
+                tw::Restore::Restored) {
+                form.Replace(*left);
+                autosave->Restored();
+            }
         }
-    }
-    // The autosave's failures are said without a box: in the status bar and the GM log.
-    autosave.onNotice = [&](const std::string& text) {
-        // For a while: the bar's own fields come back after it; the log keeps the line.
-        window.statusBar()->showMessage(tw::FromBytes(text), 20000);
-        form.Log(text);
+        // The autosave's failures are said without a box: in the status bar and the GM log.
+        autosave->onNotice = [&](const std::string& text) {
+            // For a while: the bar's own fields come back after it; the log keeps the line.
+            window.statusBar()->showMessage(tw::FromBytes(text), 20000);
+            form.Log(text);
+        };
+        if (!autosave->OffReason().empty()) autosave->onNotice(autosave->OffNotice());
+        autosave->Watch(form);
+
+        // The files the command line or the file manager named, as one step.
+        if (startFiles.Any()) {
+            tw::Action open{tw::Act::OpenFiles};
+            for (const auto* kind :
+                 {&startFiles.fights, &startFiles.states, &startFiles.characters})
+                for (const std::string& path : *kind)
+                    open.paths.push_back(tw::AbsoluteArgumentPath(path));
+            form.Do(open);
+        }
+
+        if (scripted) {
+            for (const tw::Action& action : script.actions) form.Do(action);
+            if (!script.dumpPath.empty()) {
+                tw::WriteFightFile(script.dumpPath, form.Current());
+                tw::WriteLinesAtomic(script.dumpPath + ".log", scriptPrompter.shown);
+            }
+            if (script.quit)
+                QTimer::singleShot(script.quitAfterMs, &window, [&window] { window.close(); });
+        }
     };
-    if (!autosave.OffReason().empty()) autosave.onNotice(autosave.OffNotice());
-    autosave.Watch(form);
+    if (!quitAtFirstPaint) tw::AfterFirstPaint(window, afterFirstPaint);
 
-    // The files the command line or the file manager named, as one step.
-    if (startFiles.Any()) {
-        tw::Action open{tw::Act::OpenFiles};
-        for (const auto* kind : {&startFiles.fights, &startFiles.states, &startFiles.characters})
-            for (const std::string& path : *kind)
-                open.paths.push_back(tw::AbsoluteArgumentPath(path));
-        form.Do(open);
-    }
-
-    if (scripted) {
-        for (const tw::Action& action : script.actions) form.Do(action);
-        if (!script.dumpPath.empty()) {
-            tw::WriteFightFile(script.dumpPath, form.Current());
-            tw::WriteLinesAtomic(script.dumpPath + ".log", scriptPrompter.shown);
-        }
-        if (script.quit)
-            QTimer::singleShot(script.quitAfterMs, &window, [&window] { window.close(); });
-    }
     const int code = app.exec();
-    autosave.CleanExit(prompter);
+    if (autosave) autosave->CleanExit(prompter);
     // What the exit asked is written down too.
     if (scripted && !script.dumpPath.empty())
         tw::WriteLinesAtomic(script.dumpPath + ".log", scriptPrompter.shown);

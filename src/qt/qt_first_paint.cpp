@@ -4,7 +4,9 @@
 #include <QEvent>
 #include <QMetaObject>
 #include <QObject>
+#include <QTimer>
 #include <QWidget>
+#include <utility>
 
 namespace tw {
 
@@ -29,11 +31,53 @@ private:
     bool done_ = false;
 };
 
+// Queued from the window's paint like the exit above, so the pass ends first; the wait runs it
+// when no paint comes. Whichever is first runs it, and the object goes with it.
+class FirstPaintThen : public QObject {
+public:
+    FirstPaintThen(QWidget& window, std::function<void()> then)
+        : QObject(&window), then_(std::move(then)) {
+        wait_.setSingleShot(true);
+        QObject::connect(&wait_, &QTimer::timeout, this, [this] { Run(); });
+        wait_.start(kFirstPaintWaitMs);
+        window.installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QMetaObject::invokeMethod(
+                this, [this] { Run(); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    void Run() {
+        if (!then_) return;
+        wait_.stop();
+        parent()->removeEventFilter(this);
+        // Moved out first: `then` may run an event loop of its own (a question), where the
+        // queued call or the wait could come round again.
+        const std::function<void()> then = std::move(then_);
+        then_ = nullptr;
+        then();
+        deleteLater();
+    }
+
+    std::function<void()> then_;
+    QTimer wait_;
+};
+
 }  // namespace
 
-void QuitAtFirstPaintIfAsked(QWidget& window) {
-    if (qEnvironmentVariableIsEmpty(kQuitAtFirstPaintVariable)) return;
+bool QuitAtFirstPaintIfAsked(QWidget& window) {
+    if (qEnvironmentVariableIsEmpty(kQuitAtFirstPaintVariable)) return false;
     window.installEventFilter(new FirstPaintQuit(&window));
+    return true;
+}
+
+void AfterFirstPaint(QWidget& window, std::function<void()> then) {
+    new FirstPaintThen(window, std::move(then));
 }
 
 }  // namespace tw

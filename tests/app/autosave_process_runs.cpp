@@ -290,6 +290,34 @@ TEST_F(AutosaveProcessTest, TwoRunsAtOnceKeepTwoAutosaves) {
     Wait(first);
 }
 
+// The restore comes after the first paint, and so does the lock: a run that took the killed
+// fight back holds its place while it runs, so a run started beside it is asked nothing and
+// writes to a place of its own, and the restored fight stays where it is.
+TEST_F(AutosaveProcessTest, ARestoredRunHoldsItsPlaceAndARunBesideItTakesAnother) {
+    pid_t first = Start("first", FightScript("killed.fight"));
+    ASSERT_TRUE(WaitFor(dir.File("killed.fight.log"), ""));
+    const std::string killed = Read(dir.File("killed.fight"));
+    ASSERT_TRUE(WaitFor(JoinPath(autosaves, "autosave.fight"), killed));
+    kill(first, SIGKILL);
+    Wait(first);
+
+    pid_t restoring = Start("restoring", {"yes", "Dump " + dir.File("restored.fight")});
+    ASSERT_TRUE(WaitFor(dir.File("restored.fight.log"),
+                        "question: Restore the fight that was running when Tarnwick last "
+                        "closed?\r\n"));
+    EXPECT_EQ(Read(dir.File("restored.fight")), killed);
+
+    pid_t beside =
+        Start("beside", {"Drop " + Demo("jory_fenn.sr3"), "Dump " + dir.File("beside.fight")});
+    EXPECT_TRUE(WaitFor(dir.File("beside.fight.log"), ""));  // no question
+    EXPECT_TRUE(WaitFor(JoinPath(autosaves, "autosave-2.fight"), Read(dir.File("beside.fight"))));
+    EXPECT_EQ(Read(JoinPath(autosaves, "autosave.fight")), killed);
+    kill(beside, SIGKILL);
+    kill(restoring, SIGKILL);
+    Wait(beside);
+    Wait(restoring);
+}
+
 // The files a file manager or the command line names: a fight file opens, a state file loads
 // (asked Replace or Add on a desk with combatants), character files are imported; the
 // settings file stays what a command line ending in .ini names, blanks and all.

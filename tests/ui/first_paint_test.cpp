@@ -1,12 +1,15 @@
 // The start-up benchmarks' hook: with its variable set the event loop ends at the window's first
-// paint, after the window has painted; unset, the window lives on.
+// paint, after the window has painted; unset, the window lives on. What a start runs after its
+// first paint runs once, after the whole pass has painted, or after the wait when no paint comes.
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPaintEvent>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "qt/qt_first_paint.h"
 
@@ -23,6 +26,40 @@ int Show(CountingWidget& window) {
     window.show();
     QTimer::singleShot(3000, [] { QCoreApplication::exit(7); });
     return QApplication::exec();
+}
+
+// Paints itself and a child; the child is painted after its parent in the same pass.
+struct TwoWidgets : CountingWidget {
+    CountingWidget child;
+    TwoWidgets() {
+        child.setParent(this);
+        child.setGeometry(0, 0, 20, 20);
+    }
+};
+
+// Runs the loop until the tail has run and a moment has passed, so that a second run shows.
+// "" when the tail ran once, with `shown` (the window is shown) after the whole first paint.
+std::string AfterPaintFault(bool shown) {
+    TwoWidgets window;
+    window.resize(60, 60);
+    int runs = 0, childPaintsThen = -1;
+    QElapsedTimer clock;
+    clock.start();
+    qint64 ranAfterMs = -1;
+    tw::AfterFirstPaint(window, [&] {
+        ++runs;
+        childPaintsThen = window.child.paints;
+        ranAfterMs = clock.elapsed();
+        QTimer::singleShot(2 * tw::kFirstPaintWaitMs, [] { QCoreApplication::exit(0); });
+    });
+    if (shown) window.show();
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(7); });
+    if (QApplication::exec() != 0) return "the tail never ran";
+    if (runs != 1) return "the tail ran " + std::to_string(runs) + " times";
+    if (shown && childPaintsThen < 1) return "the tail ran before the child was painted";
+    if (shown && ranAfterMs >= tw::kFirstPaintWaitMs) return "the tail waited for the timeout";
+    if (!shown && ranAfterMs < tw::kFirstPaintWaitMs) return "the tail ran before the wait";
+    return {};
 }
 
 }  // namespace
@@ -48,7 +85,17 @@ int main(int argc, char** argv) {
             ++failures;
         }
     }
+    unsetenv(tw::kQuitAtFirstPaintVariable);
+    for (const bool shown : {true, false}) {
+        const std::string fault = AfterPaintFault(shown);
+        if (!fault.empty()) {
+            std::fprintf(stderr, "FAIL: %s: %s\n", shown ? "shown" : "never shown", fault.c_str());
+            ++failures;
+        }
+    }
     if (failures) return 1;
-    std::printf("PASS: the hook ends the loop at the first paint only when asked\n");
+    std::printf(
+        "PASS: the hook ends the loop at the first paint only when asked; the tail runs once, "
+        "after the first paint or after the wait\n");
     return 0;
 }
