@@ -147,29 +147,36 @@ int QtPrompter::AskChoice(const std::string& question, const std::vector<std::st
     return static_cast<int>(buttons.size()) - 1;
 }
 
+QSettings& QtUserSettings::For(const std::string& app) {
+    std::unique_ptr<QSettings>& settings = open_[app];
+    if (!settings) settings = std::make_unique<QSettings>(FromBytes(app), "Settings");
+    return *settings;
+}
+
 std::string QtUserSettings::Get(const std::string& app, const std::string& section,
                                 const std::string& key) {
-    QSettings s(FromBytes(app), "Settings");
-    return ToBytes(s.value(FromBytes(section) + "/" + FromBytes(key)).toString());
+    return ToBytes(For(app).value(FromBytes(section) + "/" + FromBytes(key)).toString());
 }
 
 bool QtUserSettings::Has(const std::string& app, const std::string& section,
                          const std::string& key) {
-    QSettings s(FromBytes(app), "Settings");
-    return s.contains(FromBytes(section) + "/" + FromBytes(key));
+    return For(app).contains(FromBytes(section) + "/" + FromBytes(key));
 }
 
 void QtUserSettings::Set(const std::string& app, const std::string& section, const std::string& key,
                          const std::string& value) {
-    QSettings s(FromBytes(app), "Settings");
+    QSettings& s = For(app);
     s.setValue(FromBytes(section) + "/" + FromBytes(key), FromBytes(value));
     // QSettings writes through a temporary file and a rename, and says only that it failed.
     s.sync();
-    if (s.status() != QSettings::NoError && failedFile_.empty()) {
+    if (s.status() == QSettings::NoError) return;
+    if (failedFile_.empty()) {
         failedFile_ = PathFromQt(QDir::toNativeSeparators(s.fileName()));
         failure_ = s.status() == QSettings::AccessError ? "the file cannot be written"
                                                         : "the file is not a settings file";
     }
+    // Its status keeps the failure, and its values the ones never written.
+    open_.erase(app);
 }
 
 bool QtUserSettings::Written(std::string* file, std::string* why) {

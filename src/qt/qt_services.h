@@ -4,6 +4,9 @@
 #include <QApplication>
 #include <QSettings>
 #include <QString>
+#include <map>
+#include <memory>
+#include <string>
 
 #include "core/seams.h"
 
@@ -35,7 +38,10 @@ private:
     QWidget* parent_;
 };
 
-// Per-user settings through QSettings: organisation = application, group = section.
+// Per-user settings through QSettings: organisation = application, group = section. Each
+// application's file is found and read at its first use and kept for the run; every Set writes
+// it at once, merged with what another run wrote there since. After a failed write the next use
+// reads the file again, as it is.
 class QtUserSettings : public UserSettings {
 public:
     std::string Get(const std::string& app, const std::string& section,
@@ -46,6 +52,9 @@ public:
     bool Written(std::string* file, std::string* why) override;
 
 private:
+    QSettings& For(const std::string& app);
+
+    std::map<std::string, std::unique_ptr<QSettings>> open_;
     // The first write that failed since the last Written.
     std::string failedFile_, failure_;
 };

@@ -1,6 +1,8 @@
 // The per-user store the window position goes to, on its real file: a folder in the file's
 // place, a folder that cannot be written and a file-size limit each leave the previous file as
-// it was and no temporary file, and the close says which file it could not write.
+// it was and no temporary file, and the close says which file it could not write. One store is
+// kept for a run: what another run wrote meanwhile is kept by its writes, and a write after a
+// failed one is told on its own.
 
 #include <QDir>
 #include <QFile>
@@ -66,6 +68,40 @@ private slots:
         QCOMPARE(StoreAndTell(), QString());
         QSettings back(kApp, "Settings");
         QCOMPARE(back.value("Settings/MainLeft").toString(), QString("1440"));
+        QCOMPARE(Names(folder), QStringList{"Settings.conf"});
+    }
+
+    void anotherRunsWriteBetweenTwoOfOursIsKept() {
+        QtUserSettings store;
+        QCOMPARE(QString::fromStdString(store.Get(kApp, "Settings", "MainLeft")), QString());
+        store.Set(kApp, "Settings", "MainLeft", "10");
+        // Another run writes the file while this one holds its store.
+        QFile other(file);
+        QVERIFY(other.open(QIODevice::WriteOnly));
+        other.write("[Settings]\nMainLeft=10\nMainTop=20\nCritterLeft=30\n");
+        other.close();
+        store.Set(kApp, "Settings", "MainWidth", "40");
+        QVERIFY(store.Written(nullptr, nullptr));
+        QSettings back(kApp, "Settings");
+        QCOMPARE(back.value("Settings/MainLeft").toString(), QString("10"));
+        QCOMPARE(back.value("Settings/MainTop").toString(), QString("20"));
+        QCOMPARE(back.value("Settings/CritterLeft").toString(), QString("30"));
+        QCOMPARE(back.value("Settings/MainWidth").toString(), QString("40"));
+        QCOMPARE(QString::fromStdString(store.Get(kApp, "Settings", "MainTop")), QString("20"));
+    }
+
+    void aWriteAfterAFailedOneIsToldOnItsOwn() {
+        QtUserSettings store;
+        QDir().mkpath(file + "/inside");
+        store.Set(kApp, "Settings", "MainLeft", "10");
+        std::string failed;
+        QVERIFY(!store.Written(&failed, nullptr));
+        QCOMPARE(QString::fromStdString(failed), file);
+        QVERIFY(QDir(file).removeRecursively());
+        store.Set(kApp, "Settings", "MainTop", "20");
+        QVERIFY(store.Written(nullptr, nullptr));
+        QSettings back(kApp, "Settings");
+        QCOMPARE(back.value("Settings/MainTop").toString(), QString("20"));
         QCOMPARE(Names(folder), QStringList{"Settings.conf"});
     }
 
