@@ -185,21 +185,35 @@ bool ForEachLine(const std::string& path,
     bool afterCr = false;  // a LF right after a CR ends nothing more
     bool open = false;     // bytes since the last ending
     bool go = true;
+    // A line wholly inside a block is handed over where it lies; only a line that a block's
+    // end cuts is gathered in `current`.
     auto split = [&](std::string_view bytes) {
-        for (size_t i = 0; i < bytes.size() && go; ++i) {
-            char c = bytes[i];
-            if (c == '\n' && afterCr) {
-                afterCr = false;
-                continue;
+        size_t i = 0;
+        if (afterCr && !bytes.empty() && bytes[0] == '\n') i = 1;
+        afterCr = false;
+        while (i < bytes.size() && go) {
+            size_t end = i;
+            while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n') ++end;
+            if (end == bytes.size()) {
+                current.append(bytes.substr(i));
+                open = true;
+                break;
             }
-            afterCr = c == '\r';
-            if (c == '\r' || c == '\n') {
+            const std::string_view text = bytes.substr(i, end - i);
+            if (current.empty()) {
+                go = line(++number, text);
+            } else {
+                current.append(text);
                 go = line(++number, current);
                 current.clear();
-                open = false;
-            } else {
-                current.push_back(c);
-                open = true;
+            }
+            open = false;
+            i = end + 1;
+            if (bytes[end] == '\r') {
+                if (i == bytes.size())
+                    afterCr = true;
+                else if (bytes[i] == '\n')
+                    ++i;
             }
         }
         return go;

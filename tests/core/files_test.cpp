@@ -33,6 +33,43 @@ TEST(Files, LoneCarriageReturnsEndLinesToo) {
               (std::vector<std::string>{"! comment", "one", "", "two", "three", "", "four"}));
 }
 
+// The file is read in blocks of 64 KiB: a line, or a CR LF, that a block's end cuts in two is
+// still one line.
+TEST(Files, LinesCutByTheReadersBlocksStayWhole) {
+    constexpr size_t kBlock = 65536;
+    const std::string a(kBlock - 1, 'a'), longer(kBlock + 4464, 'l');
+    std::string many;
+    for (int i = 0; i < 40000; ++i) many += i % 2 ? "xy\r\n" : "z\n";
+    struct Case {
+        const char* what;
+        std::string text;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases = {
+        {"CR LF cut between its two bytes", a + "\r\nb", {a, "b"}},
+        {"CR LF just before the cut", a.substr(1) + "\r\nb", {a.substr(1), "b"}},
+        {"CR at the cut, then a CR", a + "\r\rb", {a, "", "b"}},
+        {"CR at the cut, then text", a + "\rb\n", {a, "b"}},
+        {"LF just after the cut", a + "x\n", {a + "x"}},
+        {"a line longer than a block", longer + "\nc", {longer, "c"}},
+    };
+    testing::TempDir dir;
+    for (const Case& c : cases) {
+        const auto lines = ReadLines(dir.Write("cut.dat", c.text));
+        ASSERT_TRUE(lines) << c.what;
+        EXPECT_TRUE(*lines == c.lines) << c.what << ": " << lines->size() << " lines";
+    }
+    size_t count = 0;
+    bool same = true;
+    EXPECT_TRUE(ForEachLine(dir.Write("many.dat", many), [&](size_t number, std::string_view line) {
+        same = same && line == (number % 2 ? "z" : "xy");
+        count = number;
+        return true;
+    }));
+    EXPECT_EQ(count, 40000u);
+    EXPECT_TRUE(same);
+}
+
 // A folder, a pipe or a device where a file should be reads as a missing file, at once.
 TEST(Files, OnlyRegularFilesAreRead) {
     testing::TempDir dir;
