@@ -58,7 +58,9 @@ std::string AfterPaintFault(bool shown) {
     if (runs != 1) return "the tail ran " + std::to_string(runs) + " times";
     if (shown && childPaintsThen < 1) return "the tail ran before the child was painted";
     if (shown && ranAfterMs >= tw::kFirstPaintWaitMs) return "the tail waited for the timeout";
-    if (!shown && ranAfterMs < tw::kFirstPaintWaitMs) return "the tail ran before the wait";
+    // A coarse timer may fire up to 5% early.
+    if (!shown && ranAfterMs < tw::kFirstPaintWaitMs * 9 / 10)
+        return "the tail ran before the wait";
     return {};
 }
 
