@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QMetaObject>
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <utility>
@@ -60,8 +61,9 @@ private:
         // queued call or the wait could come round again.
         const std::function<void()> then = std::move(then_);
         then_ = nullptr;
+        const QPointer<FirstPaintThen> self(this);  // gone with the window, should `then` end it
         then();
-        deleteLater();
+        if (self) deleteLater();
     }
 
     std::function<void()> then_;
