@@ -485,7 +485,7 @@ int16_t ImportCharacter(Roster& roster, OrderTable& order, SheetTable& sheets,
 int16_t ImportOpenedCharacter(Roster& roster, OrderTable& order, SheetTable& sheets,
                               const ReferenceTables& tables, const std::string& path,
                               const std::shared_ptr<const ProfileFile>& opened, Prompter& prompter,
-                              UniformSource& random) {
+                              UniformSource& random, int16_t sameFile) {
     auto refuse = [&](const std::string& why) -> int16_t {
         prompter.Message("Cannot import " + MessageText(path) + ": " + why + ".");
         return 0;
@@ -517,7 +517,7 @@ int16_t ImportOpenedCharacter(Roster& roster, OrderTable& order, SheetTable& she
     auto sp = ToInt16(LeadingNumber(sheet.SpellPool) - player.SD);
     if (!kp || !as || !cp || !sp) return refuse("a pool is outside -32768..32767");
 
-    const int16_t duplicates = CountByFilename(roster, path);
+    const int16_t duplicates = sameFile >= 0 ? sameFile : CountByFilename(roster, path);
     player.Name = file.Get("General", "CharName");
     if (file.Get("System", "Finalize") != "True") player.Name += "(NF)";
     // A nameless combatant would hold a slot and a sheet while the roster counts it as free.

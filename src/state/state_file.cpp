@@ -791,6 +791,11 @@ StateLoadResult LoadStateFile(StateDesk& desk, const std::string& path) {
 
     CollectingPrompter collect(desk.prompter);
     std::unordered_map<std::string, std::shared_ptr<const ProfileFile>> opened;
+    // Combatants of the roster by character file, counted once and kept up as slots are added:
+    // an import numbers the names of a file's later combatants by it.
+    std::unordered_map<std::string, int16_t> fromFile;
+    for (int slot : roster.UsedSlots()) ++fromFile[roster.Players[slot].Filename];
+    auto added = [&](int16_t slot) { ++fromFile[roster.Players[slot].Filename]; };
     for (int k = 1; k <= n; ++k) {
         const std::string section = "Slot" + std::to_string(k);
         const std::string filename = file.Get(section, "Filename");
@@ -824,6 +829,7 @@ StateLoadResult LoadStateFile(StateDesk& desk, const std::string& path) {
                     section + ": the character file " + MessageText(missing) +
                     " is missing; the combatant comes back from the state file alone, "
                     "without its character sheet.");
+                added(slot);
                 result.slotOf[k - 1] = slot;
                 LoadSlotValues(SlotReader(file, section, result.problems), roster.Players[slot],
                                section, result.problems);
@@ -835,9 +841,11 @@ StateLoadResult LoadStateFile(StateDesk& desk, const std::string& path) {
                                       " instead.");
             picked = true;
         }
+        auto counted = fromFile.find(missing);
         const int16_t slot =
             !picked ? ImportOpenedCharacter(roster, table.Order, desk.sheets.Edit(), desk.tables,
-                                            missing, character->second, collect, desk.random)
+                                            missing, character->second, collect, desk.random,
+                                            counted == fromFile.end() ? 0 : counted->second)
                     : ImportCharacter(roster, table.Order, desk.sheets.Edit(), desk.tables,
                                       desk.settings, source, collect, desk.random);
         if (slot == 0) {
@@ -848,6 +856,7 @@ StateLoadResult LoadStateFile(StateDesk& desk, const std::string& path) {
             continue;
         }
         for (const std::string& m : collect.messages) result.problems.push_back(section + ": " + m);
+        added(slot);
         result.slotOf[k - 1] = slot;
         LoadSlotValues(SlotReader(file, section, result.problems), roster.Players[slot], section,
                        result.problems);

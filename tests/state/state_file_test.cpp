@@ -240,6 +240,35 @@ TEST_F(StateFileTest, LoadIntoAFilledRosterMapsTheFilesSlots) {
     EXPECT_EQ(inUse.count(d.P(fresh).SheetIndex), 0u);
 }
 
+// A saved combatant without a name keeps the imported one, numbered after every combatant of
+// its file the roster already holds, those loaded before it included.
+TEST_F(StateFileTest, NamelessCombatantsAreNumberedAfterTheirFilesOthers) {
+    Desk saver(folder.path);
+    for (const char* name : {"brekka_stone.sr3", "cadmus_reel.sr3", "brekka_stone.sr3"})
+        ASSERT_NE(saver.Import(name), 0) << name;
+    std::string text = StateFileText(saver.roster, saver.table, *saver.sheets);
+    for (int slot = 1; slot <= 3; ++slot)
+        text = ReplaceAll(text, "Name=" + saver.P(slot).Name + "\r\n", "Name=\r\n");
+    ASSERT_TRUE(WriteAllAtomic(Path("nameless.srt"), text));
+
+    Desk d(folder.path);
+    ASSERT_EQ(d.Import("brekka_stone.sr3"), 1);
+    const std::string brekka = d.P(1).Name, cadmus = saver.P(2).Name;
+    ASSERT_TRUE(LoadStateFile(d.state, Path("nameless.srt")).read);
+    EXPECT_EQ(d.Names(),
+              (std::vector<std::string>{brekka, brekka + "::1", cadmus, brekka + "::2"}));
+    ASSERT_EQ(d.prompter.messages.size(), 1u);
+    EXPECT_NE(d.prompter.messages[0].find("Slot3: Name is empty"), std::string::npos);
+
+    // A second load counts what the first one added.
+    d.prompter.messages.clear();
+    ASSERT_TRUE(LoadStateFile(d.state, Path("nameless.srt")).read);
+    EXPECT_EQ(d.P(5).Name, brekka + "::3");
+    EXPECT_EQ(d.P(6).Name, cadmus + "::1");
+    EXPECT_EQ(d.P(7).Name, brekka + "::4");
+    EXPECT_EQ(d.prompter.messages.size(), 1u);
+}
+
 TEST_F(StateFileTest, DialogsCarryTitleCharacterFolderAndFilter) {
     ForgetDialogFolders();
     Program().programDir = folder.path;  // the settings' folder: never where a dialog starts
