@@ -380,18 +380,20 @@ const char* kSheetsFull = "all 50 character sheets are in use";
 // fresh read (of `file` when the caller has opened it) with room for it.
 struct SheetStep {
     int16_t found = -1;
-    std::optional<CharacterRead> read;
+    std::optional<CharacterRead> read;            // a fresh read; its sheet is in `sheet`
+    std::shared_ptr<const CharacterSheet> sheet;  // the read's sheet, held with its memo
     const CharacterSheet& Sheet(const SheetTable& sheets) const {
-        return read ? read->Sheet : sheets.Sheets[found];
+        return sheet ? *sheet : sheets.Sheets[found];
     }
 };
 
 // The last good read of each file, while the cache keeps the same parse of it: a fight that
-// is loaded again copies its sheets instead of reading them again.
+// is loaded again shares its sheets instead of reading them again.
 struct ReadMemo {
     std::weak_ptr<const ProfileFile> file;
     std::vector<GearColumns::Used> columns;
-    CharacterRead read;
+    std::shared_ptr<const CharacterSheet> sheet;
+    CharacterRead read;                  // what else the read gave; its Sheet stays empty
     AttributeSums initiative, reaction;  // the good read checked them
 };
 std::unordered_map<std::string, ReadMemo>& Memos() {
@@ -399,25 +401,31 @@ std::unordered_map<std::string, ReadMemo>& Memos() {
     return memos;
 }
 
-// A read of an opened file: the memo's when it was read from this very parse and the gear
-// table still gives every column it used.
-std::optional<CharacterRead> ReadOpened(const std::shared_ptr<const ProfileFile>& file,
-                                        const std::string& path, const GearTypeTable& gear,
-                                        std::string* error) {
+// A read of an opened file into `step`: the memo's when it was read from this very parse and
+// the gear table still gives every column it used.
+bool ReadOpened(const std::shared_ptr<const ProfileFile>& file, const std::string& path,
+                const GearTypeTable& gear, SheetStep& step, std::string* error) {
     auto memo = Memos().find(path);
     if (memo != Memos().end() && memo->second.file.lock() == file) {
         bool same = true;
         for (const GearColumns::Used& u : memo->second.columns)
             if (ColumnIndex(gear, u.type, u.name) != u.index) same = false;
-        if (same) return memo->second.read;
+        if (same) {
+            step.read = memo->second.read;
+            step.sheet = memo->second.sheet;
+            return true;
+        }
     }
     GearColumns columns{gear, {}};
     auto read = ReadFromProfile(*file, path, columns, error);
-    if (read)
-        Memos()[path] =
-            ReadMemo{file, std::move(columns.used), *read, *Sums(*file, "Initiative", error),
-                     *Sums(*file, "Reaction", error)};
-    return read;
+    if (!read) return false;
+    step.sheet = std::make_shared<CharacterSheet>(std::move(read->Sheet));
+    read->Sheet = CharacterSheet{};
+    Memos()[path] =
+        ReadMemo{file,  std::move(columns.used),           step.sheet,
+                 *read, *Sums(*file, "Initiative", error), *Sums(*file, "Reaction", error)};
+    step.read = std::move(read);
+    return true;
 }
 
 // The initiative and reaction sums of an opened file: the memo's when it holds a good read of
@@ -448,8 +456,13 @@ std::optional<SheetStep> ReadSheet(const SheetTable& sheets, const GearTypeTable
         *error = kSheetsFull;
         return std::nullopt;
     }
-    step.read = file ? ReadOpened(file, path, gear, error) : ReadCharacterFile(path, gear, error);
+    if (file) {
+        if (!ReadOpened(file, path, gear, step, error)) return std::nullopt;
+        return step;
+    }
+    step.read = ReadCharacterFile(path, gear, error);
     if (!step.read) return std::nullopt;
+    step.sheet = std::make_shared<CharacterSheet>(std::move(step.read->Sheet));
     return step;
 }
 
@@ -459,7 +472,7 @@ int16_t StoreSheet(SheetTable& sheets, SheetStep& step, Player& player) {
     if (!step.read) return step.found;
     const int16_t index = NewSheetIndex(sheets);
     GiveFirstRead(player, *step.read);
-    sheets.Sheets[index] = std::move(step.read->Sheet);
+    sheets.Sheets.Share(static_cast<size_t>(index), std::move(step.sheet));
     sheets.SheetCount = std::max(sheets.SheetCount, index);
     return index;
 }
@@ -564,8 +577,8 @@ int16_t AddWithoutFile(Roster& roster, OrderTable& order, SheetTable& sheets,
         *error = kSheetsFull;
         return 0;
     }
+    sheets.Sheets.Reset(static_cast<size_t>(index));
     CharacterSheet& sheet = sheets.Sheets[index];
-    sheet = CharacterSheet{};
     sheet.Path = path;
     sheet.Missing = true;
     sheets.SheetCount = std::max(sheets.SheetCount, index);

@@ -269,6 +269,50 @@ TEST_F(StateFileTest, NamelessCombatantsAreNumberedAfterTheirFilesOthers) {
     EXPECT_EQ(d.prompter.messages.size(), 1u);
 }
 
+// A load reads a character file again once it changed on disk since the last load, whether
+// the change shows in its time or only in its size; while it is unchanged, the desks that
+// loaded it hold one sheet, and a change to one desk's sheet shows in no other.
+TEST_F(StateFileTest, LoadsFollowChangedCharacterFilesAndKeepEachDesksSheetItsOwn) {
+    Desk saver(folder.path);
+    ASSERT_EQ(saver.Import("brekka_stone.sr3"), 1);
+    ASSERT_TRUE(SaveStateFile(saver.state, Path("one.srt")));
+    const std::string character = Path("sr3/brekka_stone.sr3");
+    const std::string original = ReadFile(character);
+    ASSERT_NE(original.find("\r\nRaceName=Ork\r\n"), std::string::npos);
+
+    auto sheetOf = [](Desk& d) { return d.P(d.roster.UsedSlots().front()).SheetIndex; };
+    auto loaded = [&](Desk& d) -> const CharacterSheet& {
+        d.hooks.sheets = &d.sheets;
+        d.table.FileNew();
+        EXPECT_TRUE(LoadStateFile(d.state, Path("one.srt")).read);
+        return SheetAt(*d.sheets, sheetOf(d));
+    };
+    Desk first(folder.path), second(folder.path);
+    EXPECT_EQ(loaded(first).RaceName, "Ork");
+    EXPECT_EQ(loaded(second).RaceName, "Ork");
+    EXPECT_EQ(&loaded(first), &loaded(second));  // one sheet, not two copies
+
+    // A change to one desk's sheet stays in that desk, and a later load gets the file's.
+    first.sheets.Edit().Sheets[sheetOf(first)].RaceName = "Troll";
+    EXPECT_EQ(SheetAt(*first.sheets, sheetOf(first)).RaceName, "Troll");
+    EXPECT_EQ(SheetAt(*second.sheets, sheetOf(second)).RaceName, "Ork");
+    Desk third(folder.path);
+    EXPECT_EQ(loaded(third).RaceName, "Ork");
+
+    // Each version dated two seconds after the first: the first change shows in the time (the
+    // size is the same), the others only in the size.
+    namespace fs = std::filesystem;
+    const fs::path file = FsPath(character);
+    const auto later = fs::last_write_time(file) + std::chrono::seconds(2);
+    for (const char* race : {"Elf", "Dwarf", "Ork"}) {
+        SCOPED_TRACE(race);
+        ASSERT_TRUE(WriteAllAtomic(
+            character, ReplaceAll(original, "RaceName=Ork", std::string("RaceName=") + race)));
+        fs::last_write_time(file, later);
+        EXPECT_EQ(loaded(second).RaceName, race);
+    }
+}
+
 TEST_F(StateFileTest, DialogsCarryTitleCharacterFolderAndFilter) {
     ForgetDialogFolders();
     Program().programDir = folder.path;  // the settings' folder: never where a dialog starts
