@@ -425,7 +425,7 @@ private:
         // "key=value" with the key written so: the key and the value as the general reader
         // gives them (blanks and enclosing quotes dropped, cut to 4,095). A line a pair cannot
         // hold (a text past 4 GB, a name or a run of blanks past 255) is left to that reader.
-        bool Key(std::string_view keyEquals, Pair& pair) {
+        bool Key(std::string_view keyEquals, std::vector<Pair>& pairs) {
             if (!At(keyEquals)) return false;
             const size_t start = pos + keyEquals.size();
             const size_t end = ProfileLineEnd(text, start);
@@ -442,9 +442,13 @@ private:
             if (end > std::numeric_limits<uint32_t>::max() || keyEquals.size() > 256 ||
                 from - start > 255)
                 return false;
-            pair = {static_cast<uint32_t>(pos), static_cast<uint16_t>(to - from),
-                    static_cast<uint8_t>(keyEquals.size() - 1), static_cast<uint8_t>(from - start)};
-            return EndLine(end);
+            const uint32_t at = static_cast<uint32_t>(pos);
+            if (!EndLine(end)) return false;
+            // Built in place: a pair written in parts and read back whole would stall.
+            pairs.push_back({at, static_cast<uint16_t>(to - from),
+                             static_cast<uint8_t>(keyEquals.size() - 1),
+                             static_cast<uint8_t>(from - start)});
+            return true;
         }
     };
 
@@ -466,12 +470,7 @@ private:
         // Room for lines of 12 bytes, shorter than most the program writes.
         pairs_.reserve(text_.size() / 12 + 16);
         Scan scan{text_};
-        Pair pair;
-        auto take = [&](std::string_view keyEquals) {
-            if (!scan.Key(keyEquals, pair)) return false;
-            pairs_.push_back(pair);
-            return true;
-        };
+        auto take = [&](std::string_view keyEquals) { return scan.Key(keyEquals, pairs_); };
         std::string_view name;
         if (!scan.Header("[SystemState]", name)) return false;
         sections_.push_back({name, 0, 0, false});
