@@ -1,6 +1,7 @@
 #include "state/state_file.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <limits>
 #include <map>
@@ -352,6 +353,16 @@ private:
     // The place of a key of that list, found as the general reader finds names (the first
     // of a name written twice in any case).
     static std::optional<size_t> SlotKeyPlace(std::string_view key) {
+        // The lengths of the list's names by their first letter: most other keys are told
+        // from them without a look-up.
+        static const std::array<uint64_t, 256> lengths = [] {
+            std::array<uint64_t, 256> lengths{};
+            for (const std::string& name : SlotKeysWritten())
+                lengths[FoldedByte(name[0])] |= uint64_t{1} << (name.size() & 63);
+            return lengths;
+        }();
+        if (key.empty() || !(lengths[FoldedByte(key[0])] >> (key.size() & 63) & 1))
+            return std::nullopt;
         static const std::unordered_map<std::string, size_t> places = [] {
             std::unordered_map<std::string, size_t> places;
             const std::vector<std::string>& keys = SlotKeysWritten();
@@ -361,6 +372,9 @@ private:
         auto it = places.find(Folded(key));
         if (it == places.end()) return std::nullopt;
         return it->second;
+    }
+    static unsigned char FoldedByte(char c) {
+        return static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
     }
     static std::string Folded(std::string_view name) {
         std::string folded(name);
