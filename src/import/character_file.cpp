@@ -361,7 +361,20 @@ int16_t NewSheetIndex(const SheetTable& sheets) {
     return 0;
 }
 
-void GiveFirstRead(Player& player, const CharacterRead& read) {
+// What only the first combatant read from a file receives: its armor rows and vision flags,
+// its armor totals.
+struct FirstRead {
+    std::vector<std::string> ArmorList;
+    bool natThermographic = false, natLowLight = false;
+    bool augThermographic = false, augLowLight = false;
+    ArmorTotals Armor;
+};
+FirstRead FirstOf(CharacterRead& read) {
+    return {std::move(read.ArmorList), read.natThermographic, read.natLowLight,
+            read.augThermographic,     read.augLowLight,      read.Armor};
+}
+
+void GiveFirstRead(Player& player, const FirstRead& read) {
     player.natThermographic = read.natThermographic;
     player.natLowLight = read.natLowLight;
     player.augThermographic = read.augThermographic;
@@ -375,17 +388,12 @@ void GiveFirstRead(Player& player, const CharacterRead& read) {
 
 const char* kSheetsFull = "all 50 character sheets are in use";
 
-// The one parse of a character file into a sheet, in two steps so that the import can check
-// everything before it changes anything. First: the sheet already read from `path`, or a
-// fresh read (of `file` when the caller has opened it) with room for it.
-struct SheetStep {
-    int16_t found = -1;
-    std::optional<CharacterRead> read;            // a fresh read; its sheet is in `sheet`
-    std::shared_ptr<const CharacterSheet> sheet;  // the read's sheet, held with its memo
-    const CharacterSheet& Sheet(const SheetTable& sheets) const {
-        return sheet ? *sheet : sheets.Sheets[found];
-    }
-};
+// The name a file gives its character: "(NF)" after it while the file is not finalized.
+std::string CharacterName(const ProfileFile& file) {
+    std::string name = file.Get("General", "CharName");
+    if (file.Get("System", "Finalize") != "True") name += "(NF)";
+    return name;
+}
 
 // The last good read of each file, while the cache keeps the same parse of it: a fight that
 // is loaded again shares its sheets instead of reading them again.
@@ -393,38 +401,61 @@ struct ReadMemo {
     std::weak_ptr<const ProfileFile> file;
     std::vector<GearColumns::Used> columns;
     std::shared_ptr<const CharacterSheet> sheet;
-    CharacterRead read;                  // what else the read gave; its Sheet stays empty
+    FirstRead first;
     AttributeSums initiative, reaction;  // the good read checked them
+    std::string name;
 };
 std::unordered_map<std::string, ReadMemo>& Memos() {
     static std::unordered_map<std::string, ReadMemo> memos;
     return memos;
 }
+// The memo of this very parse of `path`, or nullptr.
+const ReadMemo* MemoOf(const std::shared_ptr<const ProfileFile>& file, const std::string& path) {
+    auto memo = Memos().find(path);
+    return memo != Memos().end() && memo->second.file.lock() == file ? &memo->second : nullptr;
+}
+
+// The one parse of a character file into a sheet, in two steps so that the import can check
+// everything before it changes anything. First: the sheet already read from `path`, or a
+// fresh read (of `file` when the caller has opened it) with room for it.
+struct SheetStep {
+    int16_t found = -1;
+    std::shared_ptr<const CharacterSheet> sheet;  // a fresh read's, held with its memo
+    const FirstRead* memoFirst = nullptr;         // the rest of it: the memo's,
+    std::optional<FirstRead> first;               // or its own
+    const CharacterSheet& Sheet(const SheetTable& sheets) const {
+        return sheet ? *sheet : sheets.Sheets[found];
+    }
+};
 
 // A read of an opened file into `step`: the memo's when it was read from this very parse and
 // the gear table still gives every column it used.
 bool ReadOpened(const std::shared_ptr<const ProfileFile>& file, const std::string& path,
-                const GearTypeTable& gear, SheetStep& step, std::string* error) {
-    auto memo = Memos().find(path);
-    if (memo != Memos().end() && memo->second.file.lock() == file) {
+                const GearTypeTable& gear, const ReadMemo* memo, SheetStep& step,
+                std::string* error) {
+    if (memo) {
         bool same = true;
-        for (const GearColumns::Used& u : memo->second.columns)
+        for (const GearColumns::Used& u : memo->columns)
             if (ColumnIndex(gear, u.type, u.name) != u.index) same = false;
         if (same) {
-            step.read = memo->second.read;
-            step.sheet = memo->second.sheet;
+            step.sheet = memo->sheet;
+            step.memoFirst = &memo->first;
             return true;
         }
     }
     GearColumns columns{gear, {}};
     auto read = ReadFromProfile(*file, path, columns, error);
     if (!read) return false;
-    step.sheet = std::make_shared<CharacterSheet>(std::move(read->Sheet));
-    read->Sheet = CharacterSheet{};
-    Memos()[path] =
-        ReadMemo{file,  std::move(columns.used),           step.sheet,
-                 *read, *Sums(*file, "Initiative", error), *Sums(*file, "Reaction", error)};
-    step.read = std::move(read);
+    ReadMemo& kept = Memos()[path];
+    kept = ReadMemo{file,
+                    std::move(columns.used),
+                    std::make_shared<CharacterSheet>(std::move(read->Sheet)),
+                    FirstOf(*read),
+                    *Sums(*file, "Initiative", error),
+                    *Sums(*file, "Reaction", error),
+                    CharacterName(*file)};
+    step.sheet = kept.sheet;
+    step.memoFirst = &kept.first;
     return true;
 }
 
@@ -433,14 +464,12 @@ bool ReadOpened(const std::shared_ptr<const ProfileFile>& file, const std::strin
 struct InitiativeSums {
     AttributeSums initiative, reaction;
 };
-std::optional<InitiativeSums> OpenedSums(const std::shared_ptr<const ProfileFile>& file,
-                                         const std::string& path, std::string* error) {
-    auto memo = Memos().find(path);
-    if (memo != Memos().end() && memo->second.file.lock() == file)
-        return InitiativeSums{memo->second.initiative, memo->second.reaction};
-    auto initiative = Sums(*file, "Initiative", error);
+std::optional<InitiativeSums> OpenedSums(const ProfileFile& file, const ReadMemo* memo,
+                                         std::string* error) {
+    if (memo) return InitiativeSums{memo->initiative, memo->reaction};
+    auto initiative = Sums(file, "Initiative", error);
     if (!initiative) return std::nullopt;
-    auto reaction = Sums(*file, "Reaction", error);
+    auto reaction = Sums(file, "Reaction", error);
     if (!reaction) return std::nullopt;
     return InitiativeSums{*initiative, *reaction};
 }
@@ -448,7 +477,7 @@ std::optional<InitiativeSums> OpenedSums(const std::shared_ptr<const ProfileFile
 std::optional<SheetStep> ReadSheet(const SheetTable& sheets, const GearTypeTable& gear,
                                    const std::string& path,
                                    const std::shared_ptr<const ProfileFile>& file,
-                                   std::string* error) {
+                                   const ReadMemo* memo, std::string* error) {
     SheetStep step;
     step.found = FindSheet(sheets, path);
     if (step.found >= 0) return step;
@@ -457,21 +486,22 @@ std::optional<SheetStep> ReadSheet(const SheetTable& sheets, const GearTypeTable
         return std::nullopt;
     }
     if (file) {
-        if (!ReadOpened(file, path, gear, step, error)) return std::nullopt;
+        if (!ReadOpened(file, path, gear, memo, step, error)) return std::nullopt;
         return step;
     }
-    step.read = ReadCharacterFile(path, gear, error);
-    if (!step.read) return std::nullopt;
-    step.sheet = std::make_shared<CharacterSheet>(std::move(step.read->Sheet));
+    auto read = ReadCharacterFile(path, gear, error);
+    if (!read) return std::nullopt;
+    step.sheet = std::make_shared<CharacterSheet>(std::move(read->Sheet));
+    step.first = FirstOf(*read);
     return step;
 }
 
 // Second: a fresh read goes into its new sheet and gives `player` what only the first
 // combatant of a file receives. Returns the sheet's index.
 int16_t StoreSheet(SheetTable& sheets, SheetStep& step, Player& player) {
-    if (!step.read) return step.found;
+    if (!step.sheet) return step.found;
     const int16_t index = NewSheetIndex(sheets);
-    GiveFirstRead(player, *step.read);
+    GiveFirstRead(player, step.first ? *step.first : *step.memoFirst);
     sheets.Sheets.Share(static_cast<size_t>(index), std::move(step.sheet));
     sheets.SheetCount = std::max(sheets.SheetCount, index);
     return index;
@@ -483,7 +513,7 @@ int16_t ParseCharacter(SheetTable& sheets, const GearTypeTable& gear, const std:
                        Player& player, std::string* error) {
     std::string reason;
     if (!error) error = &reason;
-    auto step = ReadSheet(sheets, gear, path, nullptr, error);
+    auto step = ReadSheet(sheets, gear, path, nullptr, nullptr, error);
     return step ? StoreSheet(sheets, *step, player) : 0;
 }
 
@@ -512,12 +542,13 @@ int16_t ImportOpenedCharacter(Roster& roster, OrderTable& order, SheetTable& she
     std::string error;
     if (!opened) return refuse("the file cannot be read");
     const ProfileFile& file = *opened;
-    auto sums = OpenedSums(opened, path, &error);
+    const ReadMemo* memo = MemoOf(opened, path);
+    auto sums = OpenedSums(file, memo, &error);
     if (!sums) return refuse(error);
     const AttributeSums* initiative = &sums->initiative;
     const AttributeSums* reaction = &sums->reaction;
 
-    auto step = ReadSheet(sheets, tables.Gear, path, opened, &error);
+    auto step = ReadSheet(sheets, tables.Gear, path, opened, memo, &error);
     if (!step) return refuse(error);
     const CharacterSheet& sheet = step->Sheet(sheets);
 
@@ -531,8 +562,7 @@ int16_t ImportOpenedCharacter(Roster& roster, OrderTable& order, SheetTable& she
     if (!kp || !as || !cp || !sp) return refuse("a pool is outside -32768..32767");
 
     const int16_t duplicates = sameFile >= 0 ? sameFile : CountByFilename(roster, path);
-    player.Name = file.Get("General", "CharName");
-    if (file.Get("System", "Finalize") != "True") player.Name += "(NF)";
+    player.Name = memo ? memo->name : CharacterName(file);
     // A nameless combatant would hold a slot and a sheet while the roster counts it as free.
     if (player.Name.empty()) return refuse("the file names no character (CharName is empty)");
     if (duplicates > 0) player.Name += "::" + std::to_string(duplicates);
