@@ -279,7 +279,9 @@ public:
     public:
         std::optional<std::string_view> Find(std::string_view key) {
             if (general_) return general_->Find(key);
-            if (next_ < end_ && NameOf(*next_) == key) return ValueOf(*next_++);
+            // Where the last one ended, or one further (Filename after Name).
+            for (const Pair* p : {next_, next_ + 1})
+                if (p < end_ && NameOf(*p) == key) return Take(p);
             const Pair* from = begin_;
             if (slot_) {
                 // Each key of the written list is at its own place; any other can only be
