@@ -111,68 +111,111 @@ std::string ReadFailureText(ReadFailure failure) {
 
 namespace {
 
-// Opens a regular file for reading; a folder, a pipe or a device is never opened, so a read
-// can neither throw nor wait for a writer.
-std::FILE* OpenRegular(const std::string& path, ReadFailure* failure,
-                       std::uintmax_t* measured = nullptr) {
-    auto fail = [&](ReadFailure why) -> std::FILE* {
-        if (failure) *failure = why;
-        return nullptr;
-    };
-    if (failure) *failure = ReadFailure::None;
-    const fs::path file = FsPath(path);
+// A regular file open for reading; a folder, a pipe or a device is never opened, so a read
+// can neither throw nor wait for a writer. On POSIX it costs one look, one open, the reads
+// and a close.
+class RegularFile {
+public:
+    RegularFile() = default;
+    RegularFile(const RegularFile&) = delete;
+    RegularFile& operator=(const RegularFile&) = delete;
+    ~RegularFile() {
 #ifndef _WIN32
-    // The kind and the size in one look.
-    struct stat st {};
-    if (::stat(file.c_str(), &st) != 0)
-        return fail(errno == ENOENT || errno == ENOTDIR ? ReadFailure::Missing
-                                                        : ReadFailure::Unreadable);
-    if (!S_ISREG(st.st_mode)) return fail(ReadFailure::NotAFile);
-    const std::uintmax_t size = static_cast<std::uintmax_t>(st.st_size);
+        if (fd_ >= 0) ::close(fd_);
 #else
-    std::error_code ec;
-    fs::file_status status = fs::status(file, ec);
-    if (ec || !fs::exists(status)) return fail(ReadFailure::Missing);
-    if (!fs::is_regular_file(status)) return fail(ReadFailure::NotAFile);
-    std::uintmax_t size = fs::file_size(file, ec);
-    if (ec) return fail(ReadFailure::Unreadable);
+        if (file_) std::fclose(file_);
 #endif
-    if (size > kMaxDataFileBytes) return fail(ReadFailure::TooLarge);
-    if (measured) *measured = size;
-    std::FILE* opened = OpenPath(file, "rb");
-    if (!opened) return fail(ReadFailure::Unreadable);
-    return opened;
-}
+    }
+
+    // False, with `failure` set, when the path names no readable regular file within the
+    // bound. `size` is the file's size at the look.
+    bool Open(const std::string& path, ReadFailure* failure) {
+        auto fail = [&](ReadFailure why) {
+            if (failure) *failure = why;
+            return false;
+        };
+        if (failure) *failure = ReadFailure::None;
+        const fs::path file = FsPath(path);
+#ifndef _WIN32
+        // The kind and the size in one look.
+        struct stat st {};
+        if (::stat(file.c_str(), &st) != 0)
+            return fail(errno == ENOENT || errno == ENOTDIR ? ReadFailure::Missing
+                                                            : ReadFailure::Unreadable);
+        if (!S_ISREG(st.st_mode)) return fail(ReadFailure::NotAFile);
+        size = static_cast<std::uintmax_t>(st.st_size);
+        if (size > kMaxDataFileBytes) return fail(ReadFailure::TooLarge);
+        // Not waiting either should a pipe have taken the file's place since the look.
+        fd_ = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        if (fd_ < 0) return fail(ReadFailure::Unreadable);
+#else
+        std::error_code ec;
+        fs::file_status status = fs::status(file, ec);
+        if (ec || !fs::exists(status)) return fail(ReadFailure::Missing);
+        if (!fs::is_regular_file(status)) return fail(ReadFailure::NotAFile);
+        size = fs::file_size(file, ec);
+        if (ec) return fail(ReadFailure::Unreadable);
+        if (size > kMaxDataFileBytes) return fail(ReadFailure::TooLarge);
+        file_ = OpenPath(file, "rb");
+        if (!file_) return fail(ReadFailure::Unreadable);
+#endif
+        return true;
+    }
+
+    // Up to `count` bytes; 0 at the end, -1 when the file cannot be read.
+    long long Read(char* into, size_t count) {
+#ifndef _WIN32
+        for (;;) {
+            const ssize_t got = ::read(fd_, into, count);
+            if (got >= 0) return got;
+            if (errno != EINTR) return -1;
+        }
+#else
+        const size_t got = std::fread(into, 1, count, file_);
+        return got == 0 && std::ferror(file_) ? -1 : static_cast<long long>(got);
+#endif
+    }
+
+    // Whether a read of `got` bytes of the `asked` ended the file as the look measured it: a
+    // regular file's read stops short only at its end, so no further read is needed.
+    bool EndedAsMeasured(long long got, size_t asked, std::uintmax_t total) const {
+        return static_cast<size_t>(got) < asked && total == size;
+    }
+
+    std::uintmax_t size = 0;
+
+private:
+#ifndef _WIN32
+    int fd_ = -1;
+#else
+    std::FILE* file_ = nullptr;
+#endif
+};
 
 // Hands the bytes of a regular file within the bound to `chunk`, block by block, until it
 // answers false. False (and `failure` set) when the file cannot be read.
-// `measured`, when given, learns the size the file had when it was opened, before any chunk.
 bool ForEachChunk(const std::string& path, ReadFailure* failure,
-                  const std::function<bool(std::string_view bytes)>& chunk,
-                  std::uintmax_t* measured = nullptr) {
-    std::FILE* file = OpenRegular(path, failure, measured);
-    if (!file) return false;
+                  const std::function<bool(std::string_view bytes)>& chunk) {
+    RegularFile file;
+    if (!file.Open(path, failure)) return false;
     std::uintmax_t total = 0;
-    bool go = true;
     char buffer[65536];
-    size_t got = 0;
-    while (go && (got = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
-        total += got;
+    for (;;) {
+        const long long got = file.Read(buffer, sizeof buffer);
+        if (got < 0) {
+            if (failure) *failure = ReadFailure::Unreadable;
+            return false;
+        }
+        if (got == 0) return true;
+        total += static_cast<std::uintmax_t>(got);
         if (total > kMaxDataFileBytes) {
             // The file grew after it was measured.
-            std::fclose(file);
             if (failure) *failure = ReadFailure::TooLarge;
             return false;
         }
-        go = chunk(std::string_view(buffer, got));
+        if (!chunk(std::string_view(buffer, static_cast<size_t>(got)))) return true;
+        if (file.EndedAsMeasured(got, sizeof buffer, total)) return true;
     }
-    bool bad = std::ferror(file) != 0;
-    std::fclose(file);
-    if (bad) {
-        if (failure) *failure = ReadFailure::Unreadable;
-        return false;
-    }
-    return true;
 }
 
 }  // namespace
@@ -237,27 +280,28 @@ std::optional<std::vector<std::string>> ReadLines(const std::string& path, ReadF
 }
 
 std::optional<std::string> ReadAll(const std::string& path, ReadFailure* failure) {
-    std::uintmax_t measured = 0;
-    std::FILE* file = OpenRegular(path, failure, &measured);
-    if (!file) return std::nullopt;
+    RegularFile file;
+    if (!file.Open(path, failure)) return std::nullopt;
     // Straight into the text, laid out once for the size measured; one byte more tells that
     // the file ends there (a file that grew since still reads whole, within the bound).
-    std::string bytes(static_cast<size_t>(measured) + 1, '\0');
-    size_t total = std::fread(bytes.data(), 1, bytes.size(), file);
-    while (total == bytes.size() && !std::ferror(file)) {
-        if (total > kMaxDataFileBytes) {
-            std::fclose(file);
-            if (failure) *failure = ReadFailure::TooLarge;
+    std::string bytes(static_cast<size_t>(file.size) + 1, '\0');
+    size_t total = 0;
+    for (;;) {
+        if (total == bytes.size()) {
+            if (total > kMaxDataFileBytes) {
+                if (failure) *failure = ReadFailure::TooLarge;
+                return std::nullopt;
+            }
+            bytes.resize(std::min<size_t>(bytes.size() * 2, kMaxDataFileBytes + 1));
+        }
+        const size_t asked = bytes.size() - total;
+        const long long got = file.Read(bytes.data() + total, asked);
+        if (got < 0) {
+            if (failure) *failure = ReadFailure::Unreadable;
             return std::nullopt;
         }
-        bytes.resize(std::min<size_t>(bytes.size() * 2, kMaxDataFileBytes + 1));
-        total += std::fread(bytes.data() + total, 1, bytes.size() - total, file);
-    }
-    const bool bad = std::ferror(file) != 0;
-    std::fclose(file);
-    if (bad) {
-        if (failure) *failure = ReadFailure::Unreadable;
-        return std::nullopt;
+        total += static_cast<size_t>(got);
+        if (got == 0 || file.EndedAsMeasured(got, asked, total)) break;
     }
     bytes.resize(total);
     return bytes;

@@ -39,28 +39,6 @@ unsigned char Lower(char c) { return kLower.to[static_cast<unsigned char>(c)]; }
 
 constexpr uint64_t kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
 
-// The high bit of each byte of `word` that is zero (and maybe of some after the first).
-uint64_t ZeroBytes(uint64_t word) { return (word - kOnes) & ~word & kHighs; }
-
-// The first CR or LF at or after `pos`, else the size. Eight bytes at a time: a line of these
-// files is mostly plain text.
-size_t LineEnd(std::string_view text, size_t pos) {
-    while (pos + 8 <= text.size()) {
-        uint64_t word;
-        std::memcpy(&word, text.data() + pos, 8);
-        const uint64_t ends = ZeroBytes(word ^ (kOnes * '\r')) | ZeroBytes(word ^ (kOnes * '\n'));
-        if (ends) {
-            // The lowest mark is exact: only bytes after a true one can be marked wrongly.
-            if constexpr (std::endian::native == std::endian::little)
-                return pos + static_cast<size_t>(std::countr_zero(ends)) / 8;
-            break;
-        }
-        pos += 8;
-    }
-    while (pos < text.size() && text[pos] != '\r' && text[pos] != '\n') ++pos;
-    return pos;
-}
-
 // Up to eight bytes of a name, ASCII capitals as small letters.
 uint64_t FoldedWord(const char* bytes, size_t count) {
     uint64_t word = 0;
@@ -167,7 +145,7 @@ bool ProfileLines::Next(ProfileLine& out) {
     const std::string_view text = text_;
     const size_t pos = pos_;
     // CR LF, LF or a lone CR ends a line.
-    size_t nl = LineEnd(text, pos);
+    size_t nl = ProfileLineEnd(text, pos);
     std::string_view line = TrimView(text.substr(pos, nl - pos));
     if (nl == text.size()) {
         done_ = true;

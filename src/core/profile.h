@@ -2,7 +2,9 @@
 // The private-profile (INI) reader: one parse per file, answered key by key from a cache
 // that is dropped when the file's size or modification time changes.
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -95,6 +97,27 @@ private:
     size_t pos_ = 0;
     bool done_ = false;
 };
+
+// The first CR or LF at or after `pos`, else the size. Eight bytes at a time: a line of these
+// files is mostly plain text.
+inline size_t ProfileLineEnd(std::string_view text, size_t pos) {
+    constexpr uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
+    auto zeroBytes = [](uint64_t word) { return (word - ones) & ~word & highs; };
+    while (pos + 8 <= text.size()) {
+        uint64_t word;
+        std::memcpy(&word, text.data() + pos, 8);
+        const uint64_t ends = zeroBytes(word ^ (ones * '\r')) | zeroBytes(word ^ (ones * '\n'));
+        if (ends) {
+            // The lowest mark is exact: only bytes after a true one can be marked wrongly.
+            if constexpr (std::endian::native == std::endian::little)
+                return pos + static_cast<size_t>(std::countr_zero(ends)) / 8;
+            break;
+        }
+        pos += 8;
+    }
+    while (pos < text.size() && text[pos] != '\r' && text[pos] != '\n') ++pos;
+    return pos;
+}
 
 // A value as a line of such a file carries it: inside a pair of quotes of its own when the
 // reader would otherwise drop its outer blanks or its enclosing quotes.

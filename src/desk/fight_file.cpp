@@ -8,6 +8,7 @@
 #include <limits>
 #include <type_traits>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "core/field_count.h"
@@ -314,6 +315,8 @@ template <class T>
 constexpr bool kByPlaces = false;
 template <class T, size_t N>
 constexpr bool kByPlaces<std::array<T, N>> = (N > kPlacesFrom);
+template <>
+constexpr bool kByPlaces<SheetSlots> = true;
 
 // The most records a list of them holds when read (the grid's rows are at most the slots).
 constexpr long long kMaxRecords = 4096;
@@ -366,7 +369,11 @@ private:
             if (!Me().Places(x, places)) return;
             for (size_t i : places) {
                 const size_t mark = Index(i);
-                Item(x[i]);
+                if constexpr (std::is_same_v<T, SheetSlots> && Self::kReadOnly)
+                    // A walk that only reads leaves shared sheets shared.
+                    Item(const_cast<CharacterSheet&>(std::as_const(x)[i]));
+                else
+                    Item(x[i]);
                 Leave(mark);
             }
         } else if constexpr (IsArray<T>::value) {
@@ -412,6 +419,7 @@ private:
 class Writer : public Walk<Writer> {
 public:
     static constexpr bool kPaths = true;
+    static constexpr bool kReadOnly = true;  // changes nothing it walks
     std::string out;
 
     void Record() {}
@@ -517,6 +525,7 @@ std::string KeyPattern(std::string_view key) {
 class Patterns : public Walk<Patterns> {
 public:
     static constexpr bool kPaths = true;
+    static constexpr bool kReadOnly = false;
     std::unordered_set<std::string> known;
 
     void Record() { known.insert(KeyPattern(path_)); }
@@ -554,6 +563,7 @@ bool KnownKey(std::string_view key) {
 class Reader : public Walk<Reader> {
 public:
     static constexpr bool kPaths = true;
+    static constexpr bool kReadOnly = false;
     explicit Reader(std::string_view text) : text_(text) {}
     std::string error;
     bool everyPlace = false;  // a file of the first version
@@ -773,6 +783,7 @@ private:
 class Packer : public Walk<Packer> {
 public:
     static constexpr bool kPaths = false;
+    static constexpr bool kReadOnly = false;
     std::string out;
 
     void Record() {}
@@ -841,6 +852,7 @@ private:
 class Unpacker : public Walk<Unpacker> {
 public:
     static constexpr bool kPaths = false;
+    static constexpr bool kReadOnly = false;
     explicit Unpacker(std::string_view bytes) : in_(bytes) {}
     bool ok = true;
     bool AtEnd() const { return pos_ == in_.size(); }

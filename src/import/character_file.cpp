@@ -361,7 +361,20 @@ int16_t NewSheetIndex(const SheetTable& sheets) {
     return 0;
 }
 
-void GiveFirstRead(Player& player, const CharacterRead& read) {
+// What only the first combatant read from a file receives: its armor rows and vision flags,
+// its armor totals.
+struct FirstRead {
+    std::vector<std::string> ArmorList;
+    bool natThermographic = false, natLowLight = false;
+    bool augThermographic = false, augLowLight = false;
+    ArmorTotals Armor;
+};
+FirstRead FirstOf(CharacterRead& read) {
+    return {std::move(read.ArmorList), read.natThermographic, read.natLowLight,
+            read.augThermographic,     read.augLowLight,      read.Armor};
+}
+
+void GiveFirstRead(Player& player, const FirstRead& read) {
     player.natThermographic = read.natThermographic;
     player.natLowLight = read.natLowLight;
     player.augThermographic = read.augThermographic;
@@ -375,49 +388,75 @@ void GiveFirstRead(Player& player, const CharacterRead& read) {
 
 const char* kSheetsFull = "all 50 character sheets are in use";
 
-// The one parse of a character file into a sheet, in two steps so that the import can check
-// everything before it changes anything. First: the sheet already read from `path`, or a
-// fresh read (of `file` when the caller has opened it) with room for it.
-struct SheetStep {
-    int16_t found = -1;
-    std::optional<CharacterRead> read;
-    const CharacterSheet& Sheet(const SheetTable& sheets) const {
-        return read ? read->Sheet : sheets.Sheets[found];
-    }
-};
+// The name a file gives its character: "(NF)" after it while the file is not finalized.
+std::string CharacterName(const ProfileFile& file) {
+    std::string name = file.Get("General", "CharName");
+    if (file.Get("System", "Finalize") != "True") name += "(NF)";
+    return name;
+}
 
 // The last good read of each file, while the cache keeps the same parse of it: a fight that
-// is loaded again copies its sheets instead of reading them again.
+// is loaded again shares its sheets instead of reading them again.
 struct ReadMemo {
     std::weak_ptr<const ProfileFile> file;
     std::vector<GearColumns::Used> columns;
-    CharacterRead read;
+    std::shared_ptr<const CharacterSheet> sheet;
+    FirstRead first;
     AttributeSums initiative, reaction;  // the good read checked them
+    std::string name;
 };
 std::unordered_map<std::string, ReadMemo>& Memos() {
     static std::unordered_map<std::string, ReadMemo> memos;
     return memos;
 }
-
-// A read of an opened file: the memo's when it was read from this very parse and the gear
-// table still gives every column it used.
-std::optional<CharacterRead> ReadOpened(const std::shared_ptr<const ProfileFile>& file,
-                                        const std::string& path, const GearTypeTable& gear,
-                                        std::string* error) {
+// The memo of this very parse of `path`, or nullptr.
+const ReadMemo* MemoOf(const std::shared_ptr<const ProfileFile>& file, const std::string& path) {
     auto memo = Memos().find(path);
-    if (memo != Memos().end() && memo->second.file.lock() == file) {
+    return memo != Memos().end() && memo->second.file.lock() == file ? &memo->second : nullptr;
+}
+
+// The one parse of a character file into a sheet, in two steps so that the import can check
+// everything before it changes anything. First: the sheet already read from `path`, or a
+// fresh read (of `file` when the caller has opened it) with room for it.
+struct SheetStep {
+    int16_t found = -1;
+    std::shared_ptr<const CharacterSheet> sheet;  // a fresh read's, held with its memo
+    const FirstRead* memoFirst = nullptr;         // the rest of it: the memo's,
+    std::optional<FirstRead> first;               // or its own
+    const CharacterSheet& Sheet(const SheetTable& sheets) const {
+        return sheet ? *sheet : sheets.Sheets[found];
+    }
+};
+
+// A read of an opened file into `step`: the memo's when it was read from this very parse and
+// the gear table still gives every column it used.
+bool ReadOpened(const std::shared_ptr<const ProfileFile>& file, const std::string& path,
+                const GearTypeTable& gear, const ReadMemo* memo, SheetStep& step,
+                std::string* error) {
+    if (memo) {
         bool same = true;
-        for (const GearColumns::Used& u : memo->second.columns)
+        for (const GearColumns::Used& u : memo->columns)
             if (ColumnIndex(gear, u.type, u.name) != u.index) same = false;
-        if (same) return memo->second.read;
+        if (same) {
+            step.sheet = memo->sheet;
+            step.memoFirst = &memo->first;
+            return true;
+        }
     }
     GearColumns columns{gear, {}};
     auto read = ReadFromProfile(*file, path, columns, error);
-    if (read)
-        Memos()[path] =
-            ReadMemo{file, std::move(columns.used), *read, *Sums(*file, "Initiative", error),
-                     *Sums(*file, "Reaction", error)};
-    return read;
+    if (!read) return false;
+    ReadMemo& kept = Memos()[path];
+    kept = ReadMemo{file,
+                    std::move(columns.used),
+                    std::make_shared<CharacterSheet>(std::move(read->Sheet)),
+                    FirstOf(*read),
+                    *Sums(*file, "Initiative", error),
+                    *Sums(*file, "Reaction", error),
+                    CharacterName(*file)};
+    step.sheet = kept.sheet;
+    step.memoFirst = &kept.first;
+    return true;
 }
 
 // The initiative and reaction sums of an opened file: the memo's when it holds a good read of
@@ -425,14 +464,12 @@ std::optional<CharacterRead> ReadOpened(const std::shared_ptr<const ProfileFile>
 struct InitiativeSums {
     AttributeSums initiative, reaction;
 };
-std::optional<InitiativeSums> OpenedSums(const std::shared_ptr<const ProfileFile>& file,
-                                         const std::string& path, std::string* error) {
-    auto memo = Memos().find(path);
-    if (memo != Memos().end() && memo->second.file.lock() == file)
-        return InitiativeSums{memo->second.initiative, memo->second.reaction};
-    auto initiative = Sums(*file, "Initiative", error);
+std::optional<InitiativeSums> OpenedSums(const ProfileFile& file, const ReadMemo* memo,
+                                         std::string* error) {
+    if (memo) return InitiativeSums{memo->initiative, memo->reaction};
+    auto initiative = Sums(file, "Initiative", error);
     if (!initiative) return std::nullopt;
-    auto reaction = Sums(*file, "Reaction", error);
+    auto reaction = Sums(file, "Reaction", error);
     if (!reaction) return std::nullopt;
     return InitiativeSums{*initiative, *reaction};
 }
@@ -440,7 +477,7 @@ std::optional<InitiativeSums> OpenedSums(const std::shared_ptr<const ProfileFile
 std::optional<SheetStep> ReadSheet(const SheetTable& sheets, const GearTypeTable& gear,
                                    const std::string& path,
                                    const std::shared_ptr<const ProfileFile>& file,
-                                   std::string* error) {
+                                   const ReadMemo* memo, std::string* error) {
     SheetStep step;
     step.found = FindSheet(sheets, path);
     if (step.found >= 0) return step;
@@ -448,18 +485,24 @@ std::optional<SheetStep> ReadSheet(const SheetTable& sheets, const GearTypeTable
         *error = kSheetsFull;
         return std::nullopt;
     }
-    step.read = file ? ReadOpened(file, path, gear, error) : ReadCharacterFile(path, gear, error);
-    if (!step.read) return std::nullopt;
+    if (file) {
+        if (!ReadOpened(file, path, gear, memo, step, error)) return std::nullopt;
+        return step;
+    }
+    auto read = ReadCharacterFile(path, gear, error);
+    if (!read) return std::nullopt;
+    step.sheet = std::make_shared<CharacterSheet>(std::move(read->Sheet));
+    step.first = FirstOf(*read);
     return step;
 }
 
 // Second: a fresh read goes into its new sheet and gives `player` what only the first
 // combatant of a file receives. Returns the sheet's index.
 int16_t StoreSheet(SheetTable& sheets, SheetStep& step, Player& player) {
-    if (!step.read) return step.found;
+    if (!step.sheet) return step.found;
     const int16_t index = NewSheetIndex(sheets);
-    GiveFirstRead(player, *step.read);
-    sheets.Sheets[index] = std::move(step.read->Sheet);
+    GiveFirstRead(player, step.first ? *step.first : *step.memoFirst);
+    sheets.Sheets.Share(static_cast<size_t>(index), std::move(step.sheet));
     sheets.SheetCount = std::max(sheets.SheetCount, index);
     return index;
 }
@@ -470,7 +513,7 @@ int16_t ParseCharacter(SheetTable& sheets, const GearTypeTable& gear, const std:
                        Player& player, std::string* error) {
     std::string reason;
     if (!error) error = &reason;
-    auto step = ReadSheet(sheets, gear, path, nullptr, error);
+    auto step = ReadSheet(sheets, gear, path, nullptr, nullptr, error);
     return step ? StoreSheet(sheets, *step, player) : 0;
 }
 
@@ -485,7 +528,7 @@ int16_t ImportCharacter(Roster& roster, OrderTable& order, SheetTable& sheets,
 int16_t ImportOpenedCharacter(Roster& roster, OrderTable& order, SheetTable& sheets,
                               const ReferenceTables& tables, const std::string& path,
                               const std::shared_ptr<const ProfileFile>& opened, Prompter& prompter,
-                              UniformSource& random) {
+                              UniformSource& random, int16_t sameFile) {
     auto refuse = [&](const std::string& why) -> int16_t {
         prompter.Message("Cannot import " + MessageText(path) + ": " + why + ".");
         return 0;
@@ -499,12 +542,13 @@ int16_t ImportOpenedCharacter(Roster& roster, OrderTable& order, SheetTable& she
     std::string error;
     if (!opened) return refuse("the file cannot be read");
     const ProfileFile& file = *opened;
-    auto sums = OpenedSums(opened, path, &error);
+    const ReadMemo* memo = MemoOf(opened, path);
+    auto sums = OpenedSums(file, memo, &error);
     if (!sums) return refuse(error);
     const AttributeSums* initiative = &sums->initiative;
     const AttributeSums* reaction = &sums->reaction;
 
-    auto step = ReadSheet(sheets, tables.Gear, path, opened, &error);
+    auto step = ReadSheet(sheets, tables.Gear, path, opened, memo, &error);
     if (!step) return refuse(error);
     const CharacterSheet& sheet = step->Sheet(sheets);
 
@@ -517,9 +561,8 @@ int16_t ImportOpenedCharacter(Roster& roster, OrderTable& order, SheetTable& she
     auto sp = ToInt16(LeadingNumber(sheet.SpellPool) - player.SD);
     if (!kp || !as || !cp || !sp) return refuse("a pool is outside -32768..32767");
 
-    const int16_t duplicates = CountByFilename(roster, path);
-    player.Name = file.Get("General", "CharName");
-    if (file.Get("System", "Finalize") != "True") player.Name += "(NF)";
+    const int16_t duplicates = sameFile >= 0 ? sameFile : CountByFilename(roster, path);
+    player.Name = memo ? memo->name : CharacterName(file);
     // A nameless combatant would hold a slot and a sheet while the roster counts it as free.
     if (player.Name.empty()) return refuse("the file names no character (CharName is empty)");
     if (duplicates > 0) player.Name += "::" + std::to_string(duplicates);
@@ -564,8 +607,8 @@ int16_t AddWithoutFile(Roster& roster, OrderTable& order, SheetTable& sheets,
         *error = kSheetsFull;
         return 0;
     }
+    sheets.Sheets.Reset(static_cast<size_t>(index));
     CharacterSheet& sheet = sheets.Sheets[index];
-    sheet = CharacterSheet{};
     sheet.Path = path;
     sheet.Missing = true;
     sheets.SheetCount = std::max(sheets.SheetCount, index);

@@ -54,11 +54,12 @@ int16_t ImportCharacter(Roster& roster, OrderTable& order, SheetTable& sheets,
                         const std::string& fileName, Prompter& prompter, UniformSource& random);
 
 // The same for the full path of a file the caller has opened through the profile cache
-// (nullptr: the path names no regular file).
+// (nullptr: the path names no regular file). `sameFile` is the number of combatants of the
+// roster read from that path when the caller keeps count, else -1.
 int16_t ImportOpenedCharacter(Roster& roster, OrderTable& order, SheetTable& sheets,
                               const ReferenceTables& tables, const std::string& path,
                               const std::shared_ptr<const ProfileFile>& opened, Prompter& prompter,
-                              UniformSource& random);
+                              UniformSource& random, int16_t sameFile = -1);
 
 // A combatant whose character file is missing: an empty sheet that keeps the path, the
 // record blank but for `name` and Filename, in the first free slot, in the order table and

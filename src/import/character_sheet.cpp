@@ -25,9 +25,26 @@ const CharacterSheet& SheetAt(const SheetTable& sheets, int index) {
     return sheet ? *sheet : EmptySheet();
 }
 
+const CharacterSheet& SheetSlots::operator[](size_t i) const {
+    const Entry& e = entries_[i];
+    return e.sheet ? *e.sheet : EmptySheet();
+}
+
+CharacterSheet& SheetSlots::operator[](size_t i) {
+    Entry& e = entries_[i];
+    if (!e.own) {
+        // Nobody else may see the change: the entry gets a sheet of its own, made here.
+        e.sheet = e.sheet ? std::make_shared<CharacterSheet>(*e.sheet)
+                          : std::make_shared<CharacterSheet>();
+        e.own = true;
+    }
+    // Made changeable above, and held by this entry alone: a copy of the table copies it.
+    return const_cast<CharacterSheet&>(*e.sheet);
+}
+
 void ClearSheet(SheetTable& table, int index) {
     if (index < 1 || index > kMaxSheet) return;
-    table.Sheets[index] = CharacterSheet{};
+    table.Sheets.Reset(static_cast<size_t>(index));
 }
 
 std::string FormatAttribute(std::string_view value) {

@@ -40,10 +40,62 @@ struct CharacterSheet {
     bool operator==(const CharacterSheet&) const = default;
 };
 
+// The sheet entries of a table, each a sheet as its own value. A sheet put in with Share is
+// held with whoever else holds it (the last good read of its file, other tables), so a load
+// copies no sheet; the first changeable reference to an entry gives it a sheet of its own.
+// Once a changeable reference to an entry has been handed out, a copy of the table copies
+// that entry, so a change through that reference shows in no other table.
+class SheetSlots {
+public:
+    using value_type = CharacterSheet;
+    static constexpr size_t size() { return kMaxSheet + 1; }
+
+    SheetSlots() = default;
+    SheetSlots(const SheetSlots& other) { *this = other; }
+    SheetSlots& operator=(const SheetSlots& other) {
+        if (this == &other) return *this;
+        for (size_t i = 0; i < size(); ++i) {
+            const Entry& e = other.entries_[i];
+            entries_[i] = {e.own && e.sheet ? std::make_shared<CharacterSheet>(*e.sheet) : e.sheet,
+                           false};
+        }
+        return *this;
+    }
+    SheetSlots(SheetSlots&&) = default;
+    SheetSlots& operator=(SheetSlots&&) = default;
+
+    const CharacterSheet& operator[](size_t i) const;
+    // The entry to change: a shared one is copied first.
+    CharacterSheet& operator[](size_t i);
+    // Puts in a sheet held elsewhere too, unchanged while anyone holds it.
+    void Share(size_t i, std::shared_ptr<const CharacterSheet> sheet) {
+        entries_[i] = {std::move(sheet), false};
+    }
+    // Empties an entry.
+    void Reset(size_t i) { entries_[i] = {}; }
+    // Whether two tables hold the very same sheet at `i` (not only equal ones).
+    bool SameSheet(const SheetSlots& other, size_t i) const {
+        return entries_[i].sheet && entries_[i].sheet == other.entries_[i].sheet;
+    }
+    bool operator==(const SheetSlots& other) const {
+        for (size_t i = 0; i < size(); ++i)
+            if (entries_[i].sheet != other.entries_[i].sheet && !((*this)[i] == other[i]))
+                return false;
+        return true;
+    }
+
+private:
+    struct Entry {
+        std::shared_ptr<const CharacterSheet> sheet;  // empty: an empty sheet
+        bool own = false;  // a changeable reference may be out: never shared
+    };
+    std::array<Entry, kMaxSheet + 1> entries_{};
+};
+
 // Sheets 0..50; 0 is never filled. SheetCount is the highest index in use (the roster's
 // InfoCnt mirrors it).
 struct SheetTable {
-    std::array<CharacterSheet, kMaxSheet + 1> Sheets{};
+    SheetSlots Sheets{};
     int16_t SheetCount = 0;
     bool operator==(const SheetTable&) const = default;
 };

@@ -1,6 +1,7 @@
 #include "state/state_file.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <limits>
 #include <map>
@@ -252,12 +253,17 @@ const std::vector<std::string_view>& SlotKeyNames() {
 // keys in file order; any other layout goes through the general reader.
 class StateText {
 public:
+    // A key of a laid-out text as places in it, small as a file holds thousands: the name
+    // starts the line, and the value starts `skip` bytes after the "=".
     struct Pair {
-        std::string_view name, value;
+        uint32_t at;
+        uint16_t valueSize;
+        uint8_t nameSize, skip;
     };
     struct Section {
         std::string_view name;
         size_t begin, end;  // its keys in pairs_
+        bool slot;          // a combatant's: the written list, then the keys only some write
     };
 
     explicit StateText(std::string&& bytes) : text_(std::move(bytes)) {
@@ -273,22 +279,44 @@ public:
     public:
         std::optional<std::string_view> Find(std::string_view key) {
             if (general_) return general_->Find(key);
-            if (next_ < end_ && next_->name == key) return (next_++)->value;
-            for (const Pair* p = begin_; p < end_; ++p)
-                if (IEquals(p->name, key)) {
-                    next_ = p + 1;
-                    return p->value;
-                }
+            // Where the last one ended, or one further (Filename after Name).
+            for (const Pair* p : {next_, next_ + 1})
+                if (p < end_ && NameOf(*p) == key) return Take(p);
+            const Pair* from = begin_;
+            if (slot_) {
+                // Each key of the written list is at its own place; any other can only be
+                // among the ones after them.
+                if (std::optional<size_t> at = SlotKeyPlace(key)) return Take(begin_ + *at);
+                from = begin_ + SlotKeyCount();
+            }
+            for (const Pair* p = from; p < end_; ++p)
+                if (IEquals(NameOf(*p), key)) return Take(p);
             return std::nullopt;
         }
         std::string_view Get(std::string_view key) {
             return Find(key).value_or(std::string_view());
         }
+        // The key at `place` of the written list (Name, Filename, SlotKeys): in a laid-out
+        // combatant's section that place holds it.
+        std::optional<std::string_view> Listed(size_t place, std::string_view key) {
+            if (!slot_) return Find(key);
+            return Take(begin_ + place);
+        }
 
     private:
         friend class StateText;
+        std::string_view NameOf(const Pair& p) const { return {text_ + p.at, p.nameSize}; }
+        std::string_view ValueOf(const Pair& p) const {
+            return {text_ + p.at + p.nameSize + 1 + p.skip, p.valueSize};
+        }
+        std::string_view Take(const Pair* p) {
+            next_ = p + 1;
+            return ValueOf(*p);
+        }
         std::optional<ProfileFile::SectionReader> general_;
+        const char* text_ = nullptr;
         const Pair *begin_ = nullptr, *end_ = nullptr, *next_ = nullptr;
+        bool slot_ = false;
     };
 
     Keys SectionKeys(std::string_view section) const {
@@ -296,8 +324,10 @@ public:
         if (general_) {
             k.general_.emplace(general_->Section(section));
         } else if (const Section* s = Find(section)) {
+            k.text_ = text_.data();
             k.begin_ = k.next_ = pairs_.data() + s->begin;
             k.end_ = pairs_.data() + s->end;
+            k.slot_ = s->slot;
         }
         return k;
     }
@@ -312,6 +342,49 @@ public:
     }
 
 private:
+    // The keys every combatant's section starts with: Name, Filename, then SlotKeys.
+    static const std::vector<std::string>& SlotKeysWritten() {
+        static const std::vector<std::string> keys = [] {
+            std::vector<std::string> keys{"Name", "Filename"};
+            for (std::string_view key : SlotKeyNames()) keys.emplace_back(key);
+            return keys;
+        }();
+        return keys;
+    }
+    static size_t SlotKeyCount() { return SlotKeysWritten().size(); }
+    // The place of a key of that list, found as the general reader finds names (the first
+    // of a name written twice in any case).
+    static std::optional<size_t> SlotKeyPlace(std::string_view key) {
+        // The lengths of the list's names by their first letter: most other keys are told
+        // from them without a look-up.
+        static const std::array<uint64_t, 256> lengths = [] {
+            std::array<uint64_t, 256> lengths{};
+            for (const std::string& name : SlotKeysWritten())
+                lengths[FoldedByte(name[0])] |= uint64_t{1} << (name.size() & 63);
+            return lengths;
+        }();
+        if (key.empty() || !(lengths[FoldedByte(key[0])] >> (key.size() & 63) & 1))
+            return std::nullopt;
+        static const std::unordered_map<std::string, size_t> places = [] {
+            std::unordered_map<std::string, size_t> places;
+            const std::vector<std::string>& keys = SlotKeysWritten();
+            for (size_t i = 0; i < keys.size(); ++i) places.emplace(Folded(keys[i]), i);
+            return places;
+        }();
+        auto it = places.find(Folded(key));
+        if (it == places.end()) return std::nullopt;
+        return it->second;
+    }
+    static unsigned char FoldedByte(char c) {
+        return static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    }
+    static std::string Folded(std::string_view name) {
+        std::string folded(name);
+        for (char& c : folded)
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        return folded;
+    }
+
     // The sections are asked for in the file's order too.
     const Section* Find(std::string_view name) const {
         for (size_t i : {hint_, hint_ + 1})
@@ -342,8 +415,6 @@ private:
             name = text.substr(pos + 1, bracketed.size() - 2);
             return EndLine(pos + bracketed.size());
         }
-        // "key=value" with the key written so: the key and the value as the general reader
-        // gives them (blanks and enclosing quotes dropped, cut to 4,095).
         // Whether the text at `pos` starts with `part`; a word at a time, the last word laid
         // over the one before, as the names are short.
         bool At(std::string_view part) const {
@@ -367,21 +438,33 @@ private:
                 if (a[i] != b[i]) return false;
             return true;
         }
-        bool Key(std::string_view keyEquals, Pair& pair) {
+        // "key=value" with the key written so: the key and the value as the general reader
+        // gives them (blanks and enclosing quotes dropped, cut to 4,095). A line a pair cannot
+        // hold (a text past 4 GB, a name or a run of blanks past 255) is left to that reader.
+        bool Key(std::string_view keyEquals, std::vector<Pair>& pairs) {
             if (!At(keyEquals)) return false;
-            size_t end = pos + keyEquals.size();
-            while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
-            std::string_view value =
-                text.substr(pos + keyEquals.size(), end - pos - keyEquals.size());
+            const size_t start = pos + keyEquals.size();
+            const size_t end = ProfileLineEnd(text, start);
+            size_t from = start, to = end;
             auto blank = [](char c) { return c == ' ' || c == '\t'; };
-            while (!value.empty() && blank(value.front())) value.remove_prefix(1);
-            while (!value.empty() && blank(value.back())) value.remove_suffix(1);
-            if (value.size() >= 2 && ((value.front() == '"' && value.back() == '"') ||
-                                      (value.front() == '\'' && value.back() == '\'')))
-                value = value.substr(1, value.size() - 2);
-            if (value.size() > kProfileValueLimit) value = value.substr(0, kProfileValueLimit);
-            pair = {text.substr(pos, keyEquals.size() - 1), value};
-            return EndLine(end);
+            while (from < to && blank(text[from])) ++from;
+            while (to > from && blank(text[to - 1])) --to;
+            if (to - from >= 2 && ((text[from] == '"' && text[to - 1] == '"') ||
+                                   (text[from] == '\'' && text[to - 1] == '\''))) {
+                ++from;
+                --to;
+            }
+            to = std::min(to, from + kProfileValueLimit);
+            if (end > std::numeric_limits<uint32_t>::max() || keyEquals.size() > 256 ||
+                from - start > 255)
+                return false;
+            const uint32_t at = static_cast<uint32_t>(pos);
+            if (!EndLine(end)) return false;
+            // Built in place: a pair written in parts and read back whole would stall.
+            pairs.push_back({at, static_cast<uint16_t>(to - from),
+                             static_cast<uint8_t>(keyEquals.size() - 1),
+                             static_cast<uint8_t>(from - start)});
+            return true;
         }
     };
 
@@ -396,21 +479,17 @@ private:
             return keys;
         }();
         static const std::vector<std::string> slotKeys = [] {
-            std::vector<std::string> keys{"Name=", "Filename="};
-            for (std::string_view key : SlotKeyNames()) keys.push_back(std::string(key) + "=");
+            std::vector<std::string> keys;
+            for (const std::string& key : SlotKeysWritten()) keys.push_back(key + "=");
             return keys;
         }();
-        pairs_.reserve(text_.size() / 16 + 16);
+        // Room for lines of 12 bytes, shorter than most the program writes.
+        pairs_.reserve(text_.size() / 12 + 16);
         Scan scan{text_};
-        Pair pair;
-        auto take = [&](std::string_view keyEquals) {
-            if (!scan.Key(keyEquals, pair)) return false;
-            pairs_.push_back(pair);
-            return true;
-        };
+        auto take = [&](std::string_view keyEquals) { return scan.Key(keyEquals, pairs_); };
         std::string_view name;
         if (!scan.Header("[SystemState]", name)) return false;
-        sections_.push_back({name, 0, 0});
+        sections_.push_back({name, 0, 0, false});
         for (const std::string& key : systemKeys)
             if (!take(key)) return false;
         for (int i = 0; i <= kHistoryLast; ++i) {
@@ -422,7 +501,7 @@ private:
         sections_.back().end = pairs_.size();
         for (size_t k = 1; !scan.AtEnd(); ++k) {
             if (!scan.Header("[Slot" + std::to_string(k) + "]", name)) return false;
-            sections_.push_back({name, pairs_.size(), 0});
+            sections_.push_back({name, pairs_.size(), 0, true});
             for (const std::string& key : slotKeys)
                 if (!take(key)) return false;
             take("HideBoard=");
@@ -454,8 +533,16 @@ public:
         : keys_(file.SectionKeys(section)), section_(std::move(section)), problems_(problems) {}
 
     // The keys are asked for in the order they are written, so each is found where the last
-    // one ended.
-    std::string_view Raw(std::string_view key) const { return keys_.Get(key); }
+    // one ended; those of the written list by their place.
+    std::string_view Raw(std::string_view key) const {
+        return Look(key).value_or(std::string_view());
+    }
+    template <class P>
+    void Listed(P& p) const {
+        place_ = 2;  // after Name and Filename
+        SlotKeys(*this, p);
+        place_.reset();
+    }
     void Text(std::string_view key, std::string& field) const { field.assign(Raw(key)); }
     void Escaped(std::string_view key, std::string& field) const { DecodeSR3Into(Raw(key), field); }
     void Flag(std::string_view key, bool& field) const {
@@ -490,7 +577,7 @@ public:
     }
     // A strict number: missing or not a number is a read error; the field keeps its value.
     void Strict(std::string_view key, int16_t& field) const {
-        const std::optional<std::string_view> found = keys_.Find(key);
+        const std::optional<std::string_view> found = Look(key);
         if (!found) return Problem(key, "is missing");
         const std::string_view v = *found;
         int plain = 0;
@@ -510,7 +597,11 @@ public:
     }
 
 private:
+    std::optional<std::string_view> Look(std::string_view key) const {
+        return place_ ? keys_.Listed((*place_)++, key) : keys_.Find(key);
+    }
     mutable StateText::Keys keys_;
+    mutable std::optional<size_t> place_;
     std::string section_;
     std::vector<std::string>& problems_;
 };
@@ -549,7 +640,7 @@ void ReadSlot(const SlotReader& r, Player& p) {
         r.Problem("Name", "is empty");
     else
         p.Name = std::move(name);
-    SlotKeys(r, p);
+    r.Listed(p);
     r.Flag("HideBoard", p.HideBoard);
     r.Flag("HideConditions", p.HideConditions);
     ReadEffects(r, p);
@@ -715,6 +806,11 @@ StateLoadResult LoadStateFile(StateDesk& desk, const std::string& path) {
 
     CollectingPrompter collect(desk.prompter);
     std::unordered_map<std::string, std::shared_ptr<const ProfileFile>> opened;
+    // Combatants of the roster by character file, counted once and kept up as slots are added:
+    // an import numbers the names of a file's later combatants by it.
+    std::unordered_map<std::string, int16_t> fromFile;
+    for (int slot : roster.UsedSlots()) ++fromFile[roster.Players[slot].Filename];
+    auto added = [&](int16_t slot) { ++fromFile[roster.Players[slot].Filename]; };
     for (int k = 1; k <= n; ++k) {
         const std::string section = "Slot" + std::to_string(k);
         const std::string filename = file.Get(section, "Filename");
@@ -748,6 +844,7 @@ StateLoadResult LoadStateFile(StateDesk& desk, const std::string& path) {
                     section + ": the character file " + MessageText(missing) +
                     " is missing; the combatant comes back from the state file alone, "
                     "without its character sheet.");
+                added(slot);
                 result.slotOf[k - 1] = slot;
                 LoadSlotValues(SlotReader(file, section, result.problems), roster.Players[slot],
                                section, result.problems);
@@ -759,9 +856,11 @@ StateLoadResult LoadStateFile(StateDesk& desk, const std::string& path) {
                                       " instead.");
             picked = true;
         }
+        auto counted = fromFile.find(missing);
         const int16_t slot =
             !picked ? ImportOpenedCharacter(roster, table.Order, desk.sheets.Edit(), desk.tables,
-                                            missing, character->second, collect, desk.random)
+                                            missing, character->second, collect, desk.random,
+                                            counted == fromFile.end() ? 0 : counted->second)
                     : ImportCharacter(roster, table.Order, desk.sheets.Edit(), desk.tables,
                                       desk.settings, source, collect, desk.random);
         if (slot == 0) {
@@ -772,6 +871,7 @@ StateLoadResult LoadStateFile(StateDesk& desk, const std::string& path) {
             continue;
         }
         for (const std::string& m : collect.messages) result.problems.push_back(section + ": " + m);
+        added(slot);
         result.slotOf[k - 1] = slot;
         LoadSlotValues(SlotReader(file, section, result.problems), roster.Players[slot], section,
                        result.problems);

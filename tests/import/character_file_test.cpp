@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <set>
+#include <utility>
 
 #include "character_builder.h"
 #include "core/escaping.h"
@@ -790,6 +791,35 @@ TEST_F(ImportTest, ASheetReadAgainFollowsTheFileAndTheGearTable) {
     ClearSheet(sheets, swapped.SheetIndex);
     EXPECT_EQ(Imported("kit.sr3").ArmorList,
               (std::vector<std::string>{"Long Coat" + std::string(28, ' ') + "\t8\t6\t2\t2"}));
+}
+
+// Tables share the sheets a read put in; a change through any changeable reference, taken
+// before or after a copy of the table, shows in that table alone.
+TEST_F(ImportTest, ACopiedTableSharesSheetsButNoChange) {
+    Write("kit.sr3", CharacterBuilder().Set("Race", "RaceName", "Elf"));
+    const int16_t index = Imported("kit.sr3").SheetIndex;
+    const SheetTable& read = sheets;
+    SheetTable copy = sheets;
+    EXPECT_EQ(&std::as_const(copy).Sheets[index], &read.Sheets[index]);  // the same sheet
+    EXPECT_EQ(copy, sheets);
+
+    CharacterSheet& before = copy.Sheets[index];  // the copy gets a sheet of its own
+    EXPECT_NE(&before, &read.Sheets[index]);
+    const SheetTable later = copy;
+    before.RaceName = "Troll";
+    EXPECT_EQ(read.Sheets[index].RaceName, "Elf");
+    EXPECT_EQ(later.Sheets[index].RaceName, "Elf");
+    EXPECT_EQ(std::as_const(copy).Sheets[index].RaceName, "Troll");
+    EXPECT_FALSE(copy == later);
+
+    // An import of the same file elsewhere gets the file's sheet, not a changed one.
+    SheetTable other;
+    Player p;
+    ASSERT_NE(ParseCharacter(other, tables.Gear, read.Sheets[index].Path, p, nullptr), 0);
+    EXPECT_EQ(std::as_const(other).Sheets[1].RaceName, "Elf");
+    ClearSheet(copy, index);
+    EXPECT_EQ(std::as_const(copy).Sheets[index], CharacterSheet{});
+    EXPECT_EQ(read.Sheets[index].RaceName, "Elf");
 }
 
 TEST_F(ImportTest, EveryDemoCharacterImportsWithoutMessage) {

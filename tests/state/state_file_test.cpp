@@ -240,6 +240,79 @@ TEST_F(StateFileTest, LoadIntoAFilledRosterMapsTheFilesSlots) {
     EXPECT_EQ(inUse.count(d.P(fresh).SheetIndex), 0u);
 }
 
+// A saved combatant without a name keeps the imported one, numbered after every combatant of
+// its file the roster already holds, those loaded before it included.
+TEST_F(StateFileTest, NamelessCombatantsAreNumberedAfterTheirFilesOthers) {
+    Desk saver(folder.path);
+    for (const char* name : {"brekka_stone.sr3", "cadmus_reel.sr3", "brekka_stone.sr3"})
+        ASSERT_NE(saver.Import(name), 0) << name;
+    std::string text = StateFileText(saver.roster, saver.table, *saver.sheets);
+    for (int slot = 1; slot <= 3; ++slot)
+        text = ReplaceAll(text, "Name=" + saver.P(slot).Name + "\r\n", "Name=\r\n");
+    ASSERT_TRUE(WriteAllAtomic(Path("nameless.srt"), text));
+
+    Desk d(folder.path);
+    ASSERT_EQ(d.Import("brekka_stone.sr3"), 1);
+    const std::string brekka = d.P(1).Name, cadmus = saver.P(2).Name;
+    ASSERT_TRUE(LoadStateFile(d.state, Path("nameless.srt")).read);
+    EXPECT_EQ(d.Names(),
+              (std::vector<std::string>{brekka, brekka + "::1", cadmus, brekka + "::2"}));
+    ASSERT_EQ(d.prompter.messages.size(), 1u);
+    EXPECT_NE(d.prompter.messages[0].find("Slot3: Name is empty"), std::string::npos);
+
+    // A second load counts what the first one added.
+    d.prompter.messages.clear();
+    ASSERT_TRUE(LoadStateFile(d.state, Path("nameless.srt")).read);
+    EXPECT_EQ(d.P(5).Name, brekka + "::3");
+    EXPECT_EQ(d.P(6).Name, cadmus + "::1");
+    EXPECT_EQ(d.P(7).Name, brekka + "::4");
+    EXPECT_EQ(d.prompter.messages.size(), 1u);
+}
+
+// A load reads a character file again once it changed on disk since the last load, whether
+// the change shows in its time or only in its size; while it is unchanged, the desks that
+// loaded it hold one sheet, and a change to one desk's sheet shows in no other.
+TEST_F(StateFileTest, LoadsFollowChangedCharacterFilesAndKeepEachDesksSheetItsOwn) {
+    Desk saver(folder.path);
+    ASSERT_EQ(saver.Import("brekka_stone.sr3"), 1);
+    ASSERT_TRUE(SaveStateFile(saver.state, Path("one.srt")));
+    const std::string character = Path("sr3/brekka_stone.sr3");
+    const std::string original = ReadFile(character);
+    ASSERT_NE(original.find("\r\nRaceName=Ork\r\n"), std::string::npos);
+
+    auto sheetOf = [](Desk& d) { return d.P(d.roster.UsedSlots().front()).SheetIndex; };
+    auto loaded = [&](Desk& d) -> const CharacterSheet& {
+        d.hooks.sheets = &d.sheets;
+        d.table.FileNew();
+        EXPECT_TRUE(LoadStateFile(d.state, Path("one.srt")).read);
+        return SheetAt(*d.sheets, sheetOf(d));
+    };
+    Desk first(folder.path), second(folder.path);
+    EXPECT_EQ(loaded(first).RaceName, "Ork");
+    EXPECT_EQ(loaded(second).RaceName, "Ork");
+    EXPECT_EQ(&loaded(first), &loaded(second));  // one sheet, not two copies
+
+    // A change to one desk's sheet stays in that desk, and a later load gets the file's.
+    first.sheets.Edit().Sheets[sheetOf(first)].RaceName = "Troll";
+    EXPECT_EQ(SheetAt(*first.sheets, sheetOf(first)).RaceName, "Troll");
+    EXPECT_EQ(SheetAt(*second.sheets, sheetOf(second)).RaceName, "Ork");
+    Desk third(folder.path);
+    EXPECT_EQ(loaded(third).RaceName, "Ork");
+
+    // Each version dated two seconds after the first: the first change shows in the time (the
+    // size is the same), the others only in the size.
+    namespace fs = std::filesystem;
+    const fs::path file = FsPath(character);
+    const auto later = fs::last_write_time(file) + std::chrono::seconds(2);
+    for (const char* race : {"Elf", "Dwarf", "Ork"}) {
+        SCOPED_TRACE(race);
+        ASSERT_TRUE(WriteAllAtomic(
+            character, ReplaceAll(original, "RaceName=Ork", std::string("RaceName=") + race)));
+        fs::last_write_time(file, later);
+        EXPECT_EQ(loaded(second).RaceName, race);
+    }
+}
+
 TEST_F(StateFileTest, DialogsCarryTitleCharacterFolderAndFilter) {
     ForgetDialogFolders();
     Program().programDir = folder.path;  // the settings' folder: never where a dialog starts
