@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/field_count.h"
 #include "initiative/grid_marks.h"
 
 namespace tw {
@@ -28,7 +29,14 @@ Changes Changes::All(int gridRowCount) {
 
 Changes Compare(const Fight& before, const Fight& after) {
     Changes c;
-    c.roster = before.roster != after.roster;
+    const Roster& r0 = before.roster;
+    const Roster& r1 = after.roster;
+    for (size_t i = 0; i < r0.Players.size(); ++i)
+        if (!(r0.Players[i] == r1.Players[i])) c.records.set(i);
+    c.roster = c.records.any() || r0.CurrentPCpointer != r1.CurrentPCpointer ||
+               r0.RoundCount != r1.RoundCount || r0.EndOfTurnText != r1.EndOfTurnText ||
+               r0.NumPlayers != r1.NumPlayers || r0.InfoCnt != r1.InfoCnt ||
+               r0.InitPhase != r1.InitPhase;
     c.sheets = before.sheets != after.sheets;
     c.turn = before.table.Order != after.table.Order || before.table.State != after.table.State;
     // The effects a turn command ended are heard with the phase.
@@ -76,6 +84,95 @@ Changes Compare(const Fight& before, const Fight& after) {
     c.roller = before.roller != after.roller;
     c.gmLog = before.gmLog != after.gmLog;
     return c;
+}
+
+namespace {
+
+// A field, or a whole part, copied when it differs; whether it did.
+template <class T>
+bool Take(T& kept, const T& now) {
+    if (kept == now) return false;
+    kept = now;
+    return true;
+}
+
+// The lists below name every field: one added fails here until it is taken too.
+static_assert(FieldCount<Fight>() == 18, "a field of the fight is not taken");
+static_assert(FieldCount<Roster>() == 7, "a field of the roster is not taken");
+static_assert(FieldCount<TableState>() == 5, "a field of the table is not taken");
+static_assert(FieldCount<SheetPages>() == 10, "a field of the sheet pages is not taken");
+// The grid has a constructor: its six fields are named in TakeChanges by hand.
+
+}  // namespace
+
+Taken TakeChanges(Fight& kept, const Fight& now, const Changes& c) {
+    Taken t;
+    bool& rest = t.rest;
+    Roster& r = kept.roster;
+    for (size_t i = 0; i < r.Players.size(); ++i)
+        if (c.records[i]) r.Players[i] = now.roster.Players[i];
+    t.records = c.records;
+    rest |= Take(r.CurrentPCpointer, now.roster.CurrentPCpointer);
+    rest |= Take(r.RoundCount, now.roster.RoundCount);
+    rest |= Take(r.EndOfTurnText, now.roster.EndOfTurnText);
+    rest |= Take(r.NumPlayers, now.roster.NumPlayers);
+    rest |= Take(r.InfoCnt, now.roster.InfoCnt);
+    rest |= Take(r.InitPhase, now.roster.InitPhase);
+    kept.sheets = now.sheets;
+
+    TableState& table = kept.table;
+    if (c.turn) {
+        rest |= Take(table.Order, now.table.Order);
+        rest |= Take(table.State, now.table.State);
+    }
+    if (c.phase) {
+        rest |= Take(table.lblPhase, now.table.lblPhase);
+        rest |= Take(table.Ended, now.table.Ended);
+    }
+    GridModel& g = table.Grid;
+    const GridModel& g1 = now.table.Grid;
+    // Whether the size, the header or the cursor moved; else only the rows named changed.
+    if (c.grid) {
+        rest |= Take(g.Rows, g1.Rows);
+        rest |= Take(g.CurrentRow, g1.CurrentRow);
+        rest |= Take(g.CurrentCol, g1.CurrentCol);
+    } else {
+        for (int row : c.gridRows)
+            rest |= Take(g.Rows[static_cast<size_t>(row)], g1.Rows[static_cast<size_t>(row)]);
+    }
+    rest |= Take(g.ColumnWidthsTwips, g1.ColumnWidthsTwips);
+    rest |= Take(g.Centred, g1.Centred);
+    rest |= Take(g.LastEditedRow, g1.LastEditedRow);
+
+    const auto pane = [&](int index) { return c.panes[static_cast<size_t>(index)]; };
+    if (pane(kPaneBaseStats)) rest |= Take(kept.basePage, now.basePage);
+    if (pane(kPaneSheetFirst)) rest |= Take(kept.damagePage, now.damagePage);
+    if (pane(kPaneInitiative)) rest |= Take(kept.initPage, now.initPage);
+    if (pane(kPaneWeaponMods)) rest |= Take(kept.weaponModsPage, now.weaponModsPage);
+    if (pane(kPaneNotes)) rest |= Take(kept.notesPage, now.notesPage);
+    SheetPages& s = kept.sheetPages;
+    const SheetPages& s1 = now.sheetPages;
+    rest |= Take(s.CurrentSheet, s1.CurrentSheet);
+    if (pane(kPaneSheetFirst + 0)) rest |= Take(s.attr, s1.attr);
+    if (pane(kPaneSheetFirst + 1)) rest |= Take(s.gear, s1.gear);
+    if (pane(kPaneSheetFirst + 2)) rest |= Take(s.skills, s1.skills);
+    if (pane(kPaneSheetFirst + 3)) rest |= Take(s.magic, s1.magic);
+    if (pane(kPaneSheetFirst + 4)) rest |= Take(s.edgeRace, s1.edgeRace);
+    if (pane(kPaneSheetFirst + 5)) rest |= Take(s.augments, s1.augments);
+    if (pane(kPaneSheetFirst + 6)) rest |= Take(s.contacts, s1.contacts);
+    if (pane(kPaneSheetFirst + 7)) rest |= Take(s.armor, s1.armor);
+    rest |= Take(s.lblLWght, s1.lblLWght);
+
+    rest |= Take(kept.mnuPDelay, now.mnuPDelay);
+    rest |= Take(kept.mnuPInactive, now.mnuPInactive);
+    rest |= Take(kept.mnuPHideBoard, now.mnuPHideBoard);
+    rest |= Take(kept.mnuPHideConditions, now.mnuPHideConditions);
+    rest |= Take(kept.mnuViewStatusBar, now.mnuViewStatusBar);
+    rest |= Take(kept.TabPlayer, now.TabPlayer);
+    rest |= Take(kept.TabInfo, now.TabInfo);
+    if (c.roller) rest |= Take(kept.roller, now.roller);
+    if (c.gmLog) t.log = Take(kept.gmLog, now.gmLog);
+    return t;
 }
 
 }  // namespace tw

@@ -80,7 +80,8 @@ const std::vector<std::string>& InfoPages();
 
 // Which parts of the fight a command changed, for the views to redraw.
 struct Changes {
-    bool roster = false;  // any record or roster value
+    bool roster = false;                // any record or roster value
+    std::bitset<kMaxSlot + 1> records;  // the records that differ
     bool sheets = false;
     bool grid = false;              // the grid's size, header or current cell; rows below
     std::vector<int> gridRows;      // grid rows (1..) whose texts, colours or marks changed
@@ -119,5 +120,15 @@ struct Changes {
 
 // What differs between two values of a fight.
 Changes Compare(const Fight& before, const Fight& after);
+
+// What TakeChanges copied: the records, anything else but the sheets and the GM log, the log.
+struct Taken {
+    std::bitset<kMaxSlot + 1> records;
+    bool rest = false;
+    bool log = false;
+};
+// Makes `kept` equal to `now`, which differs from it only as `changes` (their Compare) says,
+// copying only the parts that changed.
+Taken TakeChanges(Fight& kept, const Fight& now, const Changes& changes);
 
 }  // namespace tw

@@ -774,6 +774,19 @@ class Packer : public Walk<Packer> {
 public:
     static constexpr bool kPaths = false;
     std::string out;
+    // The rest of a fight without its records and its log: packed as if both were empty, so
+    // the bytes are those of a fight that holds neither.
+    bool restOnly = false;
+
+    using Walk<Packer>::operator();
+    void operator()(const char* name, std::array<Player, kMaxSlot + 1>& records) {
+        static std::array<Player, kMaxSlot + 1> none;
+        Walk<Packer>::operator()(name, restOnly ? none : records);
+    }
+    void operator()(const char* name, GMLogForm& log) {
+        static GMLogForm none;
+        Walk<Packer>::operator()(name, restOnly ? none : log);
+    }
 
     void Record() {}
     bool FirstVersion() const { return false; }
@@ -988,6 +1001,13 @@ bool ReadFightFile(const std::string& path, Fight& fight, std::string* error) {
 std::string PackedRecord(const Player& record) { return PackedOf(record); }
 bool UnpackRecord(std::string_view bytes, Player& record) { return UnpackInto(bytes, record); }
 std::string PackedFight(const Fight& fight) { return PackedOf(fight); }
+std::string PackedRest(const Fight& fight) {
+    Packer p;
+    p.restOnly = true;
+    p.out.reserve(4096);
+    Fields(p, const_cast<Fight&>(fight));  // read only: the packer changes nothing
+    return std::move(p.out);
+}
 bool UnpackFight(std::string_view bytes, Fight& fight) { return UnpackInto(bytes, fight); }
 
 }  // namespace tw

@@ -39,5 +39,8 @@ std::string PackedRecord(const Player& record);
 bool UnpackRecord(std::string_view bytes, Player& record);
 std::string PackedFight(const Fight& fight);
 bool UnpackFight(std::string_view bytes, Fight& fight);
+// The fight packed as PackedFight packs it with its records and its GM log emptied, without
+// copying it.
+std::string PackedRest(const Fight& fight);
 
 }  // namespace tw

@@ -20,14 +20,15 @@ void TakeShownFields(Player& p, const Player& from) {
 
 // The records as the game master means them: which combatant is shown and what a store copies
 // back from the panes' labels are no changes of his.
-bool RecordsDiffer(const Roster& r0, const Roster& r1) {
+// Only the records the comparison found different are looked at.
+bool RecordsDiffer(const Roster& r0, const Roster& r1, const std::bitset<kMaxSlot + 1>& differ) {
     if (r0.RoundCount != r1.RoundCount || r0.EndOfTurnText != r1.EndOfTurnText ||
         r0.NumPlayers != r1.NumPlayers || r0.InfoCnt != r1.InfoCnt || r0.InitPhase != r1.InitPhase)
         return true;
     for (size_t i = 0; i < r0.Players.size(); ++i) {
+        if (!differ[i]) continue;
         const Player& p0 = r0.Players[i];
         const Player& p1 = r1.Players[i];
-        if (p0 == p1) continue;
         Player same = p0;
         TakeShownFields(same, p1);
         if (!(same == p1)) return true;
@@ -48,7 +49,7 @@ bool IsStep(const Action& action, const Fight& before, const Fight& after, const
         }
         case StepKind::Record:
             return changes.sheets || changes.turn ||
-                   (changes.roster && RecordsDiffer(before.roster, after.roster));
+                   (changes.roster && RecordsDiffer(before.roster, after.roster, changes.records));
     }
     return false;
 }
@@ -111,6 +112,13 @@ std::unique_ptr<Level> Pack(Fight&& f, const Level* neighbour, std::string name)
     return level;
 }
 
+// A record of the kept fight packed anew, the neighbour's piece when it holds the same.
+Level::Piece KeptRecord(const Player& p, const Level::Piece& neighbour) {
+    static const Player empty;
+    if (p == empty) return EmptyRecord();
+    return Share(PackedRecord(p), neighbour);
+}
+
 Fight Unpack(const Level& level) {
     Fight f;
     // The program's own bytes: they read back unless memory is broken.
@@ -126,7 +134,10 @@ const std::string kNoName;
 
 }  // namespace
 
-History::History(size_t levels) : levels_(levels < 1 ? 1 : levels) {}
+History::History(size_t levels)
+    : levels_(levels < 1 ? 1 : levels), kept_(std::make_unique<Level>()) {
+    staleRecords_.set();
+}
 History::~History() = default;
 
 void History::Step(Fight&& before, std::string name) {
@@ -134,6 +145,46 @@ void History::Step(Fight&& before, std::string name) {
     const Level* neighbour = undo_.empty() ? nullptr : undo_.back().get();
     undo_.push_back(Pack(std::move(before), neighbour, std::move(name)));
     while (undo_.size() > levels_) undo_.pop_front();
+}
+
+void History::StepKept(const Fight& before, std::string name) {
+    redo_.clear();
+    const Level* neighbour = undo_.empty() ? nullptr : undo_.back().get();
+    Level& kept = *kept_;
+    for (size_t i = 0; i < kept.players.size(); ++i)
+        if (staleRecords_[i])
+            kept.players[i] = KeptRecord(before.roster.Players[i],
+                                         neighbour ? neighbour->players[i] : Level::Piece());
+    staleRecords_.reset();
+    if (staleRest_)
+        kept.rest = Share(PackedRest(before), neighbour ? neighbour->rest : Level::Piece());
+    staleRest_ = false;
+    if (staleLog_) {
+        if (neighbour && *neighbour->log == before.gmLog)
+            kept.log = neighbour->log;
+        else
+            kept.log = std::make_shared<const GMLogForm>(before.gmLog);
+    }
+    staleLog_ = false;
+    auto level = std::make_unique<Level>();
+    level->players = kept.players;
+    level->rest = kept.rest;
+    level->log = kept.log;
+    level->sheets = before.sheets;
+    level->name = std::move(name);
+    undo_.push_back(std::move(level));
+    while (undo_.size() > levels_) undo_.pop_front();
+}
+
+void History::Kept(const std::bitset<kMaxSlot + 1>& records, bool rest, bool log) {
+    staleRecords_ |= records;
+    staleRest_ = staleRest_ || rest;
+    staleLog_ = staleLog_ || log;
+}
+
+void History::KeptAnew() {
+    staleRecords_.set();
+    staleRest_ = staleLog_ = true;
 }
 
 const std::string& History::UndoName() const {
