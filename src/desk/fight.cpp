@@ -122,27 +122,27 @@ Taken TakeChanges(Fight& kept, const Fight& now, const Changes& c) {
 
     TableState& table = kept.table;
     if (c.turn) {
-        rest |= Take(table.Order, now.table.Order);
-        rest |= Take(table.State, now.table.State);
+        t.table |= Take(table.Order, now.table.Order);
+        t.table |= Take(table.State, now.table.State);
     }
     if (c.phase) {
-        rest |= Take(table.lblPhase, now.table.lblPhase);
-        rest |= Take(table.Ended, now.table.Ended);
+        t.table |= Take(table.lblPhase, now.table.lblPhase);
+        t.table |= Take(table.Ended, now.table.Ended);
     }
     GridModel& g = table.Grid;
     const GridModel& g1 = now.table.Grid;
     // Whether the size, the header or the cursor moved; else only the rows named changed.
     if (c.grid) {
-        rest |= Take(g.Rows, g1.Rows);
-        rest |= Take(g.CurrentRow, g1.CurrentRow);
-        rest |= Take(g.CurrentCol, g1.CurrentCol);
+        t.table |= Take(g.Rows, g1.Rows);
+        t.table |= Take(g.CurrentRow, g1.CurrentRow);
+        t.table |= Take(g.CurrentCol, g1.CurrentCol);
     } else {
         for (int row : c.gridRows)
-            rest |= Take(g.Rows[static_cast<size_t>(row)], g1.Rows[static_cast<size_t>(row)]);
+            t.table |= Take(g.Rows[static_cast<size_t>(row)], g1.Rows[static_cast<size_t>(row)]);
     }
-    rest |= Take(g.ColumnWidthsTwips, g1.ColumnWidthsTwips);
-    rest |= Take(g.Centred, g1.Centred);
-    rest |= Take(g.LastEditedRow, g1.LastEditedRow);
+    t.table |= Take(g.ColumnWidthsTwips, g1.ColumnWidthsTwips);
+    t.table |= Take(g.Centred, g1.Centred);
+    t.table |= Take(g.LastEditedRow, g1.LastEditedRow);
 
     const auto pane = [&](int index) { return c.panes[static_cast<size_t>(index)]; };
     if (pane(kPaneBaseStats)) rest |= Take(kept.basePage, now.basePage);
@@ -152,16 +152,16 @@ Taken TakeChanges(Fight& kept, const Fight& now, const Changes& c) {
     if (pane(kPaneNotes)) rest |= Take(kept.notesPage, now.notesPage);
     SheetPages& s = kept.sheetPages;
     const SheetPages& s1 = now.sheetPages;
-    rest |= Take(s.CurrentSheet, s1.CurrentSheet);
-    if (pane(kPaneSheetFirst + 0)) rest |= Take(s.attr, s1.attr);
-    if (pane(kPaneSheetFirst + 1)) rest |= Take(s.gear, s1.gear);
-    if (pane(kPaneSheetFirst + 2)) rest |= Take(s.skills, s1.skills);
-    if (pane(kPaneSheetFirst + 3)) rest |= Take(s.magic, s1.magic);
-    if (pane(kPaneSheetFirst + 4)) rest |= Take(s.edgeRace, s1.edgeRace);
-    if (pane(kPaneSheetFirst + 5)) rest |= Take(s.augments, s1.augments);
-    if (pane(kPaneSheetFirst + 6)) rest |= Take(s.contacts, s1.contacts);
-    if (pane(kPaneSheetFirst + 7)) rest |= Take(s.armor, s1.armor);
-    rest |= Take(s.lblLWght, s1.lblLWght);
+    t.pages |= Take(s.CurrentSheet, s1.CurrentSheet);
+    if (pane(kPaneSheetFirst + 0)) t.pages |= Take(s.attr, s1.attr);
+    if (pane(kPaneSheetFirst + 1)) t.pages |= Take(s.gear, s1.gear);
+    if (pane(kPaneSheetFirst + 2)) t.pages |= Take(s.skills, s1.skills);
+    if (pane(kPaneSheetFirst + 3)) t.pages |= Take(s.magic, s1.magic);
+    if (pane(kPaneSheetFirst + 4)) t.pages |= Take(s.edgeRace, s1.edgeRace);
+    if (pane(kPaneSheetFirst + 5)) t.pages |= Take(s.augments, s1.augments);
+    if (pane(kPaneSheetFirst + 6)) t.pages |= Take(s.contacts, s1.contacts);
+    if (pane(kPaneSheetFirst + 7)) t.pages |= Take(s.armor, s1.armor);
+    t.pages |= Take(s.lblLWght, s1.lblLWght);
 
     rest |= Take(kept.mnuPDelay, now.mnuPDelay);
     rest |= Take(kept.mnuPInactive, now.mnuPInactive);

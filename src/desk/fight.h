@@ -121,9 +121,12 @@ struct Changes {
 // What differs between two values of a fight.
 Changes Compare(const Fight& before, const Fight& after);
 
-// What TakeChanges copied: the records, anything else but the sheets and the GM log, the log.
+// What TakeChanges copied: the records, the table (turn, order, phase, grid), the sheet
+// pages, anything else but the sheets, the GM log.
 struct Taken {
     std::bitset<kMaxSlot + 1> records;
+    bool table = false;
+    bool pages = false;
     bool rest = false;
     bool log = false;
 };

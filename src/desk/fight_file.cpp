@@ -774,8 +774,8 @@ class Packer : public Walk<Packer> {
 public:
     static constexpr bool kPaths = false;
     std::string out;
-    // The rest of a fight without its records and its log: packed as if both were empty, so
-    // the bytes are those of a fight that holds neither.
+    // The rest of a fight without its records, its log, its table and its sheet pages:
+    // packed as if they were empty, so the bytes are those of a fight that holds none of them.
     bool restOnly = false;
 
     using Walk<Packer>::operator();
@@ -786,6 +786,14 @@ public:
     void operator()(const char* name, GMLogForm& log) {
         static GMLogForm none;
         Walk<Packer>::operator()(name, restOnly ? none : log);
+    }
+    void operator()(const char* name, TableState& table) {
+        static TableState none;
+        Walk<Packer>::operator()(name, restOnly ? none : table);
+    }
+    void operator()(const char* name, SheetPages& pages) {
+        static SheetPages none;
+        Walk<Packer>::operator()(name, restOnly ? none : pages);
     }
 
     void Record() {}
@@ -1001,6 +1009,10 @@ bool ReadFightFile(const std::string& path, Fight& fight, std::string* error) {
 std::string PackedRecord(const Player& record) { return PackedOf(record); }
 bool UnpackRecord(std::string_view bytes, Player& record) { return UnpackInto(bytes, record); }
 std::string PackedFight(const Fight& fight) { return PackedOf(fight); }
+std::string PackedTable(const TableState& table) { return PackedOf(table); }
+bool UnpackTable(std::string_view bytes, TableState& table) { return UnpackInto(bytes, table); }
+std::string PackedPages(const SheetPages& pages) { return PackedOf(pages); }
+bool UnpackPages(std::string_view bytes, SheetPages& pages) { return UnpackInto(bytes, pages); }
 std::string PackedRest(const Fight& fight) {
     Packer p;
     p.restOnly = true;

@@ -64,6 +64,8 @@ struct History::Level {
     using Piece = std::shared_ptr<const std::string>;
     std::array<Piece, kMaxSlot + 1> players;
     Piece rest;  // everything but the records, the sheets and the log
+    // Levels the desk steps from keep these apart from the rest (none: in the rest).
+    Piece table, pages;
     SharedSheets sheets;
     std::shared_ptr<const GMLogForm> log;
     std::string name;
@@ -125,6 +127,8 @@ Fight Unpack(const Level& level) {
     UnpackFight(*level.rest, f);
     for (size_t i = 0; i < level.players.size(); ++i)
         if (level.players[i] != EmptyRecord()) UnpackRecord(*level.players[i], f.roster.Players[i]);
+    if (level.table) UnpackTable(*level.table, f.table);
+    if (level.pages) UnpackPages(*level.pages, f.sheetPages);
     f.sheets = level.sheets;
     f.gmLog = *level.log;
     return f;
@@ -136,7 +140,7 @@ const std::string kNoName;
 
 History::History(size_t levels)
     : levels_(levels < 1 ? 1 : levels), kept_(std::make_unique<Level>()) {
-    staleRecords_.set();
+    KeptAnew();
 }
 History::~History() = default;
 
@@ -151,24 +155,28 @@ void History::StepKept(const Fight& before, std::string name) {
     redo_.clear();
     const Level* neighbour = undo_.empty() ? nullptr : undo_.back().get();
     Level& kept = *kept_;
+    const auto near = [neighbour](Level::Piece Level::*piece) {
+        return neighbour ? neighbour->*piece : Level::Piece();
+    };
     for (size_t i = 0; i < kept.players.size(); ++i)
-        if (staleRecords_[i])
+        if (stale_.records[i])
             kept.players[i] = KeptRecord(before.roster.Players[i],
                                          neighbour ? neighbour->players[i] : Level::Piece());
-    staleRecords_.reset();
-    if (staleRest_)
-        kept.rest = Share(PackedRest(before), neighbour ? neighbour->rest : Level::Piece());
-    staleRest_ = false;
-    if (staleLog_) {
+    if (stale_.rest) kept.rest = Share(PackedRest(before), near(&Level::rest));
+    if (stale_.table) kept.table = Share(PackedTable(before.table), near(&Level::table));
+    if (stale_.pages) kept.pages = Share(PackedPages(before.sheetPages), near(&Level::pages));
+    if (stale_.log) {
         if (neighbour && *neighbour->log == before.gmLog)
             kept.log = neighbour->log;
         else
             kept.log = std::make_shared<const GMLogForm>(before.gmLog);
     }
-    staleLog_ = false;
+    stale_ = Taken();
     auto level = std::make_unique<Level>();
     level->players = kept.players;
     level->rest = kept.rest;
+    level->table = kept.table;
+    level->pages = kept.pages;
     level->log = kept.log;
     level->sheets = before.sheets;
     level->name = std::move(name);
@@ -176,15 +184,17 @@ void History::StepKept(const Fight& before, std::string name) {
     while (undo_.size() > levels_) undo_.pop_front();
 }
 
-void History::Kept(const std::bitset<kMaxSlot + 1>& records, bool rest, bool log) {
-    staleRecords_ |= records;
-    staleRest_ = staleRest_ || rest;
-    staleLog_ = staleLog_ || log;
+void History::Kept(const Taken& changed) {
+    stale_.records |= changed.records;
+    stale_.table = stale_.table || changed.table;
+    stale_.pages = stale_.pages || changed.pages;
+    stale_.rest = stale_.rest || changed.rest;
+    stale_.log = stale_.log || changed.log;
 }
 
 void History::KeptAnew() {
-    staleRecords_.set();
-    staleRest_ = staleLog_ = true;
+    stale_.records.set();
+    stale_.table = stale_.pages = stale_.rest = stale_.log = true;
 }
 
 const std::string& History::UndoName() const {

@@ -42,9 +42,8 @@ public:
     // and the history keeps it packed as it is told of its changes, so a step packs only the
     // records and parts changed since the last (Kept) and shares the rest.
     void StepKept(const Fight& before, std::string name);
-    // The kept fight changed: these records, the rest of it (anything but the records, the
-    // sheets and the GM log), its GM log.
-    void Kept(const std::bitset<kMaxSlot + 1>& records, bool rest, bool log);
+    // The kept fight changed as TakeChanges says.
+    void Kept(const Taken& changed);
     // The kept fight was replaced as a whole.
     void KeptAnew();
     bool CanUndo() const { return !undo_.empty(); }
@@ -74,9 +73,7 @@ private:
     std::deque<std::unique_ptr<Level>> undo_, redo_;
     // The kept fight packed: each piece valid unless marked stale.
     std::unique_ptr<Level> kept_;
-    std::bitset<kMaxSlot + 1> staleRecords_;
-    bool staleRest_ = true;
-    bool staleLog_ = true;
+    Taken stale_;
 };
 
 // The Edit menu's captions: "&Undo Next", "&Redo Apply Damage", plain "&Undo" and "&Redo"

@@ -371,7 +371,9 @@ Roller& MainForm::RollerEngine() {
         // The main window's load fills the roller's lists outside any command.
         if (depth_ == 0) {
             settled_.roller = fight_.roller;
-            history_.Kept({}, true, false);
+            Taken roller;
+            roller.rest = true;
+            history_.Kept(roller);
         }
     }
     return roller_;
@@ -480,7 +482,7 @@ void MainForm::Do(const Action& action) {
     if ((step || (undone && changes.Any())) && fileSyncs_ == syncsBefore) unsaved_ = true;
     TakeStep(action, before, changes);
     const Taken taken = TakeChanges(settled_, fight_, changes);
-    history_.Kept(taken.records, taken.rest, taken.log);
+    history_.Kept(taken);
     CheckSettled("after a command");
     MarkSource(action, changes);
     Notify(changes);
@@ -505,7 +507,9 @@ void MainForm::TakeLog() {
     // Inside a command the command's own comparison finds the lines.
     if (depth_ > 0) return;
     settled_.gmLog = fight_.gmLog;
-    history_.Kept({}, false, true);
+    Taken log;
+    log.log = true;
+    history_.Kept(log);
 }
 
 void MainForm::TakeStep(const Action& action, const Fight& before, const Changes& changes) {
