@@ -120,48 +120,53 @@ Taken TakeChanges(Fight& kept, const Fight& now, const Changes& c) {
     rest |= Take(r.InitPhase, now.roster.InitPhase);
     kept.sheets = now.sheets;
 
-    TableState& table = kept.table;
+    const auto part = [&t](FightPart p) { return t.parts[static_cast<size_t>(p)]; };
+    bool table = false, pages = false;
+    TableState& tab = kept.table;
     if (c.turn) {
-        t.table |= Take(table.Order, now.table.Order);
-        t.table |= Take(table.State, now.table.State);
+        table |= Take(tab.Order, now.table.Order);
+        table |= Take(tab.State, now.table.State);
     }
     if (c.phase) {
-        t.table |= Take(table.lblPhase, now.table.lblPhase);
-        t.table |= Take(table.Ended, now.table.Ended);
+        table |= Take(tab.lblPhase, now.table.lblPhase);
+        table |= Take(tab.Ended, now.table.Ended);
     }
-    GridModel& g = table.Grid;
+    GridModel& g = tab.Grid;
     const GridModel& g1 = now.table.Grid;
     // Whether the size, the header or the cursor moved; else only the rows named changed.
     if (c.grid) {
-        t.table |= Take(g.Rows, g1.Rows);
-        t.table |= Take(g.CurrentRow, g1.CurrentRow);
-        t.table |= Take(g.CurrentCol, g1.CurrentCol);
+        table |= Take(g.Rows, g1.Rows);
+        table |= Take(g.CurrentRow, g1.CurrentRow);
+        table |= Take(g.CurrentCol, g1.CurrentCol);
     } else {
         for (int row : c.gridRows)
-            t.table |= Take(g.Rows[static_cast<size_t>(row)], g1.Rows[static_cast<size_t>(row)]);
+            table |= Take(g.Rows[static_cast<size_t>(row)], g1.Rows[static_cast<size_t>(row)]);
     }
-    t.table |= Take(g.ColumnWidthsTwips, g1.ColumnWidthsTwips);
-    t.table |= Take(g.Centred, g1.Centred);
-    t.table |= Take(g.LastEditedRow, g1.LastEditedRow);
+    table |= Take(g.ColumnWidthsTwips, g1.ColumnWidthsTwips);
+    table |= Take(g.Centred, g1.Centred);
+    table |= Take(g.LastEditedRow, g1.LastEditedRow);
 
     const auto pane = [&](int index) { return c.panes[static_cast<size_t>(index)]; };
-    if (pane(kPaneBaseStats)) rest |= Take(kept.basePage, now.basePage);
-    if (pane(kPaneSheetFirst)) rest |= Take(kept.damagePage, now.damagePage);
-    if (pane(kPaneInitiative)) rest |= Take(kept.initPage, now.initPage);
-    if (pane(kPaneWeaponMods)) rest |= Take(kept.weaponModsPage, now.weaponModsPage);
-    if (pane(kPaneNotes)) rest |= Take(kept.notesPage, now.notesPage);
+    if (pane(kPaneBaseStats)) part(kPartBasePage) = Take(kept.basePage, now.basePage);
+    if (pane(kPaneSheetFirst)) part(kPartDamagePage) = Take(kept.damagePage, now.damagePage);
+    if (pane(kPaneInitiative)) part(kPartInitPage) = Take(kept.initPage, now.initPage);
+    if (pane(kPaneWeaponMods))
+        part(kPartWeaponModsPage) = Take(kept.weaponModsPage, now.weaponModsPage);
+    if (pane(kPaneNotes)) part(kPartNotesPage) = Take(kept.notesPage, now.notesPage);
     SheetPages& s = kept.sheetPages;
     const SheetPages& s1 = now.sheetPages;
-    t.pages |= Take(s.CurrentSheet, s1.CurrentSheet);
-    if (pane(kPaneSheetFirst + 0)) t.pages |= Take(s.attr, s1.attr);
-    if (pane(kPaneSheetFirst + 1)) t.pages |= Take(s.gear, s1.gear);
-    if (pane(kPaneSheetFirst + 2)) t.pages |= Take(s.skills, s1.skills);
-    if (pane(kPaneSheetFirst + 3)) t.pages |= Take(s.magic, s1.magic);
-    if (pane(kPaneSheetFirst + 4)) t.pages |= Take(s.edgeRace, s1.edgeRace);
-    if (pane(kPaneSheetFirst + 5)) t.pages |= Take(s.augments, s1.augments);
-    if (pane(kPaneSheetFirst + 6)) t.pages |= Take(s.contacts, s1.contacts);
-    if (pane(kPaneSheetFirst + 7)) t.pages |= Take(s.armor, s1.armor);
-    t.pages |= Take(s.lblLWght, s1.lblLWght);
+    pages |= Take(s.CurrentSheet, s1.CurrentSheet);
+    if (pane(kPaneSheetFirst + 0)) pages |= Take(s.attr, s1.attr);
+    if (pane(kPaneSheetFirst + 1)) pages |= Take(s.gear, s1.gear);
+    if (pane(kPaneSheetFirst + 2)) pages |= Take(s.skills, s1.skills);
+    if (pane(kPaneSheetFirst + 3)) pages |= Take(s.magic, s1.magic);
+    if (pane(kPaneSheetFirst + 4)) pages |= Take(s.edgeRace, s1.edgeRace);
+    if (pane(kPaneSheetFirst + 5)) pages |= Take(s.augments, s1.augments);
+    if (pane(kPaneSheetFirst + 6)) pages |= Take(s.contacts, s1.contacts);
+    if (pane(kPaneSheetFirst + 7)) pages |= Take(s.armor, s1.armor);
+    pages |= Take(s.lblLWght, s1.lblLWght);
+    part(kPartTable) = table;
+    part(kPartSheetPages) = pages;
 
     rest |= Take(kept.mnuPDelay, now.mnuPDelay);
     rest |= Take(kept.mnuPInactive, now.mnuPInactive);
@@ -170,7 +175,7 @@ Taken TakeChanges(Fight& kept, const Fight& now, const Changes& c) {
     rest |= Take(kept.mnuViewStatusBar, now.mnuViewStatusBar);
     rest |= Take(kept.TabPlayer, now.TabPlayer);
     rest |= Take(kept.TabInfo, now.TabInfo);
-    if (c.roller) rest |= Take(kept.roller, now.roller);
+    if (c.roller) part(kPartRoller) = Take(kept.roller, now.roller);
     if (c.gmLog) t.log = Take(kept.gmLog, now.gmLog);
     return t;
 }

@@ -121,12 +121,23 @@ struct Changes {
 // What differs between two values of a fight.
 Changes Compare(const Fight& before, const Fight& after);
 
-// What TakeChanges copied: the records, the table (turn, order, phase, grid), the sheet
-// pages, anything else but the sheets, the GM log.
+// The larger parts of a fight, which an undo level keeps as pieces of their own.
+enum FightPart : int {
+    kPartTable = 0,  // the turn, the order, the phase, the grid
+    kPartSheetPages,
+    kPartBasePage,
+    kPartDamagePage,
+    kPartInitPage,
+    kPartWeaponModsPage,
+    kPartNotesPage,
+    kPartRoller,
+    kPartCount,
+};
+
+// What TakeChanges copied: the records, the parts, anything else but the sheets, the GM log.
 struct Taken {
     std::bitset<kMaxSlot + 1> records;
-    bool table = false;
-    bool pages = false;
+    std::bitset<kPartCount> parts;
     bool rest = false;
     bool log = false;
 };

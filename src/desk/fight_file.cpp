@@ -774,8 +774,8 @@ class Packer : public Walk<Packer> {
 public:
     static constexpr bool kPaths = false;
     std::string out;
-    // The rest of a fight without its records, its log, its table and its sheet pages:
-    // packed as if they were empty, so the bytes are those of a fight that holds none of them.
+    // The rest of a fight without its records, its log and its parts (FightPart): packed as
+    // if they were empty, so the bytes are those of a fight that holds none of them.
     bool restOnly = false;
 
     using Walk<Packer>::operator();
@@ -787,13 +787,14 @@ public:
         static GMLogForm none;
         Walk<Packer>::operator()(name, restOnly ? none : log);
     }
-    void operator()(const char* name, TableState& table) {
-        static TableState none;
-        Walk<Packer>::operator()(name, restOnly ? none : table);
-    }
-    void operator()(const char* name, SheetPages& pages) {
-        static SheetPages none;
-        Walk<Packer>::operator()(name, restOnly ? none : pages);
+    template <class Part>
+    requires(std::is_same_v<Part, TableState> || std::is_same_v<Part, SheetPages> ||
+             std::is_same_v<Part, BaseStatsPageForm> || std::is_same_v<Part, DamagePageForm> ||
+             std::is_same_v<Part, InitPageForm> || std::is_same_v<Part, WeaponModsPageForm> ||
+             std::is_same_v<Part, NotesPageForm> || std::is_same_v<Part, RollerState>) void
+    operator()(const char* name, Part& part) {
+        static Part none;
+        Walk<Packer>::operator()(name, restOnly ? none : part);
     }
 
     void Record() {}
@@ -1009,10 +1010,40 @@ bool ReadFightFile(const std::string& path, Fight& fight, std::string* error) {
 std::string PackedRecord(const Player& record) { return PackedOf(record); }
 bool UnpackRecord(std::string_view bytes, Player& record) { return UnpackInto(bytes, record); }
 std::string PackedFight(const Fight& fight) { return PackedOf(fight); }
-std::string PackedTable(const TableState& table) { return PackedOf(table); }
-bool UnpackTable(std::string_view bytes, TableState& table) { return UnpackInto(bytes, table); }
-std::string PackedPages(const SheetPages& pages) { return PackedOf(pages); }
-bool UnpackPages(std::string_view bytes, SheetPages& pages) { return UnpackInto(bytes, pages); }
+namespace {
+
+// What `f` does to the part of the fight named.
+template <class F>
+auto OnPart(int part, Fight& fight, F f) {
+    switch (part) {
+        case kPartTable:
+            return f(fight.table);
+        case kPartSheetPages:
+            return f(fight.sheetPages);
+        case kPartBasePage:
+            return f(fight.basePage);
+        case kPartDamagePage:
+            return f(fight.damagePage);
+        case kPartInitPage:
+            return f(fight.initPage);
+        case kPartWeaponModsPage:
+            return f(fight.weaponModsPage);
+        case kPartNotesPage:
+            return f(fight.notesPage);
+        default:
+            return f(fight.roller);
+    }
+}
+
+}  // namespace
+
+std::string PackedPart(const Fight& fight, int part) {
+    // read only: the packer changes nothing
+    return OnPart(part, const_cast<Fight&>(fight), [](auto& x) { return PackedOf(x); });
+}
+bool UnpackPart(std::string_view bytes, Fight& fight, int part) {
+    return OnPart(part, fight, [bytes](auto& x) { return UnpackInto(bytes, x); });
+}
 std::string PackedRest(const Fight& fight) {
     Packer p;
     p.restOnly = true;

@@ -39,12 +39,10 @@ std::string PackedRecord(const Player& record);
 bool UnpackRecord(std::string_view bytes, Player& record);
 std::string PackedFight(const Fight& fight);
 bool UnpackFight(std::string_view bytes, Fight& fight);
-// The fight packed as PackedFight packs it with its records, its GM log, its table and its
-// sheet pages emptied, without copying it; the table and the pages packed on their own.
+// The fight packed as PackedFight packs it with its records, its GM log and its parts
+// (FightPart) emptied, without copying it; each part packed on its own.
 std::string PackedRest(const Fight& fight);
-std::string PackedTable(const TableState& table);
-bool UnpackTable(std::string_view bytes, TableState& table);
-std::string PackedPages(const SheetPages& pages);
-bool UnpackPages(std::string_view bytes, SheetPages& pages);
+std::string PackedPart(const Fight& fight, int part);
+bool UnpackPart(std::string_view bytes, Fight& fight, int part);
 
 }  // namespace tw

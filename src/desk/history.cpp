@@ -64,8 +64,8 @@ struct History::Level {
     using Piece = std::shared_ptr<const std::string>;
     std::array<Piece, kMaxSlot + 1> players;
     Piece rest;  // everything but the records, the sheets and the log
-    // Levels the desk steps from keep these apart from the rest (none: in the rest).
-    Piece table, pages;
+    // Levels the desk steps from keep the parts apart from the rest (none: in the rest).
+    std::array<Piece, kPartCount> parts;
     SharedSheets sheets;
     std::shared_ptr<const GMLogForm> log;
     std::string name;
@@ -127,8 +127,8 @@ Fight Unpack(const Level& level) {
     UnpackFight(*level.rest, f);
     for (size_t i = 0; i < level.players.size(); ++i)
         if (level.players[i] != EmptyRecord()) UnpackRecord(*level.players[i], f.roster.Players[i]);
-    if (level.table) UnpackTable(*level.table, f.table);
-    if (level.pages) UnpackPages(*level.pages, f.sheetPages);
+    for (size_t i = 0; i < level.parts.size(); ++i)
+        if (level.parts[i]) UnpackPart(*level.parts[i], f, static_cast<int>(i));
     f.sheets = level.sheets;
     f.gmLog = *level.log;
     return f;
@@ -155,16 +155,16 @@ void History::StepKept(const Fight& before, std::string name) {
     redo_.clear();
     const Level* neighbour = undo_.empty() ? nullptr : undo_.back().get();
     Level& kept = *kept_;
-    const auto near = [neighbour](Level::Piece Level::*piece) {
-        return neighbour ? neighbour->*piece : Level::Piece();
-    };
     for (size_t i = 0; i < kept.players.size(); ++i)
         if (stale_.records[i])
             kept.players[i] = KeptRecord(before.roster.Players[i],
                                          neighbour ? neighbour->players[i] : Level::Piece());
-    if (stale_.rest) kept.rest = Share(PackedRest(before), near(&Level::rest));
-    if (stale_.table) kept.table = Share(PackedTable(before.table), near(&Level::table));
-    if (stale_.pages) kept.pages = Share(PackedPages(before.sheetPages), near(&Level::pages));
+    if (stale_.rest)
+        kept.rest = Share(PackedRest(before), neighbour ? neighbour->rest : Level::Piece());
+    for (size_t i = 0; i < kept.parts.size(); ++i)
+        if (stale_.parts[i])
+            kept.parts[i] = Share(PackedPart(before, static_cast<int>(i)),
+                                  neighbour ? neighbour->parts[i] : Level::Piece());
     if (stale_.log) {
         if (neighbour && *neighbour->log == before.gmLog)
             kept.log = neighbour->log;
@@ -175,8 +175,7 @@ void History::StepKept(const Fight& before, std::string name) {
     auto level = std::make_unique<Level>();
     level->players = kept.players;
     level->rest = kept.rest;
-    level->table = kept.table;
-    level->pages = kept.pages;
+    level->parts = kept.parts;
     level->log = kept.log;
     level->sheets = before.sheets;
     level->name = std::move(name);
@@ -186,15 +185,15 @@ void History::StepKept(const Fight& before, std::string name) {
 
 void History::Kept(const Taken& changed) {
     stale_.records |= changed.records;
-    stale_.table = stale_.table || changed.table;
-    stale_.pages = stale_.pages || changed.pages;
+    stale_.parts |= changed.parts;
     stale_.rest = stale_.rest || changed.rest;
     stale_.log = stale_.log || changed.log;
 }
 
 void History::KeptAnew() {
     stale_.records.set();
-    stale_.table = stale_.pages = stale_.rest = stale_.log = true;
+    stale_.parts.set();
+    stale_.rest = stale_.log = true;
 }
 
 const std::string& History::UndoName() const {

@@ -372,7 +372,7 @@ Roller& MainForm::RollerEngine() {
         if (depth_ == 0) {
             settled_.roller = fight_.roller;
             Taken roller;
-            roller.rest = true;
+            roller.parts.set(kPartRoller);
             history_.Kept(roller);
         }
     }
