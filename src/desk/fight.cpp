@@ -28,6 +28,11 @@ Changes Changes::All(int gridRowCount) {
 }
 
 Changes Compare(const Fight& before, const Fight& after) {
+    std::vector<GridRowMarks> marks;
+    return Compare(before, after, marks);
+}
+
+Changes Compare(const Fight& before, const Fight& after, std::vector<GridRowMarks>& marks) {
     Changes c;
     const Roster& r0 = before.roster;
     const Roster& r1 = after.roster;
@@ -48,8 +53,10 @@ Changes Compare(const Fight& before, const Fight& after) {
              g0.CurrentRow != g1.CurrentRow || g0.CurrentCol != g1.CurrentCol;
     if (c.grid || g0.Rows != g1.Rows || c.roster || c.turn) {
         // A row is drawn from its cells and its marks (shown, acting, delaying, inactive).
-        const std::vector<GridRowMarks> m0 = GridMarks(before.table, before.roster);
-        const std::vector<GridRowMarks> m1 = GridMarks(after.table, after.roster);
+        if (marks.empty()) marks = GridMarks(before.table, before.roster);
+        const std::vector<GridRowMarks> m0 = std::move(marks);
+        marks = GridMarks(after.table, after.roster);
+        const std::vector<GridRowMarks>& m1 = marks;
         for (int row = 1; row < g1.RowCount(); ++row) {
             const size_t r = static_cast<size_t>(row);
             if (row >= g0.RowCount() || g0.Rows[r] != g1.Rows[r] || m0[r] != m1[r])

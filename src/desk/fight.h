@@ -28,6 +28,7 @@
 #include "import/character_sheet.h"
 #include "import/sheet_pages.h"
 #include "initiative/combat_table.h"
+#include "initiative/grid_marks.h"
 #include "initiative/init_page.h"
 #include "roller/roller_form.h"
 #include "state/gm_log.h"
@@ -120,6 +121,9 @@ struct Changes {
 
 // What differs between two values of a fight.
 Changes Compare(const Fight& before, const Fight& after);
+// The same, with the grid's row marks of `before` in `marks` (empty: not known), which are left
+// as those of `after` (GridMarks), so a run of commands draws each fight's marks once.
+Changes Compare(const Fight& before, const Fight& after, std::vector<GridRowMarks>& marks);
 
 // The larger parts of a fight, which an undo level keeps as pieces of their own.
 enum FightPart : int {

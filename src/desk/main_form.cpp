@@ -470,7 +470,7 @@ void MainForm::Do(const Action& action) {
     fight_.initPage.ShowEffects(fight_.roster.Current());
     --depth_;
     ++commands_;
-    Changes changes = Compare(before, fight_);
+    Changes changes = Compare(before, fight_, settledMarks_);
     changes.gmLog = changes.gmLog || gm_.Exists() != logExisted || LogLength(gm_) != logBefore;
     changes.spoken = Announcement(action, before, fight_, steps);
     const bool step = IsStep(action, before, fight_, changes);
@@ -492,7 +492,9 @@ void MainForm::CheckSettled([[maybe_unused]] const char* when) const {
 #ifndef NDEBUG
     // A debug build stops where the settled fight went astray: a change outside a command
     // that nothing took, or a part TakeChanges does not copy.
-    if (settled_ == fight_) return;
+    if (settled_ == fight_ &&
+        (settledMarks_.empty() || settledMarks_ == GridMarks(settled_.table, settled_.roster)))
+        return;
     std::fprintf(stderr, "the settled fight differs from the fight %s\n", when);
     std::abort();
 #endif
@@ -500,6 +502,7 @@ void MainForm::CheckSettled([[maybe_unused]] const char* when) const {
 
 void MainForm::Settle() {
     settled_ = fight_;
+    settledMarks_.clear();
     history_.KeptAnew();
 }
 

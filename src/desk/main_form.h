@@ -284,6 +284,7 @@ private:
     // copied into it after the command; whatever changes the fight outside a command takes
     // its part too (Settle).
     Fight settled_;
+    std::vector<GridRowMarks> settledMarks_;  // its grid's row marks (empty: not worked out)
     void Settle();
     void CheckSettled(const char* when) const;
     void TakeLog();  // a line the log took outside a command
