@@ -370,7 +370,7 @@ Roller& MainForm::RollerEngine() {
         roller_.Load(settings_.DatDir);
         // The main window's load fills the roller's lists outside any command.
         if (depth_ == 0) {
-            settled_.roller = fight_.roller;
+            if (settled_) settled_->roller = fight_.roller;
             Taken roller;
             roller.parts.set(kPartRoller);
             history_.Kept(roller);
@@ -455,9 +455,10 @@ void MainForm::Do(const Action& action) {
     ++depth_;
     if (unsettled_) {
         unsettled_ = false;
-        if (!(settled_ == fight_)) Settle();
+        if (settled_ && !(*settled_ == fight_)) Settle();
     }
-    const Fight& before = settled_;
+    if (!settled_) settled_ = std::make_unique<Fight>(fight_);
+    const Fight& before = *settled_;
     CheckSettled("before a command");
     const bool logExisted = gm_.Exists();
     const size_t logBefore = LogLength(gm_);
@@ -481,7 +482,7 @@ void MainForm::Do(const Action& action) {
                                     action.a == static_cast<int>(MainCommand::EditRedo));
     if ((step || (undone && changes.Any())) && fileSyncs_ == syncsBefore) unsaved_ = true;
     TakeStep(action, before, changes);
-    const Taken taken = TakeChanges(settled_, fight_, changes);
+    const Taken taken = TakeChanges(*settled_, fight_, changes);
     history_.Kept(taken);
     CheckSettled("after a command");
     MarkSource(action, changes);
@@ -492,8 +493,9 @@ void MainForm::CheckSettled([[maybe_unused]] const char* when) const {
 #ifndef NDEBUG
     // A debug build stops where the settled fight went astray: a change outside a command
     // that nothing took, or a part TakeChanges does not copy.
-    if (settled_ == fight_ &&
-        (settledMarks_.empty() || settledMarks_ == GridMarks(settled_.table, settled_.roster)))
+    if (!settled_ ||
+        (*settled_ == fight_ &&
+         (settledMarks_.empty() || settledMarks_ == GridMarks(fight_.table, fight_.roster))))
         return;
     std::fprintf(stderr, "the settled fight differs from the fight %s\n", when);
     std::abort();
@@ -501,7 +503,7 @@ void MainForm::CheckSettled([[maybe_unused]] const char* when) const {
 }
 
 void MainForm::Settle() {
-    settled_ = fight_;
+    settled_.reset();
     settledMarks_.clear();
     history_.KeptAnew();
 }
@@ -509,7 +511,7 @@ void MainForm::Settle() {
 void MainForm::TakeLog() {
     // Inside a command the command's own comparison finds the lines.
     if (depth_ > 0) return;
-    settled_.gmLog = fight_.gmLog;
+    if (settled_) settled_->gmLog = fight_.gmLog;
     Taken log;
     log.log = true;
     history_.Kept(log);
@@ -570,10 +572,11 @@ void MainForm::TakeStep(const Action& action, const Fight& before, const Changes
 }
 
 void MainForm::Replace(const Fight& fight) {
+    if (!settled_) settled_ = std::make_unique<Fight>(fight_);
     fight_ = fight;
     unsaved_ = true;  // a fight put in place is in no fight file
     ++commands_;
-    const Changes changes = Compare(settled_, fight_);
+    const Changes changes = Compare(*settled_, fight_);
     Settle();
     Notify(changes);
 }

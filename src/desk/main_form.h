@@ -282,8 +282,9 @@ private:
     // The fight as the last command left it: the value the next one is compared with and
     // steps from, so no command copies the whole fight. Only the parts a command changed are
     // copied into it after the command; whatever changes the fight outside a command takes
-    // its part too (Settle).
-    Fight settled_;
+    // its part too, or drops it (Settle). Made at the first command after a drop, so a start
+    // neither copies the fight nor holds a second one before its first command.
+    std::unique_ptr<Fight> settled_;
     std::vector<GridRowMarks> settledMarks_;  // its grid's row marks (empty: not worked out)
     void Settle();
     void CheckSettled(const char* when) const;
