@@ -787,15 +787,14 @@ public:
         static GMLogForm none;
         Walk<Packer>::operator()(name, restOnly ? none : log);
     }
-    template <class Part>
-    requires(std::is_same_v<Part, TableState> || std::is_same_v<Part, SheetPages> ||
-             std::is_same_v<Part, BaseStatsPageForm> || std::is_same_v<Part, DamagePageForm> ||
-             std::is_same_v<Part, InitPageForm> || std::is_same_v<Part, WeaponModsPageForm> ||
-             std::is_same_v<Part, NotesPageForm> || std::is_same_v<Part, RollerState>) void
-    operator()(const char* name, Part& part) {
-        static Part none;
-        Walk<Packer>::operator()(name, restOnly ? none : part);
-    }
+    void operator()(const char* name, TableState& part) { Part(name, part); }
+    void operator()(const char* name, SheetPages& part) { Part(name, part); }
+    void operator()(const char* name, BaseStatsPageForm& part) { Part(name, part); }
+    void operator()(const char* name, DamagePageForm& part) { Part(name, part); }
+    void operator()(const char* name, InitPageForm& part) { Part(name, part); }
+    void operator()(const char* name, WeaponModsPageForm& part) { Part(name, part); }
+    void operator()(const char* name, NotesPageForm& part) { Part(name, part); }
+    void operator()(const char* name, RollerState& part) { Part(name, part); }
 
     void Record() {}
     bool FirstVersion() const { return false; }
@@ -844,6 +843,11 @@ public:
     }
 
 private:
+    template <class T>
+    void Part(const char* name, T& part) {
+        static T none;
+        Walk<Packer>::operator()(name, restOnly ? none : part);
+    }
     void Varint(unsigned long long v) {
         if (v < 0x80) {
             out += static_cast<char>(v);
