@@ -780,8 +780,12 @@ public:
 
     using Walk<Packer>::operator();
     void operator()(const char* name, std::array<Player, kMaxSlot + 1>& records) {
-        static std::array<Player, kMaxSlot + 1> none;
-        Walk<Packer>::operator()(name, restOnly ? none : records);
+        // A table of records that holds nothing is its count of places, 0: written as such
+        // rather than found by comparing every empty record.
+        if (restOnly)
+            Varint(0);
+        else
+            Walk<Packer>::operator()(name, records);
     }
     void operator()(const char* name, GMLogForm& log) {
         static GMLogForm none;
