@@ -128,7 +128,7 @@ Taken TakeChanges(Fight& kept, const Fight& now, const Changes& c) {
     kept.sheets = now.sheets;
 
     const auto part = [&t](FightPart p) { return t.parts[static_cast<size_t>(p)]; };
-    bool table = false, pages = false;
+    bool table = false, grid = false, pages = false;
     TableState& tab = kept.table;
     if (c.turn) {
         table |= Take(tab.Order, now.table.Order);
@@ -142,16 +142,16 @@ Taken TakeChanges(Fight& kept, const Fight& now, const Changes& c) {
     const GridModel& g1 = now.table.Grid;
     // Whether the size, the header or the cursor moved; else only the rows named changed.
     if (c.grid) {
-        table |= Take(g.Rows, g1.Rows);
-        table |= Take(g.CurrentRow, g1.CurrentRow);
-        table |= Take(g.CurrentCol, g1.CurrentCol);
+        grid |= Take(g.Rows, g1.Rows);
+        grid |= Take(g.CurrentRow, g1.CurrentRow);
+        grid |= Take(g.CurrentCol, g1.CurrentCol);
     } else {
         for (int row : c.gridRows)
-            table |= Take(g.Rows[static_cast<size_t>(row)], g1.Rows[static_cast<size_t>(row)]);
+            grid |= Take(g.Rows[static_cast<size_t>(row)], g1.Rows[static_cast<size_t>(row)]);
     }
-    table |= Take(g.ColumnWidthsTwips, g1.ColumnWidthsTwips);
-    table |= Take(g.Centred, g1.Centred);
-    table |= Take(g.LastEditedRow, g1.LastEditedRow);
+    grid |= Take(g.ColumnWidthsTwips, g1.ColumnWidthsTwips);
+    grid |= Take(g.Centred, g1.Centred);
+    grid |= Take(g.LastEditedRow, g1.LastEditedRow);
 
     const auto pane = [&](int index) { return c.panes[static_cast<size_t>(index)]; };
     if (pane(kPaneBaseStats)) part(kPartBasePage) = Take(kept.basePage, now.basePage);
@@ -173,6 +173,7 @@ Taken TakeChanges(Fight& kept, const Fight& now, const Changes& c) {
     if (pane(kPaneSheetFirst + 7)) pages |= Take(s.armor, s1.armor);
     pages |= Take(s.lblLWght, s1.lblLWght);
     part(kPartTable) = table;
+    part(kPartGrid) = grid;
     part(kPartSheetPages) = pages;
 
     rest |= Take(kept.mnuPDelay, now.mnuPDelay);

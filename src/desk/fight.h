@@ -127,7 +127,7 @@ Changes Compare(const Fight& before, const Fight& after, std::vector<GridRowMark
 
 // The larger parts of a fight, which an undo level keeps as pieces of their own.
 enum FightPart : int {
-    kPartTable = 0,  // the turn, the order, the phase, the grid
+    kPartTable = 0,  // the turn, the order, the phase
     kPartSheetPages,
     kPartBasePage,
     kPartDamagePage,
@@ -135,6 +135,7 @@ enum FightPart : int {
     kPartWeaponModsPage,
     kPartNotesPage,
     kPartRoller,
+    kPartGrid,  // the table's grid, which a step changes less often than the order
     kPartCount,
 };
 

@@ -777,6 +777,7 @@ public:
     // The rest of a fight without its records, its log and its parts (FightPart): packed as
     // if they were empty, so the bytes are those of a fight that holds none of them.
     bool restOnly = false;
+    bool noGrid = false;  // the table without its grid, packed on its own
 
     using Walk<Packer>::operator();
     void operator()(const char* name, std::array<Player, kMaxSlot + 1>& records) {
@@ -792,6 +793,10 @@ public:
         Walk<Packer>::operator()(name, restOnly ? none : log);
     }
     void operator()(const char* name, TableState& part) { Part(name, part); }
+    void operator()(const char* name, GridModel& grid) {
+        static GridModel none;
+        Walk<Packer>::operator()(name, noGrid ? none : grid);
+    }
     void operator()(const char* name, SheetPages& part) { Part(name, part); }
     void operator()(const char* name, BaseStatsPageForm& part) { Part(name, part); }
     void operator()(const char* name, DamagePageForm& part) { Part(name, part); }
@@ -1026,6 +1031,8 @@ auto OnPart(int part, Fight& fight, F f) {
     switch (part) {
         case kPartTable:
             return f(fight.table);
+        case kPartGrid:
+            return f(fight.table.Grid);
         case kPartSheetPages:
             return f(fight.sheetPages);
         case kPartBasePage:
@@ -1046,6 +1053,12 @@ auto OnPart(int part, Fight& fight, F f) {
 }  // namespace
 
 std::string PackedPart(const Fight& fight, int part) {
+    if (part == kPartTable) {
+        Packer p;
+        p.noGrid = true;
+        Fields(p, const_cast<TableState&>(fight.table));  // read only
+        return std::move(p.out);
+    }
     // read only: the packer changes nothing
     return OnPart(part, const_cast<Fight&>(fight), [](auto& x) { return PackedOf(x); });
 }

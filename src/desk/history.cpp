@@ -62,6 +62,8 @@ bool IsStep(const Action& action, const Fight& before, const Fight& after, const
 // piece for all. So a level costs what the command changed, packed, whatever the command.
 struct History::Level {
     using Piece = std::shared_ptr<const std::string>;
+    // Made with the sheets it shares: an empty table of sheets of its own would cost a new one.
+    explicit Level(const SharedSheets& shared) : sheets(shared) {}
     std::array<Piece, kMaxSlot + 1> players;
     Piece rest;  // everything but the records, the sheets and the log
     // Levels the desk steps from keep the parts apart from the rest (none: in the rest).
@@ -90,7 +92,7 @@ Level::Piece Share(std::string&& bytes, const Level::Piece& neighbour) {
 
 // The fight as a level, each piece equal to the neighbour's shared with it.
 std::unique_ptr<Level> Pack(Fight&& f, const Level* neighbour, std::string name) {
-    auto level = std::make_unique<Level>();
+    auto level = std::make_unique<Level>(f.sheets);
     static const Player empty;
     for (size_t i = 0; i < level->players.size(); ++i) {
         Player& p = f.roster.Players[i];
@@ -102,8 +104,6 @@ std::unique_ptr<Level> Pack(Fight&& f, const Level* neighbour, std::string name)
             Share(PackedRecord(p), neighbour ? neighbour->players[i] : Level::Piece());
         p = Player();
     }
-    level->sheets = std::move(f.sheets);
-    f.sheets = SharedSheets();
     if (neighbour && *neighbour->log == f.gmLog)
         level->log = neighbour->log;
     else
@@ -136,10 +136,16 @@ Fight Unpack(const Level& level) {
 
 const std::string kNoName;
 
+// The sheets of the kept pieces, which hold none: one empty table for every history.
+const SharedSheets& NoSheets() {
+    static const SharedSheets none;
+    return none;
+}
+
 }  // namespace
 
 History::History(size_t levels)
-    : levels_(levels < 1 ? 1 : levels), kept_(std::make_unique<Level>()) {
+    : levels_(levels < 1 ? 1 : levels), kept_(std::make_unique<Level>(NoSheets())) {
     KeptAnew();
 }
 History::~History() = default;
@@ -172,12 +178,11 @@ void History::StepKept(const Fight& before, std::string name) {
             kept.log = std::make_shared<const GMLogForm>(before.gmLog);
     }
     stale_ = Taken();
-    auto level = std::make_unique<Level>();
+    auto level = std::make_unique<Level>(before.sheets);
     level->players = kept.players;
     level->rest = kept.rest;
     level->parts = kept.parts;
     level->log = kept.log;
-    level->sheets = before.sheets;
     level->name = std::move(name);
     undo_.push_back(std::move(level));
     while (undo_.size() > levels_) undo_.pop_front();

@@ -388,12 +388,13 @@ TEST_F(HistoryTest, TakingAChangeCopiesExactlyThePartItChanged) {
         bool log;
     } cases[] = {
         {"a record", [](Fight& f) { f.roster.Players[2].CurDamStun = 5; }, 2, -1, false, false},
-        {"a grid row", [](Fight& f) { f.table.Grid.Rows[3][0].Text = "Moss"; }, -1, kPartTable,
+        {"a grid row", [](Fight& f) { f.table.Grid.Rows[3][0].Text = "Moss"; }, -1, kPartGrid,
          false, false},
-        {"the grid's size", [](Fight& f) { f.table.Grid.SetRowCount(40); }, -1, kPartTable, false,
+        {"the grid's size", [](Fight& f) { f.table.Grid.SetRowCount(40); }, -1, kPartGrid, false,
          false},
         {"a column's width", [](Fight& f) { f.table.Grid.ColumnWidthsTwips[1] = 500; }, -1,
-         kPartTable, false, false},
+         kPartGrid, false, false},
+        {"the turn", [](Fight& f) { ++f.table.State.PhaseCnt; }, -1, kPartTable, false, false},
         {"the phase", [](Fight& f) { f.table.lblPhase = "NEW-Phase: 2"; }, -1, kPartTable, false,
          false},
         {"the sheet shown", [](Fight& f) { f.sheetPages.CurrentSheet = 3; }, -1, kPartSheetPages,
@@ -434,6 +435,7 @@ TEST_F(HistoryTest, StepsFromTheKeptFightGiveBackEachFightExactly) {
     const std::function<void(Fight&)> changes[] = {
         [](Fight& f) { f.roster.Players[1].CurDamPhysical = 3; },
         [](Fight& f) { f.table.Grid.Rows[1][1].Text = "12"; },
+        [](Fight& f) { ++f.table.State.PhaseCnt; },
         [](Fight& f) { f.damagePage.lblPhysical = "Serious"; },
         [](Fight& f) { f.roller.form.txtNumDice = "6"; },
         [](Fight& f) { f.mnuPInactive = true; },
