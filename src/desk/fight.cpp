@@ -55,7 +55,20 @@ Changes Compare(const Fight& before, const Fight& after, std::vector<GridRowMark
         // A row is drawn from its cells and its marks (shown, acting, delaying, inactive).
         if (marks.empty()) marks = GridMarks(before.table, before.roster);
         const std::vector<GridRowMarks> m0 = std::move(marks);
-        marks = GridMarks(after.table, after.roster);
+        // With the same order, size and combatant shown, only the rows of the records that
+        // changed can have other marks.
+        if (!c.grid && !c.turn && r0.CurrentPCpointer == r1.CurrentPCpointer) {
+            marks = m0;
+            const int shown = ShownRow(after.table, after.roster);
+            for (int row = 1; row < g1.RowCount() && row <= kMaxSlot; ++row) {
+                const int slot = after.table.Order.Order[static_cast<size_t>(row)];
+                if (slot >= 1 && slot <= kMaxSlot && c.records[static_cast<size_t>(slot)])
+                    marks[static_cast<size_t>(row)] =
+                        GridMarksOfRow(after.table, after.roster, row, shown);
+            }
+        } else {
+            marks = GridMarks(after.table, after.roster);
+        }
         const std::vector<GridRowMarks>& m1 = marks;
         for (int row = 1; row < g1.RowCount(); ++row) {
             const size_t r = static_cast<size_t>(row);
