@@ -1,12 +1,17 @@
 // Each command of the click-to-paint set through the real event loop on a shown main window:
 // the command as its control sends it, the events it posted, and the paints that follow until
 // the loop is idle, with the widgets painted counted by an event filter on the application.
-// Beside it, in the same run, the floor: a key in the grid that changes nothing, through the
-// same loop. Medians of single runs, as counters:
-//   cmd_ms, floor_ms  the command and the floor, each until the loop is idle
-//   x_floor           the command over the floor (the target: <= 1.25)
+// Beside it, in the same run, two floors through the same loop: a key in the grid that changes
+// nothing, and that key followed by the repaint the command caused, with no program behind it:
+// each widget the command painted asked to update over the area it painted, until the loop is
+// idle. Medians of single runs, as counters:
+//   cmd_ms, floor_ms  the command and the key floor, each until the loop is idle
+//   paint_floor_ms    the key and the command's own repaint
+//   x_paint           the command over its paint floor (the target: <= 1.25)
+//   x_floor           the command over the key floor
 //   x_frame           the command over the floor key followed by a paint of the whole window
-//   painted           widgets painted per command; floor_painted per floor key
+//   painted           widgets painted per command; floor_painted per floor key;
+//                     paint_floor_painted per paint floor, which must equal painted
 //   passes            update requests per command (each a paint of the window's dirty part)
 //   rows              grid rows the desk said the command changed
 // TW_PAINTED=1 lists on stderr the widgets the last command of each benchmark painted.
@@ -16,6 +21,9 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPaintEvent>
+#include <QPointer>
+#include <QRegion>
 #include <QWidget>
 #include <cstdio>
 #include <map>
@@ -33,6 +41,7 @@ class PaintCounter : public QObject {
 public:
     long events = 0;
     std::map<QObject*, int> painted;
+    std::map<QObject*, std::pair<QPointer<QWidget>, QRegion>> areas;  // what each painted
     std::map<QObject*, int> moved;  // moves and resizes: a relayout
     long passes = 0;                // update requests: the window painted once each
 
@@ -40,7 +49,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         ++events;
         if (!watched->isWidgetType()) return false;
-        if (event->type() == QEvent::Paint) ++painted[watched];
+        if (event->type() == QEvent::Paint) {
+            ++painted[watched];
+            auto& [widget, area] = areas[watched];
+            widget = static_cast<QWidget*>(watched);
+            area += static_cast<QPaintEvent*>(event)->region();
+        }
         if (event->type() == QEvent::UpdateRequest) ++passes;
         if (event->type() == QEvent::Move || event->type() == QEvent::Resize) ++moved[watched];
         return false;
@@ -70,6 +84,7 @@ std::string WidgetName(QObject* o) {
 // command and the floor.
 NoInline double TimedCommand(const std::function<void()>& f) { return Seconds(f); }
 NoInline double TimedFloor(const std::function<void()>& f) { return Seconds(f); }
+NoInline double TimedPaintFloor(const std::function<void()>& f) { return Seconds(f); }
 
 void ThroughTheLoop(benchmark::State& state, const Step& step, const Step& prepare = {}) {
     PanesDesk desk;
@@ -97,13 +112,14 @@ void ThroughTheLoop(benchmark::State& state, const Step& step, const Step& prepa
         step(desk.desk, k);
         UntilIdle(counter);
     }
-    std::vector<double> command, floor, frame;
-    double painted = 0, floorPainted = 0, passes = 0, rows = 0;
+    std::vector<double> command, floor, paintFloor, frame;
+    double painted = 0, floorPainted = 0, paintFloorPainted = 0, passes = 0, rows = 0;
     std::map<QObject*, int> last, lastMoved;  // what the last command painted and moved
     for (auto _ : state) {
         if (prepare) prepare(desk.desk, k);
         UntilIdle(counter);
         counter.painted.clear();
+        counter.areas.clear();
         counter.moved.clear();
         counter.passes = 0;
         const double t = TimedCommand([&] {
@@ -114,6 +130,7 @@ void ThroughTheLoop(benchmark::State& state, const Step& step, const Step& prepa
         command.push_back(t);
         painted += static_cast<double>(counter.painted.size());
         last = counter.painted;
+        const auto areas = counter.areas;
         const tw::Changes& changed = desk.desk.LastChanges();
         rows += static_cast<double>(changed.gridRows.size());
         lastMoved = counter.moved;
@@ -126,6 +143,15 @@ void ThroughTheLoop(benchmark::State& state, const Step& step, const Step& prepa
         counter.painted.clear();
         floor.push_back(TimedFloor(floorKey));
         floorPainted += static_cast<double>(counter.painted.size());
+        // The key and the repaint this command caused: its widgets over their areas.
+        counter.painted.clear();
+        paintFloor.push_back(TimedPaintFloor([&] {
+            floorKey();
+            for (const auto& [key, area] : areas)
+                if (area.first) area.first->update(area.second);
+            UntilIdle(counter);
+        }));
+        paintFloorPainted += static_cast<double>(counter.painted.size());
         // The same key with the whole window painted after it, as a frame of reference.
         frame.push_back(Seconds([&] {
             floorKey();
@@ -142,9 +168,11 @@ void ThroughTheLoop(benchmark::State& state, const Step& step, const Step& prepa
         for (const auto& [widget, n] : lastMoved)
             std::fprintf(stderr, "  moved or resized: %s x%d\n", WidgetName(widget).c_str(), n);
     }
-    const double c = Median(command), f = Median(floor), w = Median(frame);
+    const double c = Median(command), f = Median(floor), p = Median(paintFloor), w = Median(frame);
     state.counters["cmd_ms"] = c * 1e3;
     state.counters["floor_ms"] = f * 1e3;
+    state.counters["paint_floor_ms"] = p * 1e3;
+    state.counters["x_paint"] = p > 0 ? c / p : 0;
     state.counters["x_floor"] = f > 0 ? c / f : 0;
     state.counters["x_frame"] = w > 0 ? c / w : 0;
     state.counters["painted"] = benchmark::Counter(painted, benchmark::Counter::kAvgIterations);
@@ -152,6 +180,8 @@ void ThroughTheLoop(benchmark::State& state, const Step& step, const Step& prepa
     state.counters["passes"] = benchmark::Counter(passes, benchmark::Counter::kAvgIterations);
     state.counters["floor_painted"] =
         benchmark::Counter(floorPainted, benchmark::Counter::kAvgIterations);
+    state.counters["paint_floor_painted"] =
+        benchmark::Counter(paintFloorPainted, benchmark::Counter::kAvgIterations);
 }
 
 }  // namespace

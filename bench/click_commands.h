@@ -71,7 +71,7 @@ inline void StartTheTurn(PanesDesk& desk) {
 
 // Next, from the top again once the turn is over.
 inline void NextAction(tw::MainForm& form) {
-    if (Insides(form).table.lblPhase.rfind("End of turn", 0) == 0)
+    if (form.Current().table.lblPhase.rfind("End of turn", 0) == 0)
         Menu(form, tw::MainCommand::TurnReset);
     Menu(form, tw::MainCommand::TurnNext);
 }

@@ -24,6 +24,11 @@ public:
           onSkillLevel(form.onSkillLevel_),
           onEffectDialog(form.onEffectDialog_),
           form_(form) {}
+    // What a test set up through the insides, outside any command, is part of the fight the
+    // next command starts from.
+    ~DeskInsides() { form_.unsettled_ = true; }
+    DeskInsides(const DeskInsides&) = delete;
+    DeskInsides& operator=(const DeskInsides&) = delete;
 
     CombatTable& table;
     CombatDesk& combat;

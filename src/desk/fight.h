@@ -28,6 +28,7 @@
 #include "import/character_sheet.h"
 #include "import/sheet_pages.h"
 #include "initiative/combat_table.h"
+#include "initiative/grid_marks.h"
 #include "initiative/init_page.h"
 #include "roller/roller_form.h"
 #include "state/gm_log.h"
@@ -80,7 +81,8 @@ const std::vector<std::string>& InfoPages();
 
 // Which parts of the fight a command changed, for the views to redraw.
 struct Changes {
-    bool roster = false;  // any record or roster value
+    bool roster = false;                // any record or roster value
+    std::bitset<kMaxSlot + 1> records;  // the records that differ
     bool sheets = false;
     bool grid = false;              // the grid's size, header or current cell; rows below
     std::vector<int> gridRows;      // grid rows (1..) whose texts, colours or marks changed
@@ -119,5 +121,33 @@ struct Changes {
 
 // What differs between two values of a fight.
 Changes Compare(const Fight& before, const Fight& after);
+// The same, with the grid's row marks of `before` in `marks` (empty: not known), which are left
+// as those of `after` (GridMarks), so a run of commands draws each fight's marks once.
+Changes Compare(const Fight& before, const Fight& after, std::vector<GridRowMarks>& marks);
+
+// The larger parts of a fight, which an undo level keeps as pieces of their own.
+enum FightPart : int {
+    kPartTable = 0,  // the turn, the order, the phase
+    kPartSheetPages,
+    kPartBasePage,
+    kPartDamagePage,
+    kPartInitPage,
+    kPartWeaponModsPage,
+    kPartNotesPage,
+    kPartRoller,
+    kPartGrid,  // the table's grid, which a step changes less often than the order
+    kPartCount,
+};
+
+// What TakeChanges copied: the records, the parts, anything else but the sheets, the GM log.
+struct Taken {
+    std::bitset<kMaxSlot + 1> records;
+    std::bitset<kPartCount> parts;
+    bool rest = false;
+    bool log = false;
+};
+// Makes `kept` equal to `now`, which differs from it only as `changes` (their Compare) says,
+// copying only the parts that changed.
+Taken TakeChanges(Fight& kept, const Fight& now, const Changes& changes);
 
 }  // namespace tw

@@ -785,6 +785,36 @@ public:
     static constexpr bool kPaths = false;
     static constexpr bool kReadOnly = false;
     std::string out;
+    // The rest of a fight without its records, its log and its parts (FightPart): packed as
+    // if they were empty, so the bytes are those of a fight that holds none of them.
+    bool restOnly = false;
+    bool noGrid = false;  // the table without its grid, packed on its own
+
+    using Walk<Packer>::operator();
+    void operator()(const char* name, std::array<Player, kMaxSlot + 1>& records) {
+        // A table of records that holds nothing is its count of places, 0: written as such
+        // rather than found by comparing every empty record.
+        if (restOnly)
+            Varint(0);
+        else
+            Walk<Packer>::operator()(name, records);
+    }
+    void operator()(const char* name, GMLogForm& log) {
+        static GMLogForm none;
+        Walk<Packer>::operator()(name, restOnly ? none : log);
+    }
+    void operator()(const char* name, TableState& part) { Part(name, part); }
+    void operator()(const char* name, GridModel& grid) {
+        static GridModel none;
+        Walk<Packer>::operator()(name, noGrid ? none : grid);
+    }
+    void operator()(const char* name, SheetPages& part) { Part(name, part); }
+    void operator()(const char* name, BaseStatsPageForm& part) { Part(name, part); }
+    void operator()(const char* name, DamagePageForm& part) { Part(name, part); }
+    void operator()(const char* name, InitPageForm& part) { Part(name, part); }
+    void operator()(const char* name, WeaponModsPageForm& part) { Part(name, part); }
+    void operator()(const char* name, NotesPageForm& part) { Part(name, part); }
+    void operator()(const char* name, RollerState& part) { Part(name, part); }
 
     void Record() {}
     bool FirstVersion() const { return false; }
@@ -833,6 +863,11 @@ public:
     }
 
 private:
+    template <class T>
+    void Part(const char* name, T& part) {
+        static T none;
+        Walk<Packer>::operator()(name, restOnly ? none : part);
+    }
     void Varint(unsigned long long v) {
         if (v < 0x80) {
             out += static_cast<char>(v);
@@ -1000,6 +1035,55 @@ bool ReadFightFile(const std::string& path, Fight& fight, std::string* error) {
 std::string PackedRecord(const Player& record) { return PackedOf(record); }
 bool UnpackRecord(std::string_view bytes, Player& record) { return UnpackInto(bytes, record); }
 std::string PackedFight(const Fight& fight) { return PackedOf(fight); }
+namespace {
+
+// What `f` does to the part of the fight named.
+template <class F>
+auto OnPart(int part, Fight& fight, F f) {
+    switch (part) {
+        case kPartTable:
+            return f(fight.table);
+        case kPartGrid:
+            return f(fight.table.Grid);
+        case kPartSheetPages:
+            return f(fight.sheetPages);
+        case kPartBasePage:
+            return f(fight.basePage);
+        case kPartDamagePage:
+            return f(fight.damagePage);
+        case kPartInitPage:
+            return f(fight.initPage);
+        case kPartWeaponModsPage:
+            return f(fight.weaponModsPage);
+        case kPartNotesPage:
+            return f(fight.notesPage);
+        default:
+            return f(fight.roller);
+    }
+}
+
+}  // namespace
+
+std::string PackedPart(const Fight& fight, int part) {
+    if (part == kPartTable) {
+        Packer p;
+        p.noGrid = true;
+        Fields(p, const_cast<TableState&>(fight.table));  // read only
+        return std::move(p.out);
+    }
+    // read only: the packer changes nothing
+    return OnPart(part, const_cast<Fight&>(fight), [](auto& x) { return PackedOf(x); });
+}
+bool UnpackPart(std::string_view bytes, Fight& fight, int part) {
+    return OnPart(part, fight, [bytes](auto& x) { return UnpackInto(bytes, x); });
+}
+std::string PackedRest(const Fight& fight) {
+    Packer p;
+    p.restOnly = true;
+    p.out.reserve(4096);
+    Fields(p, const_cast<Fight&>(fight));  // read only: the packer changes nothing
+    return std::move(p.out);
+}
 bool UnpackFight(std::string_view bytes, Fight& fight) { return UnpackInto(bytes, fight); }
 
 }  // namespace tw

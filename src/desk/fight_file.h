@@ -39,5 +39,10 @@ std::string PackedRecord(const Player& record);
 bool UnpackRecord(std::string_view bytes, Player& record);
 std::string PackedFight(const Fight& fight);
 bool UnpackFight(std::string_view bytes, Fight& fight);
+// The fight packed as PackedFight packs it with its records, its GM log and its parts
+// (FightPart) emptied, without copying it; each part packed on its own.
+std::string PackedRest(const Fight& fight);
+std::string PackedPart(const Fight& fight, int part);
+bool UnpackPart(std::string_view bytes, Fight& fight, int part);
 
 }  // namespace tw

@@ -11,6 +11,7 @@
 //     character sheets already are; so a level costs what its command changed.
 
 #include <array>
+#include <bitset>
 #include <cstddef>
 #include <deque>
 #include <memory>
@@ -23,7 +24,7 @@
 namespace tw {
 
 // Whether the command that turned `before` into `after` is a step (its kind in the table of
-// actions, desk/actions_table.h).
+// actions, desk/actions_table.h); `changes` is their Compare.
 bool IsStep(const Action& action, const Fight& before, const Fight& after, const Changes& changes);
 
 constexpr size_t kUndoLevels = 100;
@@ -37,6 +38,14 @@ public:
 
     // The fight before a step that has just run; empties the redo stack.
     void Step(Fight&& before, std::string name);
+    // The same for the desk, which keeps the fight between commands: `before` is that fight,
+    // and the history keeps it packed as it is told of its changes, so a step packs only the
+    // records and parts changed since the last (Kept) and shares the rest.
+    void StepKept(const Fight& before, std::string name);
+    // The kept fight changed as TakeChanges says.
+    void Kept(const Taken& changed);
+    // The kept fight was replaced as a whole.
+    void KeptAnew();
     bool CanUndo() const { return !undo_.empty(); }
     bool CanRedo() const { return !redo_.empty(); }
     // The names of the steps Undo and Redo would take back or replay ("" for none).
@@ -62,6 +71,9 @@ public:
 private:
     size_t levels_;
     std::deque<std::unique_ptr<Level>> undo_, redo_;
+    // The kept fight packed: each piece valid unless marked stale.
+    std::unique_ptr<Level> kept_;
+    Taken stale_;
 };
 
 // The Edit menu's captions: "&Undo Next", "&Redo Apply Damage", plain "&Undo" and "&Redo"

@@ -1,6 +1,8 @@
 #include "desk/main_form.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string_view>
 
@@ -36,10 +38,12 @@ MainForm::MainForm(Prompter& prompter, UniformSource& random, UserSettings& stor
     // A note typed in the GM window is no command, but the autosave and the views follow it.
     gm_.noteAdded = [this] {
         if (depth_ > 0) return;  // a command's own notice tells of it
+        TakeLog();
         Changes changes;
         changes.gmLog = true;
         Notify(changes);
     };
+    Settle();
 }
 
 void MainForm::LoadSettings(const std::function<void()>& openOptions) {
@@ -67,6 +71,7 @@ Placement MainForm::Load() {
     table_.RefreshGrid();
     table_.lblPhase = "Phase";  // the label's caption until the first turn command
     // No command of the game master's: the observers hear of it all the same.
+    Settle();
     Notify(Compare(*before, fight_));
     return opening;
 }
@@ -329,7 +334,10 @@ const Player* MainForm::SelectedCombatant() {
     return fight_.roster.CurrentPCpointer >= 1 ? &fight_.roster.Current() : nullptr;
 }
 
-void MainForm::CP(int16_t n) { fight_.basePage.pools.CP = ::tw::CP(fight_.roster, n); }
+void MainForm::CP(int16_t n) {
+    fight_.basePage.pools.CP = ::tw::CP(fight_.roster, n);
+    if (depth_ == 0) unsettled_ = true;
+}
 
 int16_t MainForm::CheckPCAmbidexterity() {
     return ::tw::CheckPCAmbidexterity(fight_.roster, *fight_.sheets);
@@ -347,6 +355,7 @@ void MainForm::AddLog(const std::string& line) { gm_.AddLine(line); }
 
 void MainForm::Log(const std::string& line) {
     gm_.AddNotice(line);
+    TakeLog();
     Changes changes;
     changes.gmLog = true;
     Notify(changes);
@@ -359,6 +368,13 @@ Roller& MainForm::RollerEngine() {
     if (!rollerLoaded_) {
         rollerLoaded_ = true;
         roller_.Load(settings_.DatDir);
+        // The main window's load fills the roller's lists outside any command.
+        if (depth_ == 0) {
+            if (settled_) settled_->roller = fight_.roller;
+            Taken roller;
+            roller.parts.set(kPartRoller);
+            history_.Kept(roller);
+        }
     }
     return roller_;
 }
@@ -437,7 +453,13 @@ void MainForm::Do(const Action& action) {
         return;
     }
     ++depth_;
-    Fight before = fight_;
+    if (unsettled_) {
+        unsettled_ = false;
+        if (settled_ && !(*settled_ == fight_)) Settle();
+    }
+    if (!settled_) settled_ = std::make_unique<Fight>(fight_);
+    const Fight& before = *settled_;
+    CheckSettled("before a command");
     const bool logExisted = gm_.Exists();
     const size_t logBefore = LogLength(gm_);
     const int shownBefore = ShownRow(table_);
@@ -449,7 +471,7 @@ void MainForm::Do(const Action& action) {
     fight_.initPage.ShowEffects(fight_.roster.Current());
     --depth_;
     ++commands_;
-    Changes changes = Compare(before, fight_);
+    Changes changes = Compare(before, fight_, settledMarks_);
     changes.gmLog = changes.gmLog || gm_.Exists() != logExisted || LogLength(gm_) != logBefore;
     changes.spoken = Announcement(action, before, fight_, steps);
     const bool step = IsStep(action, before, fight_, changes);
@@ -459,12 +481,43 @@ void MainForm::Do(const Action& action) {
         action.act == Act::Menu && (action.a == static_cast<int>(MainCommand::EditUndo) ||
                                     action.a == static_cast<int>(MainCommand::EditRedo));
     if ((step || (undone && changes.Any())) && fileSyncs_ == syncsBefore) unsaved_ = true;
-    TakeStep(action, std::move(before), changes);
+    TakeStep(action, before, changes);
+    const Taken taken = TakeChanges(*settled_, fight_, changes);
+    history_.Kept(taken);
+    CheckSettled("after a command");
     MarkSource(action, changes);
     Notify(changes);
 }
 
-void MainForm::TakeStep(const Action& action, Fight&& before, const Changes& changes) {
+void MainForm::CheckSettled([[maybe_unused]] const char* when) const {
+#ifndef NDEBUG
+    // A debug build stops where the settled fight went astray: a change outside a command
+    // that nothing took, or a part TakeChanges does not copy.
+    if (!settled_ ||
+        (*settled_ == fight_ &&
+         (settledMarks_.empty() || settledMarks_ == GridMarks(fight_.table, fight_.roster))))
+        return;
+    std::fprintf(stderr, "the settled fight differs from the fight %s\n", when);
+    std::abort();
+#endif
+}
+
+void MainForm::Settle() {
+    settled_.reset();
+    settledMarks_.clear();
+    history_.KeptAnew();
+}
+
+void MainForm::TakeLog() {
+    // Inside a command the command's own comparison finds the lines.
+    if (depth_ > 0) return;
+    if (settled_) settled_->gmLog = fight_.gmLog;
+    Taken log;
+    log.log = true;
+    history_.Kept(log);
+}
+
+void MainForm::TakeStep(const Action& action, const Fight& before, const Changes& changes) {
     const int16_t shown = before.roster.CurrentPCpointer;
     const std::string whom =
         shown >= 1 && shown <= kMaxSlot ? before.roster.Players[shown].Name : "";
@@ -491,7 +544,7 @@ void MainForm::TakeStep(const Action& action, Fight&& before, const Changes& cha
             line = typing ? TypingStepName(action.act, "") : StepName(action);
         }
         log_.Step(LogLine(line, before, fight_));
-        history_.Step(std::move(before), std::move(name));
+        history_.StepKept(before, std::move(name));
         if (goesOn)
             typing_->stepped = true;
         else if (typing)
@@ -519,11 +572,13 @@ void MainForm::TakeStep(const Action& action, Fight&& before, const Changes& cha
 }
 
 void MainForm::Replace(const Fight& fight) {
-    const Fight before = fight_;
+    if (!settled_) settled_ = std::make_unique<Fight>(fight_);
     fight_ = fight;
     unsaved_ = true;  // a fight put in place is in no fight file
     ++commands_;
-    Notify(Compare(before, fight_));
+    const Changes changes = Compare(*settled_, fight_);
+    Settle();
+    Notify(changes);
 }
 
 int MainForm::Observe(std::function<void(const Changes&)> observer) {

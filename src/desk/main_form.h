@@ -224,7 +224,7 @@ private:
 
     void FollowWhenMoved(int shownRow, int16_t shownSlot);
     // Pushes the level of a step, or adds the action to the typing run the level holds.
-    void TakeStep(const Action& action, Fight&& before, const Changes& changes);
+    void TakeStep(const Action& action, const Fight& before, const Changes& changes);
     // The command of an action, without the snapshot and the notice.
     void Dispatch(const Action& action);
     // A check list's mark (armor, gear, weapons) and the "?" buttons, by list.
@@ -279,6 +279,19 @@ private:
     int depth_ = 0;
     long commands_ = 0;
     Changes lastChanges_;
+    // The fight as the last command left it: the value the next one is compared with and
+    // steps from, so no command copies the whole fight. Only the parts a command changed are
+    // copied into it after the command; whatever changes the fight outside a command takes
+    // its part too, or drops it (Settle). Made at the first command after a drop, so a start
+    // neither copies the fight nor holds a second one before its first command.
+    std::unique_ptr<Fight> settled_;
+    std::vector<GridRowMarks> settledMarks_;  // its grid's row marks (empty: not worked out)
+    void Settle();
+    void CheckSettled(const char* when) const;
+    void TakeLog();  // a line the log took outside a command
+    // The fight may have changed outside a command (set-up through DeskInsides, the roller's
+    // write-back called on its own): the next command starts from it as it is.
+    bool unsettled_ = false;
     History history_;
     // The typing under way: the box (its action and element), whose it is, whether its level
     // has been pushed.

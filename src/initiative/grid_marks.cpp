@@ -29,18 +29,22 @@ std::vector<GridRowMarks> GridMarks(const CombatTable& table) {
 std::vector<GridRowMarks> GridMarks(const TableState& table, const Roster& roster) {
     std::vector<GridRowMarks> marks(static_cast<size_t>(table.Grid.RowCount()));
     int shown = ShownRow(table, roster);
-    for (int row = 1; row < table.Grid.RowCount(); ++row) {
-        int slot = SlotAtRow(table, roster, row);
-        if (slot == 0) continue;
-        const Player& p = roster.Players[slot];
-        GridRowMarks& m = marks[static_cast<size_t>(row)];
-        m.Shown = row == shown;
-        m.Bold = p.SetGreen;
-        m.Italic = p.Delay;
-        m.Struck = p.inactive;
-        m.Effects = EffectWords(p);
-    }
+    for (int row = 1; row < table.Grid.RowCount(); ++row)
+        marks[static_cast<size_t>(row)] = GridMarksOfRow(table, roster, row, shown);
     return marks;
+}
+
+GridRowMarks GridMarksOfRow(const TableState& table, const Roster& roster, int row, int shownRow) {
+    GridRowMarks m;
+    int slot = SlotAtRow(table, roster, row);
+    if (slot == 0) return m;
+    const Player& p = roster.Players[slot];
+    m.Shown = row == shownRow;
+    m.Bold = p.SetGreen;
+    m.Italic = p.Delay;
+    m.Struck = p.inactive;
+    m.Effects = EffectWords(p);
+    return m;
 }
 
 int ShownRow(const CombatTable& table) { return ShownRow(table.Data, table.GetRoster()); }

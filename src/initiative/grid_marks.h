@@ -23,6 +23,8 @@ struct GridRowMarks {
 // One entry per grid row (row 0, the header, and empty rows carry no mark).
 std::vector<GridRowMarks> GridMarks(const CombatTable& table);
 std::vector<GridRowMarks> GridMarks(const TableState& table, const Roster& roster);
+// The marks of one row (1..), `shownRow` being ShownRow's answer.
+GridRowMarks GridMarksOfRow(const TableState& table, const Roster& roster, int row, int shownRow);
 // The grid row of the selected combatant, 0 when none is selected.
 int ShownRow(const CombatTable& table);
 int ShownRow(const TableState& table, const Roster& roster);

@@ -25,7 +25,15 @@ Announcer::Announcer(QWidget* parent) : QWidget(nullptr) {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     // Parented only now: an accessible interface asked for from here on is the notification's.
-    setParent(parent);
+    // Its parent is a holder of no size and no layout inside `parent`: showing a widget
+    // activates the layouts of every parent above it that has one, which would lay out the
+    // whole window at each announcement.
+    auto* holder = new QWidget(parent);
+    holder->setGeometry(0, 0, 0, 0);
+    holder->setFocusPolicy(Qt::NoFocus);
+    holder->setAttribute(Qt::WA_TransparentForMouseEvents);
+    if (parent->isVisible()) holder->show();
+    setParent(holder);
     setGeometry(0, 0, 0, 0);
     hide();  // hidden on its own: the window's showing leaves it hidden, Announce shows it
 }

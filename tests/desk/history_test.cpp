@@ -374,6 +374,88 @@ TEST_F(HistoryTest, LevelsShareTheRecordsThatDidNotChange) {
     EXPECT_EQ(history.Redo(back).roster.Players[1].CurDamStun, 3);
 }
 
+// Each command hands the desk's kept fight only the parts it changed: whatever part it was,
+// the kept fight ends equal to the fight now, and what was taken is named as the record, the
+// part, the rest or the log it belongs to.
+TEST_F(HistoryTest, TakingAChangeCopiesExactlyThePartItChanged) {
+    using Change = std::function<void(Fight&)>;
+    const struct {
+        const char* what;
+        Change change;
+        int record;  // -1: none
+        int part;    // -1: none
+        bool rest;
+        bool log;
+    } cases[] = {
+        {"a record", [](Fight& f) { f.roster.Players[2].CurDamStun = 5; }, 2, -1, false, false},
+        {"a grid row", [](Fight& f) { f.table.Grid.Rows[3][0].Text = "Moss"; }, -1, kPartGrid,
+         false, false},
+        {"the grid's size", [](Fight& f) { f.table.Grid.SetRowCount(40); }, -1, kPartGrid, false,
+         false},
+        {"a column's width", [](Fight& f) { f.table.Grid.ColumnWidthsTwips[1] = 500; }, -1,
+         kPartGrid, false, false},
+        {"the turn", [](Fight& f) { ++f.table.State.PhaseCnt; }, -1, kPartTable, false, false},
+        {"the phase", [](Fight& f) { f.table.lblPhase = "NEW-Phase: 2"; }, -1, kPartTable, false,
+         false},
+        {"the sheet shown", [](Fight& f) { f.sheetPages.CurrentSheet = 3; }, -1, kPartSheetPages,
+         false, false},
+        {"an armor label", [](Fight& f) { f.sheetPages.armor.lblBAL = "4"; }, -1, kPartSheetPages,
+         false, false},
+        {"a damage monitor", [](Fight& f) { f.damagePage.lblDamMod = "DamMod:+2"; }, -1,
+         kPartDamagePage, false, false},
+        {"the roller's form", [](Fight& f) { f.roller.form.lblSkill = "Pistols"; }, -1, kPartRoller,
+         false, false},
+        {"a check mark", [](Fight& f) { f.mnuPDelay = !f.mnuPDelay; }, -1, -1, true, false},
+        {"the round", [](Fight& f) { ++f.roster.RoundCount; }, -1, -1, true, false},
+        {"the GM log", [](Fight& f) { f.gmLog.lstGMinfo.push_back("Moss falls"); }, -1, -1, false,
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fight kept = form.Current();
+        Fight now = kept;
+        c.change(now);
+        const Taken taken = TakeChanges(kept, now, Compare(kept, now));
+        EXPECT_EQ(kept, now);
+        for (size_t i = 0; i < taken.records.size(); ++i)
+            EXPECT_EQ(taken.records[i], static_cast<int>(i) == c.record) << "record " << i;
+        for (size_t i = 0; i < taken.parts.size(); ++i)
+            EXPECT_EQ(taken.parts[i], static_cast<int>(i) == c.part) << "part " << i;
+        EXPECT_EQ(taken.rest, c.rest);
+        EXPECT_EQ(taken.log, c.log);
+    }
+}
+
+// Steps from the kept fight: each level gives back exactly the fight it was taken from,
+// whether its parts were packed anew or shared with the level below.
+TEST_F(HistoryTest, StepsFromTheKeptFightGiveBackEachFightExactly) {
+    History history;
+    Fight kept = form.Current();
+    std::vector<Fight> fights;
+    const std::function<void(Fight&)> changes[] = {
+        [](Fight& f) { f.roster.Players[1].CurDamPhysical = 3; },
+        [](Fight& f) { f.table.Grid.Rows[1][1].Text = "12"; },
+        [](Fight& f) { ++f.table.State.PhaseCnt; },
+        [](Fight& f) { f.damagePage.lblPhysical = "Serious"; },
+        [](Fight& f) { f.roller.form.txtNumDice = "6"; },
+        [](Fight& f) { f.mnuPInactive = true; },
+        [](Fight& f) { f.gmLog.lstGMinfo.push_back("Round 2"); },
+        [](Fight&) {},  // a step that changed nothing kept: all shared
+    };
+    for (const auto& change : changes) {
+        history.StepKept(kept, "Step");
+        fights.push_back(kept);
+        Fight now = kept;
+        change(now);
+        history.Kept(TakeChanges(kept, now, Compare(kept, now)));
+    }
+    for (size_t i = fights.size(); i-- > 0;) {
+        EXPECT_EQ(history.UndoLevel(i), fights[i]) << "level " << i;
+        kept = history.Undo(kept);
+        EXPECT_EQ(kept, fights[i]) << "undo " << i;
+    }
+}
+
 // The GM log is part of the fight: undo takes back the program's lines of the step it undoes
 // and keeps every note the game master typed and every notice; redo brings the program's lines back
 // without doubling a note; a fight read back from its file and Reopen Last Fight bring the log too.
