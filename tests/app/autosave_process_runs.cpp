@@ -182,6 +182,16 @@ protected:
         return false;
     }
     std::string Read(const std::string& path) { return ReadAll(path).value_or("(missing)"); }
+    // A run that plays a short fight, is autosaved and is then killed; `killed` is the fight it
+    // dumped, which its autosave holds.
+    void LeaveAKilledFight(std::string& killed) {
+        const pid_t first = Start("first", FightScript("killed.fight"));
+        ASSERT_TRUE(WaitFor(dir.File("killed.fight.log"), ""));
+        killed = Read(dir.File("killed.fight"));
+        ASSERT_TRUE(WaitFor(JoinPath(autosaves, "autosave.fight"), killed));
+        kill(first, SIGKILL);
+        Wait(first);
+    }
     std::vector<std::string> FightScript(const std::string& dump) {
         return {"Drop " + Demo("vesna_kroll.sr3"),
                 "Drop " + Demo("brekka_stone.sr3"),
@@ -239,11 +249,8 @@ TEST_F(AutosaveProcessTest, AnUntouchedStartKilledLeavesNothingToRestore) {
 }
 
 TEST_F(AutosaveProcessTest, NoKeepsTheKilledFightAsideAndStartsEmpty) {
-    pid_t first = Start("first", FightScript("killed.fight"));
-    ASSERT_TRUE(WaitFor(dir.File("killed.fight.log"), ""));
-    ASSERT_TRUE(WaitFor(JoinPath(autosaves, "autosave.fight"), Read(dir.File("killed.fight"))));
-    kill(first, SIGKILL);
-    Wait(first);
+    std::string killed;
+    ASSERT_NO_FATAL_FAILURE(LeaveAKilledFight(killed));
 
     pid_t second = Start("second", {"no", "Dump " + dir.File("fresh.fight"), "Quit"});
     ASSERT_EQ(Wait(second), 0);
@@ -294,12 +301,8 @@ TEST_F(AutosaveProcessTest, TwoRunsAtOnceKeepTwoAutosaves) {
 // fight back holds its place while it runs, so a run started beside it is asked nothing and
 // writes to a place of its own, and the restored fight stays where it is.
 TEST_F(AutosaveProcessTest, ARestoredRunHoldsItsPlaceAndARunBesideItTakesAnother) {
-    pid_t first = Start("first", FightScript("killed.fight"));
-    ASSERT_TRUE(WaitFor(dir.File("killed.fight.log"), ""));
-    const std::string killed = Read(dir.File("killed.fight"));
-    ASSERT_TRUE(WaitFor(JoinPath(autosaves, "autosave.fight"), killed));
-    kill(first, SIGKILL);
-    Wait(first);
+    std::string killed;
+    ASSERT_NO_FATAL_FAILURE(LeaveAKilledFight(killed));
 
     pid_t restoring = Start("restoring", {"yes", "Dump " + dir.File("restored.fight")});
     ASSERT_TRUE(WaitFor(dir.File("restored.fight.log"),
@@ -419,12 +422,8 @@ TEST_F(AutosaveProcessTest, AFileSizeLimitMakesTheWritesFailCleanly) {
 // offered and restored, the GM log says at once that the autosave is off and why, and the exit
 // offers Save Fight As, since the fight is in no file.
 TEST_F(AutosaveProcessTest, AReadOnlyDataFolderStillOffersItsAutosaveAndSaysTheAutosaveIsOff) {
-    pid_t first = Start("first", FightScript("killed.fight"));
-    ASSERT_TRUE(WaitFor(dir.File("killed.fight.log"), ""));
-    const std::string killed = Read(dir.File("killed.fight"));
-    ASSERT_TRUE(WaitFor(JoinPath(autosaves, "autosave.fight"), killed));
-    kill(first, SIGKILL);
-    Wait(first);
+    std::string killed;
+    ASSERT_NO_FATAL_FAILURE(LeaveAKilledFight(killed));
     std::string why;
     if (!MakeReadOnly(why)) GTEST_SKIP() << "no read-only folder: " << why;
 
