@@ -28,6 +28,7 @@
 #include "support/program_folder.h"
 #include "support/scripted_seams.h"
 #include "support/temp_dir.h"
+#include "support/window_desk.h"
 #include "ui/main_window.h"
 
 using namespace tw;
@@ -38,16 +39,10 @@ using testing::Demo;
 
 }  // namespace
 
-class BoardWindowTest : public QObject {
+class BoardWindowTest : public testing::WindowDeskTest {
     Q_OBJECT
 
     std::optional<testing::TempDir> folder;
-    std::optional<testing::ScopedProgramFolder> program;
-    std::unique_ptr<testing::ScriptedPrompter> prompter;
-    std::unique_ptr<testing::ScriptedUniform> random;
-    std::unique_ptr<testing::MemorySettings> store;
-    std::unique_ptr<MainForm> form;
-    std::unique_ptr<MainWindow> window;
 
     QAction* Action(const char* name) { return window->findChild<QAction*>(name); }
     BoardWindow* Board() { return window->findChild<BoardWindow*>("frmBoard"); }
@@ -113,16 +108,7 @@ class BoardWindowTest : public QObject {
 private slots:
     void init() {
         folder.emplace();
-        program.emplace(folder->Path());  // Show Conditions writes tarnwick.ini here
-        prompter = std::make_unique<testing::ScriptedPrompter>();
-        random = std::make_unique<testing::ScriptedUniform>();
-        random->PushFaces(200, 4);
-        store = std::make_unique<testing::MemorySettings>();
-        form = std::make_unique<MainForm>(*prompter, *random, *store);
-        form->Options().SR3Dir = JoinPath(TARNWICK_EXAMPLES, "sr3");
-        form->Options().DatDir = JoinPath(TARNWICK_EXAMPLES, "data");
-        window = std::make_unique<MainWindow>(*form, *prompter);
-        window->LoadWindow();
+        BuildWindow(folder->Path(), 200, 4);  // Show Conditions writes tarnwick.ini here
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         prompter->messages.clear();
@@ -132,9 +118,7 @@ private slots:
         QVERIFY2(prompter->messages.empty(), prompter->LastMessage().c_str());
     }
     void cleanup() {
-        window.reset();
-        form.reset();
-        program.reset();
+        DropWindow();
         folder.reset();
         ClearProfileCache();
     }

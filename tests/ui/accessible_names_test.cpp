@@ -28,6 +28,7 @@
 #include "state/gm_window.h"
 #include "support/program_folder.h"
 #include "support/scripted_seams.h"
+#include "support/window_desk.h"
 #include "ui/display_dialog.h"
 #include "ui/main_window.h"
 #include "ui/options_dialog.h"
@@ -176,37 +177,19 @@ void Show(QWidget* w) {
 
 }  // namespace
 
-class AccessibleNamesTest : public QObject {
+class AccessibleNamesTest : public testing::WindowDeskTest {
     Q_OBJECT
-
-    std::optional<testing::ScopedProgramFolder> program;
-    std::unique_ptr<testing::ScriptedPrompter> prompter;
-    std::unique_ptr<testing::ScriptedUniform> random;
-    std::unique_ptr<testing::MemorySettings> store;
-    std::unique_ptr<MainForm> form;
-    std::unique_ptr<MainWindow> window;
 
 private slots:
     void init() {
-        program.emplace(TARNWICK_EXAMPLES);
-        prompter = std::make_unique<testing::ScriptedPrompter>();
-        random = std::make_unique<testing::ScriptedUniform>();
-        random->PushFaces(200, 6);
-        store = std::make_unique<testing::MemorySettings>();
-        form = std::make_unique<MainForm>(*prompter, *random, *store);
-        form->Options().SR3Dir = JoinPath(TARNWICK_EXAMPLES, "sr3");
-        form->Options().DatDir = JoinPath(TARNWICK_EXAMPLES, "data");
-        window = std::make_unique<MainWindow>(*form, *prompter);
-        window->LoadWindow();
+        BuildWindow(TARNWICK_EXAMPLES, 200, 6);
         Show(window.get());
         prompter->fileLists.push_back({JoinPath(form->Options().SR3Dir, "vesna_kroll.sr3"),
                                        JoinPath(form->Options().SR3Dir, "brekka_stone.sr3")});
         window->findChild<QAction*>("mnuFileOpen")->trigger();
     }
     void cleanup() {
-        window.reset();
-        form.reset();
-        program.reset();
+        DropWindow();
         ClearProfileCache();
     }
 

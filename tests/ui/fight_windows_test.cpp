@@ -31,19 +31,13 @@
 #include "support/program_folder.h"
 #include "support/scripted_seams.h"
 #include "support/temp_dir.h"
+#include "support/window_desk.h"
 #include "ui/main_window.h"
 
 using namespace tw;
 
-class FightWindowsTest : public QObject {
+class FightWindowsTest : public testing::WindowDeskTest {
     Q_OBJECT
-
-    std::unique_ptr<testing::ScriptedPrompter> prompter;
-    std::unique_ptr<testing::ScriptedUniform> random;
-    std::unique_ptr<testing::MemorySettings> store;
-    std::unique_ptr<MainForm> form;
-    std::unique_ptr<MainWindow> window;
-    std::optional<testing::ScopedProgramFolder> program;
 
     QAction* Action(const char* name) { return window->findChild<QAction*>(name); }
     QTableWidget* Grid() { return window->findChild<QTableWidget*>("GridX"); }
@@ -86,16 +80,7 @@ class FightWindowsTest : public QObject {
 
 private slots:
     void init() {
-        program.emplace(TARNWICK_EXAMPLES);
-        prompter = std::make_unique<testing::ScriptedPrompter>();
-        random = std::make_unique<testing::ScriptedUniform>();
-        random->PushFaces(400, 6);
-        store = std::make_unique<testing::MemorySettings>();
-        form = std::make_unique<MainForm>(*prompter, *random, *store);
-        form->Options().SR3Dir = JoinPath(TARNWICK_EXAMPLES, "sr3");
-        form->Options().DatDir = JoinPath(TARNWICK_EXAMPLES, "data");
-        window = std::make_unique<MainWindow>(*form, *prompter);
-        window->LoadWindow();
+        BuildWindow(TARNWICK_EXAMPLES, 400, 6);
         window->show();
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
@@ -106,9 +91,7 @@ private slots:
         QVERIFY2(prompter->messages.empty(), prompter->LastMessage().c_str());
     }
     void cleanup() {
-        window.reset();
-        form.reset();
-        program.reset();
+        DropWindow();
         ClearProfileCache();
         ForgetDialogFolders();
     }

@@ -59,6 +59,7 @@
 #include "support/program_folder.h"
 #include "support/scripted_seams.h"
 #include "support/temp_dir.h"
+#include "support/window_desk.h"
 #include "ui/splash_window.h"
 
 using namespace tw;
@@ -115,15 +116,8 @@ public:
 
 }  // namespace
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public testing::WindowDeskTest {
     Q_OBJECT
-
-    std::unique_ptr<testing::ScriptedPrompter> prompter;
-    std::unique_ptr<testing::ScriptedUniform> random;
-    std::unique_ptr<testing::MemorySettings> store;
-    std::unique_ptr<MainForm> form;
-    std::unique_ptr<MainWindow> window;
-    std::optional<testing::ScopedProgramFolder> program;
 
     QTableWidget* Grid() { return window->findChild<QTableWidget*>("GridX"); }
     QLabel* Phase() { return window->findChild<QLabel*>("lblPhase"); }
@@ -188,25 +182,14 @@ private slots:
     }
 
     void init() {
-        program.emplace(TARNWICK_EXAMPLES);
-        prompter = std::make_unique<testing::ScriptedPrompter>();
-        random = std::make_unique<testing::ScriptedUniform>();
-        random->PushFaces(200, 6);  // every die shows 6
-        store = std::make_unique<testing::MemorySettings>();
-        form = std::make_unique<MainForm>(*prompter, *random, *store);
-        form->Options().SR3Dir = JoinPath(TARNWICK_EXAMPLES, "sr3");
-        form->Options().DatDir = JoinPath(TARNWICK_EXAMPLES, "data");
-        window = std::make_unique<MainWindow>(*form, *prompter);
-        window->LoadWindow();
+        BuildWindow(TARNWICK_EXAMPLES, 200, 6);  // every die shows 6
         window->show();
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
         Grid()->setFocus();
     }
     void cleanup() {
-        window.reset();
-        form.reset();
-        program.reset();
+        DropWindow();
         ClearProfileCache();
         ForgetDialogFolders();
     }

@@ -29,6 +29,7 @@
 #include "support/program_folder.h"
 #include "support/scripted_seams.h"
 #include "support/temp_dir.h"
+#include "support/window_desk.h"
 #include "ui/main_window.h"
 
 using namespace tw;
@@ -45,15 +46,8 @@ QString Status(const QString& a, const QString& b, const QString& c = {}) {
 
 }  // namespace
 
-class ShownValuesWindowTest : public QObject {
+class ShownValuesWindowTest : public testing::WindowDeskTest {
     Q_OBJECT
-
-    std::unique_ptr<testing::ScriptedPrompter> prompter;
-    std::unique_ptr<testing::ScriptedUniform> random;
-    std::unique_ptr<testing::MemorySettings> store;
-    std::unique_ptr<MainForm> form;
-    std::unique_ptr<MainWindow> window;
-    std::optional<testing::ScopedProgramFolder> program;
 
     template <typename T>
     T* Find(const char* name) {
@@ -90,26 +84,13 @@ class ShownValuesWindowTest : public QObject {
 
 private slots:
     void init() {
-        program.emplace(TARNWICK_EXAMPLES);
-        prompter = std::make_unique<testing::ScriptedPrompter>();
-        random = std::make_unique<testing::ScriptedUniform>();
-        random->PushFaces(400, 5);
-        store = std::make_unique<testing::MemorySettings>();
-        form = std::make_unique<MainForm>(*prompter, *random, *store);
-        form->Options().SR3Dir = JoinPath(TARNWICK_EXAMPLES, "sr3");
-        form->Options().DatDir = JoinPath(TARNWICK_EXAMPLES, "data");
-        window = std::make_unique<MainWindow>(*form, *prompter);
-        window->LoadWindow();
+        BuildWindow(TARNWICK_EXAMPLES, 400, 5);
         window->show();
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
         Grid()->setFocus();
     }
-    void cleanup() {
-        window.reset();
-        form.reset();
-        program.reset();
-    }
+    void cleanup() { DropWindow(); }
 
     void theCombatPoolTheRollerHandsBackShowsInTheMainWindow() {
         Import({"vesna_kroll.sr3", "brekka_stone.sr3"});
