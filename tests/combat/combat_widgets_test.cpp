@@ -22,6 +22,7 @@
 #include "desk/desk_insides.h"
 #include "desk/main_form.h"
 #include "import/sheet_pages_widget.h"
+#include "support/demo_desk.h"
 #include "support/scripted_seams.h"
 
 namespace tw {
@@ -38,9 +39,7 @@ struct Desk {
 
     Desk() {
         random.PushFaces(200, 6);
-        form.Options().SR3Dir = JoinPath(TARNWICK_EXAMPLES, "sr3");
-        form.Options().DatDir = JoinPath(TARNWICK_EXAMPLES, "data");
-        form.Load();
+        testing::LoadDemoDesk(form);
         Insides(form).onShowRoller = [this] { ++shown; };
         Insides(form).onSkillLevel = [this](SkillLevelForm& dialog) {
             if (choices.empty()) return;

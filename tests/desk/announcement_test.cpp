@@ -21,6 +21,7 @@ namespace tw {
 namespace {
 
 using testing::Demo;
+using testing::LoadDemoDesk;
 using C = MainCommand;
 
 Action Menu(MainCommand command) { return {Act::Menu, static_cast<int>(command)}; }
@@ -31,9 +32,7 @@ Action Damage(DamageButton button, int track) {
 class AnnouncementTest : public ::testing::Test {
 public:
     void SetUp() override {
-        form.Options().SR3Dir = JoinPath(TARNWICK_EXAMPLES, "sr3");
-        form.Options().DatDir = JoinPath(TARNWICK_EXAMPLES, "data");
-        form.Load();
+        LoadDemoDesk(form);
         Insides(form).onSkillLevel = [](SkillLevelForm& dialog) { dialog.Select(1); };
     }
     void ImportTwo() {

@@ -9,13 +9,10 @@
 #include "core/paths.h"
 #include "desk/desk_insides.h"
 #include "desk/main_form.h"
+#include "support/demo_desk.h"
 #include "support/scripted_seams.h"
 
 namespace tw::testing {
-
-inline std::string DemoCharacter(const std::string& name) {
-    return JoinPath(JoinPath(TARNWICK_EXAMPLES, "sr3"), name);
-}
 
 struct BoardDesk {
     ScriptedPrompter prompter;
@@ -25,12 +22,10 @@ struct BoardDesk {
 
     explicit BoardDesk(std::initializer_list<const char*> characters) {
         random.PushFaces(400, 4);
-        form.Options().SR3Dir = JoinPath(TARNWICK_EXAMPLES, "sr3");
-        form.Options().DatDir = JoinPath(TARNWICK_EXAMPLES, "data");
         form.Options().NetBoardPort = 0;  // a free port, whichever
-        form.Load();
+        LoadDemoDesk(form);
         std::vector<std::string> paths;
-        for (const char* c : characters) paths.push_back(DemoCharacter(c));
+        for (const char* c : characters) paths.push_back(Demo(c));
         Insides(form).ImportFiles(paths);
     }
 };

@@ -18,6 +18,7 @@ namespace tw {
 namespace {
 
 using testing::Demo;
+using testing::LoadDemoDesk;
 
 Action Menu(MainCommand command) { return {Act::Menu, static_cast<int>(command)}; }
 
@@ -27,9 +28,7 @@ class CombatLogTest : public ::testing::Test {
 protected:
     void SetUp() override {
         random.PushFaces(4000, 4);
-        form.Options().SR3Dir = JoinPath(TARNWICK_EXAMPLES, "sr3");
-        form.Options().DatDir = JoinPath(TARNWICK_EXAMPLES, "data");
-        form.Load();
+        LoadDemoDesk(form);
         form.Do({Act::Drop, 0, 0, "", {Demo("vesna_kroll.sr3"), Demo("brekka_stone.sr3")}});
         ASSERT_TRUE(prompter.messages.empty()) << prompter.messages.front();
     }

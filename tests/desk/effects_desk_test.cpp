@@ -17,6 +17,7 @@ namespace tw {
 namespace {
 
 using testing::Demo;
+using testing::LoadDemoDesk;
 
 Action Menu(MainCommand command) { return {Act::Menu, static_cast<int>(command)}; }
 
@@ -24,9 +25,7 @@ class EffectsDeskTest : public ::testing::Test {
 protected:
     void SetUp() override {
         random.PushFaces(400, 4);
-        form.Options().SR3Dir = JoinPath(TARNWICK_EXAMPLES, "sr3");
-        form.Options().DatDir = JoinPath(TARNWICK_EXAMPLES, "data");
-        form.Load();
+        LoadDemoDesk(form);
         Insides(form).ImportFiles({Demo("vesna_kroll.sr3"), Demo("brekka_stone.sr3")});
         ASSERT_TRUE(prompter.messages.empty()) << prompter.messages.front();
         Insides(form).onEffectDialog = [this](EffectForm& dialog) {

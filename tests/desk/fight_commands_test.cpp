@@ -22,15 +22,14 @@ namespace tw {
 namespace {
 
 using testing::Demo;
+using testing::LoadDemoDesk;
 using C = MainCommand;
 
 class FightCommandsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ForgetDialogFolders();
-        form.Options().SR3Dir = JoinPath(TARNWICK_EXAMPLES, "sr3");
-        form.Options().DatDir = JoinPath(TARNWICK_EXAMPLES, "data");
-        form.Load();
+        LoadDemoDesk(form);
         form.Do({Act::Drop,
                  0,
                  0,

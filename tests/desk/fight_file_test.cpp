@@ -20,13 +20,12 @@ namespace tw {
 namespace {
 
 using testing::Demo;
+using testing::LoadDemoDesk;
 
 class FightFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        form.Options().SR3Dir = JoinPath(TARNWICK_EXAMPLES, "sr3");
-        form.Options().DatDir = JoinPath(TARNWICK_EXAMPLES, "data");
-        form.Load();
+        LoadDemoDesk(form);
         form.Do({Act::Drop,
                  0,
                  0,

@@ -22,15 +22,14 @@ namespace tw {
 namespace {
 
 using testing::Demo;
+using testing::LoadDemoDesk;
 
 Action Menu(MainCommand command) { return {Act::Menu, static_cast<int>(command)}; }
 
 class HistoryTest : public ::testing::Test {
 public:
     void SetUp() override {
-        form.Options().SR3Dir = JoinPath(TARNWICK_EXAMPLES, "sr3");
-        form.Options().DatDir = JoinPath(TARNWICK_EXAMPLES, "data");
-        form.Load();
+        LoadDemoDesk(form);
         Insides(form).onSkillLevel = [](SkillLevelForm& dialog) { dialog.Select(1); };
         form.Do({Act::Drop, 0, 0, "", {Demo("brekka_stone.sr3"), Demo("vesna_kroll.sr3")}});
         ASSERT_TRUE(prompter.messages.empty()) << prompter.messages.front();

@@ -16,6 +16,7 @@ namespace tw {
 namespace {
 
 using testing::Demo;
+using testing::LoadDemoDesk;
 
 Action Menu(MainCommand command) { return {Act::Menu, static_cast<int>(command)}; }
 
@@ -25,9 +26,7 @@ class JoinDeskTest : public ::testing::Test {
 protected:
     void SetUp() override {
         random.PushFaces(2000, 4);
-        form.Options().SR3Dir = JoinPath(TARNWICK_EXAMPLES, "sr3");
-        form.Options().DatDir = JoinPath(TARNWICK_EXAMPLES, "data");
-        form.Load();
+        LoadDemoDesk(form);
         form.Do({Act::Drop, 0, 0, "", {Demo("vesna_kroll.sr3"), Demo("brekka_stone.sr3")}});
         ASSERT_TRUE(prompter.messages.empty()) << prompter.messages.front();
         ASSERT_TRUE(prompter.questions.empty()) << "no turn yet: nothing asked";

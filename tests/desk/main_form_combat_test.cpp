@@ -12,14 +12,13 @@ namespace tw {
 namespace {
 
 using testing::Demo;
+using testing::LoadDemoDesk;
 
 class MainFormCombatTest : public ::testing::Test {
 protected:
     void SetUp() override {
         random.PushFaces(200, 6);
-        form.Options().SR3Dir = JoinPath(TARNWICK_EXAMPLES, "sr3");
-        form.Options().DatDir = JoinPath(TARNWICK_EXAMPLES, "data");
-        form.Load();
+        LoadDemoDesk(form);
         Insides(form).onShowRoller = [this] { ++shown; };
         Insides(form).onSkillLevel = [this](SkillLevelForm& dialog) {
             asked.push_back(dialog.cmdSkillSelect[0] + "|" + dialog.cmdSkillSelect[1]);

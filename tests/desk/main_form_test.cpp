@@ -33,9 +33,7 @@ protected:
     void TearDown() override { ClearProfileCache(); }
     // The demo desk loaded as the main window's load does.
     void LoadDemoDesk() {
-        form.Options().SR3Dir = JoinPath(TARNWICK_EXAMPLES, "sr3");
-        form.Options().DatDir = JoinPath(TARNWICK_EXAMPLES, "data");
-        form.Load();
+        testing::LoadDemoDesk(form);
         ASSERT_TRUE(prompter.messages.empty()) << prompter.messages.front();
     }
     void Open(std::vector<std::string> files) {

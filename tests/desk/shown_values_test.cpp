@@ -22,14 +22,13 @@ namespace {
 const std::string kJory = "Jory Fenn(NF)";
 
 using testing::Demo;
+using testing::LoadDemoDesk;
 
 class ShownValuesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         random.PushFaces(600, 4);
-        form.Options().SR3Dir = JoinPath(TARNWICK_EXAMPLES, "sr3");
-        form.Options().DatDir = JoinPath(TARNWICK_EXAMPLES, "data");
-        form.Load();
+        LoadDemoDesk(form);
         Insides(form).ImportFiles({Demo("vesna_kroll.sr3"), Demo("brekka_stone.sr3"),
                                    Demo("jory_fenn.sr3"), Demo("Bog Lurker.sr3")});
         ASSERT_TRUE(prompter.messages.empty()) << prompter.messages.front();
