@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -24,9 +23,8 @@
 #include "core/files.h"
 #include "core/paths.h"
 #include "desk/fight_file.h"
+#include "support/tarnwick_run.h"
 #include "support/temp_dir.h"
-
-extern char** environ;
 
 namespace tw {
 namespace {
@@ -125,27 +123,6 @@ protected:
         if (args.empty()) args = {ini};
         std::string script = dir.File(name + ".txt");
         EXPECT_TRUE(WriteLinesAtomic(script, lines));
-        std::vector<std::string> env;
-        // The system's reasons (strerror) in English, whatever the machine's language.
-        for (char** e = environ; *e; ++e) {
-            const std::string var = *e;
-            if (var.rfind("LC_ALL=", 0) != 0 && var.rfind("LC_MESSAGES=", 0) != 0 &&
-                var.rfind("LANGUAGE=", 0) != 0)
-                env.push_back(var);
-        }
-        env.push_back("LC_MESSAGES=C");
-        env.push_back("QT_QPA_PLATFORM=offscreen");
-        env.push_back("XDG_DATA_HOME=" + JoinPath(dir.Path(), "data"));
-        env.push_back("XDG_CONFIG_HOME=" + JoinPath(dir.Path(), "config"));
-        env.push_back("TARNWICK_TEST_SCRIPT=" + script);
-        std::vector<char*> envp;
-        for (std::string& e : env) envp.push_back(e.data());
-        envp.push_back(nullptr);
-        std::string program = TARNWICK_PROGRAM;
-        std::vector<char*> argv = {program.data()};
-        for (std::string& arg : args) argv.push_back(arg.data());
-        argv.push_back(nullptr);
-        pid_t pid = 0;
         // The limit is inherited from this process for the moment of the spawn.
         struct rlimit old {};
         getrlimit(RLIMIT_FSIZE, &old);
@@ -154,8 +131,8 @@ protected:
             limit.rlim_cur = sizeLimit;
             EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
         }
-        EXPECT_EQ(posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), envp.data()),
-                  0);
+        const pid_t pid = testing::StartTarnwick(dir.Path(), script, std::move(args));
+        EXPECT_NE(pid, 0);
         if (sizeLimit) setrlimit(RLIMIT_FSIZE, &old);
         started.push_back(pid);
         return pid;

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,9 +15,8 @@
 
 #include "core/files.h"
 #include "core/paths.h"
+#include "support/tarnwick_run.h"
 #include "support/temp_dir.h"
-
-extern char** environ;
 
 namespace tw {
 namespace {
@@ -36,19 +34,8 @@ TEST(LibraryMaps, AFreshStartMapsNoneOfTheNetworkBoardsLibraries) {
     const std::string dump = dir.File("fight.twf");
     std::string script = dir.File("script.txt");
     ASSERT_TRUE(WriteLinesAtomic(script, {"Dump " + dump}));
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) env.emplace_back(*e);
-    env.push_back("QT_QPA_PLATFORM=offscreen");
-    env.push_back("XDG_DATA_HOME=" + JoinPath(dir.Path(), "data"));
-    env.push_back("XDG_CONFIG_HOME=" + JoinPath(dir.Path(), "config"));
-    env.push_back("TARNWICK_TEST_SCRIPT=" + script);
-    std::vector<char*> envp;
-    for (std::string& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    std::string program = TARNWICK_PROGRAM;
-    std::vector<char*> argv = {program.data(), ini.data(), nullptr};
-    pid_t pid = 0;
-    ASSERT_EQ(posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), envp.data()), 0);
+    const pid_t pid = testing::StartTarnwick(dir.Path(), script, {ini});
+    ASSERT_NE(pid, 0);
 
     bool up = false;
     for (int i = 0; i < 600 && !up; ++i) {
